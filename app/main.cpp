@@ -1,0 +1,199 @@
+// Jamo Quest: command line, choice of backend, and the frame loop.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/options.h"
+#include "engine/core/engine.h"
+#include "engine/core/script.h"
+#include "engine/core/settings_store.h"
+#include "engine/headless/headless_platform.h"
+#include "engine/sdl/sdl_platform.h"
+#include "game/scenes/Scenes.h"
+
+#ifndef JQ_RES_DIR
+#define JQ_RES_DIR "res"
+#endif
+#ifndef JQ_VERSION
+#define JQ_VERSION "0.0.0"
+#endif
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const Clock::time_point kProcessStart = Clock::now();
+
+// Resources sit next to the binary when installed ("res" beside it), else in the
+// build tree; JAMOQUEST_RES overrides both.
+fs::path resource_root(const char* argv0) {
+    if (const char* env = std::getenv("JAMOQUEST_RES"); env && *env) return env;
+    std::error_code ec;
+    const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+    if (!ec) {
+        for (const fs::path& p : {exe.parent_path() / "res", exe.parent_path().parent_path() / "res"}) {
+            if (fs::is_directory(p / "Font", ec)) return p;
+        }
+    }
+    return JQ_RES_DIR;
+}
+
+fs::path data_folder(const app::Options& o) {
+    if (!o.data_dir.empty()) return o.data_dir;
+    char* pref = SDL_GetPrefPath("JamoQuest", "jamoquest");
+    if (!pref) return fs::path(std::getenv("HOME") ? std::getenv("HOME") : ".") / ".jamoquest";
+    fs::path p = pref;
+    SDL_free(pref);
+    return p;
+}
+
+void dump_store(const eng::SettingsStore& store) {
+    for (const auto& [k, v] : store.entries()) std::printf("%s=%d\n", k.c_str(), v);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const app::ParseResult parsed = app::parse_options(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(stderr, "jamoquest: %s\n%s", parsed.error.c_str(), app::usage().c_str());
+        return 2;
+    }
+    const app::Options& opt = *parsed.options;
+    if (opt.help) {
+        std::printf("%s", app::usage().c_str());
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("jamoquest %s\n", JQ_VERSION);
+        return 0;
+    }
+
+    std::unique_ptr<eng::SettingsStore> store;
+    const fs::path data = data_folder(opt);
+    try {
+        store = std::make_unique<eng::SettingsStore>(data / "settings.sqlite3");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "jamoquest: cannot use the save folder %s: %s\n", data.c_str(), e.what());
+        return 1;
+    }
+    if (!store->notice().empty()) std::fprintf(stderr, "jamoquest: %s\n", store->notice().c_str());
+    if (opt.only_dump) {
+        dump_store(*store);
+        return 0;
+    }
+
+    std::optional<eng::ScriptRunner> script;
+    if (!opt.script.empty()) {
+        std::string error;
+        script = eng::ScriptRunner::from_file(opt.script, &error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        if (!script->parse_ok()) {
+            std::fprintf(stderr, "%s\n", script->error().c_str());
+            return 1;
+        }
+    }
+
+    const fs::path res = resource_root(argv[0]);
+    const fs::path font = res / "Font" / "JamoQuest.otf";
+    eng::Log boot_log;
+    boot_log.set_echo(opt.log);
+    eng::Resources boot_res(res, boot_log);
+    std::unique_ptr<eng::Platform> platform;
+    try {
+        if (opt.headless) {
+            if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
+            platform = std::make_unique<eng::HeadlessPlatform>(
+                boot_res, font, boot_log, eng::Vec2{static_cast<float>(opt.width), static_cast<float>(opt.height)});
+        } else {
+            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+            eng::WindowOptions w;
+            w.title = "Jamo Quest — 韓語40音";
+            w.width = opt.width;
+            w.height = opt.height;
+            w.fullscreen = opt.fullscreen;
+            w.icon = res / "Image" / "AppIcon.png";
+            platform = std::make_unique<eng::SdlPlatform>(w, boot_res, font, boot_log);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "jamoquest: %s\n", e.what());
+        return 1;
+    }
+
+    const uint64_t seed = opt.seed ? *opt.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    int exit_code = 0;
+    {
+        eng::Engine engine(*platform, res, *store, seed);
+        engine.log().set_echo(opt.log);
+        for (const auto& l : boot_log.lines()) engine.log().line(l);
+        if (opt.date) engine.set_date_override(opt.date);
+        jq::GameOptions game;
+        game.debug = opt.debug;
+        jq::register_scenes(engine, game);
+        const std::string first = opt.scene.empty() ? jq::first_scene() : opt.scene;
+        if (!engine.has_scene(first)) {
+            std::fprintf(stderr, "jamoquest: unknown scene \"%s\"\n", first.c_str());
+            return 2;
+        }
+        engine.load_scene(first);
+
+        constexpr double kFrame = 1.0 / 60.0;
+        long frame = 0;
+        bool reported = false;
+        auto last = Clock::now();
+        while (!engine.quit_requested()) {
+            const auto frame_start = Clock::now();
+            if (!platform->poll(engine.input())) break;
+            for (const auto& ev : engine.input().lifecycle_events()) {
+                if (ev == "background" || ev == "focus_lost") {
+                    engine.store().commit();
+                    engine.store().checkpoint();
+                }
+                if (ev == "background") engine.audio().pause_all(true);
+                if (ev == "foreground") engine.audio().pause_all(false);
+            }
+            if (script) {
+                script->tick(engine);
+                if (script->failed()) {
+                    std::fprintf(stderr, "%s\n", script->error().c_str());
+                    exit_code = 1;
+                    break;
+                }
+                if (script->wants_quit() || script->finished()) break;
+            }
+            const double dt = opt.headless ? kFrame : std::chrono::duration<double>(frame_start - last).count();
+            last = frame_start;
+            engine.step(frame == 0 ? kFrame : dt);
+            platform->present(engine.draw_list());
+            ++frame;
+            if (!reported && opt.report_startup) {
+                reported = true;
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count();
+                std::fprintf(stderr, "first frame: %.1f ms\n", ms);
+            }
+            if (opt.frames && frame >= *opt.frames) break;
+            if (!opt.headless) {
+                // Our own pacing at 60 frames per second; an idle frame sleeps the same.
+                const auto deadline = frame_start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+                std::this_thread::sleep_until(deadline);
+            }
+        }
+        if (opt.dump_store) {
+            engine.store().commit();
+            dump_store(engine.store());
+        }
+    }
+    platform.reset();
+    store.reset();
+    SDL_Quit();
+    return exit_code;
+}

@@ -1,0 +1,126 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <vector>
+
+namespace app {
+
+std::string usage() {
+    return "Usage: jamoquest [options]\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "  --data-dir DIR         keep the saved game in DIR instead of the user's data folder\n"
+           "  --windowed             play in a window (the default)\n"
+           "  --fullscreen           play full screen\n"
+           "  --size WxH             window size in pixels (default 1280x720)\n"
+           "  --log                  write the game's log lines to stderr\n"
+           "  --seed N               seed of the random source\n"
+           "  --date YYYY-MM-DD      the date the game sees as today\n"
+           "  --headless             no window and no sound device (tests, automation)\n"
+           "  --script FILE          run an automation script\n"
+           "  --frames N             stop after N frames\n"
+           "  --scene NAME           start in scene NAME instead of the first one\n"
+           "  --dump-store           print every stored key and value when the run ends\n"
+           "                         (given alone: print and exit)\n"
+           "  --debug                show the debugging controls\n"
+           "  --report-startup       print the time from start to the first frame\n";
+}
+
+namespace {
+
+template <class T>
+bool to_num(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::optional<eng::Date> parse_date(const std::string& s) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    eng::Date d;
+    if (!to_num(s.substr(0, 4), d.year) || !to_num(s.substr(5, 2), d.month) || !to_num(s.substr(8, 2), d.day)) {
+        return std::nullopt;
+    }
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > kDays[d.month - 1]) return std::nullopt;
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    if (d.month == 2 && d.day == 29 && !leap) return std::nullopt;
+    return d;
+}
+
+ParseResult parse_options(int argc, const char* const* argv) {
+    Options o;
+    int actions = 0;
+    auto err = [](std::string m) { return ParseResult{std::nullopt, std::move(m)}; };
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir) || o.data_dir.empty()) return err("--data-dir needs a folder");
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+            ++actions;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+            ++actions;
+        } else if (a == "--size") {
+            if (!value(v)) return err("--size needs WxH");
+            const size_t x = v.find('x');
+            if (x == std::string::npos || !to_num(v.substr(0, x), o.width) || !to_num(v.substr(x + 1), o.height) ||
+                o.width < 64 || o.height < 64 || o.width > 16384 || o.height > 16384) {
+                return err("--size needs WxH, for example 1280x720");
+            }
+            ++actions;
+        } else if (a == "--log") {
+            o.log = true;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !to_num(v, s)) return err("--seed needs a whole number");
+            o.seed = s;
+            ++actions;
+        } else if (a == "--date") {
+            if (!value(v)) return err("--date needs YYYY-MM-DD");
+            o.date = parse_date(v);
+            if (!o.date) return err("--date needs a real date as YYYY-MM-DD, not \"" + v + "\"");
+            ++actions;
+        } else if (a == "--headless") {
+            o.headless = true;
+            ++actions;
+        } else if (a == "--script") {
+            if (!value(o.script) || o.script.empty()) return err("--script needs a file");
+            ++actions;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !to_num(v, n) || n < 0) return err("--frames needs a whole number");
+            o.frames = n;
+            ++actions;
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return err("--scene needs a name");
+            ++actions;
+        } else if (a == "--dump-store") {
+            o.dump_store = true;
+        } else if (a == "--debug") {
+            o.debug = true;
+            ++actions;
+        } else if (a == "--report-startup") {
+            o.report_startup = true;
+            ++actions;
+        } else {
+            return err("unknown option \"" + a + "\"");
+        }
+    }
+    o.only_dump = o.dump_store && actions == 0;
+    return {o, {}};
+}
+
+}  // namespace app

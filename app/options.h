@@ -1,0 +1,42 @@
+#pragma once
+// Command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/platform.h"
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::string data_dir;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool log = false;
+    std::optional<uint64_t> seed;
+    std::optional<eng::Date> date;
+    bool headless = false;
+    std::string script;
+    std::optional<long> frames;
+    std::string scene;
+    bool dump_store = false;
+    bool debug = false;
+    bool report_startup = false;
+    // Whether anything but --dump-store (and --data-dir) was asked for.
+    bool only_dump = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when the command line is wrong
+};
+
+ParseResult parse_options(int argc, const char* const* argv);
+std::string usage();
+// "YYYY-MM-DD" with a real calendar date.
+std::optional<eng::Date> parse_date(const std::string& s);
+
+}  // namespace app

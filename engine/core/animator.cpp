@@ -1,0 +1,143 @@
+#include "engine/core/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+}
+
+void Animator::add_state(const std::string& name, StateDef def) {
+    states_[name] = std::move(def);
+    if (default_.empty()) default_ = name;
+}
+
+void Animator::awake() {
+    if (current_.empty() && !default_.empty()) play(default_);
+}
+
+void Animator::play(const std::string& name) {
+    current_ = name;
+    time_ = 0.0f;
+    apply();
+}
+
+bool Animator::state_finished() const {
+    auto it = states_.find(current_);
+    if (it == states_.end()) return true;
+    return !it->second.loop && time_ >= it->second.duration;
+}
+
+bool Animator::animating() const {
+    auto it = states_.find(current_);
+    if (it == states_.end()) return false;
+    return it->second.loop ? it->second.look != Look::None : time_ < it->second.duration;
+}
+
+void Animator::set_bool(const std::string& name, bool value) {
+    const bool old = get_bool(name);
+    bools_[name] = value;
+    if (old == value) return;
+    for (const auto& t : transitions_) {
+        if (t.param == name && t.value == value) {
+            play(t.state);
+            break;
+        }
+    }
+}
+
+bool Animator::get_bool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+void Animator::add_transition(const std::string& param, bool value, const std::string& state) {
+    transitions_.push_back({param, value, state});
+}
+
+void Animator::update() {
+    auto it = states_.find(current_);
+    if (it == states_.end()) return;
+    time_ += static_cast<float>(engine().clock().delta_time());
+    const StateDef& def = it->second;
+    if (!def.loop && time_ >= def.duration && !def.next.empty()) {
+        play(def.next);
+        return;
+    }
+    apply();
+    if (animating()) engine().mark_animating();
+}
+
+void Animator::on_disable() { node().visual() = Node::Visual{}; }
+
+void Animator::apply() {
+    Node::Visual v;
+    auto it = states_.find(current_);
+    if (it == states_.end()) {
+        node().visual() = v;
+        return;
+    }
+    const StateDef& d = it->second;
+    const float dur = std::max(d.duration, 0.001f);
+    const float t = d.loop ? std::fmod(time_, dur) / dur : std::min(time_ / dur, 1.0f);
+    const float k = d.strength;
+    const float size = std::max(node().size().y, 1.0f);
+    switch (d.look) {
+        case Look::None: break;
+        case Look::Idle:
+            v.scale = {1.0f, 1.0f + 0.025f * k * std::sin(t * 2 * kPi)};
+            v.offset.y = size * 0.0125f * k * std::sin(t * 2 * kPi);
+            break;
+        case Look::Walk:
+            v.offset.y = size * 0.05f * k * std::fabs(std::sin(t * 2 * kPi));
+            v.rotation = 3.0f * k * std::sin(t * 2 * kPi);
+            break;
+        case Look::Jump: v.offset.y = size * 0.45f * k * 4 * t * (1 - t); break;
+        case Look::Hit:
+            v.flash = 1.0f - t;
+            v.offset.x = -facing_ * size * 0.08f * k * std::sin(t * kPi);
+            v.tint = {1.0f, 0.75f + 0.25f * t, 0.75f + 0.25f * t, 1.0f};
+            break;
+        case Look::Die:
+            v.tint.a = 1.0f - t;
+            v.offset.y = -size * 0.15f * t;
+            v.scale = {1.0f, 1.0f - 0.2f * t};
+            break;
+        case Look::Lunge: v.offset.x = facing_ * size * 0.35f * k * std::sin(t * kPi); break;
+        case Look::Glow:
+            v.flash = 0.45f * k * std::sin(t * kPi);
+            v.scale = {1.0f + 0.06f * std::sin(t * kPi), 1.0f + 0.06f * std::sin(t * kPi)};
+            break;
+        case Look::Rest:
+            v.rotation = 2.0f * std::sin(t * 2 * kPi);
+            v.scale = {1.0f, 1.0f + 0.015f * std::sin(t * 2 * kPi)};
+            break;
+        case Look::Pop: {
+            const float s = ease(Ease::OutBack, t);
+            v.scale = {s, s};
+            break;
+        }
+        case Look::Pulse: {
+            const float s = 1.0f + 0.06f * k * std::sin(t * 2 * kPi);
+            v.scale = {s, s};
+            break;
+        }
+        case Look::Shake: v.offset.x = size * 0.04f * k * std::sin(t * 8 * kPi) * (1 - t); break;
+        case Look::FadeIn: v.tint.a = t; break;
+        case Look::FadeOut: v.tint.a = 1 - t; break;
+        case Look::Flip: v.scale = {std::fabs(std::cos(t * kPi)), 1.0f}; break;
+        case Look::Zoom: {
+            const float s = 1.0f + 0.25f * k * ease(Ease::OutQuad, t);
+            v.scale = {s, s};
+            break;
+        }
+        case Look::Spin: v.rotation = 360.0f * t; break;
+    }
+    node().visual() = v;
+}
+
+}  // namespace eng

@@ -1,0 +1,82 @@
+#pragma once
+// Animators: named states played from their start, and bool parameters that switch
+// states. Each state is a procedural look (a preset that moves, scales, tints or fades
+// what is drawn for the node and its children, never its own position or scale).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace eng {
+
+enum class Look {
+    None,
+    Idle,     // slow breathing
+    Walk,     // bobbing steps
+    Jump,     // one hop
+    Hit,      // white flash and a recoil away from the facing
+    Die,      // fades out and sinks
+    Lunge,    // dashes forward and back (attacks)
+    Glow,     // pulses bright (casting)
+    Rest,     // sitting, slow sway
+    Pop,      // grows from nothing with a small overshoot
+    Pulse,    // repeating gentle scale pulse
+    Shake,    // quick side-to-side shake
+    FadeIn,
+    FadeOut,
+    Flip,     // turns over around the vertical axis (a card)
+    Zoom,     // grows a little and stays
+    Spin,     // turns around
+};
+
+struct StateDef {
+    Look look = Look::None;
+    float duration = 0.5f;
+    bool loop = false;
+    std::string next;  // state after a non-looping one ends ("" stays on the last pose)
+    float strength = 1.0f;
+};
+
+class Animator : public Component {
+public:
+    void add_state(const std::string& name, StateDef def);
+    void set_default(const std::string& name) { default_ = name; }
+    // Plays a state from its start (also the one already playing).
+    void play(const std::string& name);
+    const std::string& current() const { return current_; }
+    bool has_state(const std::string& name) const { return states_.count(name) != 0; }
+    float state_time() const { return time_; }
+    bool state_finished() const;
+
+    void set_bool(const std::string& name, bool value);
+    bool get_bool(const std::string& name) const;
+    // When parameter `param` becomes `value`, the animator plays `state`.
+    void add_transition(const std::string& param, bool value, const std::string& state);
+
+    // +1 when the figure faces right, -1 when it faces left (recoils and lunges use it).
+    void set_facing(float f) { facing_ = f; }
+    bool animating() const;
+
+protected:
+    void awake() override;
+    void update() override;
+    void on_disable() override;
+
+private:
+    void apply();
+    struct Transition {
+        std::string param;
+        bool value;
+        std::string state;
+    };
+    std::map<std::string, StateDef> states_;
+    std::map<std::string, bool> bools_;
+    std::vector<Transition> transitions_;
+    std::string default_;
+    std::string current_;
+    float time_ = 0.0f;
+    float facing_ = 1.0f;
+};
+
+}  // namespace eng

@@ -1,0 +1,351 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "engine/core/settings_store.h"
+#include "engine/core/widgets.h"
+
+namespace eng {
+
+namespace {
+
+uint64_t fnv(uint64_t h, const void* data, size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+Engine::Engine(Platform& platform, std::filesystem::path resource_root, SettingsStore& store,
+               uint64_t seed)
+    : platform_(platform),
+      store_(store),
+      scheduler_(clock_),
+      random_(seed),
+      resources_(std::move(resource_root), log_),
+      root_(std::make_unique<Node>("")) {
+    root_->bind(this);
+    viewport_.resize(platform_.window_size());
+}
+
+Engine::~Engine() {
+    if (root_) {
+        root_->set_active(false);
+        root_.reset();
+    }
+    store_.commit();
+}
+
+void Engine::register_scene(const std::string& name, SceneBuilder builder, int prepare_steps) {
+    scenes_[name] = {std::move(builder), std::max(1, prepare_steps)};
+}
+
+void Engine::load_scene(const std::string& name) {
+    if (in_frame_) {
+        pending_scene_ = name;
+    } else {
+        apply_scene(name);
+    }
+}
+
+SceneLoad& Engine::load_scene_async(const std::string& name) {
+    loading_ = std::make_unique<SceneLoad>();
+    loading_->name = name;
+    auto it = scenes_.find(name);
+    loading_->steps_total = it == scenes_.end() ? 1 : it->second.second;
+    return *loading_;
+}
+
+void Engine::apply_scene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        log_.line("unknown scene: " + name);
+        return;
+    }
+    log_.line("scene: " + (scene_name_.empty() ? std::string("(none)") : scene_name_) + " -> " + name);
+    pressed_ = nullptr;
+    if (root_) {
+        root_->set_active(false);  // on_disable everywhere, sequences stop
+        std::vector<Node*> stack{root_.get()};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            for (const auto& c : n->components()) {
+                if (c->awoken_) c->on_destroy();
+            }
+            for (const auto& ch : n->children()) stack.push_back(ch.get());
+        }
+        root_.reset();
+    }
+    tweens_ = Tweens{};
+    destroy_queue_.clear();
+    camera_ = Camera{};
+    clock_.set_time_scale(1.0f);
+    // The whole tree is built first and woken afterwards, in tree order, so every
+    // awake() can rely on the other objects of the scene existing.
+    auto fresh = std::make_unique<Node>("");
+    it->second.first(*this, *fresh);
+    root_ = std::move(fresh);
+    scene_name_ = name;
+    root_->bind(this);
+    root_->propagate_activation(true);
+    store_.commit();
+    store_.checkpoint();
+}
+
+void Engine::register_template(const std::string& name, Template t) { templates_[name] = std::move(t); }
+
+Node* Engine::instantiate(const std::string& name, Node& parent) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+        log_.line("missing template: " + name);
+        return nullptr;
+    }
+    std::unique_ptr<Node> tree = it->second(*this);
+    if (!tree) return nullptr;
+    return &parent.adopt(std::move(tree));
+}
+
+void Engine::forget_node(Node* n) {
+    if (pressed_ && &pressed_->node() == n) pressed_ = nullptr;
+    tweens_.cancel(*n);
+    std::replace(destroy_queue_.begin(), destroy_queue_.end(), n, static_cast<Node*>(nullptr));
+}
+
+Date Engine::today() const {
+    if (date_override_) return *date_override_;
+    return platform_.local_date();
+}
+
+bool Engine::open_url(const std::string& url) { return platform_.open_url(url); }
+
+Vec2 Engine::world_to_canvas(Vec2 w) const {
+    const float k = camera_.units_to_canvas();
+    return {(w.x - camera_.position.x) * k + camera_.offset.x, (w.y - camera_.position.y) * k + camera_.offset.y};
+}
+
+Vec2 Engine::canvas_to_world(Vec2 c) const {
+    const float k = camera_.units_to_canvas();
+    return {(c.x - camera_.offset.x) / k + camera_.position.x, (c.y - camera_.offset.y) / k + camera_.position.y};
+}
+
+bool Engine::busy() const {
+    return animating_ || tweens_.count() > 0 || scheduler_.count() > 0 || loading_ != nullptr;
+}
+
+// ------------------------------------------------------------------ frame
+
+namespace {
+
+template <class F>
+void for_each_active(Node& n, F&& f) {
+    if (!n.active_self()) return;
+    f(n);
+    for (size_t i = 0; i < n.child_count(); ++i) for_each_active(*n.child(i), f);
+}
+
+}  // namespace
+
+void Engine::deliver_pointer_events() {
+    for (const auto& ev : input_.pointer_events()) {
+        if (ev.phase == PointerPhase::Down) {
+            if (Button* b = hit_test(ev.canvas)) {
+                pressed_ = b;
+                b->press();
+            }
+        } else if (ev.phase == PointerPhase::Up && pressed_) {
+            Button* b = pressed_;
+            pressed_ = nullptr;
+            b->release(b->pressable() && hit_test(ev.canvas) == b);
+        }
+    }
+}
+
+void Engine::tap(Vec2 canvas) {
+    input_.push_pointer(PointerPhase::Down, canvas);
+    input_.push_pointer(PointerPhase::Up, canvas);
+}
+
+bool Engine::click(Node& node, std::string* why) {
+    Button* b = node.get<Button>();
+    auto fail = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (!b) return fail("has no button");
+    if (!node.active_in_hierarchy()) return fail("is hidden");
+    if (!b->pressable()) return fail("is not interactable");
+    b->press();
+    b->release(true);
+    return true;
+}
+
+void Engine::step(double real_dt) {
+    in_frame_ = true;
+    animating_ = false;
+    viewport_.resize(platform_.window_size());
+    const int fixed_steps = clock_.advance(real_dt);
+
+    deliver_pointer_events();
+
+    std::vector<Component*> list;
+    auto gather = [&](bool want_unstarted) {
+        list.clear();
+        for_each_active(*root_, [&](Node& n) {
+            for (const auto& c : n.components()) {
+                if (c->live_enabled_ && (c->started_ != want_unstarted)) list.push_back(c.get());
+            }
+        });
+    };
+    gather(true);
+    for (Component* c : list) {
+        if (c->live_enabled_ && !c->started_) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+    for (int s = 0; s < fixed_steps; ++s) {
+        gather(false);
+        for (Component* c : list) {
+            if (c->live_enabled_) c->fixed_update();
+        }
+        clock_.on_fixed_step();
+    }
+    gather(false);
+    for (Component* c : list) {
+        if (c->live_enabled_) c->update();
+    }
+    scheduler_.resume_ready();
+    tweens_.advance(clock_.delta_time(), clock_.unscaled_delta_time());
+
+    if (loading_ && !loading_->done) {
+        loading_->steps_done = std::min(loading_->steps_done + 1, loading_->steps_total);
+        loading_->progress = 0.9f * static_cast<float>(loading_->steps_done) /
+                             static_cast<float>(loading_->steps_total);
+        if (loading_->steps_done >= loading_->steps_total && loading_->allow_activation) {
+            loading_->progress = 1.0f;
+            loading_->done = true;
+            pending_scene_ = loading_->name;
+        }
+    }
+
+    // Destroy what was marked this frame (a node destroyed with its parent is skipped).
+    while (!destroy_queue_.empty()) {
+        std::vector<Node*> q;
+        q.swap(destroy_queue_);
+        for (Node*& n : q) {
+            if (n) {
+                Node* victim = n;
+                n = nullptr;
+                victim->destroy_now();
+            }
+        }
+    }
+    if (pending_scene_) {
+        std::string next = *pending_scene_;
+        pending_scene_.reset();
+        apply_scene(next);
+        if (loading_ && loading_->done) loading_.reset();
+    }
+    input_.end_frame();
+    build_draw_list();
+    store_.commit();
+    in_frame_ = false;
+}
+
+void Engine::build_draw_list() {
+    draw_list_.cmds.clear();
+    hits_.clear();
+
+    struct Ctx {
+        Placement at;
+        Vec2 parent_size;
+        bool blocked;  // raycasts off in a group above
+    };
+    std::function<void(Node&, const Ctx&, bool top_ui)> visit = [&](Node& n, const Ctx& up, bool top_ui) {
+        if (!n.active_self()) return;
+        Ctx me = up;
+        const Node::Visual& vis = n.visual();
+        Vec2 pos = n.position();
+        if (n.anchor_x() == AnchorX::Left) pos.x -= up.parent_size.x * 0.5f;
+        if (n.anchor_x() == AnchorX::Right) pos.x += up.parent_size.x * 0.5f;
+        if (n.anchor_y() == AnchorY::Bottom) pos.y -= up.parent_size.y * 0.5f;
+        if (n.anchor_y() == AnchorY::Top) pos.y += up.parent_size.y * 0.5f;
+        pos = pos + vis.offset;
+        me.at.center = {up.at.center.x + pos.x * up.at.scale.x, up.at.center.y + pos.y * up.at.scale.y};
+        const float ps = n.press_scale();
+        me.at.scale = up.at.scale * n.scale() * vis.scale * ps;
+        me.at.tint = up.at.tint * vis.tint;
+        me.at.flash = std::max(up.at.flash, vis.flash);
+        me.at.rotation = up.at.rotation + vis.rotation + n.rotation();
+        me.parent_size = top_ui ? viewport_.visible : n.size();
+        if (const Group* g = n.get<Group>()) {
+            me.at.tint.a *= g->alpha();
+            if (!g->blocks_raycasts() || !g->interactable()) me.blocked = true;
+        }
+        if (me.at.tint.a <= 0.0f) return;
+        const Rect rect{me.at.center, n.size() * me.at.scale};
+        for (const auto& c : n.components()) {
+            if (!c->live_enabled_) continue;
+            if (auto* gph = dynamic_cast<Graphic*>(c.get())) {
+                gph->draw(me.at, draw_list_);
+                if (gph->raycast_target() && !me.blocked) hits_.push_back({rect, nullptr});
+            }
+        }
+        if (!me.blocked) {
+            if (Button* b = n.get<Button>(); b && b->live_enabled_) hits_.push_back({rect, b});
+        }
+        for (size_t i = 0; i < n.child_count(); ++i) visit(*n.child(i), me, false);
+    };
+
+    // World roots first (through the camera), then interface roots on top.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < root_->child_count(); ++i) {
+            Node& top = *root_->child(i);
+            const bool world = top.world_space();
+            if ((pass == 0) != world) continue;
+            Ctx ctx;
+            if (world) {
+                const float k = camera_.units_to_canvas();
+                ctx.at.center = world_to_canvas({0, 0});
+                ctx.at.scale = {k, k};
+            } else {
+                ctx.at.center = camera_ui_offset_;
+            }
+            ctx.parent_size = viewport_.visible;
+            ctx.blocked = false;
+            visit(top, ctx, !world);
+        }
+    }
+    uint64_t h = 1469598103934665603ull;
+    for (const auto& c : draw_list_.cmds) {
+        h = fnv(h, &c.kind, sizeof c.kind);
+        h = fnv(h, &c.image, sizeof c.image);
+        h = fnv(h, &c.dst, sizeof c.dst);
+        h = fnv(h, &c.color, sizeof c.color);
+        h = fnv(h, &c.flash, sizeof c.flash);
+        h = fnv(h, &c.rotation, sizeof c.rotation);
+        h = fnv(h, &c.uv_min, sizeof(Vec2) * 2);
+        h = fnv(h, c.text.data(), c.text.size());
+    }
+    draw_list_.hash = fnv(h, &viewport_.window, sizeof viewport_.window);
+}
+
+Button* Engine::hit_test(Vec2 canvas) {
+    for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+        if (it->rect.contains(canvas)) {
+            if (!it->button) return nullptr;  // a backdrop blocks what is below
+            if (it->button->pressable()) return it->button;
+            return nullptr;  // a disabled button still covers what is below it
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,170 @@
+#pragma once
+// The engine root: owns the clock, the sequences, the scene tree, the random source,
+// the log, the resources, input, audio and the settings store, and steps one frame.
+//
+// Order inside one frame (step):
+//   1. pointer events are delivered to buttons (press, release, click);
+//   2. start() of components that have not started;
+//   3. fixed_update() once per fixed step due (0..n, 0.02 s of scaled time each);
+//   4. update() of every active component, in tree order;
+//   5. sequences whose wait is over are resumed, in start order;
+//   6. tweens advance;
+//   7. destroyed nodes are removed, then a requested scene change happens;
+//   8. the draw list is built.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/platform.h"
+#include "engine/core/random.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/sequence.h"
+#include "engine/core/tween.h"
+
+namespace eng {
+
+class SettingsStore;
+class Button;
+
+// The main camera of world-space nodes: which world point is at the canvas centre and
+// how many world units the canvas height shows.
+struct Camera {
+    Vec2 position{0, 0};
+    float height = 10.8f;  // world units over the canvas height: 100 canvas units per unit
+    Vec2 offset{0, 0};     // extra visual offset (shakes)
+    float zoom = 1.0f;
+    float units_to_canvas() const { return Viewport::kCanvasH / height * zoom; }
+};
+
+// A scene in progress of loading: progress runs 0..0.9 while it prepares, and the
+// switch happens at the end of the frame once activation is allowed.
+struct SceneLoad {
+    std::string name;
+    float progress = 0.0f;
+    bool allow_activation = true;
+    bool done = false;
+    int steps_total = 1;
+    int steps_done = 0;
+};
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&, Node& root)>;
+    using Template = std::function<std::unique_ptr<Node>(Engine&)>;
+
+    Engine(Platform& platform, std::filesystem::path resource_root, SettingsStore& store,
+           uint64_t seed);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- scenes
+    void register_scene(const std::string& name, SceneBuilder builder, int prepare_steps = 1);
+    bool has_scene(const std::string& name) const { return scenes_.count(name) != 0; }
+    // Switches at the end of the current frame (or at once before the first frame).
+    void load_scene(const std::string& name);
+    SceneLoad& load_scene_async(const std::string& name);
+    const std::string& scene_name() const { return scene_name_; }
+    Node& root() { return *root_; }
+
+    // --- templates: named builders of object trees, instantiated by the game
+    void register_template(const std::string& name, Template t);
+    bool has_template(const std::string& name) const { return templates_.count(name) != 0; }
+    // Creates the template's tree under `parent`; nullptr (and a log line) when unknown.
+    Node* instantiate(const std::string& name, Node& parent);
+
+    // --- frame
+    void step(double real_dt);
+    const DrawList& draw_list() const { return draw_list_; }
+    // Whether anything may change on screen without input: running tweens, sequences,
+    // animations or particles. The loop sleeps longer when this is false.
+    bool busy() const;
+
+    // --- services
+    Clock& clock() { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    Resources& resources() { return resources_; }
+    Input& input() { return input_; }
+    Tweens& tweens() { return tweens_; }
+    SettingsStore& store() { return store_; }
+    Platform& platform() { return platform_; }
+    Viewport& viewport() { return viewport_; }
+    Camera& camera() { return camera_; }
+    TextMeasurer& text_measurer() { return platform_.text(); }
+    AudioDevice& audio() { return platform_.audio(); }
+    int new_audio_source_id() { return next_audio_source_++; }
+
+    // Local date of the device, or the override (--date).
+    Date today() const;
+    void set_date_override(std::optional<Date> d) { date_override_ = d; }
+    bool open_url(const std::string& url);
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+
+    // World point <-> canvas point through the main camera.
+    Vec2 world_to_canvas(Vec2 world) const;
+    Vec2 canvas_to_world(Vec2 canvas) const;
+
+    // --- used by nodes and widgets
+    void queue_destroy(Node* n) { destroy_queue_.push_back(n); }
+    void forget_node(Node* n);
+    // Presses and releases a button as a pointer would (automation and tests).
+    // Returns false with a reason when it can't be pressed.
+    bool click(Node& node, std::string* why = nullptr);
+    // Taps a canvas point: pointer down and up in this frame.
+    void tap(Vec2 canvas);
+    Button* hit_test(Vec2 canvas);
+    void mark_animating() { animating_ = true; }
+    // Shifts the whole interface (screen shakes).
+    void set_ui_offset(Vec2 o) { camera_ui_offset_ = o; }
+
+private:
+    void apply_scene(const std::string& name);
+    void deliver_pointer_events();
+    void build_draw_list();
+
+    Platform& platform_;
+    SettingsStore& store_;
+    Log log_;
+    Clock clock_;
+    Scheduler scheduler_;
+    Random random_;
+    Resources resources_;
+    Input input_;
+    Tweens tweens_;
+    Viewport viewport_;
+    Camera camera_;
+    std::map<std::string, std::pair<SceneBuilder, int>> scenes_;
+    std::map<std::string, Template> templates_;
+    std::unique_ptr<Node> root_;
+    std::string scene_name_;
+    std::optional<std::string> pending_scene_;
+    std::unique_ptr<SceneLoad> loading_;
+    std::vector<Node*> destroy_queue_;
+    DrawList draw_list_;
+    Button* pressed_ = nullptr;
+    struct Hit {
+        Rect rect;
+        Button* button;
+    };
+    std::vector<Hit> hits_;  // pointer targets of the last drawn frame, in draw order
+    Vec2 camera_ui_offset_{0, 0};
+    std::optional<Date> date_override_;
+    bool quit_requested_ = false;
+    bool animating_ = false;
+    bool in_frame_ = false;
+    int next_audio_source_ = 1;
+};
+
+}  // namespace eng

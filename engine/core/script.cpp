@@ -1,0 +1,234 @@
+#include "engine/core/script.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/recording_audio.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/widgets.h"
+
+namespace eng {
+
+namespace {
+
+// Commands and their argument counts (min, max; -1 = free text after the first).
+const std::map<std::string, std::pair<int, int>>& commands() {
+    static const std::map<std::string, std::pair<int, int>> k = {
+        {"press", {1, 1}},        {"tap", {2, 2}},           {"key", {1, 1}},
+        {"wait", {1, 1}},         {"frames", {1, 1}},        {"wait-shown", {1, 2}},
+        {"expect-text", {1, -1}}, {"expect-shown", {1, 1}},  {"expect-hidden", {1, 1}},
+        {"expect-interactable", {2, 2}}, {"expect-store", {2, 2}}, {"set-store", {2, 2}},
+        {"expect-sound", {1, 1}}, {"expect-log", {1, -1}},   {"screenshot", {1, 1}},
+        {"quit", {0, 0}},
+    };
+    return k;
+}
+
+std::optional<double> to_number(const std::string& s) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<long> to_int(const std::string& s) {
+    long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::string file_name, const std::string& source) : file_(std::move(file_name)) {
+    std::istringstream in(source);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const size_t first = raw.find_first_not_of(" \t");
+        if (first == std::string::npos || raw[first] == '#') continue;
+        std::istringstream words(raw.substr(first));
+        Line l{number, {}, {}, {}};
+        words >> l.op;
+        std::string w;
+        while (words >> w) l.args.push_back(w);
+        auto cmd = commands().find(l.op);
+        if (cmd == commands().end()) {
+            fail(l, "unknown command \"" + l.op + "\"");
+            return;
+        }
+        const auto [min, max] = cmd->second;
+        if (static_cast<int>(l.args.size()) < min || (max >= 0 && static_cast<int>(l.args.size()) > max)) {
+            fail(l, "\"" + l.op + "\" takes " + std::to_string(min) +
+                        (max == min ? "" : max < 0 ? " or more" : " to " + std::to_string(max)) + " argument(s)");
+            return;
+        }
+        if (max < 0 && !l.args.empty()) {
+            // Free text: everything after the first argument (or after the command when
+            // the command takes only text), spaces kept.
+            const std::string body = raw.substr(first + l.op.size());
+            const size_t s = body.find_first_not_of(" \t");
+            std::string text = s == std::string::npos ? "" : body.substr(s);
+            if (l.op == "expect-text") {
+                const size_t sp = text.find_first_of(" \t");
+                text = sp == std::string::npos ? "" : text.substr(text.find_first_not_of(" \t", sp));
+            }
+            l.rest = text;
+        }
+        lines_.push_back(std::move(l));
+    }
+}
+
+std::optional<ScriptRunner> ScriptRunner::from_file(const std::string& path, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        if (error) *error = path + ": cannot read the script";
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ScriptRunner(path, ss.str());
+}
+
+bool ScriptRunner::fail(const Line& l, const std::string& why) {
+    if (error_.empty()) error_ = file_ + ":" + std::to_string(l.number) + ": " + why;
+    return false;
+}
+
+void ScriptRunner::tick(Engine& e) {
+    while (!finished()) {
+        if (!run(lines_[pc_], e)) return;
+        waiting_ = false;
+        ++pc_;
+        if (quit_) return;
+    }
+}
+
+bool ScriptRunner::run(const Line& l, Engine& e) {
+    auto node_at = [&](const std::string& path) -> Node* { return e.root().find(path); };
+    auto need_node = [&](const std::string& path) -> Node* {
+        Node* n = node_at(path);
+        if (!n) fail(l, "no object at \"" + path + "\"");
+        return n;
+    };
+    const std::string& op = l.op;
+    if (op == "press") {
+        Node* n = need_node(l.args[0]);
+        if (!n) return false;
+        std::string why;
+        if (!e.click(*n, &why)) return fail(l, "cannot press \"" + l.args[0] + "\": it " + why);
+        return true;
+    }
+    if (op == "tap") {
+        auto x = to_number(l.args[0]);
+        auto y = to_number(l.args[1]);
+        if (!x || !y) return fail(l, "tap needs two numbers");
+        e.tap({static_cast<float>(*x), static_cast<float>(*y)});
+        return true;
+    }
+    if (op == "key") {
+        e.input().push_key(l.args[0]);
+        return true;
+    }
+    if (op == "wait") {
+        auto s = to_number(l.args[0]);
+        if (!s || *s < 0) return fail(l, "wait needs a number of seconds");
+        if (!waiting_) {
+            waiting_ = true;
+            wait_until_ = e.clock().time() + *s;
+        }
+        return e.clock().time() + 1e-9 >= wait_until_;
+    }
+    if (op == "frames") {
+        auto n = to_int(l.args[0]);
+        if (!n || *n < 0) return fail(l, "frames needs a whole number");
+        if (!waiting_) {
+            waiting_ = true;
+            frames_left_ = *n;
+        }
+        return frames_left_-- <= 0;
+    }
+    if (op == "wait-shown") {
+        double limit = 10.0;
+        if (l.args.size() > 1) {
+            auto s = to_number(l.args[1]);
+            if (!s) return fail(l, "wait-shown limit must be a number of seconds");
+            limit = *s;
+        }
+        if (!waiting_) {
+            waiting_ = true;
+            wait_until_ = e.clock().unscaled_time() + limit;
+        }
+        Node* n = node_at(l.args[0]);
+        if (n && n->active_in_hierarchy()) return true;
+        if (e.clock().unscaled_time() >= wait_until_) {
+            return fail(l, "\"" + l.args[0] + "\" was not shown within " + l.args.back() + " s");
+        }
+        return false;
+    }
+    if (op == "expect-text") {
+        Node* n = need_node(l.args[0]);
+        if (!n) return false;
+        const Text* t = n->get<Text>();
+        if (!t) t = n->get_in_children<Text>();
+        if (!t) return fail(l, "\"" + l.args[0] + "\" shows no text");
+        const std::string shown = t->shown_text();
+        if (shown != l.rest) return fail(l, "text is \"" + shown + "\", expected \"" + l.rest + "\"");
+        return true;
+    }
+    if (op == "expect-shown" || op == "expect-hidden") {
+        Node* n = node_at(l.args[0]);
+        const bool shown = n && n->active_in_hierarchy();
+        if (op == "expect-shown" && !shown) return fail(l, "\"" + l.args[0] + "\" is not shown");
+        if (op == "expect-hidden" && shown) return fail(l, "\"" + l.args[0] + "\" is shown");
+        return true;
+    }
+    if (op == "expect-interactable") {
+        Node* n = need_node(l.args[0]);
+        if (!n) return false;
+        const Button* b = n->get<Button>();
+        if (!b) return fail(l, "\"" + l.args[0] + "\" has no button");
+        const bool want = l.args[1] == "yes" || l.args[1] == "true";
+        if (!want && l.args[1] != "no" && l.args[1] != "false") return fail(l, "expected yes or no");
+        if (b->interactable() != want) {
+            return fail(l, std::string("\"") + l.args[0] + "\" is " + (b->interactable() ? "" : "not ") + "interactable");
+        }
+        return true;
+    }
+    if (op == "expect-store" || op == "set-store") {
+        auto v = to_int(l.args[1]);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX) return fail(l, "value must be a 32-bit integer");
+        if (op == "set-store") {
+            e.store().set_int(l.args[0], static_cast<int32_t>(*v));
+            return true;
+        }
+        const int32_t got = e.store().get_int(l.args[0]);
+        if (got != *v) return fail(l, "\"" + l.args[0] + "\" is " + std::to_string(got) + ", expected " + l.args[1]);
+        return true;
+    }
+    if (op == "expect-sound") {
+        auto* rec = dynamic_cast<RecordingAudio*>(&e.audio());
+        if (!rec || !rec->was_played(l.args[0])) return fail(l, "sound \"" + l.args[0] + "\" was not played");
+        return true;
+    }
+    if (op == "expect-log") {
+        if (!e.log().contains(l.rest)) return fail(l, "no log line contains \"" + l.rest + "\"");
+        return true;
+    }
+    if (op == "screenshot") {
+        if (!e.platform().screenshot(e.draw_list(), l.args[0])) return fail(l, "screenshot failed");
+        return true;
+    }
+    if (op == "quit") {
+        quit_ = true;
+        return true;
+    }
+    return fail(l, "unknown command");
+}
+
+}  // namespace eng

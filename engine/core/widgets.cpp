@@ -1,0 +1,264 @@
+#include "engine/core/widgets.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+// ---------------------------------------------------------------- Image
+
+void Image::set_sprite(std::string path) {
+    if (path == sprite_) return;
+    sprite_ = std::move(path);
+    image_id_ = -2;
+    if (node().live()) resolve();
+}
+
+void Image::awake() { resolve(); }
+
+void Image::resolve() {
+    image_id_ = sprite_.empty() ? -1 : engine().resources().image(sprite_);
+}
+
+bool Image::missing() const { return image_id_ == -1 && !sprite_.empty(); }
+
+void Image::set_native_size() {
+    if (image_id_ == -2 && node().live()) resolve();
+    Vec2 px = node().live() ? engine().resources().image_size(image_id_) : Vec2{64, 64};
+    node().set_size(node().world_space() ? px * 0.01f : px);
+}
+
+void Image::draw(const Placement& at, DrawList& out) {
+    if (image_id_ == -2) resolve();
+    if (sprite_.empty()) return;
+    const Vec2 size = node().size() * at.scale;
+    DrawCmd cmd;
+    cmd.kind = DrawKind::Image;
+    cmd.image = image_id_;
+    cmd.color = color_ * at.tint;
+    cmd.flash = at.flash;
+    cmd.rotation = at.rotation;
+    cmd.dst = {at.center, size};
+    if (fill_method_ != FillMethod::None && fill_ < 1.0f) {
+        if (fill_ <= 0.0f) return;
+        switch (fill_method_) {
+            case FillMethod::Horizontal:
+                cmd.uv_max.x = fill_;
+                cmd.dst.size.x = size.x * fill_;
+                cmd.dst.center.x = at.center.x - size.x * 0.5f + cmd.dst.size.x * 0.5f;
+                break;
+            case FillMethod::HorizontalFromRight:
+                cmd.uv_min.x = 1.0f - fill_;
+                cmd.dst.size.x = size.x * fill_;
+                cmd.dst.center.x = at.center.x + size.x * 0.5f - cmd.dst.size.x * 0.5f;
+                break;
+            case FillMethod::Vertical:
+                // Fills upwards from the bottom; picture v runs downwards.
+                cmd.uv_min.y = 1.0f - fill_;
+                cmd.dst.size.y = size.y * fill_;
+                cmd.dst.center.y = at.center.y - size.y * 0.5f + cmd.dst.size.y * 0.5f;
+                break;
+            case FillMethod::None: break;
+        }
+    }
+    if (cmd.color.a <= 0.0f) return;
+    out.cmds.push_back(std::move(cmd));
+}
+
+// ---------------------------------------------------------------- Text
+
+void Text::set_text(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    dirty_ = true;
+}
+
+void Text::set_font_size(int s) {
+    if (s == size_) return;
+    size_ = s;
+    dirty_ = true;
+}
+
+void Text::set_color(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    dirty_ = true;
+}
+
+void Text::set_rich(bool on) {
+    rich_ = on;
+    dirty_ = true;
+}
+
+std::string Text::shown_text() const { return rich_ ? plain_text(text_) : text_; }
+
+namespace {
+
+// Splits a run into pieces that may not be broken: a word of Latin letters and digits
+// stays together; every other character (CJK, Hangul, punctuation, space) stands alone.
+std::vector<std::string> break_units(const std::string& s) {
+    std::vector<std::string> out;
+    std::string word;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+        len = std::min(len, s.size() - i);
+        const bool wordy = c < 0x80 && (std::isalnum(c) || c == '\'' || c == '-' || c == '.' ||
+                                        c == ',' || c == '!' || c == '?' || c == '%');
+        if (wordy) {
+            word.append(s, i, len);
+        } else {
+            if (!word.empty()) out.push_back(std::move(word)), word.clear();
+            out.emplace_back(s.substr(i, len));
+        }
+        i += len;
+    }
+    if (!word.empty()) out.push_back(std::move(word));
+    return out;
+}
+
+}  // namespace
+
+const std::vector<Text::Line>& Text::layout() {
+    const float wrap = node().size().x;
+    if (!dirty_ && wrap == laid_width_) return lines_;
+    dirty_ = false;
+    laid_width_ = wrap;
+    lines_.clear();
+    TextMeasurer& m = engine().text_measurer();
+    std::vector<TextRun> runs =
+        rich_ ? parse_rich_text(text_, color_, size_)
+              : std::vector<TextRun>{TextRun{text_, color_, size_, false, false}};
+    lines_.emplace_back();
+    auto new_line = [&] {
+        if (lines_.back().height <= 0) lines_.back().height = static_cast<float>(size_) * 1.25f;
+        lines_.emplace_back();
+    };
+    for (const auto& run : runs) {
+        if (run.line_break) {
+            new_line();
+            continue;
+        }
+        Line* line = &lines_.back();
+        Segment seg{"", run.color, run.size, run.italic, line->width, 0};
+        auto push_seg = [&] {
+            if (!seg.text.empty()) {
+                seg.width = m.measure(seg.text, seg.size, seg.italic).x;
+                line->width = seg.x + seg.width;
+                line->height = std::max(line->height, static_cast<float>(seg.size) * 1.25f);
+                line->segments.push_back(seg);
+            }
+        };
+        if (wrap <= 0) {
+            seg.text = run.text;
+            push_seg();
+            continue;
+        }
+        for (const auto& unit : break_units(run.text)) {
+            const float w = m.measure(unit, run.size, run.italic).x;
+            const float seg_w = seg.text.empty() ? 0 : m.measure(seg.text, seg.size, seg.italic).x;
+            if (seg.x + seg_w + w > wrap && (seg_w > 0 || seg.x > 0)) {
+                push_seg();
+                new_line();
+                line = &lines_.back();
+                seg = Segment{"", run.color, run.size, run.italic, 0, 0};
+                if (unit == " ") continue;  // no leading space on a wrapped line
+            }
+            seg.text += unit;
+        }
+        push_seg();
+    }
+    if (lines_.back().height <= 0) lines_.back().height = static_cast<float>(size_) * 1.25f;
+    return lines_;
+}
+
+void Text::draw(const Placement& at, DrawList& out) {
+    if (text_.empty()) return;
+    const auto& lines = layout();
+    float total_h = 0;
+    for (const auto& l : lines) total_h += l.height;
+    const float sx = at.scale.x;
+    const float sy = at.scale.y;
+    const float box_w = node().size().x;
+    float y = total_h * 0.5f;
+    for (const auto& l : lines) {
+        const float base_y = y - l.height * 0.5f;
+        float start;
+        switch (align_) {
+            case Align::Left: start = box_w > 0 ? -box_w * 0.5f : 0; break;
+            case Align::Right: start = box_w > 0 ? box_w * 0.5f - l.width : -l.width; break;
+            default: start = -l.width * 0.5f; break;
+        }
+        for (const auto& s : l.segments) {
+            DrawCmd cmd;
+            cmd.kind = DrawKind::Text;
+            cmd.text = s.text;
+            cmd.font_size = std::max(1, static_cast<int>(static_cast<float>(s.size) * sy + 0.5f));
+            cmd.italic = s.italic;
+            cmd.color = s.color * at.tint;
+            cmd.flash = at.flash;
+            const float cx = start + s.x + s.width * 0.5f;
+            cmd.dst = {{at.center.x + cx * sx, at.center.y + base_y * sy},
+                       {s.width * sx, static_cast<float>(s.size) * 1.25f * sy}};
+            if (cmd.color.a > 0) out.cmds.push_back(std::move(cmd));
+        }
+        y -= l.height;
+    }
+}
+
+// ---------------------------------------------------------------- Button
+
+void Button::clear_listeners() {
+    clicks_.clear();
+    presses_.clear();
+    releases_.clear();
+}
+
+bool Button::pressable() const {
+    if (!interactable_ || !is_active_and_enabled()) return false;
+    for (const Node* n = &node(); n; n = n->parent()) {
+        if (const auto* g = n->get<Group>()) {
+            if (!g->interactable() || !g->blocks_raycasts()) return false;
+        }
+    }
+    return true;
+}
+
+void Button::press() {
+    pressed_ = true;
+    if (shrink_) node().set_press_scale(0.94f);
+    auto fns = presses_;
+    for (auto& f : fns) f();
+}
+
+void Button::release(bool click) {
+    if (!pressed_) return;
+    pressed_ = false;
+    node().set_press_scale(1.0f);
+    auto rel = releases_;
+    for (auto& f : rel) f();
+    if (click && interactable_) {
+        auto fns = clicks_;  // a listener may add or clear listeners
+        for (auto& f : fns) f();
+    }
+}
+
+void Button::on_disable() {
+    pressed_ = false;
+    node().set_press_scale(1.0f);
+}
+
+// ---------------------------------------------------------------- Panel
+
+void Panel::draw(const Placement& at, DrawList& out) {
+    DrawCmd cmd;
+    cmd.kind = DrawKind::Rect;
+    cmd.dst = {at.center, node().size() * at.scale};
+    cmd.color = color_ * at.tint;
+    cmd.flash = at.flash;
+    if (cmd.color.a > 0) out.cmds.push_back(std::move(cmd));
+}
+
+}  // namespace eng

@@ -1,0 +1,168 @@
+#pragma once
+// Interface widgets: image, text, button and group. A widget fills its node's size
+// (canvas units for the interface, world units under a world-space root).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/render.h"
+#include "engine/core/rich_text.h"
+
+namespace eng {
+
+// Where a node ends up on the canvas this frame, with everything inherited.
+struct Placement {
+    Vec2 center;        // canvas units
+    Vec2 scale{1, 1};   // accumulated scale, times canvas units per node unit
+    Color tint{1, 1, 1, 1};
+    float flash = 0.0f;
+    float rotation = 0.0f;
+};
+
+class Graphic : public Component {
+public:
+    virtual void draw(const Placement& at, DrawList& out) = 0;
+    // Blocks pointer presses from reaching what lies below (modal backdrops).
+    bool raycast_target() const { return raycast_target_; }
+    void set_raycast_target(bool on) { raycast_target_ = on; }
+
+private:
+    bool raycast_target_ = false;
+};
+
+enum class FillMethod { None, Horizontal, Vertical, HorizontalFromRight };
+
+class Image : public Graphic {
+public:
+    Image() = default;
+    explicit Image(std::string sprite) : sprite_(std::move(sprite)) {}
+
+    const std::string& sprite() const { return sprite_; }
+    void set_sprite(std::string path);
+    Color color() const { return color_; }
+    void set_color(Color c) { color_ = c; }
+    float fill_amount() const { return fill_; }
+    void set_fill_amount(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+    void set_fill_method(FillMethod m) { fill_method_ = m; }
+    // Sets the node's size to the picture's own size (1/100 per pixel in world space).
+    void set_native_size();
+    bool missing() const;
+    void draw(const Placement& at, DrawList& out) override;
+
+protected:
+    void awake() override;
+
+private:
+    void resolve();
+    std::string sprite_;
+    int image_id_ = -2;  // -2 unresolved, -1 missing
+    Color color_{1, 1, 1, 1};
+    float fill_ = 1.0f;
+    FillMethod fill_method_ = FillMethod::None;
+};
+
+enum class Align { Left, Center, Right };
+
+class Text : public Graphic {
+public:
+    Text() = default;
+    Text(std::string text, int size, Color color = kWhite, Align align = Align::Center)
+        : text_(std::move(text)), size_(size), color_(color), align_(align) {}
+
+    const std::string& text() const { return text_; }
+    void set_text(std::string t);
+    int font_size() const { return size_; }
+    void set_font_size(int s);
+    Color color() const { return color_; }
+    void set_color(Color c);
+    void set_align(Align a) { align_ = a; }
+    void set_rich(bool on);
+    // What a player reads (tags removed).
+    std::string shown_text() const;
+    void draw(const Placement& at, DrawList& out) override;
+
+    struct Segment {
+        std::string text;
+        Color color;
+        int size;
+        bool italic;
+        float x;      // left edge from the line's start, node units
+        float width;
+    };
+    struct Line {
+        std::vector<Segment> segments;
+        float width = 0;
+        float height = 0;
+    };
+    const std::vector<Line>& layout();
+
+private:
+    std::string text_;
+    int size_ = 36;
+    Color color_{1, 1, 1, 1};
+    Align align_ = Align::Center;
+    bool rich_ = true;
+    bool dirty_ = true;
+    float laid_width_ = -1;
+    std::vector<Line> lines_;
+};
+
+class Button : public Component {
+public:
+    bool interactable() const { return interactable_; }
+    void set_interactable(bool on) { interactable_ = on; }
+    // Shrinks the node a little while pressed.
+    void set_press_shrink(bool on) { shrink_ = on; }
+    void on_click(std::function<void()> fn) { clicks_.push_back(std::move(fn)); }
+    void on_press(std::function<void()> fn) { presses_.push_back(std::move(fn)); }
+    void on_release(std::function<void()> fn) { releases_.push_back(std::move(fn)); }
+    void clear_listeners();
+    bool pressed() const { return pressed_; }
+    // Whether a pointer could press it now: shown, interactable, not blocked by a group.
+    bool pressable() const;
+
+    void press();
+    void release(bool click);
+
+protected:
+    void on_disable() override;
+
+private:
+    std::vector<std::function<void()>> clicks_;
+    std::vector<std::function<void()>> presses_;
+    std::vector<std::function<void()>> releases_;
+    bool interactable_ = true;
+    bool shrink_ = true;
+    bool pressed_ = false;
+};
+
+// Opacity and interactivity for a whole subtree.
+class Group : public Component {
+public:
+    float alpha() const { return alpha_; }
+    void set_alpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    bool interactable() const { return interactable_; }
+    void set_interactable(bool on) { interactable_ = on; }
+    bool blocks_raycasts() const { return blocks_; }
+    void set_blocks_raycasts(bool on) { blocks_ = on; }
+
+private:
+    float alpha_ = 1.0f;
+    bool interactable_ = true;
+    bool blocks_ = true;
+};
+
+// A filled rectangle (backdrops, bars without pictures).
+class Panel : public Graphic {
+public:
+    explicit Panel(Color c = kWhite) : color_(c) {}
+    void set_color(Color c) { color_ = c; }
+    Color color() const { return color_; }
+    void draw(const Placement& at, DrawList& out) override;
+
+private:
+    Color color_;
+};
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+#include "engine/sdl/sdl_rasterizer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+constexpr size_t kMaxTextTextures = 600;
+
+Uint8 to8(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer, Resources& resources, SdlFonts& fonts)
+    : r_(renderer), res_(resources), fonts_(fonts) {}
+
+SdlRasterizer::~SdlRasterizer() {
+    for (auto& [id, t] : images_) {
+        if (t) SDL_DestroyTexture(t);
+    }
+    for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
+    for (SDL_Texture* t : {placeholder_, dot_, white_}) {
+        if (t) SDL_DestroyTexture(t);
+    }
+}
+
+SDL_Texture* SdlRasterizer::image(int id, bool dense) {
+    if (id < 0) return placeholder();
+    const int key = dense ? -(id + 2) : id;
+    if (auto it = images_.find(key); it != images_.end()) return it->second ? it->second : placeholder();
+    const auto file = dense ? res_.image_file_2x(id) : res_.image_file(id);
+    SDL_Texture* t = IMG_LoadTexture(r_, file.c_str());
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    images_[key] = t;
+    return t ? t : placeholder();
+}
+
+SDL_Texture* SdlRasterizer::placeholder() {
+    if (placeholder_) return placeholder_;
+    // A loud magenta checkerboard: a missing picture is impossible to overlook.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool on = ((x / 4) + (y / 4)) % 2 == 0;
+            px[y * (s->pitch / 4) + x] = on ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 40, 0, 40, 255);
+        }
+    }
+    placeholder_ = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    return placeholder_;
+}
+
+SDL_Texture* SdlRasterizer::dot() {
+    if (dot_) return dot_;
+    constexpr int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, to8(std::pow(a, 0.7f)));
+        }
+    }
+    dot_ = SDL_CreateTextureFromSurface(r_, s);
+    SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    return dot_;
+}
+
+SDL_Texture* SdlRasterizer::white() {
+    if (white_) return white_;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    white_ = SDL_CreateTextureFromSurface(r_, s);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    return white_;
+}
+
+SDL_Texture* SdlRasterizer::text(const std::string& str, int px, bool italic, int* w, int* h) {
+    std::string key = str;
+    key += '\x1f';
+    key += std::to_string(px);
+    key += italic ? 'i' : 'n';
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+        *w = it->second.w;
+        *h = it->second.h;
+        return it->second.tex;
+    }
+    SDL_Surface* s = fonts_.render(str, px, italic);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    *w = s->w;
+    *h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    while (texts_.size() >= kMaxTextTextures && !lru_.empty()) {
+        auto old = texts_.find(lru_.back());
+        if (old != texts_.end()) {
+            SDL_DestroyTexture(old->second.tex);
+            texts_.erase(old);
+        }
+        lru_.pop_back();
+    }
+    lru_.push_front(key);
+    texts_.emplace(std::move(key), TextEntry{t, *w, *h, lru_.begin()});
+    return t;
+}
+
+void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    // The canvas area itself (letterbox bars stay black).
+    const Vec2 tl = vp.to_window({-vp.visible.x * 0.5f, vp.visible.y * 0.5f});
+    SDL_FRect canvas{tl.x, tl.y, vp.visible.x * vp.scale, vp.visible.y * vp.scale};
+    SDL_SetRenderDrawColor(r_, to8(list.clear.r), to8(list.clear.g), to8(list.clear.b), 255);
+    SDL_RenderFillRectF(r_, &canvas);
+    const bool dense = vp.scale > 1.25f;
+
+    for (const DrawCmd& c : list.cmds) {
+        const Vec2 center = vp.to_window(c.dst.center);
+        SDL_FRect dst{center.x - c.dst.size.x * vp.scale * 0.5f, center.y - c.dst.size.y * vp.scale * 0.5f,
+                      c.dst.size.x * vp.scale, c.dst.size.y * vp.scale};
+        SDL_Texture* tex = nullptr;
+        SDL_Rect src{0, 0, 0, 0};
+        bool use_src = false;
+        switch (c.kind) {
+            case DrawKind::Rect: tex = white(); break;
+            case DrawKind::Dot: tex = dot(); break;
+            case DrawKind::Image: {
+                tex = image(c.image, dense);
+                if (c.uv_min.x > 0 || c.uv_min.y > 0 || c.uv_max.x < 1 || c.uv_max.y < 1) {
+                    int tw = 0, th = 0;
+                    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+                    src = {static_cast<int>(c.uv_min.x * static_cast<float>(tw)),
+                           static_cast<int>(c.uv_min.y * static_cast<float>(th)),
+                           std::max(1, static_cast<int>((c.uv_max.x - c.uv_min.x) * static_cast<float>(tw))),
+                           std::max(1, static_cast<int>((c.uv_max.y - c.uv_min.y) * static_cast<float>(th)))};
+                    use_src = true;
+                }
+                break;
+            }
+            case DrawKind::Text: {
+                const int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(c.font_size) * vp.scale)));
+                int w = 0, h = 0;
+                tex = text(c.text, px, c.italic, &w, &h);
+                if (!tex) continue;
+                // Draw the run at the size it was rendered, centred where the layout put it.
+                dst = {center.x - static_cast<float>(w) * 0.5f, center.y - static_cast<float>(h) * 0.5f,
+                       static_cast<float>(w), static_cast<float>(h)};
+                break;
+            }
+        }
+        if (!tex) continue;
+        SDL_SetTextureColorMod(tex, to8(c.color.r), to8(c.color.g), to8(c.color.b));
+        SDL_SetTextureAlphaMod(tex, to8(c.color.a));
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(r_, tex, use_src ? &src : nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
+        if (c.flash > 0.01f) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, to8(c.flash * c.color.a));
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+            SDL_RenderCopyExF(r_, tex, use_src ? &src : nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
+    }
+}
+
+}  // namespace eng

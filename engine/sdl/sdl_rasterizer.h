@@ -1,0 +1,52 @@
+#pragma once
+// Draws a frame's draw list with an SDL renderer (a window's, or a software renderer
+// over a surface for headless screenshots). Pictures and rendered text runs are cached
+// as textures.
+#include <SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/sdl/sdl_text.h"
+
+namespace eng {
+
+class SdlRasterizer {
+public:
+    SdlRasterizer(SDL_Renderer* renderer, Resources& resources, SdlFonts& fonts);
+    ~SdlRasterizer();
+    SdlRasterizer(const SdlRasterizer&) = delete;
+    SdlRasterizer& operator=(const SdlRasterizer&) = delete;
+
+    void draw(const DrawList& list, const Viewport& vp);
+    size_t cached_textures() const { return images_.size() + texts_.size(); }
+
+private:
+    SDL_Texture* image(int id, bool dense);
+    SDL_Texture* text(const std::string& s, int px, bool italic, int* w, int* h);
+    SDL_Texture* placeholder();
+    SDL_Texture* dot();
+    SDL_Texture* white();
+
+    SDL_Renderer* r_;
+    Resources& res_;
+    SdlFonts& fonts_;
+    std::unordered_map<int, SDL_Texture*> images_;
+    struct TextEntry {
+        SDL_Texture* tex;
+        int w, h;
+        std::list<std::string>::iterator lru;
+    };
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::list<std::string> lru_;
+    SDL_Texture* placeholder_ = nullptr;
+    SDL_Texture* dot_ = nullptr;
+    SDL_Texture* white_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#include "engine/sdl/sdl_text.h"
+
+#include <algorithm>
+
+namespace eng {
+
+SdlFonts::SdlFonts(std::filesystem::path font_file, Log& log) : file_(std::move(font_file)), log_(log) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        log_.line(std::string("font system unavailable: ") + TTF_GetError());
+        return;
+    }
+    std::error_code ec;
+    ok_ = std::filesystem::is_regular_file(file_, ec);
+    if (!ok_) log_.line("missing font: " + file_.string());
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [k, f] : fonts_) {
+        if (f) TTF_CloseFont(f);
+    }
+    fonts_.clear();
+}
+
+TTF_Font* SdlFonts::font(int px, bool italic) {
+    px = std::clamp(px, 4, 400);
+    auto key = std::make_pair(px, italic);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = ok_ ? TTF_OpenFont(file_.c_str(), px) : nullptr;
+    if (f && italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
+    if (ok_ && !f) log_.line(std::string("font failed to open: ") + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+Vec2 SdlFonts::measure(std::string_view utf8, int size, bool italic) {
+    std::string key(utf8);
+    key += '\x1f';
+    key += std::to_string(size);
+    key += italic ? 'i' : 'n';
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    Vec2 out{static_cast<float>(utf8.size()) * static_cast<float>(size) * 0.5f,
+             static_cast<float>(size) * 1.25f};
+    if (TTF_Font* f = font(size, italic)) {
+        int w = 0, h = 0;
+        const std::string s(utf8);
+        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0) out = {static_cast<float>(w), static_cast<float>(h)};
+    }
+    if (measured_.size() > 20000) measured_.clear();
+    measured_.emplace(std::move(key), out);
+    return out;
+}
+
+bool SdlFonts::has_glyph(char32_t cp) {
+    TTF_Font* f = font(32, false);
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
+}
+
+SDL_Surface* SdlFonts::render(const std::string& utf8, int px, bool italic) {
+    TTF_Font* f = font(px, italic);
+    if (!f || utf8.empty()) return nullptr;
+    return TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+// The game font through SDL_ttf: measuring (for layout) and rendering runs to
+// surfaces. Fonts are opened per pixel size on first use; glyphs are rasterised lazily.
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/platform.h"
+
+namespace eng {
+
+class SdlFonts : public TextMeasurer {
+public:
+    SdlFonts(std::filesystem::path font_file, Log& log);
+    ~SdlFonts() override;
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    Vec2 measure(std::string_view utf8, int size, bool italic) override;
+    bool has_glyph(char32_t cp) override;
+    // White text on transparent, for tinting; nullptr when the font is unavailable.
+    SDL_Surface* render(const std::string& utf8, int px, bool italic);
+    bool available() const { return ok_; }
+
+private:
+    TTF_Font* font(int px, bool italic);
+    std::filesystem::path file_;
+    Log& log_;
+    bool ok_ = false;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Vec2> measured_;
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// Builders of the tables of the text store, one group of tables per file so
+// that each file reads as one subject. Only _03_Language calls them.
+#include "game/quiz/_03_Language.h"
+
+namespace jq::texts {
+
+TextTable3 player_introduction();
+TextTable player_value();
+TextTable3 skill_dec();
+TextTable3 skill_name_dec();
+
+TextTable item_name();
+TextTable item_dec();
+
+TextTable level_dec();
+TextTable level_name();
+TextTable enemy_name();
+TextTable boss_name();
+
+TextTable daily_mission();
+TextTable achievement_mission();
+
+TextTable help_pages();
+TextTable lesson_pages();
+TextTable tutorial_script();
+
+}  // namespace jq::texts

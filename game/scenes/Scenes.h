@@ -1,0 +1,19 @@
+#pragma once
+// The game's scenes, registered with the engine by the application.
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace jq {
+
+struct GameOptions {
+    bool debug = false;  // shows the debugging controls
+};
+
+void register_scenes(eng::Engine& engine, const GameOptions& options);
+// The scene the game starts in.
+std::string first_scene();
+
+}  // namespace jq

@@ -1,0 +1,85 @@
+#include "tests/support/harness.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "engine/core/script.h"
+#include "engine/core/widgets.h"
+#include "game/scenes/Scenes.h"
+
+namespace test {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("jq-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+EngineFixture::EngineFixture(uint64_t seed) {
+    boot_res_ = std::make_unique<eng::Resources>(res_dir(), boot_log_);
+    store_ = std::make_unique<eng::SettingsStore>();
+    platform_ = std::make_unique<eng::HeadlessPlatform>(*boot_res_, font_file(), boot_log_);
+    engine_ = std::make_unique<eng::Engine>(*platform_, res_dir(), *store_, seed);
+}
+
+EngineFixture::~EngineFixture() {
+    engine_.reset();
+    platform_.reset();
+    store_.reset();
+}
+
+void EngineFixture::frames(int n, double dt) {
+    for (int i = 0; i < n; ++i) {
+        engine_->step(dt);
+        platform_->present(engine_->draw_list());
+    }
+}
+
+void EngineFixture::seconds(double s) {
+    const double end = engine_->clock().unscaled_time() + s - 1e-9;
+    while (engine_->clock().unscaled_time() < end) frames(1);
+}
+
+GameHarness::GameHarness(const std::string& scene, uint64_t seed) : EngineFixture(seed) {
+    jq::register_scenes(engine(), jq::GameOptions{});
+    engine().load_scene(scene.empty() ? jq::first_scene() : scene);
+    frames(1);
+}
+
+std::string GameHarness::press(const std::string& path) {
+    eng::Node* n = find(path);
+    if (!n) return "no object at " + path;
+    std::string why;
+    if (!engine().click(*n, &why)) return path + " " + why;
+    return {};
+}
+
+std::string GameHarness::text(const std::string& path) {
+    eng::Node* n = find(path);
+    if (!n) return "<no object at " + path + ">";
+    const eng::Text* t = n->get<eng::Text>();
+    if (!t) t = n->get_in_children<eng::Text>();
+    return t ? t->shown_text() : "<no text at " + path + ">";
+}
+
+std::string GameHarness::run_script(const std::string& source, int max_frames) {
+    eng::ScriptRunner runner("test-script", source);
+    if (!runner.parse_ok()) return runner.error();
+    for (int i = 0; i < max_frames; ++i) {
+        runner.tick(engine());
+        if (runner.failed()) return runner.error();
+        if (runner.finished() || runner.wants_quit()) return {};
+        frames(1);
+    }
+    return "script did not finish";
+}
+
+}  // namespace test
