@@ -105,15 +105,12 @@ int main(int argc, char** argv) {
 
     const fs::path res = resource_root(argv[0]);
     const fs::path font = res / "Font" / "JamoQuest.otf";
-    eng::Log boot_log;
-    boot_log.set_echo(opt.log);
-    eng::Resources boot_res(res, boot_log);
     std::unique_ptr<eng::Platform> platform;
     try {
         if (opt.headless) {
             if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
             platform = std::make_unique<eng::HeadlessPlatform>(
-                boot_res, font, boot_log, eng::Vec2{static_cast<float>(opt.width), static_cast<float>(opt.height)});
+                font, eng::Vec2{static_cast<float>(opt.width), static_cast<float>(opt.height)});
         } else {
             if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
             eng::WindowOptions w;
@@ -122,7 +119,7 @@ int main(int argc, char** argv) {
             w.height = opt.height;
             w.fullscreen = opt.fullscreen;
             w.icon = res / "Image" / "AppIcon.png";
-            platform = std::make_unique<eng::SdlPlatform>(w, boot_res, font, boot_log);
+            platform = std::make_unique<eng::SdlPlatform>(w, font);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "jamoquest: %s\n", e.what());
@@ -133,8 +130,10 @@ int main(int argc, char** argv) {
     int exit_code = 0;
     {
         eng::Engine engine(*platform, res, *store, seed);
+        if (opt.log) {
+            for (const auto& l : engine.log().lines()) std::fprintf(stderr, "%s\n", l.c_str());
+        }
         engine.log().set_echo(opt.log);
-        for (const auto& l : boot_log.lines()) engine.log().line(l);
         if (opt.date) engine.set_date_override(opt.date);
         jq::GameOptions game;
         game.debug = opt.debug;

@@ -31,6 +31,7 @@ Engine::Engine(Platform& platform, std::filesystem::path resource_root, Settings
       resources_(std::move(resource_root), log_),
       root_(std::make_unique<Node>("")) {
     root_->bind(this);
+    platform_.attach(resources_, log_);
     viewport_.resize(platform_.window_size());
 }
 

@@ -45,10 +45,14 @@ public:
 };
 
 class Input;
+class Resources;
+class Log;
 
 class Platform {
 public:
     virtual ~Platform() = default;
+    // Called once by the engine: the resources pictures are drawn from, and its log.
+    virtual void attach(Resources& resources, Log& log) = 0;
     virtual bool headless() const = 0;
     virtual TextMeasurer& text() = 0;
     virtual AudioDevice& audio() = 0;

@@ -15,7 +15,10 @@ void Image::set_sprite(std::string path) {
     if (node().live()) resolve();
 }
 
-void Image::awake() { resolve(); }
+void Image::awake() {
+    resolve();
+    if (native_pending_) set_native_size();
+}
 
 void Image::resolve() {
     image_id_ = sprite_.empty() ? -1 : engine().resources().image(sprite_);
@@ -24,8 +27,13 @@ void Image::resolve() {
 bool Image::missing() const { return image_id_ == -1 && !sprite_.empty(); }
 
 void Image::set_native_size() {
-    if (image_id_ == -2 && node().live()) resolve();
-    Vec2 px = node().live() ? engine().resources().image_size(image_id_) : Vec2{64, 64};
+    if (!node().live()) {
+        native_pending_ = true;  // the picture's size is known once the scene is live
+        return;
+    }
+    native_pending_ = false;
+    if (image_id_ == -2) resolve();
+    const Vec2 px = engine().resources().image_size(image_id_);
     node().set_size(node().world_space() ? px * 0.01f : px);
 }
 
@@ -200,8 +208,11 @@ void Text::draw(const Placement& at, DrawList& out) {
             cmd.color = s.color * at.tint;
             cmd.flash = at.flash;
             const float cx = start + s.x + s.width * 0.5f;
-            cmd.dst = {{at.center.x + cx * sx, at.center.y + base_y * sy},
-                       {s.width * sx, static_cast<float>(s.size) * 1.25f * sy}};
+            // Runs of different sizes share the line's bottom, which keeps them close to
+            // one baseline.
+            const float seg_h = static_cast<float>(s.size) * 1.25f;
+            const float cy = base_y - (l.height - seg_h) * 0.5f;
+            cmd.dst = {{at.center.x + cx * sx, at.center.y + cy * sy}, {s.width * sx, seg_h * sy}};
             if (cmd.color.a > 0) out.cmds.push_back(std::move(cmd));
         }
         y -= l.height;

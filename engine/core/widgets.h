@@ -57,6 +57,7 @@ private:
     void resolve();
     std::string sprite_;
     int image_id_ = -2;  // -2 unresolved, -1 missing
+    bool native_pending_ = false;  // set_native_size() before the scene was live
     Color color_{1, 1, 1, 1};
     float fill_ = 1.0f;
     FillMethod fill_method_ = FillMethod::None;

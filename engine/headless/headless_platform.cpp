@@ -10,8 +10,15 @@
 
 namespace eng {
 
-HeadlessPlatform::HeadlessPlatform(Resources& resources, const std::filesystem::path& font, Log& log, Vec2 size)
-    : resources_(resources), log_(log), fonts_(std::make_unique<SdlFonts>(font, log)), size_(size) {}
+HeadlessPlatform::HeadlessPlatform(const std::filesystem::path& font, Vec2 size)
+    : fonts_(std::make_unique<SdlFonts>(font, boot_log_)), size_(size) {}
+
+void HeadlessPlatform::attach(Resources& resources, Log& log) {
+    for (const auto& l : boot_log_.lines()) log.line(l);
+    resources_ = &resources;
+    log_ = &log;
+    fonts_->set_log(log);
+}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -23,6 +30,7 @@ void HeadlessPlatform::present(const DrawList& list) {
 }
 
 bool HeadlessPlatform::screenshot(const DrawList& list, const std::filesystem::path& png) {
+    if (!resources_) return false;
     const int w = static_cast<int>(size_.x);
     const int h = static_cast<int>(size_.y);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -32,7 +40,7 @@ bool HeadlessPlatform::screenshot(const DrawList& list, const std::filesystem::p
     if (r) {
         IMG_Init(IMG_INIT_PNG);
         {
-            SdlRasterizer raster(r, resources_, *fonts_);
+            SdlRasterizer raster(r, *resources_, *fonts_);
             Viewport vp;
             vp.resize(size_);
             raster.draw(list, vp);
@@ -44,7 +52,7 @@ bool HeadlessPlatform::screenshot(const DrawList& list, const std::filesystem::p
         ok = IMG_SavePNG(surface, png.c_str()) == 0;
     }
     SDL_FreeSurface(surface);
-    if (!ok) log_.line("screenshot failed: " + png.string());
+    if (!ok) log_->line("screenshot failed: " + png.string());
     return ok;
 }
 

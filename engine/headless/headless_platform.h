@@ -19,9 +19,10 @@ class SdlFonts;
 
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform(Resources& resources, const std::filesystem::path& font, Log& log, Vec2 size = {1280, 720});
+    explicit HeadlessPlatform(const std::filesystem::path& font, Vec2 size = {1280, 720});
     ~HeadlessPlatform() override;
 
+    void attach(Resources& resources, Log& log) override;
     bool headless() const override { return true; }
     TextMeasurer& text() override;
     AudioDevice& audio() override { return audio_; }
@@ -41,8 +42,9 @@ public:
     size_t last_draw_count() const { return last_count_; }
 
 private:
-    Resources& resources_;
-    Log& log_;
+    Log boot_log_;
+    Resources* resources_ = nullptr;
+    Log* log_ = &boot_log_;
     std::unique_ptr<SdlFonts> fonts_;
     RecordingAudio audio_;
     Vec2 size_;

@@ -11,14 +11,14 @@ namespace {
 int mix_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) : log_(log) {
+SdlAudio::SdlAudio(Log& log) : log_(&log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.line(std::string("no sound device: ") + SDL_GetError());
+        log_->line(std::string("no sound device: ") + SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log_.line(std::string("no sound device: ") + Mix_GetError());
+        log_->line(std::string("no sound device: ") + Mix_GetError());
         return;
     }
     Mix_AllocateChannels(32);
@@ -42,7 +42,7 @@ Mix_Chunk* SdlAudio::chunk(const std::filesystem::path& file) {
     const std::string key = file.string();
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(key.c_str());
-    if (!c) log_.line("sound failed to load: " + key);
+    if (!c) log_->line("sound failed to load: " + key);
     chunks_[key] = c;
     return c;
 }
@@ -62,7 +62,7 @@ void SdlAudio::play(int source, const std::string& resource, const std::filesyst
         }
         music_ = Mix_LoadMUS(file.c_str());
         if (!music_) {
-            log_.line("music failed to load: " + file.string());
+            log_->line("music failed to load: " + file.string());
             return;
         }
         music_source_ = source;

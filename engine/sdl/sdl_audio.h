@@ -18,6 +18,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     bool open() const { return open_; }
+    void set_log(Log& log) { log_ = &log; }
 
     void play(int source, const std::string& resource, const std::filesystem::path& file, float volume,
               bool loop, bool stream) override;
@@ -31,7 +32,7 @@ public:
 
 private:
     Mix_Chunk* chunk(const std::filesystem::path& file);
-    Log& log_;
+    Log* log_;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, int> channel_of_;  // source -> mixer channel

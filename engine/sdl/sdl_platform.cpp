@@ -29,9 +29,8 @@ bool save_renderer_png(SDL_Renderer* r, int w, int h, const std::filesystem::pat
     return ok;
 }
 
-SdlPlatform::SdlPlatform(const WindowOptions& opt, Resources& resources, const std::filesystem::path& font,
-                         Log& log)
-    : log_(log), fonts_(font, log), resources_(resources) {
+SdlPlatform::SdlPlatform(const WindowOptions& opt, const std::filesystem::path& font)
+    : fonts_(font, boot_log_) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -53,9 +52,16 @@ SdlPlatform::SdlPlatform(const WindowOptions& opt, Resources& resources, const s
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
-    raster_ = std::make_unique<SdlRasterizer>(renderer_, resources_, fonts_);
-    audio_ = std::make_unique<SdlAudio>(log_);
+    audio_ = std::make_unique<SdlAudio>(boot_log_);
     vp_.resize(window_size());
+}
+
+void SdlPlatform::attach(Resources& resources, Log& log) {
+    for (const auto& l : boot_log_.lines()) log.line(l);
+    log_ = &log;
+    fonts_.set_log(log);
+    audio_->set_log(log);
+    raster_ = std::make_unique<SdlRasterizer>(renderer_, resources, fonts_);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -127,6 +133,7 @@ bool SdlPlatform::poll(Input& input) {
 }
 
 void SdlPlatform::present(const DrawList& list) {
+    if (!raster_) return;
     vp_.resize(window_size());
     if (!dirty_ && list.hash == last_hash_) return;  // nothing moved: keep the last frame
     raster_->draw(list, vp_);
@@ -137,6 +144,7 @@ void SdlPlatform::present(const DrawList& list) {
 }
 
 bool SdlPlatform::screenshot(const DrawList& list, const std::filesystem::path& png) {
+    if (!raster_) return false;
     vp_.resize(window_size());
     raster_->draw(list, vp_);
     const Vec2 sz = window_size();

@@ -30,9 +30,10 @@ Date device_local_date();
 class SdlPlatform : public Platform {
 public:
     // Throws std::runtime_error when no window can be made.
-    SdlPlatform(const WindowOptions& opt, Resources& resources, const std::filesystem::path& font, Log& log);
+    SdlPlatform(const WindowOptions& opt, const std::filesystem::path& font);
     ~SdlPlatform() override;
 
+    void attach(Resources& resources, Log& log) override;
     bool headless() const override { return false; }
     TextMeasurer& text() override { return fonts_; }
     AudioDevice& audio() override { return *audio_; }
@@ -46,13 +47,13 @@ public:
     uint64_t frames_presented() const { return presented_; }
 
 private:
-    Log& log_;
+    Log boot_log_;
+    Log* log_ = &boot_log_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlFonts fonts_;
     std::unique_ptr<SdlRasterizer> raster_;
     std::unique_ptr<SdlAudio> audio_;
-    Resources& resources_;
     Viewport vp_;
     uint64_t last_hash_ = 0;
     uint64_t presented_ = 0;

@@ -4,14 +4,14 @@
 
 namespace eng {
 
-SdlFonts::SdlFonts(std::filesystem::path font_file, Log& log) : file_(std::move(font_file)), log_(log) {
+SdlFonts::SdlFonts(std::filesystem::path font_file, Log& log) : file_(std::move(font_file)), log_(&log) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        log_.line(std::string("font system unavailable: ") + TTF_GetError());
+        log_->line(std::string("font system unavailable: ") + TTF_GetError());
         return;
     }
     std::error_code ec;
     ok_ = std::filesystem::is_regular_file(file_, ec);
-    if (!ok_) log_.line("missing font: " + file_.string());
+    if (!ok_) log_->line("missing font: " + file_.string());
 }
 
 SdlFonts::~SdlFonts() {
@@ -27,7 +27,7 @@ TTF_Font* SdlFonts::font(int px, bool italic) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = ok_ ? TTF_OpenFont(file_.c_str(), px) : nullptr;
     if (f && italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
-    if (ok_ && !f) log_.line(std::string("font failed to open: ") + TTF_GetError());
+    if (ok_ && !f) log_->line(std::string("font failed to open: ") + TTF_GetError());
     fonts_[key] = f;
     return f;
 }

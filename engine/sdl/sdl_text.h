@@ -25,11 +25,12 @@ public:
     // White text on transparent, for tinting; nullptr when the font is unavailable.
     SDL_Surface* render(const std::string& utf8, int px, bool italic);
     bool available() const { return ok_; }
+    void set_log(Log& log) { log_ = &log; }
 
 private:
     TTF_Font* font(int px, bool italic);
     std::filesystem::path file_;
-    Log& log_;
+    Log* log_;
     bool ok_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Vec2> measured_;

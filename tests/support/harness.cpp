@@ -24,9 +24,8 @@ TempDir::~TempDir() {
 }
 
 EngineFixture::EngineFixture(uint64_t seed) {
-    boot_res_ = std::make_unique<eng::Resources>(res_dir(), boot_log_);
     store_ = std::make_unique<eng::SettingsStore>();
-    platform_ = std::make_unique<eng::HeadlessPlatform>(*boot_res_, font_file(), boot_log_);
+    platform_ = std::make_unique<eng::HeadlessPlatform>(font_file());
     engine_ = std::make_unique<eng::Engine>(*platform_, res_dir(), *store_, seed);
 }
 

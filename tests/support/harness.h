@@ -42,8 +42,6 @@ public:
     void seconds(double seconds);
 
 protected:
-    eng::Log boot_log_;
-    std::unique_ptr<eng::Resources> boot_res_;
     std::unique_ptr<eng::SettingsStore> store_;
     std::unique_ptr<eng::HeadlessPlatform> platform_;
     std::unique_ptr<eng::Engine> engine_;

@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,7 +45,9 @@ void encode_ogg(const std::string& path, const Buffer& buf, int quality) {
     make_parent_dirs(path);
     const std::string wav = path + ".tmp.wav", tmp = path + ".tmp.ogg";
     write_wav(wav, buf);
-    const int rc = run_program({"oggenc", "-Q", "-q", std::to_string(quality), "-o", tmp, wav});
+    const auto serial = static_cast<std::uint32_t>(fnv1a(path.data(), path.size()) & 0x7fffffff);
+    const int rc =
+        run_program({"oggenc", "-Q", "-q", std::to_string(quality), "-s", std::to_string(serial), "-o", tmp, wav});
     std::filesystem::remove(wav);
     if (rc != 0) {
         std::filesystem::remove(tmp);
@@ -84,6 +88,21 @@ ClipInfo measure_ogg(const std::string& name, const std::string& path, bool with
     c.rms = rms(buf);
     c.pitch = with_pitch ? median_pitch(buf) : 0.0;
     c.pcm = pcm_hash(buf);
+    const std::size_t ch = static_cast<std::size_t>(buf.channels), n = buf.frames();
+    if (n > 1) {
+        std::vector<float> steps;
+        steps.reserve((n - 1) * ch);
+        for (std::size_t c2 = 0; c2 < ch; ++c2) {
+            const float first = buf.data[c2], last = buf.data[(n - 1) * ch + c2];
+            c.edge = std::max({c.edge, static_cast<double>(std::fabs(first)), static_cast<double>(std::fabs(last))});
+            c.seam = std::max(c.seam, static_cast<double>(std::fabs(last - first)));
+            for (std::size_t i = 0; i + 1 < n; ++i)
+                steps.push_back(std::fabs(buf.data[(i + 1) * ch + c2] - buf.data[i * ch + c2]));
+        }
+        const auto k = static_cast<std::ptrdiff_t>(static_cast<double>(steps.size()) * 0.999);
+        std::nth_element(steps.begin(), steps.begin() + k, steps.end());
+        c.step = steps[static_cast<std::size_t>(k)];
+    }
     std::ifstream f(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     c.file_size = bytes.size();
@@ -96,10 +115,11 @@ void write_index(const std::string& path, const std::vector<ClipInfo>& clips) {
     const std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "w");
     if (!f) throw std::runtime_error("cannot write " + path);
-    std::fprintf(f, "# name\tseconds\tpeak\trms\tpitch_hz\tpcm_hash\tfile_size\tfile_hash\n");
+    std::fprintf(f, "# name\tseconds\tpeak\trms\tpitch_hz\tedge\tseam\tstep\tpcm_hash\tfile_size\tfile_hash\n");
     for (const auto& c : clips)
-        std::fprintf(f, "%s\t%.4f\t%.4f\t%.4f\t%.1f\t%016" PRIx64 "\t%" PRIu64 "\t%016" PRIx64 "\n", c.name.c_str(),
-                     c.seconds, c.peak, c.rms, c.pitch, c.pcm, c.file_size, c.file_hash);
+        std::fprintf(f, "%s\t%.4f\t%.4f\t%.4f\t%.1f\t%.4f\t%.4f\t%.4f\t%016" PRIx64 "\t%" PRIu64 "\t%016" PRIx64 "\n",
+                     c.name.c_str(), c.seconds, c.peak, c.rms, c.pitch, c.edge, c.seam, c.step, c.pcm, c.file_size,
+                     c.file_hash);
     std::fclose(f);
     std::filesystem::rename(tmp, path);
 }

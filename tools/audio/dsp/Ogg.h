@@ -18,6 +18,8 @@ int run_program(const std::vector<std::string>& argv, bool quiet = true);
 // Writes buf as Ogg Vorbis at path: a temporary WAV beside it is encoded by
 // `oggenc -Q -q <quality>` into a temporary file that is then renamed, so a
 // half-written clip never carries the final name. Throws on failure.
+// The stream serial number is derived from path so that a rebuild writes the
+// same bytes.
 void encode_ogg(const std::string& path, const Buffer& buf, int quality);
 
 // Decodes a whole Ogg Vorbis file. Throws on failure.
@@ -31,6 +33,9 @@ struct ClipInfo {
     double peak = 0;         // decoded peak, 1.0 = full scale
     double rms = 0;          // decoded RMS of the whole clip
     double pitch = 0;        // median fundamental in Hz (voices only; 0 elsewhere)
+    double edge = 0;         // larger of |first sample| and |last sample|
+    double seam = 0;         // largest jump from the last frame back to the first (a loop's seam)
+    double step = 0;         // 99.9th percentile of the jumps between neighbouring frames
     std::uint64_t pcm = 0;   // pcm_hash of the decoded samples
     std::uint64_t file_size = 0;
     std::uint64_t file_hash = 0;  // fnv1a of the file's bytes

@@ -94,6 +94,7 @@ Layer parse_layer_words(std::istringstream& words, const std::string& where, dou
 struct PatternTrack {
     std::vector<Note> notes;  // beats relative to the pattern start
     double length = 0;
+    double last_len = 1;  // a token without "/len" repeats it, also on the track's next line
 };
 
 struct Pattern {
@@ -105,7 +106,7 @@ void parse_track_line(std::istringstream& words, const std::string& track, const
                       const std::string& where) {
     const bool is_drums = track == "drums";
     if (!is_drums && !song.instruments.count(track)) throw error_at(where, "unknown instrument \"" + track + "\"");
-    double len = 1;
+    double& len = pt.last_len;
     std::string token;
     while (words >> token) {
         if (token == "|") {

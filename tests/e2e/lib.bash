@@ -1,0 +1,26 @@
+# Helpers for the end-to-end tests: the real binary in a real window under Xvfb.
+# Each test is called as: bash TEST.sh PATH/TO/jamoquest OUTPUT_DIR
+set -euo pipefail
+JQ_BIN="$1"
+JQ_OUT="$2/$(basename "$0" .sh)"
+JQ_PNGCHECK="${JQ_PNGCHECK:-$(cd "$(dirname "$JQ_BIN")/.." && pwd)/tests/jq_pngcheck}"
+rm -rf "$JQ_OUT"
+mkdir -p "$JQ_OUT"
+export SDL_AUDIODRIVER=dummy
+# The X11, D-Bus and GL driver libraries keep small allocations until exit, some from
+# modules they unload again, which leak checking cannot name; our own code is
+# leak-checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+
+# run_windowed SIZE SCRIPT [more flags]: the game in a window of SIZE (WxH) under Xvfb.
+run_windowed() {
+  local size="$1" script="$2"
+  shift 2
+  xvfb-run -a -s "-screen 0 ${size}x24" "$JQ_BIN" --windowed --size "$size" \
+    --data-dir "$JQ_OUT/data" --script "$script" "$@"
+}
+
+# expect_colour PNG X Y W H RRGGBB TOLERANCE MIN_COUNT
+expect_colour() {
+  "$JQ_PNGCHECK" "$@"
+}
