@@ -1,5 +1,6 @@
 // Jamo Quest: command line, choice of backend, and the frame loop.
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -194,5 +195,10 @@ int main(int argc, char** argv) {
     platform.reset();
     store.reset();
     SDL_Quit();
+    if (opt.report_startup) {
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        std::fprintf(stderr, "peak resident: %.1f MB\n", static_cast<double>(ru.ru_maxrss) / 1024.0);
+    }
     return exit_code;
 }

@@ -256,7 +256,15 @@ void Engine::step(double real_dt) {
     }
     input_.end_frame();
     build_draw_list();
+    // One transaction per frame; once the store has been quiet for two seconds the
+    // write-ahead log is folded back, away from busy frames.
+    const bool wrote = store_.has_pending();
     store_.commit();
+    if (wrote) {
+        quiet_frames_ = 0;
+    } else if (++quiet_frames_ == kCheckpointAfterQuietFrames) {
+        store_.checkpoint();
+    }
     in_frame_ = false;
 }
 

@@ -165,6 +165,8 @@ private:
     bool animating_ = false;
     bool in_frame_ = false;
     int next_audio_source_ = 1;
+    static constexpr int kCheckpointAfterQuietFrames = 120;
+    int quiet_frames_ = 0;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/hangul/Korean.h"
@@ -64,10 +66,13 @@ double frame_pitch(const std::vector<float>& x, std::size_t start, std::size_t f
     return 0;
 }
 
-// Median pitch of the loud part of a clip (frames at least half as loud as
-// the loudest), 0 when nothing voiced is found.
-double voice_pitch(const std::vector<float>& x, int rate) {
-    const std::size_t frame = static_cast<std::size_t>(rate / 25), hop = static_cast<std::size_t>(rate / 100),
+// Median pitch of the five loudest 40 ms frames, 0 when nothing voiced is
+// found. The signal is halved in rate first (60..500 Hz needs no more).
+double voice_pitch(const std::vector<float>& in, int rate) {
+    std::vector<float> x(in.size() / 2);
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = 0.5f * (in[2 * i] + in[2 * i + 1]);
+    rate /= 2;
+    const std::size_t frame = static_cast<std::size_t>(rate / 25), hop = static_cast<std::size_t>(rate / 50),
                       max_lag = static_cast<std::size_t>(rate / 60);
     std::vector<std::pair<double, std::size_t>> frames;  // energy, start
     for (std::size_t start = 0; start + frame + max_lag < x.size(); start += hop) {
@@ -75,12 +80,10 @@ double voice_pitch(const std::vector<float>& x, int rate) {
         for (std::size_t i = 0; i < frame; ++i) e += static_cast<double>(x[start + i]) * x[start + i];
         frames.emplace_back(e, start);
     }
-    if (frames.empty()) return 0;
-    const double loudest = std::max_element(frames.begin(), frames.end())->first;
+    std::sort(frames.rbegin(), frames.rend());
     std::vector<double> pitches;
-    for (const auto& [e, start] : frames)
-        if (e >= 0.5 * loudest)
-            if (const double p = frame_pitch(x, start, frame, rate); p > 0) pitches.push_back(p);
+    for (std::size_t f = 0; f < std::min<std::size_t>(5, frames.size()); ++f)
+        if (const double p = frame_pitch(x, frames[f].second, frame, rate); p > 0) pitches.push_back(p);
     if (pitches.empty()) return 0;
     std::nth_element(pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitches.size() / 2), pitches.end());
     return pitches[pitches.size() / 2];
@@ -156,10 +159,17 @@ protected:
         for (const auto& name : effect_names()) effects_[name] = decode(kRes + "/SE/" + name + ".ogg");
         for (const auto& piece : kPieces) music_[piece] = decode(kRes + "/Music/" + piece + ".ogg");
         const jq::Korean k;
-        for (std::size_t a = 0; a < kActors.size(); ++a)
-            for (int v = 0; v < jq::kVowelCount; ++v)
-                for (int c = 0; c < jq::kConsonantCount; ++c)
-                    voices_[a][v][c] = decode(kRes + "/Voice/" + kActors[a] + "/" + voice_name(k, v, c) + ".ogg");
+        constexpr int kPerActor = jq::kVowelCount * jq::kConsonantCount;
+        std::atomic<int> next{0};
+        auto worker = [&] {
+            for (int i; (i = next++) < 3 * kPerActor;) {
+                const int a = i / kPerActor, v = i % kPerActor / jq::kConsonantCount, c = i % jq::kConsonantCount;
+                voices_[a][v][c] = decode(kRes + "/Voice/" + kActors[static_cast<std::size_t>(a)] + "/" + voice_name(k, v, c) + ".ogg");
+            }
+        };
+        std::vector<std::thread> pool(std::max(2u, std::thread::hardware_concurrency()));
+        for (auto& t : pool) t = std::thread(worker);
+        for (auto& t : pool) t.join();
     }
 
     static inline std::map<std::string, Clip> effects_, music_;
