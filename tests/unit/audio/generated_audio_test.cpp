@@ -36,7 +36,7 @@ struct Clip {
     double seconds = 0, peak = 0, rms = 0;
     double edge = 0;   // larger of |first sample| and |last sample|
     double seam = 0;   // largest jump from the last frame back to the first
-    double step = 0;   // 99.9th percentile of the jumps between neighbouring frames
+    double step = 0;   // 99th percentile of the jumps between neighbouring frames
     double pitch = 0;  // median fundamental of the loud part, Hz (mono clips)
     std::uint64_t hash = 0;  // of the samples as 16-bit PCM
 };
@@ -132,7 +132,7 @@ Clip decode(const std::string& path) {
     }
     c.hash = h;
     c.rms = std::sqrt(sum / static_cast<double>(frames * ch.size()));
-    const auto k = static_cast<std::ptrdiff_t>(static_cast<double>(steps.size()) * 0.999);
+    const auto k = static_cast<std::ptrdiff_t>(static_cast<double>(steps.size()) * 0.99);
     std::nth_element(steps.begin(), steps.begin() + k, steps.end());
     c.step = steps[static_cast<std::size_t>(k)];
     if (c.channels == 1) c.pitch = voice_pitch(ch[0], c.rate);
@@ -240,7 +240,9 @@ TEST_F(GeneratedAudio, MusicLoopsWithoutAClickAtMatchedLevels) {
     for (const auto& [name, c] : music_) {
         if (!c.ok) continue;
         // Going round from the last frame to the first must be no bigger a
-        // jump than the music itself makes between neighbouring frames.
+        // jump than the music itself makes between neighbouring frames (99 %
+        // of them). A piece whose ringing tail was cut off instead of being
+        // carried over into its start fails this.
         EXPECT_LE(c.seam, c.step) << name;
         const double db = 20 * std::log10(c.rms);
         lo = std::min(lo, db);

@@ -99,7 +99,7 @@ ClipInfo measure_ogg(const std::string& name, const std::string& path, bool with
             for (std::size_t i = 0; i + 1 < n; ++i)
                 steps.push_back(std::fabs(buf.data[(i + 1) * ch + c2] - buf.data[i * ch + c2]));
         }
-        const auto k = static_cast<std::ptrdiff_t>(static_cast<double>(steps.size()) * 0.999);
+        const auto k = static_cast<std::ptrdiff_t>(static_cast<double>(steps.size()) * 0.99);
         std::nth_element(steps.begin(), steps.begin() + k, steps.end());
         c.step = steps[static_cast<std::size_t>(k)];
     }

@@ -35,7 +35,7 @@ struct ClipInfo {
     double pitch = 0;        // median fundamental in Hz (voices only; 0 elsewhere)
     double edge = 0;         // larger of |first sample| and |last sample|
     double seam = 0;         // largest jump from the last frame back to the first (a loop's seam)
-    double step = 0;         // 99.9th percentile of the jumps between neighbouring frames
+    double step = 0;         // 99th percentile of the jumps between neighbouring frames
     std::uint64_t pcm = 0;   // pcm_hash of the decoded samples
     std::uint64_t file_size = 0;
     std::uint64_t file_hash = 0;  // fnv1a of the file's bytes

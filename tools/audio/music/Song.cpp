@@ -276,6 +276,21 @@ Buffer render_song(const Song& song, int rate, double target_rms, double peak_ce
     for (std::size_t i = frames * 2; i < mix.data.size(); ++i) mix.data[i - frames * 2] += mix.data[i];
     mix.data.resize(frames * 2);
 
+    // Start the loop on a quiet sample (within the first 20 ms): an encoder
+    // pads the stream's ends with silence, and a loud first sample would
+    // leave a small coding click at the seam.
+    std::size_t best = 0;
+    double quietest = 1e9;
+    for (std::size_t i = 1; i < static_cast<std::size_t>(0.02 * rate) && i < frames; ++i) {
+        const double loud = std::max({std::fabs(mix.data[2 * i]), std::fabs(mix.data[2 * i + 1]),
+                                      std::fabs(mix.data[2 * i - 2]), std::fabs(mix.data[2 * i - 1])});
+        if (loud < quietest) {
+            quietest = loud;
+            best = i;
+        }
+    }
+    std::rotate(mix.data.begin(), mix.data.begin() + static_cast<std::ptrdiff_t>(2 * best), mix.data.end());
+
     const double level = rms(mix), top = peak(mix);
     if (level <= 0) throw std::runtime_error("the song is silent");
     apply_gain(mix, std::min(target_rms / level, peak_ceiling / top));
