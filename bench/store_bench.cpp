@@ -46,6 +46,7 @@ private:
 
 std::vector<std::string> frame_keys() {
     std::vector<std::string> keys;
+    keys.reserve(kFrameKeys);
     // Spread over the table, as a frame touching several systems would.
     for (int i = 0; i < kFrameKeys; ++i) keys.push_back(ScratchStore::key(i * 12));
     return keys;

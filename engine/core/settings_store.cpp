@@ -66,12 +66,8 @@ int32_t clamp_to_int32(sqlite3_int64 v) {
                                                           std::numeric_limits<int32_t>::max()));
 }
 
-}  // namespace
-
-void SettingsStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close(db); }
-void SettingsStore::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-
-namespace {
+// " (<file>)" for messages; nothing for a store kept in memory.
+std::string where(const fs::path& file) { return file.empty() ? "" : " (" + file.string() + ")"; }
 
 // Runs one statement that returns no rows we need.
 int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -82,7 +78,7 @@ int rows_of(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
     if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) rows.push_back(column_string(raw, 0));
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) rows.push_back(column_string(raw, 0));
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -143,6 +139,9 @@ void check_store(sqlite3* db, const fs::path& file) {
 
 }  // namespace
 
+void SettingsStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close(db); }
+void SettingsStore::FinalizeStmt::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+
 SettingsStore::SettingsStore() {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &raw,
@@ -181,8 +180,7 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::fail(const std::string& what) const {
-    std::string msg = what;
-    if (!file_.empty()) msg += " (" + file_.string() + ")";
+    std::string msg = what + where(file_);
     if (db_ && sqlite3_errcode(db_.get()) != SQLITE_OK) {
         msg += std::string(": ") + sqlite3_errmsg(db_.get());
     }
@@ -190,7 +188,9 @@ void SettingsStore::fail(const std::string& what) const {
 }
 
 void SettingsStore::open_file() {
+    // At most twice: the file found there, then (if that was moved aside) a fresh one.
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // NOMUTEX: the store belongs to one thread, so SQLite's per-connection mutex can go.
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(
             file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -224,7 +224,8 @@ void SettingsStore::open_file() {
     if (sqlite3_db_readonly(db, "main") == 1) fail("the settings store is read-only");
 
     // WAL with synchronous=NORMAL: a commit is an append to the WAL without an fsync, and
-    // a killed process loses nothing committed. Checkpoints are ours to time.
+    // a killed process loses nothing committed. Checkpoints are ours to time. (Where WAL is
+    // not available SQLite keeps its rollback journal: slower commits, just as safe.)
     std::vector<std::string> mode;
     if (rows_of(db, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK) {
         fail("cannot switch the settings store to WAL mode");
@@ -337,13 +338,13 @@ void SettingsStore::commit() {
         if (!ok) {
             const std::string msg = sqlite3_errmsg(db);
             step(rollback_.get());
-            throw StoreError("cannot save the settings (" + file_.string() + "): " + msg);
+            throw StoreError("cannot save the settings" + where(file_) + ": " + msg);
         }
     }
     if (!step(commit_.get())) {
         const std::string msg = sqlite3_errmsg(db);
         if (!sqlite3_get_autocommit(db)) step(rollback_.get());
-        throw StoreError("cannot save the settings (" + file_.string() + "): " + msg);
+        throw StoreError("cannot save the settings" + where(file_) + ": " + msg);
     }
     for (auto* entry : pending_) entry->second.pending = false;
     pending_.clear();

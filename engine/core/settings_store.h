@@ -16,7 +16,7 @@
 // notice() says what happened. Not valid means: not SQLite at all, damaged (the integrity
 // check fails), or a database holding something other than our one table. A zero-length
 // file, or a database with no tables at all, is simply an empty store: that is what a
-// store looks like when the game was stopped before its first commit.
+// store looks like when the game was stopped while it was creating the file.
 //
 // Errors that say nothing about the file's contents (a folder or file we may not write,
 // a disk that is full, another process holding the lock) throw StoreError and leave the
@@ -25,6 +25,7 @@
 // One thread only: the store belongs to the game loop.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -50,7 +51,7 @@ public:
     // A store kept only in memory (tests, tools): same behaviour, nothing on disk.
     SettingsStore();
     // Commits what is pending (a failure there is reported on stderr; a destructor
-    // cannot throw).
+    // cannot throw). Closing the file also folds its WAL into it.
     ~SettingsStore();
 
     SettingsStore(const SettingsStore&) = delete;
