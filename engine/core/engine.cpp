@@ -276,22 +276,31 @@ void Engine::build_draw_list() {
         Placement at;
         Vec2 parent_size;
         bool blocked;  // raycasts off in a group above
+        bool world;
     };
     std::function<void(Node&, const Ctx&, bool top_ui)> visit = [&](Node& n, const Ctx& up, bool top_ui) {
         if (!n.active_self()) return;
-        Ctx me = up;
+        Ctx up_here = up;
+        if (n.world_space_self() && !up.world) {
+            // A world-space subtree: its positions are world units through the camera.
+            const float k = camera_.units_to_canvas();
+            up_here.at.center = world_to_canvas({0, 0});
+            up_here.at.scale = {k, k};
+            up_here.world = true;
+        }
+        Ctx me = up_here;
         const Node::Visual& vis = n.visual();
         Vec2 pos = n.position();
-        if (n.anchor_x() == AnchorX::Left) pos.x -= up.parent_size.x * 0.5f;
-        if (n.anchor_x() == AnchorX::Right) pos.x += up.parent_size.x * 0.5f;
-        if (n.anchor_y() == AnchorY::Bottom) pos.y -= up.parent_size.y * 0.5f;
-        if (n.anchor_y() == AnchorY::Top) pos.y += up.parent_size.y * 0.5f;
+        if (n.anchor_x() == AnchorX::Left) pos.x -= up_here.parent_size.x * 0.5f;
+        if (n.anchor_x() == AnchorX::Right) pos.x += up_here.parent_size.x * 0.5f;
+        if (n.anchor_y() == AnchorY::Bottom) pos.y -= up_here.parent_size.y * 0.5f;
+        if (n.anchor_y() == AnchorY::Top) pos.y += up_here.parent_size.y * 0.5f;
         pos = pos + vis.offset;
-        me.at.center = {up.at.center.x + pos.x * up.at.scale.x, up.at.center.y + pos.y * up.at.scale.y};
+        me.at.center = {up_here.at.center.x + pos.x * up_here.at.scale.x, up_here.at.center.y + pos.y * up_here.at.scale.y};
         const float ps = n.press_scale();
-        me.at.scale = up.at.scale * n.scale() * vis.scale * ps;
-        me.at.tint = up.at.tint * vis.tint;
-        me.at.flash = std::max(up.at.flash, vis.flash);
+        me.at.scale = up_here.at.scale * n.scale() * vis.scale * ps;
+        me.at.tint = up_here.at.tint * vis.tint;
+        me.at.flash = std::max(up_here.at.flash, vis.flash);
         me.at.rotation = up.at.rotation + vis.rotation + n.rotation();
         me.parent_size = top_ui ? viewport_.visible : n.size();
         if (const Group* g = n.get<Group>()) {
@@ -313,24 +322,16 @@ void Engine::build_draw_list() {
         for (size_t i = 0; i < n.child_count(); ++i) visit(*n.child(i), me, false);
     };
 
-    // World roots first (through the camera), then interface roots on top.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < root_->child_count(); ++i) {
-            Node& top = *root_->child(i);
-            const bool world = top.world_space();
-            if ((pass == 0) != world) continue;
-            Ctx ctx;
-            if (world) {
-                const float k = camera_.units_to_canvas();
-                ctx.at.center = world_to_canvas({0, 0});
-                ctx.at.scale = {k, k};
-            } else {
-                ctx.at.center = camera_ui_offset_;
-            }
-            ctx.parent_size = viewport_.visible;
-            ctx.blocked = false;
-            visit(top, ctx, !world);
-        }
+    // Everything is drawn in tree order; a world-space subtree goes through the camera,
+    // the rest is on the interface canvas.
+    for (size_t i = 0; i < root_->child_count(); ++i) {
+        Node& top = *root_->child(i);
+        Ctx ctx;
+        ctx.at.center = camera_ui_offset_;
+        ctx.parent_size = viewport_.visible;
+        ctx.blocked = false;
+        ctx.world = false;
+        visit(top, ctx, !top.world_space_self());
     }
     uint64_t h = 1469598103934665603ull;
     for (const auto& c : draw_list_.cmds) {

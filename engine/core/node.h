@@ -132,6 +132,7 @@ public:
     }
     // A root drawn through the camera (world units) instead of the interface canvas.
     bool world_space() const;
+    bool world_space_self() const { return world_space_; }
     void set_world_space(bool on) { world_space_ = on; }
 
     // Visual-only adjustments written by animators and buttons: they move and tint
