@@ -324,8 +324,12 @@ void Engine::build_draw_list() {
 
     // Everything is drawn in tree order; a world-space subtree goes through the camera,
     // the rest is on the interface canvas.
-    for (size_t i = 0; i < root_->child_count(); ++i) {
-        Node& top = *root_->child(i);
+    std::vector<Node*> tops;
+    tops.reserve(root_->child_count());
+    for (size_t i = 0; i < root_->child_count(); ++i) tops.push_back(root_->child(i));
+    std::stable_sort(tops.begin(), tops.end(), [](const Node* a, const Node* b) { return a->layer() < b->layer(); });
+    for (Node* top_ptr : tops) {
+        Node& top = *top_ptr;
         Ctx ctx;
         ctx.at.center = camera_ui_offset_;
         ctx.parent_size = viewport_.visible;

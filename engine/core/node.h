@@ -133,6 +133,11 @@ public:
     // A root drawn through the camera (world units) instead of the interface canvas.
     bool world_space() const;
     bool world_space_self() const { return world_space_; }
+    // Drawing order of the scene's top-level objects: lower layers are drawn first
+    // (behind); equal layers keep their tree order. Waking and updating always follow
+    // the tree order.
+    int layer() const { return layer_; }
+    void set_layer(int l) { layer_ = l; }
     void set_world_space(bool on) { world_space_ = on; }
 
     // Visual-only adjustments written by animators and buttons: they move and tint
@@ -198,6 +203,7 @@ private:
     Vec2 scale_{1, 1};
     Vec2 size_{0, 0};
     float rotation_ = 0.0f;
+    int layer_ = 0;
     AnchorX anchor_x_ = AnchorX::Center;
     AnchorY anchor_y_ = AnchorY::Center;
     Visual visual_;
