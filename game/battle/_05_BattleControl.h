@@ -11,6 +11,10 @@ class _00_GameControl;
 class _05_BattleControl : public eng::Behaviour {
 public:
     _00_GameControl* Game = nullptr;
+
+protected:
+    // Starts the lobby music (half a second after the scene starts).
+    void start() override;
 };
 
 }  // namespace jq

@@ -2,9 +2,12 @@
 // The teaching material of the whole game: the 21 vowels, the 19 initial
 // consonants and the 399 open syllables with their romanisations.
 // Grids are indexed [VowelIndex][ConsonantIndex]; every cell is computed once
-// from the Unicode composition rule and never changes afterwards.
+// from the Unicode composition rule and never changes afterwards. It sits as a
+// component on the last child of the game controller's object.
 #include <array>
 #include <string>
+
+#include "engine/core/node.h"
 
 namespace jq {
 
@@ -12,7 +15,7 @@ inline constexpr int kVowelCount = 21;
 inline constexpr int kConsonantCount = 19;
 inline constexpr int kSilentConsonant = 7;  // ㅇ, used by the vowel-only quizzes
 
-class Korean {
+class Korean : public eng::Component {
 public:
     Korean();
 

@@ -1,7 +1,8 @@
 #pragma once
 // The heroes' fixed numbers: each hero's base values and growth per party
 // level, the mana cost of each skill slot, and the enemy levels each battle
-// stage can draw. Created once with the main scene and read-only afterwards.
+// stage can draw. Created once with the main scene (a component on the last
+// child of the game controller's object) and read-only afterwards.
 //
 // A hero's row is text, "VIT@ATK@SPD@CRI" with each group "base-growth"
 // (base a whole number, growth a decimal with "."). A value at party level L
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/node.h"
 
 namespace jq {
 
@@ -37,7 +40,7 @@ struct BattleValues {
     int CRI = 0;
 };
 
-class Value {
+class Value : public eng::Component {
 public:
     Value();
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game's text store: every name and description the game shows, built
-// once when the object is created and only read afterwards.
+// once when the object is created and only read afterwards. In the main scene it
+// is a behaviour on the third child of the game controller's object.
 //
 // Most tables hold one text per language column (LanguageIndex): column 0 is
 // Traditional Chinese, column 1 English. Readers index the tables directly,
@@ -18,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/node.h"
+
 namespace jq {
 
 inline constexpr int kTraditionalChinese = 0;
@@ -31,7 +34,7 @@ using TextRow = std::vector<std::string>;
 using TextTable = std::vector<TextRow>;
 using TextTable3 = std::vector<TextTable>;
 
-class _03_Language {
+class _03_Language : public eng::Behaviour {
 public:
     _03_Language();
 

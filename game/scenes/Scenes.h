@@ -12,6 +12,9 @@ struct GameOptions {
     bool debug = false;  // shows the debugging controls
 };
 
+// Frames the main scene takes to prepare behind the title's loading bar.
+inline constexpr int kLobbyPrepareSteps = 40;
+
 void register_scenes(eng::Engine& engine, const GameOptions& options);
 // The scene the game starts in.
 std::string first_scene();

@@ -1,0 +1,24 @@
+#pragma once
+// The daily missions window: five slots, slot 0 always mission 19 ("collect four
+// daily rewards"), slots 1..4 four different missions drawn from 0..17 each new day.
+// This holds the stored side (the day's draw and the progress reports); the rows
+// that show the missions and collect their chests come with the missions window.
+#include "game/presentation/WindowPage.h"
+
+namespace jq {
+
+class Mission_Page : public WindowPage {
+public:
+    static constexpr int kFixedMission = 19;
+    static constexpr int kDrawPool = 18;  // ids 0..17 are drawn; 18 is reported, never drawn
+
+    // Once when the scene starts.
+    void Get_Child();
+    // A new day: stores the date and draws the day's missions.
+    void ReCreateMission(int year, int month, int day);
+    // Adds progress to the slot holding mission id `mission`, unless its reward was
+    // already collected today; an id that is not among today's five changes nothing.
+    void judgmentMission(int mission, int add);
+};
+
+}  // namespace jq

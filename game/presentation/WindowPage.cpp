@@ -1,0 +1,20 @@
+#include "game/presentation/WindowPage.h"
+
+#include "game/core/_00_GameControl.h"
+#include "game/presentation/_02_MusicControl.h"
+
+namespace jq {
+
+void WindowPage::OpenPage() {
+    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    node().set_active(true);
+}
+
+void WindowPage::ClosePage() {
+    if (Game && Game->Music) Game->Music->SEPlay("Touch2");
+    node().set_active(false);
+}
+
+bool WindowPage::IsOpen() const { return node().active_in_hierarchy(); }
+
+}  // namespace jq

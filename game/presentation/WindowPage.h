@@ -1,0 +1,21 @@
+#pragma once
+// A modal window of the main screen (missions, achievements, settings, help, ...):
+// its object holds the dimmed backdrop and the card. Opening plays "Touch1" and shows
+// it, closing plays "Touch2" and hides it; what a window shows is refreshed by its own
+// on_enable, which runs each time it is shown.
+#include "engine/core/node.h"
+
+namespace jq {
+
+class _00_GameControl;
+
+class WindowPage : public eng::Behaviour {
+public:
+    _00_GameControl* Game = nullptr;
+
+    void OpenPage();
+    void ClosePage();
+    bool IsOpen() const;
+};
+
+}  // namespace jq

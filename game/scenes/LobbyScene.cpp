@@ -1,0 +1,369 @@
+#include "game/scenes/LobbyScene.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/animator.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/widgets.h"
+#include "game/battle/_04_MapControl.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/battle/_06_DamageTextControl.h"
+#include "game/core/_00_GameControl.h"
+#include "game/core/_01_PageControl.h"
+#include "game/hangul/Korean.h"
+#include "game/hangul/Page_KoreanForm.h"
+#include "game/missions/Achievement_Page.h"
+#include "game/missions/Advertise_Page.h"
+#include "game/missions/Challenge_Page.h"
+#include "game/missions/Mission_Page.h"
+#include "game/presentation/Campfire.h"
+#include "game/presentation/Description_Page.h"
+#include "game/presentation/System_Page.h"
+#include "game/presentation/_02_MusicControl.h"
+#include "game/presentation/_08_PushPool.h"
+#include "game/progression/Page_Battle.h"
+#include "game/progression/Page_Character.h"
+#include "game/progression/Value.h"
+#include "game/quiz/Teaching.h"
+#include "game/quiz/_03_Language.h"
+#include "game/rewards/GetTreasure.h"
+#include "game/rewards/Page_Bag.h"
+#include "game/rewards/Page_Shop.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+
+namespace jq {
+
+using eng::Color;
+using eng::Node;
+using eng::Vec2;
+
+namespace {
+
+// The controller object and its fixed children: 0 pages, 1 sound, 2 texts, 3 map,
+// 4 battle, 5 floating numbers, last the value and Hangul tables.
+_00_GameControl& build_controllers(Node& root) {
+    Node& gc = root.add_child("GameControl");
+    auto& game = gc.add<_00_GameControl>();
+    gc.add_child("PageControl").add<_01_PageControl>();
+
+    Node& music = gc.add_child("MusicControl");
+    for (const char* name : {"Music", "SE", "Voice"}) music.add_child(name).add<eng::AudioSource>();
+    music.child(0)->get<eng::AudioSource>()->set_loop(true);
+    music.child(0)->get<eng::AudioSource>()->set_streaming(true);
+    music.add<_02_MusicControl>();
+
+    gc.add_child("Language").add<_03_Language>();
+    gc.add_child("MapControl").add<_04_MapControl>().Game = &game;
+    gc.add_child("BattleControl").add<_05_BattleControl>().Game = &game;
+    gc.add_child("DamageTextControl").add<_06_DamageTextControl>().Game = &game;
+    Node& tables = gc.add_child("Tables");
+    tables.add<Value>();
+    tables.add<Korean>();
+    return game;
+}
+
+// The forest behind everything and the party resting at the campfire.
+void build_camp(Node& root, _00_GameControl& game) {
+    Node& scenery = root.add_child("Scenery");
+    ui::image(scenery, "Background", "Image/Map/Map_0", {0, 0}, {2440, 1372});
+    Node& dusk = scenery.add_child("Dusk");
+    dusk.set_size({4000, 2000});
+    dusk.add<eng::Panel>(Color::rgb(0x2A1A40, 0.18f));
+
+    Node& camp = scenery.add_child("Camp");
+    camp.set_position({0, -250});
+    Node& fire = ui::image(camp, "Fire", "Image/UI/Campfire", {0, -10}, {240, 200});
+    auto& flicker = fire.add<eng::Animator>();
+    flicker.add_state("Pulse", {eng::Look::Pulse, 0.9f, true, "", 1.0f});
+    flicker.set_default("Pulse");
+
+    Node& party = camp.add_child("Party");
+    party.add<Campfire>();
+    const std::array<const char*, 6> names = {"Jieun", "Jaeyeol", "Yelim", "Nora", "Queen", "NineTail"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string name = names[i];
+        // Jaeyeol sits hatless; his hat is the decoration drawn over him.
+        const std::string sprite =
+            "Character/Battle/" + (i == 1 ? std::string("Jaeyeol_noHat") : name) + "_Rest";
+        Node& hero = ui::image(party, name, sprite, {0, 0}, {216, 216});
+        auto& rest = hero.add<eng::Animator>();
+        rest.add_state("Rest", {eng::Look::Rest, 3.0f + 0.3f * static_cast<float>(i), true, "", 1.0f});
+        rest.set_default("Rest");
+        if (i == 1)
+            game.JaeyeolsHat =
+                &ui::image(hero, "JaeyeolsHat", "Character/Battle/Jaeyeol_Rest", {0, 0}, {216, 216});
+    }
+}
+
+// Level, gold and crystals in the top bar.
+void build_top_bar(Node& canvas, _00_GameControl& game) {
+    Node& bar = canvas.add_child("TopBar");
+    bar.set_anchor(eng::AnchorX::Center, eng::AnchorY::Top);
+    bar.set_position({0, -55});
+    bar.set_size({4000, 110});
+    bar.add<eng::Image>("Image/UI/TopBar");
+
+    Node& status = canvas.add_child("Status");
+    status.set_anchor(eng::AnchorX::Left, eng::AnchorY::Top);
+    status.set_position({ui::kSideSafe, -55});
+    struct Readout {
+        const char* name;
+        const char* icon;
+        float x;
+        eng::Text** field;
+    };
+    const Readout readouts[] = {{"Level", "Image/UI/Icon_Level", 0, &game.Lv_Text},
+                                {"Gold", "Image/UI/Icon_Gold", 300, &game.GoldText},
+                                {"Crystal", "Image/UI/Icon_Crystal", 600, &game.CrystalText}};
+    for (const Readout& r : readouts) {
+        Node& item = status.add_child(r.name);
+        item.set_position({r.x, 0});
+        ui::image(item, "Icon", r.icon, {36, 0}, {72, 72});
+        *r.field = &ui::text(item, "Value", "", 36, eng::kWhite, {84 + 100, 0}, 200, eng::Align::Left);
+    }
+}
+
+// The five pages; each is an empty container with its title until its contents come.
+void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) {
+    Node& group = canvas.add_child("PageGroup");
+    control.PageGroup = &group;
+    struct PageDef {
+        const char* name;
+        const char* title;
+    };
+    const PageDef pages[] = {{"Page_Character", "英雄"},
+                             {"Page_Bag", "背包"},
+                             {"Page_Battle", "冒險"},
+                             {"Page_Shop", "商店"},
+                             {"Page_KoreanForm", "40音表"}};
+    for (int i = 0; i < 5; ++i) {
+        Node& page = group.add_child(pages[i].name);
+        page.set_position({-100, 40});
+        page.set_size({1480, 680});
+        switch (i) {
+            case 0:
+                page.add<Page_Character>();
+                break;
+            case 1:
+                page.add<Page_Bag>();
+                break;
+            case 2:
+                game.page_Battle = &page.add<Page_Battle>();
+                break;
+            case 3:
+                page.add<Page_Shop>();
+                break;
+            default:
+                page.add<Page_KoreanForm>();
+                break;
+        }
+        // The adventure page lies over the camp, so it only darkens behind its title;
+        // the others are cards.
+        if (i == _01_PageControl::kAdventure) {
+            Node& plate = page.add_child("TitlePlate");
+            plate.set_position({0, 290});
+            plate.set_size({360, 90});
+            plate.add<eng::Panel>(ui::kShade);
+            ui::text(plate, "Title", pages[i].title, 48, eng::kWhite, {0, 0});
+        } else {
+            Node& card = ui::image(page, "Card", "Image/UI/Panel", {0, 0}, {1480, 680});
+            ui::text(card, "Title", pages[i].title, 48, ui::kPlum, {0, 270});
+        }
+        page.add_child("Content").set_size({1360, 520});
+        page.set_active(i == _01_PageControl::kAdventure);
+    }
+
+    // The item and skill description panel, over the pages.
+    Node& dec = canvas.add_child("ItemDec");
+    Node& card = ui::image(dec, "Card", "Image/UI/PanelSmall", {-100, 40}, {760, 500});
+    ui::text(card, "Title", "說明", 40, ui::kPlum, {0, 190});
+    dec.set_active(false);
+    control.ItemDec = &dec;
+}
+
+// The tab bar: child 0 the bar, child 1 the five tabs (tab index = page number).
+void build_tabs(Node& canvas, _01_PageControl& control) {
+    Node& home = canvas.add_child("HomeBtn");
+    home.set_anchor(eng::AnchorX::Center, eng::AnchorY::Bottom);
+    home.set_position({0, 85});
+    Node& bar = home.add_child("Bar");
+    bar.set_size({4000, 170});
+    bar.add<eng::Image>("Image/UI/BottomBar");
+    Node& tabs = home.add_child("Tabs");
+    tabs.set_position({0, 55});
+    const std::array<const char*, 5> labels = {"英雄", "背包", "冒險", "商店", "40音表"};
+    for (int i = 0; i < 5; ++i) {
+        const float y =
+            i == _01_PageControl::kAdventure ? _01_PageControl::kSelectedTabY : _01_PageControl::kTabY;
+        Node& tab = tabs.add_child("Tab_" + std::to_string(i));
+        tab.set_position({static_cast<float>(i - 2) * 250.0f, y});
+        tab.set_size({230, 150});
+        tab.add<eng::Button>().on_click([&control, i] { control.PageBtn(i); });
+        ui::image(tab, "Icon", "Image/UI/Tab_" + std::to_string(i), {0, 18}, {160, 112});
+        ui::text(tab, "Label", labels[static_cast<size_t>(i)], 30, eng::kWhite, {0, -50});
+    }
+    control.HomeBtn = &home;
+}
+
+// One function button: its icon on the right and its label on a dark plate.
+eng::Button& function_button(Node& column, const char* name, const char* icon, const char* label, Vec2 pos,
+                             std::function<void()> on_click) {
+    Node& n = column.add_child(name);
+    n.set_position(pos);
+    n.set_size({250, 104});
+    n.add<eng::Panel>(ui::kShade);
+    auto& b = n.add<eng::Button>();
+    b.on_click(std::move(on_click));
+    ui::image(n, "Icon", icon, {73, 0}, {104, 104});
+    ui::text(n, "Label", label, 30, eng::kWhite, {-50, 0}, 140, eng::Align::Right);
+    return b;
+}
+
+}  // namespace
+
+void build_lobby_scene(eng::Engine&, Node& root, const GameOptions& options) {
+    _00_GameControl& game = build_controllers(root);
+    _01_PageControl& control = *root.find("GameControl/PageControl")->get<_01_PageControl>();
+    control.Game = &game;
+    build_camp(root, game);
+
+    Node& canvas = root.add_child("Canvas");
+    build_top_bar(canvas, game);
+    build_pages(canvas, control, game);
+    build_tabs(canvas, control);
+
+    // Windows, built hidden above everything else; each is opened by its button.
+    Node& windows = root.add_child("Windows");
+    auto open_window = [&windows, &game](const char* name, const char* title, auto* page) {
+        ui::Window w = ui::window(windows, name, title, {1200, 800});
+        using Page = std::remove_pointer_t<decltype(page)>;
+        auto& p = w.root->add<Page>();
+        p.Game = &game;
+        w.close->on_click([&p] { p.ClosePage(); });
+        return std::pair<ui::Window, Page*>{w, &p};
+    };
+    auto [mission_w, mission] = open_window("Mission_Page", "每日任務", static_cast<Mission_Page*>(nullptr));
+    auto [achievement_w, achievement] =
+        open_window("Achievement_Page", "成就", static_cast<Achievement_Page*>(nullptr));
+    auto [challenge_w, challenge] =
+        open_window("Challenge_Page", "挑戰", static_cast<Challenge_Page*>(nullptr));
+    auto [advertise_w, advertise] =
+        open_window("Advertise_Page", "免費寶箱", static_cast<Advertise_Page*>(nullptr));
+    auto [system_w, system] = open_window("System_Page", "設定", static_cast<System_Page*>(nullptr));
+    auto [help_w, help] = open_window("Description_Page", "說明", static_cast<Description_Page*>(nullptr));
+    game.Mission = mission;
+    game.Achievement = achievement;
+    game.Challenge = challenge;
+    game.Advertise = advertise;
+    (void)mission_w;
+    (void)achievement_w;
+    (void)challenge_w;
+    (void)advertise_w;
+    (void)help_w;
+
+    // The settings window's options.
+    {
+        Node& body = *system_w.body;
+        Node& sound = body.add_child("SoundChoose");
+        sound.set_position({0, 200});
+        ui::text(sound, "MusicCaption", "音樂", 36, ui::kPlum, {-360, 0});
+        system->MusicImage = ui::button(sound, "Music", "Image/UI/Music_0", {-220, 0}, {112, 112},
+                                        [system] { system->isMute("Music"); })
+                                 .node()
+                                 .get<eng::Image>();
+        ui::text(sound, "SECaption", "音效", 36, ui::kPlum, {120, 0});
+        system->SEImage =
+            ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112}, [system] { system->isMute("SE"); })
+                .node()
+                .get<eng::Image>();
+        system->SoundChoose = &sound;
+
+        auto options_row = [&body, system](const char* name, const char* caption, float y,
+                                           const std::array<const char*, 3>& labels, bool voice) {
+            Node& row = body.add_child(name);
+            row.set_position({0, y});
+            ui::text(row, "Caption", caption, 36, ui::kPlum, {-360, 0});
+            for (int i = 0; i < 3; ++i) {
+                ui::label_button(
+                    row, "Option_" + std::to_string(i), "Image/UI/Button", labels[static_cast<size_t>(i)], 32,
+                    ui::kPlum, {-150.0f + 250.0f * static_cast<float>(i), 0}, {230, 100}, [system, i, voice] {
+                        if (voice) {
+                            system->isVoice(i);
+                        } else {
+                            system->isQuestions(i);
+                        }
+                    });
+            }
+            return &row;
+        };
+        system->VoiceChoose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
+        system->ExamQuestions =
+            options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
+    }
+
+    // The chest window, the battle screen and the tutorial: opened by their flows.
+    game.Treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<GetTreasure>();
+    Node& battle = root.add_child("BattleCanvas");
+    battle.set_active(false);
+    Node& push = root.add_child("PushPool");
+    game.Push = &push.add<_08_PushPool>();
+
+    Node& teaching = root.add_child("Teaching");
+    auto& tutorial = teaching.add<Teaching>();
+    tutorial.Game = &game;
+    tutorial.HomeBtn = control.HomeBtn;
+    tutorial.MissionPage = mission_w.body;
+    tutorial.Dialogue = &teaching.add_child("Dialogue");
+    tutorial.Dialogue->set_active(false);
+    teaching.set_active(false);
+    game.Teaching = &tutorial;
+
+    // Function buttons: a column on the right edge, the two links and quit in the
+    // top bar's right corner.
+    Node& functions = canvas.add_child("FunctionBtn");
+    functions.set_anchor(eng::AnchorX::Right, eng::AnchorY::Center);
+    const float column_x = -ui::kSideSafe - 125;
+    struct Fn {
+        const char* name;
+        const char* icon;
+        const char* label;
+        std::function<void()> click;
+    };
+    const Fn column[] = {
+        {"Missions", "Image/UI/Func_Missions", "任務", [mission] { mission->OpenPage(); }},
+        {"Achievements", "Image/UI/Func_Achievements", "成就", [achievement] { achievement->OpenPage(); }},
+        {"Challenge", "Image/UI/Func_Challenge", "挑戰", [challenge] { challenge->OpenPage(); }},
+        {"FreeChest", "Image/UI/Func_FreeChest", "免費寶箱", [advertise] { advertise->OpenPage(); }},
+        {"Settings", "Image/UI/Func_Settings", "設定", [system] { system->OpenPage(); }},
+        {"Help", "Image/UI/Func_Help", "說明", [help] { help->OpenPage(); }},
+    };
+    for (int i = 0; i < 6; ++i) {
+        function_button(functions, column[i].name, column[i].icon, column[i].label,
+                        {column_x, 290.0f - 116.0f * static_cast<float>(i)}, column[i].click);
+    }
+    const float corner_y = 540 - 55;
+    ui::button(functions, "Quit", "Image/UI/Func_Quit", {-ui::kSideSafe - 48, corner_y}, {96, 96},
+               [&game] { game.Goto_Quit(); });
+    ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y},
+               {96, 96}, [&game] { game.Goto_TombrelIG(); });
+    ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y},
+               {96, 96}, [&game] { game.Goto_TombrelFB(); });
+    control.FunctionBtn = &functions;
+
+    // Debugging only (--debug): ends the current battle at once.
+    if (options.debug) {
+        Node& debug = canvas.add_child("Debug");
+        debug.set_anchor(eng::AnchorX::Left, eng::AnchorY::Top);
+        debug.set_position({ui::kSideSafe + 150, -170});
+        ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0},
+                         {300, 100}, [&game] { game.testBattle(); });
+    }
+}
+
+}  // namespace jq

@@ -1,0 +1,89 @@
+#include "game/scenes/TitleScene.h"
+
+#include <array>
+
+#include "engine/core/animator.h"
+#include "engine/core/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/widgets.h"
+#include "game/core/Home.h"
+#include "game/core/LocalizedText.h"
+#include "game/scenes/UiKit.h"
+
+namespace jq {
+
+using eng::Color;
+using eng::Node;
+
+void build_title_scene(eng::Engine&, Node& root) {
+    Node& canvas = root.add_child("Canvas");
+    auto& home = canvas.add<Home>();
+
+    // The art is 16:9; drawn a little larger so a wider phone shows more of it
+    // instead of empty bars at the sides.
+    ui::image(canvas, "Background", "Image/Title/Background", {0, 0}, {2440, 1372});
+
+    // The six heroes on the forest path, the guide in the middle.
+    Node& heroes = canvas.add_child("Heroes");
+    heroes.set_position({0, -250});
+    const std::array<const char*, 6> names = {"Yelim", "Jaeyeol", "Jieun", "Nora", "Queen", "NineTail"};
+    const std::array<float, 6> xs = {-690, -420, -140, 140, 420, 690};
+    for (size_t i = 0; i < names.size(); ++i) {
+        Node& h = ui::image(heroes, names[i], std::string("Character/") + names[i], {xs[i], 0}, {300, 400});
+        auto& anim = h.add<eng::Animator>();
+        anim.add_state("Idle", {eng::Look::Idle, 2.4f, true, "", 1.0f});
+        anim.set_default("Idle");
+    }
+
+    Node& logo = ui::image(canvas, "Logo", "Image/Title/Logo", {0, 250});
+    ui::text(logo, "Name", "Jamo Quest", 76, ui::kPlum, {0, -40});
+    ui::text(canvas, "Subtitle", "韓語40音", 56, eng::kWhite, {0, 40});
+
+    // The stored language, low on the right.
+    Node& lang = canvas.add_child("LanguageText");
+    lang.set_anchor(eng::AnchorX::Right, eng::AnchorY::Bottom);
+    lang.set_position({-ui::kSideSafe - 150, 80});
+    lang.set_size({300, 90});
+    lang.add<eng::Panel>(ui::kShade);
+    home.LanguageText = &ui::text(lang, "Label", "", 32, eng::kWhite, {0, 0}, 280);
+
+    // Touch to start: the whole screen is the button.
+    Node& touch = canvas.add_child("TouchScenesBtn");
+    touch.set_size({4000, 2000});
+    auto& start = touch.add<eng::Button>();
+    start.set_press_shrink(false);
+    start.on_click([&home] { home.Home_Loading(); });
+    Node& prompt = touch.add_child("Prompt");
+    prompt.set_position({0, -430});
+    prompt.set_size({620, 90});
+    prompt.add<eng::Panel>(ui::kShade);
+    eng::Text& prompt_text = ui::text(prompt, "Label", "", 44, eng::kWhite, {0, 0});
+    prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}});
+    auto& pulse = prompt.add<eng::Animator>();
+    pulse.add_state("Pulse", {eng::Look::Pulse, 1.2f, true, "", 1.0f});
+    pulse.set_default("Pulse");
+    home.TouchScenesBtn = &touch;
+
+    // Loading bar: 0 the plate, 1 the empty bar, 2 the fill, 3 the percentage.
+    Node& bar = canvas.add_child("LoadingBar");
+    bar.set_position({0, -400});
+    bar.set_active(false);
+    Node& plate = bar.add_child("Plate");
+    plate.set_size({1120, 150});
+    plate.add<eng::Panel>(ui::kShade);
+    ui::image(bar, "Back", "Image/UI/LoadingBar_Back", {0, -25}, {1000, 40});
+    Node& fill = ui::image(bar, "Fill", "Image/UI/LoadingBar_Fill", {0, -25}, {1000, 40});
+    fill.get<eng::Image>()->set_fill_method(eng::FillMethod::Horizontal);
+    fill.get<eng::Image>()->set_fill_amount(0);
+    ui::text(bar, "Percent", "Loading...0%", 36, eng::kWhite, {0, 35});
+    home.LoadingBar = &bar;
+
+    Node& music = canvas.add_child("Music");
+    auto& source = music.add<eng::AudioSource>();
+    source.set_clip("Music/Title");
+    source.set_loop(true);
+    source.set_streaming(true);
+    home.MusicObject = &source;
+}
+
+}  // namespace jq

@@ -1,0 +1,45 @@
+#pragma once
+// The main scene started over a store prepared by the test, on a fixed device date.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/widgets.h"
+#include "game/core/_00_GameControl.h"
+#include "tests/support/harness.h"
+
+namespace lobby {
+
+inline constexpr eng::Date kToday{2024, 5, 20};
+
+using Preset = std::vector<std::pair<std::string, int32_t>>;
+
+// Stored values of a player who finished the tutorial, dated today (no new day).
+inline Preset veteran() {
+    return {{"Teaching", 999}, {"year", kToday.year}, {"month", kToday.month}, {"day", kToday.day}};
+}
+
+struct Lobby {
+    test::GameHarness h{"Start"};
+
+    explicit Lobby(const Preset& preset = {}, eng::Date today = kToday) {
+        for (const auto& [k, v] : preset) h.store().set_int(k, v);
+        h.engine().set_date_override(today);
+        h.engine().load_scene("Lobby");
+        h.frames(2);
+    }
+    jq::_00_GameControl& game() { return *h.find("GameControl")->get<jq::_00_GameControl>(); }
+    int32_t get(const std::string& key) { return h.store().get_int(key); }
+    int log_count(const std::string& line) {
+        int n = 0;
+        for (const auto& l : h.engine().log().lines()) n += l == line ? 1 : 0;
+        return n;
+    }
+    bool shown(const std::string& path) {
+        eng::Node* n = h.find(path);
+        return n && n->active_in_hierarchy();
+    }
+};
+
+}  // namespace lobby

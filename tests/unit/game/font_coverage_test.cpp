@@ -1,0 +1,81 @@
+// Every character the game's text tables can show is in the font the build cuts from
+// the game's sources, and the check itself reports a character the font lacks. The
+// tables' rich-text tags are all ones the text widgets render, so none reaches the
+// screen as literal text.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/rich_text.h"
+#include "game/core/Home.h"
+#include "game/hangul/Korean.h"
+#include "game/quiz/_03_Language.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+void for_each_text(const std::function<void(const std::string&, const std::string&)>& visit) {
+    const jq::_03_Language l;
+    auto table2 = [&](const std::string& name, const jq::TextTable& t) {
+        for (size_t r = 0; r < t.size(); ++r)
+            for (size_t c = 0; c < t[r].size(); ++c)
+                visit(name + "[" + std::to_string(r) + "][" + std::to_string(c) + "]", t[r][c]);
+    };
+    auto table3 = [&](const std::string& name, const jq::TextTable3& t) {
+        for (size_t r = 0; r < t.size(); ++r) table2(name + "[" + std::to_string(r) + "]", t[r]);
+    };
+    table3("PlayerIntroduction", l.PlayerIntroduction);
+    table2("PlayerValue", l.PlayerValue);
+    table2("Item_Name", l.Item_Name);
+    table2("Item_Dec", l.Item_Dec);
+    table3("Skill_Dec", l.Skill_Dec);
+    table3("SkillName_Dec", l.SkillName_Dec);
+    table2("Level_Dec", l.Level_Dec);
+    table2("Level_Name", l.Level_Name);
+    table2("Enemy_Name", l.Enemy_Name);
+    table2("Boss_Name", l.Boss_Name);
+    table2("DP", l.DP);
+    table2("KD", l.KD);
+    table2("DailyMission", l.DailyMission);
+    table2("AchievementMission", l.AchievementMission);
+    table2("_Talk", l._Talk);
+    for (int i = 0; i < 3; ++i) visit("Home::Lang(" + std::to_string(i) + ")", jq::Home::Lang(i));
+    const jq::Korean k;
+    for (const auto& row : k.Korean_Forty)
+        for (const auto& s : row) visit("Korean_Forty", s);
+    for (const auto& s : k.Vowel) visit("Vowel", s);
+    for (const auto& s : k.Consonant) visit("Consonant", s);
+}
+
+TEST(FontCoverage, EveryCharacterOfTheTextsIsInTheBuiltFont) {
+    test::EngineFixture f;
+    eng::TextMeasurer& font = f.engine().text_measurer();
+    int checked = 0;
+    for_each_text([&](const std::string& where, const std::string& text) {
+        for (char32_t cp : eng::utf8_decode(eng::plain_text(text))) {
+            if (cp == U'\n') continue;
+            ++checked;
+            EXPECT_TRUE(font.has_glyph(cp)) << where << " U+" << std::hex << static_cast<unsigned>(cp);
+        }
+    });
+    EXPECT_GT(checked, 5000);
+}
+
+TEST(FontCoverage, ACharacterTheFontLacksIsReported) {
+    test::EngineFixture f;
+    eng::TextMeasurer& font = f.engine().text_measurer();
+    EXPECT_FALSE(font.has_glyph(U'\U0001F600'));  // an emoji: no game text uses one
+    EXPECT_FALSE(font.has_glyph(U'\u0E01'));      // Thai ก
+    EXPECT_TRUE(font.has_glyph(U'가'));
+}
+
+TEST(RichText, NoTextOfTheTablesShowsATagLiterally) {
+    for_each_text([](const std::string& where, const std::string& text) {
+        const std::string shown = eng::plain_text(text);
+        EXPECT_EQ(shown.find('<'), std::string::npos) << where << ": " << shown;
+        EXPECT_EQ(shown.find('>'), std::string::npos) << where << ": " << shown;
+    });
+}
+
+}  // namespace
