@@ -82,8 +82,11 @@ void Animator::apply() {
         return;
     }
     const StateDef& d = it->second;
+    // A state of no duration shows its end pose at once (a hidden overlay stays hidden).
     const float dur = std::max(d.duration, 0.001f);
-    const float t = d.loop ? std::fmod(time_, dur) / dur : std::min(time_ / dur, 1.0f);
+    const float t = d.duration <= 0.0f ? 1.0f
+                    : d.loop           ? std::fmod(time_, dur) / dur
+                                       : std::min(time_ / dur, 1.0f);
     const float k = d.strength;
     const float size = std::max(node().size().y, 1.0f);
     switch (d.look) {
@@ -136,6 +139,11 @@ void Animator::apply() {
             break;
         }
         case Look::Spin: v.rotation = 360.0f * t; break;
+        case Look::Unzoom: {
+            const float s = 1.0f + 0.25f * k * (1.0f - ease(Ease::OutQuad, t));
+            v.scale = {s, s};
+            break;
+        }
     }
     node().visual() = v;
 }

@@ -28,6 +28,7 @@ enum class Look {
     Flip,     // turns over around the vertical axis (a card)
     Zoom,     // grows a little and stays
     Spin,     // turns around
+    Unzoom,   // starts at Zoom's size and settles back to normal
 };
 
 struct StateDef {

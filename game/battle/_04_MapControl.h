@@ -1,7 +1,6 @@
 #pragma once
-// Owns the battle background (the map object, its child 0).
-// The battle is being built in its own change; this is the controller's shell so the
-// lobby scene can be wired now.
+// Owns the battle background: the map object (its child 0), drawn from
+// "Image/Map/Map_" + region.
 #include "engine/core/node.h"
 
 namespace jq {
@@ -11,6 +10,14 @@ class _00_GameControl;
 class _04_MapControl : public eng::Behaviour {
 public:
     _00_GameControl* Game = nullptr;
+    eng::Node* m_Map = nullptr;
+
+    // Region of a stage: 0 below stage 4 and above 16, else 1,1,1,2,2,3,3,3,4,4,5,5,6.
+    static int MapOf(int stage);
+    void ChangeMap(int x);
+
+protected:
+    void awake() override;
 };
 
 }  // namespace jq

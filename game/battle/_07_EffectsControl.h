@@ -1,16 +1,46 @@
 #pragma once
-// Holder of the battle's particle effects and of the enemies' effect sets.
-// The battle is being built in its own change; this is the controller's shell so the
-// lobby scene can be wired now.
+// The holder of the battle's particle effects: the holder's own effects at fixed child
+// positions, the heroes' effect group, and each enemy's effect set, made the first time
+// that enemy appears and kept for the rest of the scene.
+#include <array>
+#include <string>
+
 #include "engine/core/node.h"
+#include "engine/core/particles.h"
 
 namespace jq {
 
-class _00_GameControl;
-
 class _07_EffectsControl : public eng::Behaviour {
 public:
-    _00_GameControl* Game = nullptr;
+    eng::Node* Player_FX = nullptr;  // child 0: one child per hero, each with children 0..3
+    eng::Particles* Quiz_FX = nullptr;
+    eng::Particles* Jump_FX = nullptr;
+    eng::Particles* ItemRelieve_FX = nullptr;
+    eng::Particles* ItemPower_FX = nullptr;
+    eng::Particles* ItemHeal_FX = nullptr;
+    eng::Particles* ItemMana_FX = nullptr;
+    eng::Particles* Turn_FX = nullptr;
+    eng::Particles* Unleashed_FX = nullptr;
+    eng::Particles* SuperHealing_FX = nullptr;
+    eng::Particles* SmashBash_FX = nullptr;
+    std::array<eng::Node*, 15> Enemy_FX{};
+    std::array<eng::Node*, 7> Boss_FX{};
+
+    // The effect set of an enemy, made on first use.
+    eng::Node* EnemySet(bool boss, int number);
+    // Effect `child` of hero `hero`'s group (nullptr when absent).
+    eng::Particles* HeroEffect(int hero, int child) const;
+    // Builds the holder's children: the hero group and the ten effects, in order.
+    static void Build(eng::Node& holder);
+
+    // Plays an effect at a local position of the battle (the target's position).
+    static void PlayAt(eng::Particles* fx, eng::Vec2 where);
+
+protected:
+    void awake() override;
 };
+
+// An effect object under `parent`: its own node, scaled for world space, playing `name`.
+eng::Particles& make_effect(eng::Node& parent, const std::string& node_name, const std::string& effect_name);
 
 }  // namespace jq

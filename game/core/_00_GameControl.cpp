@@ -1,5 +1,9 @@
 #include "game/core/_00_GameControl.h"
 
+#include "game/battle/_05_BattleControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/quiz/Topic_Control.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -99,7 +103,9 @@ void _00_GameControl::IncInt(const std::string& key, int add) {
     }
 }
 
-bool _00_GameControl::BossLv(int x) { return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15; }
+bool _00_GameControl::BossLv(int x) {
+    return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15;
+}
 
 int _00_GameControl::Star(int x) {
     const eng::SettingsStore& store = engine().store();
@@ -164,8 +170,8 @@ void _00_GameControl::ChangeDay() {
     eng::SettingsStore& store = engine().store();
     const eng::Date today = engine().today();
     // The stored date is only compared, never used to pick anything.
-    if (!keys::IsNewDay(store.get_int(keys::kYear), store.get_int(keys::kMonth), store.get_int(keys::kDay),
-                        today)) {
+    if (!keys::IsNewDay(store.get_int(keys::kYear), store.get_int(keys::kMonth),
+                        store.get_int(keys::kDay), today)) {
         return;
     }
     if (Mission) Mission->ReCreateMission(today.year, today.month, today.day);
@@ -195,8 +201,13 @@ void _00_GameControl::Goto_TombrelIG() {
 }
 
 void _00_GameControl::testBattle() {
-    // Outside a battle there is no enemy and no quiz record to change.
-    engine().log().line("測試戰鬥：目前沒有戰鬥中的敵人");
+    if (!Battle || !Battle->m_Enemy) {
+        // Outside a battle there is no enemy and no quiz record to change.
+        engine().log().line("測試戰鬥：目前沒有戰鬥中的敵人");
+        return;
+    }
+    Battle->m_Enemy->HP(1);
+    if (Battle->Topic) Battle->Topic->Score.Correct_Score += 100;
 }
 
 }  // namespace jq

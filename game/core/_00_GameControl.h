@@ -15,6 +15,7 @@
 
 namespace eng {
 class Text;
+class Animator;
 }
 
 namespace jq {
@@ -60,6 +61,8 @@ public:
     eng::Text* Lv_Text = nullptr;
     eng::Text* GoldText = nullptr;
     eng::Text* CrystalText = nullptr;
+    // The battle camera's animator (state "Zoomin").
+    eng::Animator* mainCamera = nullptr;
 
     // Adds `add` to a stored counter, logs the sum and reports gold and crystal gains
     // to the daily missions (a decrease reports 0). No bound is applied: callers check

@@ -1,9 +1,22 @@
 #pragma once
-// The heroes page: the roster of the six heroes, their values and skills; its cards come with the roster.
+// The hero roster page. The roster itself comes with its own change; what the battle
+// needs from it is here: the hero it shows (`Page`, the active hero in battle), the
+// shared description popup, and the confirmation of a battle attack or skill.
 #include "engine/core/node.h"
 
 namespace jq {
 
-class Page_Character : public eng::Behaviour {};
+class _00_GameControl;
+class ItemDec;
+
+class Page_Character : public eng::Behaviour {
+public:
+    _00_GameControl* Game = nullptr;
+    ItemDec* itemdec = nullptr;
+    int Page = 0;
+
+    // The battle's attack and skill buttons (x the SkillType 1..3 or 9..12).
+    void DoubleCheck(int x);
+};
 
 }  // namespace jq

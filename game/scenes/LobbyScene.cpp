@@ -21,7 +21,6 @@
 #include "game/missions/Advertise_Page.h"
 #include "game/missions/Challenge_Page.h"
 #include "game/missions/Mission_Page.h"
-#include "game/presentation/Campfire.h"
 #include "game/presentation/Description_Page.h"
 #include "game/presentation/System_Page.h"
 #include "game/presentation/_02_MusicControl.h"
@@ -35,6 +34,7 @@
 #include "game/rewards/Page_Bag.h"
 #include "game/rewards/Page_Shop.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/BattleScene.h"
 #include "game/scenes/UiKit.h"
 
 namespace jq {
@@ -71,34 +71,13 @@ _00_GameControl& build_controllers(Node& root) {
 // The forest behind everything and the party resting at the campfire.
 void build_camp(Node& root, _00_GameControl& game) {
     Node& scenery = root.add_child("Scenery");
+    scenery.set_layer(-10);  // behind the world: the party rests in front of it
     ui::image(scenery, "Background", "Image/Map/Map_0", {0, 0}, {2440, 1372});
     Node& dusk = scenery.add_child("Dusk");
     dusk.set_size({4000, 2000});
     dusk.add<eng::Panel>(Color::rgb(0x2A1A40, 0.18f));
 
-    Node& camp = scenery.add_child("Camp");
-    camp.set_position({0, -250});
-    Node& fire = ui::image(camp, "Fire", "Image/UI/Campfire", {0, -10}, {240, 200});
-    auto& flicker = fire.add<eng::Animator>();
-    flicker.add_state("Pulse", {eng::Look::Pulse, 0.9f, true, "", 1.0f});
-    flicker.set_default("Pulse");
-
-    Node& party = camp.add_child("Party");
-    party.add<Campfire>();
-    const std::array<const char*, 6> names = {"Jieun", "Jaeyeol", "Yelim", "Nora", "Queen", "NineTail"};
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string name = names[i];
-        // Jaeyeol sits hatless; his hat is the decoration drawn over him.
-        const std::string sprite =
-            "Character/Battle/" + (i == 1 ? std::string("Jaeyeol_noHat") : name) + "_Rest";
-        Node& hero = ui::image(party, name, sprite, {0, 0}, {216, 216});
-        auto& rest = hero.add<eng::Animator>();
-        rest.add_state("Rest", {eng::Look::Rest, 3.0f + 0.3f * static_cast<float>(i), true, "", 1.0f});
-        rest.set_default("Rest");
-        if (i == 1)
-            game.JaeyeolsHat =
-                &ui::image(hero, "JaeyeolsHat", "Character/Battle/Jaeyeol_Rest", {0, 0}, {216, 216});
-    }
+    (void)game;
 }
 
 // Level, gold and crystals in the top bar.
@@ -147,21 +126,11 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         page.set_position({-100, 40});
         page.set_size({1480, 680});
         switch (i) {
-            case 0:
-                page.add<Page_Character>();
-                break;
-            case 1:
-                page.add<Page_Bag>();
-                break;
-            case 2:
-                game.page_Battle = &page.add<Page_Battle>();
-                break;
-            case 3:
-                page.add<Page_Shop>();
-                break;
-            default:
-                page.add<Page_KoreanForm>();
-                break;
+            case 0: page.add<Page_Character>(); break;
+            case 1: page.add<Page_Bag>(); break;
+            case 2: game.page_Battle = &page.add<Page_Battle>(); break;
+            case 3: page.add<Page_Shop>(); break;
+            default: page.add<Page_KoreanForm>(); break;
         }
         // The adventure page lies over the camp, so it only darkens behind its title;
         // the others are cards.
@@ -179,12 +148,6 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         page.set_active(i == _01_PageControl::kAdventure);
     }
 
-    // The item and skill description panel, over the pages.
-    Node& dec = canvas.add_child("ItemDec");
-    Node& card = ui::image(dec, "Card", "Image/UI/PanelSmall", {-100, 40}, {760, 500});
-    ui::text(card, "Title", "說明", 40, ui::kPlum, {0, 190});
-    dec.set_active(false);
-    control.ItemDec = &dec;
 }
 
 // The tab bar: child 0 the bar, child 1 the five tabs (tab index = page number).
@@ -199,8 +162,7 @@ void build_tabs(Node& canvas, _01_PageControl& control) {
     tabs.set_position({0, 55});
     const std::array<const char*, 5> labels = {"英雄", "背包", "冒險", "商店", "40音表"};
     for (int i = 0; i < 5; ++i) {
-        const float y =
-            i == _01_PageControl::kAdventure ? _01_PageControl::kSelectedTabY : _01_PageControl::kTabY;
+        const float y = i == _01_PageControl::kAdventure ? _01_PageControl::kSelectedTabY : _01_PageControl::kTabY;
         Node& tab = tabs.add_child("Tab_" + std::to_string(i));
         tab.set_position({static_cast<float>(i - 2) * 250.0f, y});
         tab.set_size({230, 150});
@@ -227,19 +189,21 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
 
 }  // namespace
 
-void build_lobby_scene(eng::Engine&, Node& root, const GameOptions& options) {
+void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
     _00_GameControl& game = build_controllers(root);
     _01_PageControl& control = *root.find("GameControl/PageControl")->get<_01_PageControl>();
     control.Game = &game;
     build_camp(root, game);
 
     Node& canvas = root.add_child("Canvas");
+    canvas.set_layer(10);
     build_top_bar(canvas, game);
     build_pages(canvas, control, game);
     build_tabs(canvas, control);
 
     // Windows, built hidden above everything else; each is opened by its button.
     Node& windows = root.add_child("Windows");
+    windows.set_layer(20);
     auto open_window = [&windows, &game](const char* name, const char* title, auto* page) {
         ui::Window w = ui::window(windows, name, title, {1200, 800});
         using Page = std::remove_pointer_t<decltype(page)>;
@@ -249,12 +213,9 @@ void build_lobby_scene(eng::Engine&, Node& root, const GameOptions& options) {
         return std::pair<ui::Window, Page*>{w, &p};
     };
     auto [mission_w, mission] = open_window("Mission_Page", "每日任務", static_cast<Mission_Page*>(nullptr));
-    auto [achievement_w, achievement] =
-        open_window("Achievement_Page", "成就", static_cast<Achievement_Page*>(nullptr));
-    auto [challenge_w, challenge] =
-        open_window("Challenge_Page", "挑戰", static_cast<Challenge_Page*>(nullptr));
-    auto [advertise_w, advertise] =
-        open_window("Advertise_Page", "免費寶箱", static_cast<Advertise_Page*>(nullptr));
+    auto [achievement_w, achievement] = open_window("Achievement_Page", "成就", static_cast<Achievement_Page*>(nullptr));
+    auto [challenge_w, challenge] = open_window("Challenge_Page", "挑戰", static_cast<Challenge_Page*>(nullptr));
+    auto [advertise_w, advertise] = open_window("Advertise_Page", "免費寶箱", static_cast<Advertise_Page*>(nullptr));
     auto [system_w, system] = open_window("System_Page", "設定", static_cast<System_Page*>(nullptr));
     auto [help_w, help] = open_window("Description_Page", "說明", static_cast<Description_Page*>(nullptr));
     game.Mission = mission;
@@ -278,43 +239,47 @@ void build_lobby_scene(eng::Engine&, Node& root, const GameOptions& options) {
                                  .node()
                                  .get<eng::Image>();
         ui::text(sound, "SECaption", "音效", 36, ui::kPlum, {120, 0});
-        system->SEImage =
-            ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112}, [system] { system->isMute("SE"); })
-                .node()
-                .get<eng::Image>();
+        system->SEImage = ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112},
+                                     [system] { system->isMute("SE"); })
+                              .node()
+                              .get<eng::Image>();
         system->SoundChoose = &sound;
 
         auto options_row = [&body, system](const char* name, const char* caption, float y,
-                                           const std::array<const char*, 3>& labels, bool voice) {
+                                          const std::array<const char*, 3>& labels, bool voice) {
             Node& row = body.add_child(name);
             row.set_position({0, y});
             ui::text(row, "Caption", caption, 36, ui::kPlum, {-360, 0});
             for (int i = 0; i < 3; ++i) {
-                ui::label_button(
-                    row, "Option_" + std::to_string(i), "Image/UI/Button", labels[static_cast<size_t>(i)], 32,
-                    ui::kPlum, {-150.0f + 250.0f * static_cast<float>(i), 0}, {230, 100}, [system, i, voice] {
-                        if (voice) {
-                            system->isVoice(i);
-                        } else {
-                            system->isQuestions(i);
-                        }
-                    });
+                ui::label_button(row, "Option_" + std::to_string(i), "Image/UI/Button", labels[static_cast<size_t>(i)],
+                                 32, ui::kPlum, {-150.0f + 250.0f * static_cast<float>(i), 0}, {230, 100},
+                                 [system, i, voice] {
+                                     if (voice) {
+                                         system->isVoice(i);
+                                     } else {
+                                         system->isQuestions(i);
+                                     }
+                                 });
             }
             return &row;
         };
         system->VoiceChoose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
-        system->ExamQuestions =
-            options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
+        system->ExamQuestions = options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
     game.Treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<GetTreasure>();
-    Node& battle = root.add_child("BattleCanvas");
-    battle.set_active(false);
+    Node& battle_ui = root.add_child("BattleCanvas");
+    battle_ui.set_layer(15);
+    build_battle(engine, *root.find("GameControl"), battle_ui, game,
+                 *root.find("Canvas/PageGroup/Page_Character")->get<Page_Character>());
+    control.ItemDec = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
+    push.set_layer(25);
     game.Push = &push.add<_08_PushPool>();
 
     Node& teaching = root.add_child("Teaching");
+    teaching.set_layer(30);
     auto& tutorial = teaching.add<Teaching>();
     tutorial.Game = &game;
     tutorial.HomeBtn = control.HomeBtn;
@@ -350,10 +315,10 @@ void build_lobby_scene(eng::Engine&, Node& root, const GameOptions& options) {
     const float corner_y = 540 - 55;
     ui::button(functions, "Quit", "Image/UI/Func_Quit", {-ui::kSideSafe - 48, corner_y}, {96, 96},
                [&game] { game.Goto_Quit(); });
-    ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y},
-               {96, 96}, [&game] { game.Goto_TombrelIG(); });
-    ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y},
-               {96, 96}, [&game] { game.Goto_TombrelFB(); });
+    ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y}, {96, 96},
+               [&game] { game.Goto_TombrelIG(); });
+    ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y}, {96, 96},
+               [&game] { game.Goto_TombrelFB(); });
     control.FunctionBtn = &functions;
 
     // Debugging only (--debug): ends the current battle at once.
@@ -361,8 +326,18 @@ void build_lobby_scene(eng::Engine&, Node& root, const GameOptions& options) {
         Node& debug = canvas.add_child("Debug");
         debug.set_anchor(eng::AnchorX::Left, eng::AnchorY::Top);
         debug.set_position({ui::kSideSafe + 150, -170});
-        ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0},
-                         {300, 100}, [&game] { game.testBattle(); });
+        ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0}, {300, 100},
+                         [&game] { game.testBattle(); });
+        // One button per stage, for starting any battle before the stage map exists.
+        Node& stages = debug.add_child("Stages");
+        stages.set_position({0, -120});
+        for (int st = 0; st < 16; ++st) {
+            ui::label_button(stages, "Stage" + std::to_string(st), "Image/UI/ButtonGrey", std::to_string(st), 28,
+                             ui::kPlum, {-100.0f + 100.0f * static_cast<float>(st % 3), -100.0f * static_cast<float>(st / 3)},
+                             {96, 96}, [&game, st] {
+                                 if (game.Battle) game.Battle->Battle_Start(st);
+                             });
+        }
     }
 }
 

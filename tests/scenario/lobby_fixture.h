@@ -40,6 +40,11 @@ struct Lobby {
         eng::Node* n = h.find(path);
         return n && n->active_in_hierarchy();
     }
+    // A hero sitting at the campfire (locked heroes shrink to nothing there).
+    bool seated(const std::string& hero) {
+        eng::Node* n = h.find("GameControl/BattleControl/Party/" + hero);
+        return n && n->active_in_hierarchy() && n->scale().x != 0.0f;
+    }
 };
 
 }  // namespace lobby

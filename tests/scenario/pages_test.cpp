@@ -52,33 +52,33 @@ TEST(PageControl, TheTabOfThePageShownDoesNothing) {
     Lobby l(lobby::veteran());
     ASSERT_EQ(l.h.press(tab(0)), "");
     l.h.seconds(0.2);
-    l.h.find("Canvas/ItemDec")->set_active(true);
+    l.h.find("BattleCanvas/ItemDec")->set_active(true);
     const int before = touches(l);
     ASSERT_EQ(l.h.press(tab(0)), "");
     l.h.frames(2);
     EXPECT_EQ(touches(l), before);
-    EXPECT_TRUE(l.shown("Canvas/ItemDec"));  // not even the description panel closes
+    EXPECT_TRUE(l.shown("BattleCanvas/ItemDec"));  // not even the description panel closes
     expect_only_page(l, 0);
 }
 
 TEST(PageControl, SwitchingHidesTheDescriptionPanelAndAllControlHidesTheInterface) {
     Lobby l(lobby::veteran());
     auto* control = l.h.find("GameControl/PageControl")->get<jq::_01_PageControl>();
-    l.h.find("Canvas/ItemDec")->set_active(true);
+    l.h.find("BattleCanvas/ItemDec")->set_active(true);
     ASSERT_EQ(l.h.press(tab(3)), "");
-    EXPECT_FALSE(l.shown("Canvas/ItemDec"));
+    EXPECT_FALSE(l.shown("BattleCanvas/ItemDec"));
     l.h.seconds(0.12);
 
-    l.h.find("Canvas/ItemDec")->set_active(true);
+    l.h.find("BattleCanvas/ItemDec")->set_active(true);
     control->AllControl(false);
-    for (const char* path : {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn", "Canvas/ItemDec"}) {
+    for (const char* path : {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn", "BattleCanvas/ItemDec"}) {
         EXPECT_FALSE(l.shown(path)) << path;
     }
     control->AllControl(true);
     for (const char* path : {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn"}) {
         EXPECT_TRUE(l.shown(path)) << path;
     }
-    EXPECT_FALSE(l.shown("Canvas/ItemDec"));
+    EXPECT_FALSE(l.shown("BattleCanvas/ItemDec"));
     expect_only_page(l, 3);  // the page shown before comes back
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/core/audio_source.h"
 #include "engine/core/settings_store.h"
-#include "game/presentation/Campfire.h"
 #include "tests/scenario/lobby_fixture.h"
 
 namespace {
@@ -47,9 +46,11 @@ TEST(FirstRun, FreshInstallStartsWithTheStartingValuesAndTodaysMissions) {
     }
     EXPECT_EQ(drawn.size(), 4u);
 
-    // Only hero 0 rests at the fire, and the read-outs show the starting counts.
-    EXPECT_TRUE(l.shown("Scenery/Camp/Party/Jieun"));
-    EXPECT_FALSE(l.shown("Scenery/Camp/Party/Jaeyeol"));
+    // Only hero 0 rests at the fire (the party sits down 0.2 s after it is shown), and
+    // the read-outs show the starting counts.
+    l.h.seconds(0.3);
+    EXPECT_TRUE(l.seated("Jieun"));
+    EXPECT_FALSE(l.seated("Jaeyeol"));
     EXPECT_EQ(l.h.text("Canvas/Status/Gold/Value"), "2,000");
     EXPECT_EQ(l.h.text("Canvas/Status/Level/Value"), "等級：0");
     EXPECT_TRUE(l.shown("Teaching"));
@@ -255,9 +256,10 @@ TEST(StrayValues, AreReadByTheirRule) {
     }
     {  // "Leader" naming no unlocked hero seats hero 0 first; a large unlock counts as unlocked.
         Lobby l(veteran_with({{"Leader", 9}, {"UnlockChar_0", 1}, {"UnlockChar_1", 77}, {"Jaeyeol_Hat", 3}}));
-        EXPECT_EQ(l.h.find("Scenery/Camp/Party/Jieun")->position(), jq::Campfire::kSeats[0]);
-        EXPECT_TRUE(l.shown("Scenery/Camp/Party/Jaeyeol"));
-        EXPECT_FALSE(l.shown("Scenery/Camp/Party/Jaeyeol/JaeyeolsHat"));
+        l.h.seconds(0.3);
+        EXPECT_TRUE(l.seated("Jieun"));
+        EXPECT_TRUE(l.seated("Jaeyeol"));
+        EXPECT_FALSE(l.shown("GameControl/BattleControl/Party/Jaeyeol/Model/Hat"));
         EXPECT_EQ(l.get("Achievement_5_Scale"), 1);
     }
 }

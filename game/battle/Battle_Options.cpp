@@ -1,0 +1,222 @@
+#include "game/battle/Battle_Options.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "game/battle/Buff_Group.h"
+#include "game/battle/Player.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/battle/_06_DamageTextControl.h"
+#include "game/battle/_07_EffectsControl.h"
+#include "game/core/_00_GameControl.h"
+#include "game/missions/Achievement_Page.h"
+#include "game/missions/Mission_Page.h"
+#include "game/presentation/_02_MusicControl.h"
+#include "game/progression/Page_Character.h"
+#include "game/progression/Value.h"
+#include "game/quiz/Teaching.h"
+#include "game/quiz/Topic_Control.h"
+#include "game/rewards/ItemDec.h"
+
+namespace jq {
+
+int Battle_Options::Teaching() const { return engine().store().get_int("Teaching"); }
+
+void Battle_Options::Sound(const char* name) {
+    if (Game && Game->Music) Game->Music->SEPlay(name);
+}
+
+eng::Button* Battle_Options::ButtonAt(eng::Node* row, size_t i) const {
+    eng::Node* n = row ? row->child(i) : nullptr;
+    return n ? n->get<eng::Button>() : nullptr;
+}
+
+void Battle_Options::isSelect(int x) {
+    if (Teaching() > 998) {
+        switch (x) {
+            case 0: Select_Attack(); break;
+            case 1: Select_Item(); break;
+            case 2: Select_Character(); break;
+            case 3: Battle->Runaway(true); break;
+            default: break;
+        }
+        return;
+    }
+    if (x != 0) return;  // during the tutorial only the attack command works
+    Select_Attack();
+    if (Game && Game->Teaching) {
+        if (Teaching() == 4) Game->Teaching->OpenExplanation();
+    }
+}
+
+void Battle_Options::Select_Attack() {
+    Sound("Touch1");
+    if (Action_Group) Action_Group->set_active(false);
+    Player* p = Battle->m_Player;
+    auto& store = engine().store();
+    eng::Node* hero_row = Action_Skill ? Action_Skill->child(0) : nullptr;
+    const int h = p->NOWHERO();
+    for (int s = 1; s <= 3; ++s) {
+        eng::Button* b = ButtonAt(hero_row, static_cast<size_t>(s));
+        if (!b) continue;
+        bool usable = p->Buff->Silence() <= 0 && p->MP() >= Game->Value->mana_cost(h, s);
+        // Queen's honey skill needs honey and more than 3 mana, whatever the silence.
+        if (h == 4 && s == 3) usable = store.get_int("Item_3") > 0 && p->MP() > 3;
+        b->set_interactable(usable);
+    }
+    if (eng::Button* attack = ButtonAt(hero_row, 0)) attack->set_interactable(true);
+    int j = 0;
+    for (int n = 0; n < 6; ++n) j += store.get_int("UnlockChar_" + std::to_string(n)) > 1 ? 1 : 0;
+    engine().log().line("Teammate=" + std::to_string(j));
+    eng::Node* team_row = Action_Skill ? Action_Skill->child(1) : nullptr;
+    if (team_row) {
+        team_row->set_active(j > 0);
+        for (int i = 0; i < 3; ++i) {
+            eng::Node* bn = team_row->child(static_cast<size_t>(i));
+            if (!bn) continue;
+            bn->set_active(i < j);
+            if (auto* b = bn->get<eng::Button>()) b->set_interactable(i < j && Battle->Topic->Score.Unleashed <= 0);
+        }
+    }
+    if (Action_Skill) Action_Skill->set_active(true);
+}
+
+void Battle_Options::Select_Item() {
+    Sound("Touch1");
+    if (Action_Group) Action_Group->set_active(false);
+    eng::Node* list = Action_Item && Action_Item->child(0) ? Action_Item->child(0)->child(0) : nullptr;
+    auto& store = engine().store();
+    for (int n = 2; n <= 10; ++n) {
+        eng::Node* b = list ? list->child(static_cast<size_t>(n - 2)) : nullptr;
+        if (!b) continue;
+        const int count = store.get_int("Item_" + std::to_string(n));
+        b->set_active(count > 0);
+        if (eng::Node* label = b->child(1)) {
+            if (auto* t = label->get<eng::Text>()) t->set_text(std::to_string(count));
+        }
+    }
+    if (Action_Item) Action_Item->set_active(true);
+}
+
+void Battle_Options::Select_Character() {
+    Sound("Touch1");
+    if (Action_Group) Action_Group->set_active(false);
+    Player* p = Battle->m_Player;
+    auto& store = engine().store();
+    const int leader = store.get_int("Leader");
+    eng::Node* row = Action_Character ? Action_Character->child(0) : nullptr;
+    for (int n = 0; n < 6; ++n) {
+        if (eng::Button* b = ButtonAt(row, static_cast<size_t>(n))) {
+            const bool unlocked = store.get_int("UnlockChar_" + std::to_string(n)) > 0;
+            b->set_interactable(n != p->NOWHERO() && unlocked && (p->MP() > 0 || n == leader));
+        }
+    }
+    if (row && leader >= 0 && leader < 6) {
+        eng::Node* marker = row->child(6);
+        eng::Node* lb = row->child(static_cast<size_t>(leader));
+        if (marker && lb) marker->set_position(lb->position() + eng::Vec2{25, 25});
+    }
+    if (Action_Character) Action_Character->set_active(true);
+}
+
+void Battle_Options::Change_Hero(int x) {
+    Player* p = Battle->m_Player;
+    if (x != engine().store().get_int("Leader")) p->MP(p->MP() - 1);
+    p->Change_Hero(x);
+    if (Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->Jump_FX, p->local_position());
+    Return();
+}
+
+void Battle_Options::Use_Item(int x) {
+    Game->IncInt("Item_" + std::to_string(x), -1);  // consumed first, whatever follows
+    Player* p = Battle->m_Player;
+    Buff_Group* b = p->Buff;
+    const eng::Vec2 at = p->local_position() + eng::Vec2{0.0f, 0.8f};
+    _07_EffectsControl* fx = Battle->FX;
+    auto play = [&](eng::Particles* e, const char* sound) {
+        if (fx) _07_EffectsControl::PlayAt(e, p->local_position());
+        Sound(sound);
+    };
+    auto status = [&](const char* text) { Game->Damage->BuffReUse(at, true, text); };
+    if (x == 10) {
+        p->MANA_HIT(5);
+        Game->Damage->ReUse(at, 1, 5);
+        play(fx ? fx->ItemMana_FX : nullptr, "ItemMana");
+    } else {
+        Battle->Topic->Score.Use_Props += 1;
+        const float vit = static_cast<float>(p->PHYSICAL);
+        switch (x) {
+            case 2:
+                b->Posion(b->Posion() - 2);
+                status("淨化中毒");
+                play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
+                break;
+            case 3:
+                b->Injured(b->Injured() - 2);
+                status("淨化重創");
+                play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
+                break;
+            case 4:
+                b->Silence(b->Silence() - 2);
+                status("淨化沉默");
+                play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
+                break;
+            case 5:
+                b->AtkUp(b->AtkUp() + (engine().store().get_int("Leader") == 1 ? 2 : 1));
+                status("攻擊上升");
+                play(fx ? fx->ItemPower_FX : nullptr, "ItemPower");
+                break;
+            case 6: {
+                const int r = engine().random().range(0, 100);
+                int heal = static_cast<int>(std::ceil(vit * 0.25f)) + 10;
+                if (p->NOWHERO() == 0 && r >= 95) {
+                    heal = 999;
+                    engine().log().line("智恩吃泡菜!");
+                }
+                p->CURE_HIT(heal);
+                Game->Achievement->judgmentMission(12, 1);
+                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                break;
+            }
+            case 7:
+                p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.5f)) + 20);
+                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                break;
+            case 8:
+                p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.75f)) + 30);
+                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                break;
+            case 9:
+                b->Posion(0);
+                b->Injured(0);
+                b->Silence(0);
+                p->CURE_HIT(p->PHYSICAL + 40);
+                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                break;
+            default: break;
+        }
+    }
+    if (Game->Mission) Game->Mission->judgmentMission(4, 1);
+    Return();
+}
+
+void Battle_Options::Return() {
+    if (Teaching() <= 998) return;
+    Sound("Touch2");
+    if (Action_Group) Action_Group->set_active(true);
+    for (eng::Node* g : {Action_Skill, Action_Item, Action_Character}) {
+        if (g) g->set_active(false);
+    }
+    Player* p = Battle ? Battle->m_Player : nullptr;
+    if (p && p->page_char && p->page_char->itemdec) p->page_char->itemdec->node().set_active(false);
+}
+
+void Battle_Options::ReQuiz() {
+    for (eng::Node* g : {Action_Group, Action_Skill, Action_Item, Action_Character}) {
+        if (g) g->set_active(false);
+    }
+}
+
+}  // namespace jq

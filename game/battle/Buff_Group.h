@@ -1,0 +1,42 @@
+#pragma once
+// The seven status counters of one combatant, shown as icons with a number each
+// (the group's first seven children, in counter order). Setters floor at 0, so every
+// per-turn decrement simply stops there.
+#include <array>
+
+#include "engine/core/node.h"
+
+namespace jq {
+
+class Buff_Group : public eng::Behaviour {
+public:
+    enum Counter { kNineTails, kAtkUp, kDefUp, kSpdUp, kSilence, kInjured, kPosion, kCount };
+
+    int NineTails() const { return value_[kNineTails]; }
+    int AtkUp() const { return value_[kAtkUp]; }
+    int DefUp() const { return value_[kDefUp]; }
+    int SpdUp() const { return value_[kSpdUp]; }
+    int Silence() const { return value_[kSilence]; }
+    int Injured() const { return value_[kInjured]; }
+    int Posion() const { return value_[kPosion]; }
+    void NineTails(int v) { set(kNineTails, v); }
+    void AtkUp(int v) { set(kAtkUp, v); }
+    void DefUp(int v) { set(kDefUp, v); }
+    void SpdUp(int v) { set(kSpdUp, v); }
+    void Silence(int v) { set(kSilence, v); }
+    void Injured(int v) { set(kInjured, v); }
+    void Posion(int v) { set(kPosion, v); }
+
+    int get(Counter c) const { return value_[c]; }
+    void set(Counter c, int v);
+    // Takes the icons and clears every counter (all icons hidden).
+    void isReset();
+
+    std::array<eng::Node*, kCount> BuffState{};
+
+private:
+    void find_icons();
+    std::array<int, kCount> value_{};
+};
+
+}  // namespace jq

@@ -1,0 +1,199 @@
+#include "game/battle/Player.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/tween.h"
+#include "game/battle/_06_DamageTextControl.h"
+#include "game/battle/_07_EffectsControl.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/core/_00_GameControl.h"
+#include "game/missions/Mission_Page.h"
+#include "game/presentation/_02_MusicControl.h"
+#include "game/progression/Page_Character.h"
+#include "game/progression/Value.h"
+#include "game/quiz/_03_Language.h"
+#include "game/skills/PlayerSkill.h"
+
+namespace jq {
+
+void PlayerChar::awake() {
+    if (eng::Node* c = node().child(0)) anim = c->get<eng::Animator>();
+    AnimPlay("Rest");
+}
+
+void PlayerChar::AnimPlay(const std::string& state) {
+    if (anim) anim->play(state);
+}
+
+void PlayerChar::Pose(bool resting) {
+    eng::Node* model = node().child(0);
+    if (!model) return;
+    if (auto* img = model->get<eng::Image>()) img->set_sprite(resting ? RestSprite : FightSprite);
+    // The sitting figure is square, the standing one 4:5; both stand on the same ground.
+    const eng::Vec2 size = resting ? eng::Vec2{kFigureWidth, kFigureWidth} : eng::Vec2{kFigureWidth, kFigureHeight};
+    model->set_size(size);
+    model->set_position({0.0f, size.y * 0.5f - 0.8f});
+    // A decoration drawn over the figure (Jaeyeol's hat) follows the pose.
+    if (eng::Node* hat = model->find("Hat")) {
+        hat->set_size(size);
+        if (auto* img = hat->get<eng::Image>()) {
+            img->set_sprite(resting ? "Character/Battle/Jaeyeol_Rest" : "Character/Battle/Jaeyeol");
+        }
+    }
+}
+
+void Player::collect() {
+    for (size_t i = 0; i < Hero.size(); ++i) {
+        eng::Node* c = node().child(i);
+        Hero[i] = c ? c->get<PlayerChar>() : nullptr;
+    }
+    if (!PlayerSkill) PlayerSkill = node().get<jq::PlayerSkill>();
+}
+
+void Player::on_enable() {
+    collect();
+    start_sequence(RestLater());
+}
+
+eng::Task Player::RestLater() {
+    co_await eng::wait(0.2);
+    Enter_Rest();
+}
+
+void Player::Enter_Rest() {
+    node().set_position({-1.7f, 0.0f});
+    if (Campfire) Campfire->set_active(true);
+    auto& store = engine().store();
+    for (size_t i = 0; i < Hero.size(); ++i) {
+        if (!Hero[i]) continue;
+        eng::Node& fig = Hero[i]->node();
+        engine().tweens().cancel(fig);
+        // Locked heroes shrink to nothing (a negative stored value counts as locked).
+        const float unlocked = static_cast<float>(std::clamp(store.get_int("UnlockChar_" + std::to_string(i)), 0, 1));
+        fig.set_position(Rest_Pos[i]);
+        fig.set_scale(Rest_Scale[i] * unlocked);
+        Hero[i]->Pose(true);
+        Hero[i]->AnimPlay("Rest");
+    }
+}
+
+void Player::Enter_fighting() {
+    if (Campfire) Campfire->set_active(false);
+    isReset();
+    // "Leader" outside 0..5 (never written by the game) falls back to Jieun.
+    int a = engine().store().get_int("Leader");
+    if (a < 0 || a > 5) a = 0;
+    NOWHERO(a);
+    Get_ChangeValue(a);
+    if (a == 0 && Game && Game->Mission) Game->Mission->judgmentMission(15, 1);
+    Get_FixedValue();
+    Get_ChangeValue(NOWHERO());
+}
+
+void Player::Get_FixedValue() {
+    MAXHP = Game && Game->Value ? Game->Value->party_max_life(engine().store().get_int("Lv")) : 300;
+    HP(MAXHP);
+    MP(0);
+    engine().log().line("玩家最大生命=" + std::to_string(MAXHP));
+    ReHP();
+}
+
+void Player::Get_ChangeValue(int x) {
+    if (!Game || !Game->Value) return;
+    const int lv = engine().store().get_int("Lv");
+    const auto v = Game->Value->battle_values(x, lv);
+    PHYSICAL = v.VIT;
+    ATK = v.ATK;
+    SPD = v.SPD;
+    CRI = v.CRI;
+    MPRESTORE = 2;
+    engine().log().line("角色" + std::to_string(x) + ",體" + std::to_string(v.VIT) + ",攻" +
+                        std::to_string(v.ATK) + ",速" + std::to_string(v.SPD) + ",暴" +
+                        std::to_string(v.CRI));
+}
+
+void Player::NOWHERO(int h) {
+    h = std::clamp(h, 0, 5);
+    now_hero_ = h;
+    for (size_t i = 0; i < Hero.size(); ++i) {
+        if (!Hero[i]) continue;
+        eng::Node& fig = Hero[i]->node();
+        Hero[i]->Pose(false);
+        if (static_cast<int>(i) == h) {
+            engine().tweens().cancel(fig);
+            fig.set_scale({1, 1});
+            Hero[i]->AnimPlay("Jump");
+            fig.set_position({0, 0});
+        } else {
+            fig.set_scale({-1, 1});
+            Hero[i]->AnimPlay("Walk");
+            engine().tweens().to(fig, eng::Tweens::Target::Position, {-10.0f, fig.position().y}, 0.6);
+        }
+    }
+    const int col = _03_Language::column(engine().store().get_int("Language"));
+    if (MyName && Game && Game->Lang) MyName->set_text(Game->Lang->PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    if (Hero[static_cast<size_t>(h)] && Hero[static_cast<size_t>(h)]->node().child(0)) {
+        anim = Hero[static_cast<size_t>(h)]->node().child(0)->get<eng::Animator>();
+    }
+    for (int s = 1; s <= 3; ++s) {
+        eng::Node* b = SkillButtons[static_cast<size_t>(s - 1)];
+        if (!b) continue;
+        if (auto* icon = b->get<eng::Image>()) icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
+        if (eng::Node* name = b->find("Name"); name && Game && Game->Lang) {
+            if (auto* t = name->get<eng::Text>()) t->set_text(Game->Lang->SkillName_Dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)][static_cast<size_t>(col)]);
+        }
+        if (eng::Node* cost = b->find("Cost"); cost && Game && Game->Value) {
+            if (auto* t = cost->get<eng::Text>()) t->set_text(std::to_string(Game->Value->mana_cost(h, s)));
+        }
+    }
+    if (MarkerFace) MarkerFace->set_sprite("Face/Char_" + std::to_string(h));
+    if (page_char) page_char->Page = h;
+}
+
+void Player::Change_Hero(int x) {
+    NOWHERO(x);
+    Get_ChangeValue(x);
+}
+
+eng::Task Player::BattleWalk() {
+    PlayerChar* fig = Hero[static_cast<size_t>(now_hero_)];
+    if (!fig) co_return;
+    fig->AnimPlay("Walk");
+    fig->node().set_position({0, 0});
+    co_await eng::wait(1.5);
+    fig->AnimPlay("Idle");
+}
+
+void Player::Action() {
+    int gain = MPRESTORE;
+    auto& store = engine().store();
+    // Jieun's leader bonus: one more mana point now and then when the party has none.
+    if (MP() == 0 && store.get_int("Leader") == 0 && store.get_int("Teaching") > 998) {
+        const int chance = std::min(50, store.get_int("Lv") + 25);
+        engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
+        const int r = engine().random().range(0, 100);
+        if (r < chance) {
+            if (Battle && Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(0, 3), local_position());
+            if (Game && Game->Music) Game->Music->SEPlay("ManaUp");
+            gain += 1;
+        }
+    }
+    MANA_HIT(gain);
+    const eng::Vec2 p = local_position();
+    if (Game && Game->Damage) Game->Damage->ReUse({p.x, p.y + 0.8f}, 1, gain);
+}
+
+void Player::isAttack(int SkillType, float Magnification) {
+    if (!PlayerSkill) return;
+    PlayerSkill->Battle = Battle;
+    PlayerSkill->NowHero = Hero[static_cast<size_t>(now_hero_)];
+    PlayerSkill->Atk = ATK;
+    PlayerSkill->Cri = CRI;
+    engine().log().line("攻擊力=" + std::to_string(ATK) + ",暴擊率=" + std::to_string(CRI));
+    PlayerSkill->isAttack(now_hero_, SkillType, Magnification);
+}
+
+}  // namespace jq

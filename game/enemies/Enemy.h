@@ -1,0 +1,69 @@
+#pragma once
+// The enemy combatant that every normal enemy and boss specialises. It fixes what all
+// enemy turns share: the mana gain, the hit value hit(m), the melee and ranged normal
+// attacks and the frame of a skill. Each catalogue class overrides Action with its
+// choice rule and plays one of its sequences, which ends with EndAction.
+#include <optional>
+#include <string>
+
+#include "engine/core/sequence.h"
+#include "game/battle/Character.h"
+
+namespace eng {
+class Particles;
+}
+
+namespace jq {
+
+class Enemy : public Character {
+public:
+    int Lv = 1;
+    int Number = 0;
+    bool isBoss = false;
+    bool ManaChange = false;
+    eng::Node* FX = nullptr;
+    // Name at the start of every log line ("草史萊姆 - 行動!!").
+    std::string LogName;
+
+    void Enter_fighting(int EnemyLv);
+    virtual void Action();
+    void EndAction();
+    void RoundStartBuffRe();
+
+    // ceil((u + 1 - g) x ATK x m): +25 % while this enemy has attack-up rounds, -25 %
+    // while the heroes have defence-up rounds; never critical.
+    int hit(float m) const;
+    Character* Hero() const;
+
+protected:
+    // The first two steps of every turn: the log line and the mana gain (1 or 2 for a
+    // normal enemy, 2 or 3 for a boss, alternating).
+    void BeginTurn();
+    // Melee normal attack: lunge to x -1, strike with `sound`, back to 1.7.
+    eng::Task MeleeAttack(std::string sound);
+    // Ranged normal attack with effect child 0; `settle` is the wait after the strike.
+    eng::Task RangedAttack(double settle);
+    // Frame steps 1 and 2 of a skill: log, darken the map, wait 0.7 s, play `state`,
+    // pay `cost`, start a lunge to `lunge_x` if given, wait 0.25 s. The skill's values
+    // are computed by the caller before it awaits this.
+    eng::Task SkillOpen(const std::string& skill_name, int cost, const char* state,
+                        std::optional<float> lunge_x = std::nullopt);
+    // Frame step 4: the map brightens and the turn ends.
+    void SkillClose();
+    // Tween back to the resting spot (x 1.7) over 0.2 s.
+    void Back();
+    void Lunge(float x, double seconds);
+    // A status text over this enemy (self) or over the heroes.
+    void TextOver(const Character& target, bool buff_style, const std::string& text);
+    // Effect child `i` of this enemy's effect set, played over `target`.
+    void PlayEffect(int child, const Character& target);
+    eng::Particles* Effect(int child) const;
+    void Sound(const std::string& name);
+    void Log(const std::string& what);
+    void SetSkillIn(bool on);
+    int Draw(int min, int max);
+    bool Silenced() const;
+    void GetVaule();
+};
+
+}  // namespace jq

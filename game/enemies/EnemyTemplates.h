@@ -1,0 +1,31 @@
+#pragma once
+// The enemy resources: "Enemy/Enemy_<n>" and "Enemy/Boss_<n>", each an enemy object
+// with its class, its number, the animated model as its first child and its status
+// panel as its last child.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/node.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace jq {
+
+class Enemy;
+
+// Registers every enemy the game has with the engine's templates.
+void register_enemy_templates(eng::Engine& engine);
+
+// Builds one enemy object around `enemy` (already holding its class).
+std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder, Enemy& enemy,
+                                             int number, bool boss);
+
+// A combatant's status panel: child 0 the bars (life fill, mana fill, life read-out),
+// child 1 the seven counter icons with their numbers, child 2 the name. Built in
+// world space at `height` above the combatant.
+eng::Node& build_status_panel(eng::Node& parent, float height, bool hero);
+
+}  // namespace jq

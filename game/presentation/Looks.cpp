@@ -1,0 +1,96 @@
+#include "game/presentation/Looks.h"
+
+#include <string>
+
+namespace jq {
+
+namespace {
+
+using eng::Look;
+
+// Durations are seconds of scaled game time: the camera's "Zoomin" plays while the
+// battle runs at 0.05 or 0.1 of normal speed, so its 0.07 s last 1.4 s or 0.7 s.
+const std::vector<NamedLook> kLooks = {
+    // rig              state           look           secs   loop   next       strength
+    {rig::kHero,        "Rest",         {Look::Rest,   2.4f,  true,  "",        1.0f}},
+    {rig::kHero,        "Idle",         {Look::Idle,   1.6f,  true,  "",        1.0f}},
+    {rig::kHero,        "Walk",         {Look::Walk,   0.5f,  true,  "",        1.0f}},
+    {rig::kHero,        "Jump",         {Look::Jump,   0.45f, false, "Idle",    0.6f}},
+    {rig::kHero,        "Atk",          {Look::Lunge,  0.4f,  false, "Idle",    0.6f}},
+    {rig::kHero,        "Skill",        {Look::Glow,   0.6f,  false, "Idle",    1.0f}},
+    {rig::kHero,        "Hit",          {Look::Hit,    0.3f,  false, "Idle",    1.0f}},
+    {rig::kHero,        "Die",          {Look::Die,    0.8f,  false, "",        1.0f}},
+
+    {rig::kEnemy,       "Idle",         {Look::Idle,   1.8f,  true,  "",        1.2f}},
+    {rig::kEnemy,       "Atk",          {Look::Lunge,  0.4f,  false, "Idle",    0.5f}},
+    {rig::kEnemy,       "Skill",        {Look::Glow,   0.6f,  false, "Idle",    1.0f}},
+    {rig::kEnemy,       "Hit",          {Look::Hit,    0.3f,  false, "Idle",    1.0f}},
+    {rig::kEnemy,       "Die",          {Look::Die,    0.8f,  false, "",        1.0f}},
+
+    {rig::kCamera,      "Normal",       {Look::None,   0.0f,  true,  "",        1.0f}},
+    {rig::kCamera,      "Zoomin",       {Look::Zoom,   0.07f, false, "Zoomout", 0.8f}},
+    {rig::kCamera,      "Zoomout",      {Look::Unzoom, 0.4f,  false, "Normal",  0.8f}},
+
+    {rig::kTransitions, "Clear",        {Look::FadeOut, 0.0f, false, "",        1.0f}},
+    {rig::kTransitions, "Cover",        {Look::FadeIn,  0.5f, false, "",        1.0f}, "Transitions", true},
+    {rig::kTransitions, "Uncover",      {Look::FadeOut, 0.5f, false, "",        1.0f}, "Transitions", false},
+
+    {rig::kMapBlack,    "Clear",        {Look::FadeOut, 0.0f, false, "",        1.0f}},
+    {rig::kMapBlack,    "Darken",       {Look::FadeIn,  0.3f, false, "",        1.0f}, "Skill_In", true},
+    {rig::kMapBlack,    "Brighten",     {Look::FadeOut, 0.3f, false, "",        1.0f}, "Skill_In", false},
+
+    {rig::kUi,          "Quiz",         {Look::Pop,    0.35f, false, "",        1.0f}},
+    {rig::kUi,          "ItemDec",      {Look::Pop,    0.25f, false, "",        1.0f}},
+    {rig::kUi,          "GetTreasure",  {Look::Pop,    0.5f,  false, "",        1.0f}},
+    {rig::kUi,          "Ima_Jump",     {Look::Jump,   0.4f,  false, "",        0.35f}},
+    {rig::kUi,          "VowelFlip",    {Look::Flip,   0.4f,  false, "",        1.0f}},
+    {rig::kUi,          "TouchToStart", {Look::Pulse,  1.4f,  true,  "",        1.0f}},
+};
+
+void add_rig(eng::Animator& anim, std::string_view rig_name) {
+    std::string first;
+    for (const NamedLook& l : kLooks) {
+        if (l.rig != rig_name) continue;
+        const std::string state(l.state);
+        anim.add_state(state, l.def);
+        if (first.empty()) first = state;
+        if (!l.param.empty()) anim.add_transition(std::string(l.param), l.when, state);
+    }
+    anim.set_default(first);
+    // An animator added to a live node has already woken up with no states to play.
+    if (anim.current().empty() && anim.attached()) anim.play(first);
+}
+
+}  // namespace
+
+const std::vector<NamedLook>& all_looks() { return kLooks; }
+
+const NamedLook* find_look(std::string_view rig_name, std::string_view state) {
+    for (const NamedLook& l : kLooks) {
+        if (l.rig == rig_name && l.state == state) return &l;
+    }
+    return nullptr;
+}
+
+void add_hero_looks(eng::Animator& anim) {
+    add_rig(anim, rig::kHero);
+    anim.set_facing(1.0f);
+}
+
+void add_enemy_looks(eng::Animator& anim) {
+    add_rig(anim, rig::kEnemy);
+    anim.set_facing(-1.0f);
+}
+
+void add_camera_looks(eng::Animator& anim) { add_rig(anim, rig::kCamera); }
+void add_transition_looks(eng::Animator& anim) { add_rig(anim, rig::kTransitions); }
+void add_darkening_looks(eng::Animator& anim) { add_rig(anim, rig::kMapBlack); }
+
+bool add_ui_look(eng::Animator& anim, std::string_view state) {
+    const NamedLook* l = find_look(rig::kUi, state);
+    if (!l) return false;
+    anim.add_state(std::string(state), l->def);
+    return true;
+}
+
+}  // namespace jq

@@ -1,0 +1,25 @@
+#include "game/progression/Page_Character.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/core/_00_GameControl.h"
+#include "game/rewards/ItemDec.h"
+
+namespace jq {
+
+void Page_Character::DoubleCheck(int x) {
+    const int t = engine().store().get_int("Teaching");
+    // During the tutorial only the steps that ask for Jieun's first skill (7) and for
+    // the normal attack (5) go on.
+    if (!(t > 998 || (t == 7 && x == 1) || (t == 5 && x == 9))) return;
+    if (engine().store().get_int("DoubleCheck") != 0) {
+        if (Game && Game->Battle) Game->Battle->isAttack(x);
+    } else if (itemdec) {
+        itemdec->Open_Skill(std::to_string(Page) + "_" + std::to_string(x), x, true);
+    }
+}
+
+}  // namespace jq

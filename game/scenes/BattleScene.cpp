@@ -1,0 +1,367 @@
+#include "game/scenes/BattleScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/widgets.h"
+#include "game/battle/Battle_Options.h"
+#include "game/battle/Player.h"
+#include "game/battle/UIShake.h"
+#include "game/battle/Victory.h"
+#include "game/battle/_04_MapControl.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/battle/_06_DamageTextControl.h"
+#include "game/battle/_07_EffectsControl.h"
+#include "game/core/_00_GameControl.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/Enemy_Value.h"
+#include "game/hangul/Korean_Table.h"
+#include "game/presentation/Looks.h"
+#include "game/progression/Page_Character.h"
+#include "game/quiz/Topic_Control.h"
+#include "game/rewards/ItemDec.h"
+#include "game/scenes/UiKit.h"
+#include "game/skills/PlayerSkill.h"
+
+namespace jq {
+
+using eng::Color;
+using eng::Node;
+using eng::Vec2;
+
+namespace {
+
+constexpr std::array<const char*, 6> kHeroNames = {"Jieun", "Jaeyeol", "Yelim", "Nora", "Queen", "NineTail"};
+constexpr float kFigureW = PlayerChar::kFigureWidth;
+constexpr float kFigureH = PlayerChar::kFigureHeight;
+
+Node& fullscreen(Node& parent, const std::string& name, Color c) {
+    Node& n = parent.add_child(name);
+    n.set_size({4000, 2400});
+    n.add<eng::Panel>(c);
+    return n;
+}
+
+void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& battle, Page_Character& roster) {
+    Node& party = battle_node.add_child("Party");
+    party.set_position({-1.7f, 0.0f});
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = kHeroNames[static_cast<size_t>(i)];
+        Node& hero = party.add_child(name);
+        Node& model = hero.add_child("Model");
+        model.set_position({0, kFigureH * 0.5f - 0.8f});
+        model.set_size({kFigureW, kFigureH});
+        // Jaeyeol's figure is drawn hatless; his hat, when worn, is drawn over it.
+        const std::string base = i == 1 ? "Jaeyeol_noHat" : name;
+        model.add<eng::Image>("Character/Battle/" + base);
+        add_hero_looks(model.add<eng::Animator>());
+        if (i == 1) {
+            Node& hat = model.add_child("Hat");
+            hat.set_size({kFigureW, kFigureH});
+            hat.add<eng::Image>("Character/Battle/Jaeyeol");
+            game.JaeyeolsHat = &hat;
+        }
+        hero.set_scale(0.0f);  // placed at the campfire once the party is shown
+        auto& fig = hero.add<PlayerChar>();
+        fig.FightSprite = "Character/Battle/" + base;
+        fig.RestSprite = "Character/Battle/" + base + "_Rest";
+    }
+    Node& fire = party.add_child("Campfire");
+    fire.set_position({1.5f, -0.55f});
+    fire.set_size({1.3f, 1.1f});
+    fire.add<eng::Image>("Image/UI/Campfire");
+    build_status_panel(party, 1.35f, true).set_active(false);
+    auto& player = party.add<Player>();
+    player.isPlayer = true;
+    player.Game = &game;
+    player.Battle = &battle;
+    player.Campfire = &fire;
+    player.page_char = &roster;
+    auto& skill = party.add<PlayerSkill>();
+    skill.Music = game.Music;
+    skill.Battle = &battle;
+    player.PlayerSkill = &skill;
+}
+
+eng::Button& icon_button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
+                         std::function<void()> fn) {
+    return ui::button(parent, name, sprite, pos, size, std::move(fn));
+}
+
+void caption(Node& parent, const std::string& text, Vec2 pos, int size = 28) {
+    ui::text(parent, "Label", text, size, eng::kWhite, pos);
+}
+
+void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl& battle, Battle_Options& menu,
+                        Page_Character& roster) {
+    Node& root = menu.node();
+    root.set_anchor(eng::AnchorX::Right, eng::AnchorY::Bottom);
+    root.set_position({-420, 300});
+
+    Node& conduct = root.add_child("Conduct");
+    ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180});
+    menu.Conduct_Group = &conduct;
+
+    Node& main = root.add_child("Main");
+    main.set_active(false);
+    const std::array<const char*, 4> labels = {"攻擊", "道具", "換人", "撤退"};
+    const std::array<const char*, 4> names = {"Attack", "Items", "Change", "Retreat"};
+    const std::array<const char*, 4> art = {"Skill/Attack", "Image/Item/Item_6", "Face/Char_0", "Image/UI/Func_Quit"};
+    const std::array<Vec2, 4> where = {{{-160, 40}, {40, 150}, {230, 60}, {250, -140}}};
+    for (int i = 0; i < 4; ++i) {
+        auto& b = icon_button(main, names[static_cast<size_t>(i)], art[static_cast<size_t>(i)], where[static_cast<size_t>(i)],
+                              i == 0 ? Vec2{200, 200} : Vec2{150, 150}, [&menu, i] { menu.isSelect(i); });
+        caption(b.node(), labels[static_cast<size_t>(i)], {0, i == 0 ? -120.0f : -95.0f}, i == 0 ? 34 : 28);
+    }
+    menu.Action_Group = &main;
+
+    Node& skill = root.add_child("Skill");
+    skill.set_active(false);
+    Node& heroes = skill.add_child("Heroes");
+    auto& normal = icon_button(heroes, "NormalAttack", "Skill/Attack", {-300, 80}, {150, 150},
+                               [&roster] { roster.DoubleCheck(9); });
+    caption(normal.node(), "普通攻擊", {0, -95});
+    for (int s = 1; s <= 3; ++s) {
+        auto& b = icon_button(heroes, "Skill" + std::to_string(s), "Skill/0/Skill_" + std::to_string(s),
+                              {-300.0f + 170.0f * static_cast<float>(s), 80}, {150, 150},
+                              [&roster, s] { roster.DoubleCheck(s); });
+        ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95});
+        Node& cost = b.node().add_child("CostBadge");
+        cost.set_position({55, 55});
+        cost.set_size({52, 52});
+        cost.add<eng::Panel>(Color::rgb(0x3A6FD9));
+        ui::text(b.node(), "Cost", "", 30, eng::kWhite, {55, 55});
+    }
+    Node& team = skill.add_child("Team");
+    for (int t = 0; t < 3; ++t) {
+        auto& b = icon_button(team, "Team" + std::to_string(t), "Skill/Team/TeamSkill_" + std::to_string(t),
+                              {-130.0f + 170.0f * static_cast<float>(t), -140}, {130, 130},
+                              [&roster, t] { roster.DoubleCheck(10 + t); });
+        caption(b.node(), t == 0 ? "潛能解放" : t == 1 ? "超治癒術" : "粉碎重擊", {0, -85}, 26);
+    }
+    ui::label_button(skill, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -160}, {200, 96},
+                     [&menu] { menu.Return(); });
+    menu.Action_Skill = &skill;
+
+    Node& items = root.add_child("Item");
+    items.set_active(false);
+    Node& shelf = items.add_child("Shelf");
+    Node& list = shelf.add_child("List");
+    for (int n = 2; n <= 10; ++n) {
+        const int k = n - 2;
+        auto& b = icon_button(list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
+                              {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
+                              {110, 110}, [&game, n] {
+                                  if (game.Battle && game.Battle->m_Player && game.Battle->m_Player->page_char &&
+                                      game.Battle->m_Player->page_char->itemdec) {
+                                      game.Battle->m_Player->page_char->itemdec->DoubleCheck(n);
+                                  }
+                              });
+        b.node().add_child("Pad");  // child 0: the picture is the button itself
+        ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42});
+    }
+    ui::label_button(items, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -230}, {200, 96},
+                     [&menu] { menu.Return(); });
+    menu.Action_Item = &items;
+
+    Node& change = root.add_child("Character");
+    change.set_active(false);
+    Node& faces = change.add_child("Heroes");
+    for (int h = 0; h < 6; ++h) {
+        icon_button(faces, "Hero" + std::to_string(h), "Face/Char_" + std::to_string(h),
+                    {-360.0f + 130.0f * static_cast<float>(h % 3), 100.0f - 140.0f * static_cast<float>(h / 3)},
+                    {120, 120}, [&menu, h] { menu.Change_Hero(h); });
+    }
+    ui::image(faces, "LeaderMark", "Skill/LeaderSkill", {0, 0}, {56, 56});
+    ui::label_button(change, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -200}, {200, 96},
+                     [&menu] { menu.Return(); });
+    menu.Action_Character = &change;
+    (void)ui_root;
+    (void)battle;
+}
+
+void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, KoreanText_Des*& sheet_out) {
+    Node& quiz = ui_root.add_child("Quiz");
+    quiz.set_active(false);
+    quiz.set_position({0, 20});
+    ui::image(quiz, "Panel", "Image/UI/QuizPanel", {0, 0}, {1100, 620});
+    auto& topic = quiz.add<Topic_Control>();
+    topic.Game = &game;
+    add_ui_look(quiz.add<eng::Animator>(), "Quiz");
+    topic.TopicText = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 220}, 1000);
+    topic.BounceText = &ui::text(quiz, "Bounce", "", 30, ui::kPlum, {0, -270});
+    Node& options = quiz.add_child("Options");
+    for (int i = 0; i < 3; ++i) {
+        auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48, ui::kPlum,
+                                   {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 104},
+                                   [&topic, i] { topic.ChooseThis(i); });
+        topic.OptionsBtn[static_cast<size_t>(i)] = &b;
+    }
+    Node& correct = ui::image(options, "CorrectFX", "Image/UI/AnswerButton_Right", {0, 0}, {540, 112});
+    correct.set_active(false);
+    topic.CorrectFX = &correct;
+    Node& voices = quiz.add_child("Voices");
+    voices.set_position({440, 120});
+    const std::array<const char*, 3> actors = {"Vos", "Ilu", "Marn"};
+    for (int a = 0; a < 3; ++a) {
+        auto& b = ui::label_button(voices, actors[static_cast<size_t>(a)], "Face/Teaching/f0" + std::to_string(a + 1), "",
+                                   24, eng::kWhite, {0, -110.0f * static_cast<float>(a)}, {100, 100},
+                                   [&topic, a] { topic.PlayTopic(a); });
+        ui::text(b.node(), "Name", actors[static_cast<size_t>(a)], 24, ui::kPlum, {0, -62});
+    }
+    topic.VoiceGroup = &voices;
+    ui::label_button(quiz, "Sheet", "Image/UI/ButtonBlue", "字卡", 30, eng::kWhite, {-430, -250}, {180, 96},
+                     [&topic] { topic.KoreanDec(); });
+    Node& wrong = quiz.add_child("Wrong");
+    wrong.set_active(false);
+    Node& veil = wrong.add_child("Veil");
+    veil.set_size({1100, 620});
+    veil.add<eng::Panel>(Color::rgb(0xFF7A6B, 0.18f));
+    ui::label_button(wrong, "Next", "Image/UI/Button", "下一題", 34, ui::kPlum, {380, -250}, {240, 100},
+                     [&topic] { topic.nextTopic(); });
+    topic.WrongObj = &wrong;
+    out = &topic;
+
+    // The syllable sheet the quiz opens.
+    ui::Window w = ui::window(ui_root, "SyllableSheet", "字卡", {760, 660});
+    auto& des = w.root->add<KoreanText_Des>();
+    des.Game = &game;
+    des.DetailA = &ui::text(*w.body, "Detail", "", 40, ui::kPlum, {0, 30}, 700);
+    auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite, {-220, -230},
+                                 {180, 96}, [] {});
+    auto& a = ui::label_button(*w.body, "VoiceA", "Image/UI/ButtonBlue", "Ilu", 30, eng::kWhite, {0, -230}, {180, 96}, [] {});
+    auto& b = ui::label_button(*w.body, "VoiceB", "Image/UI/ButtonBlue", "Marn", 30, eng::kWhite, {220, -230}, {180, 96}, [] {});
+    des.VoiceA = &a;
+    des.VoiceB = &b;
+    if (w.close) w.close->on_click([&des] { des.Close(); });
+    sheet_out = &des;
+    (void)vos;
+}
+
+}  // namespace
+
+void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_GameControl& game, Page_Character& roster) {
+    register_enemy_templates(engine);
+    engine.camera().height = 6.0f;
+    engine.camera().position = {0.0f, 0.55f};
+    controllers.set_world_space(true);
+    add_camera_looks(controllers.add<eng::Animator>());
+    game.mainCamera = controllers.get<eng::Animator>();
+
+    // Background: the map controller's child 0.
+    Node& map_ctl = *controllers.child(3);
+    Node& map = map_ctl.add_child("Map");
+    map.set_size({13.6f, 7.65f});
+    map.set_position({0.0f, 0.55f});
+    map.add<eng::Image>("Image/Map/Map_0");
+    map.set_active(true);
+    map_ctl.get<_04_MapControl>()->Game = &game;
+
+    Node& battle_node = *controllers.child(4);
+    auto& battle = *battle_node.get<_05_BattleControl>();
+    static Enemy_Value values;  // read-only tables
+    battle.EnemyValue = &values;
+    build_party(battle_node, game, battle, roster);
+    battle.Shake = &battle_node.add<UIShake>();
+    Node& fx = battle_node.add_child("Effects");
+    _07_EffectsControl::Build(fx);
+    battle.FX = &fx.add<_07_EffectsControl>();
+    battle.Background = &map;
+
+    // The battle's interface.
+    Node& blackout = fullscreen(ui_root, "MapBlack", Color::rgb(0x000000, 0.45f));
+    add_darkening_looks(blackout.add<eng::Animator>());
+    battle.MapBlack = blackout.get<eng::Animator>();
+    Node& blood = fullscreen(ui_root, "SprayBlood", Color::rgb(0xC0102A, 0.18f));
+    blood.set_active(false);
+    battle.Spray_blood = &blood;
+
+    Node& bar = ui::image(ui_root, "ActionBar", "Image/UI/ActionBar", {0, 415}, {1200, 60});
+    bar.set_active(false);
+    Node& track = bar.add_child("Track");
+    track.set_scale(4.0f);
+    Node& pm = ui::image(track, "PlayerMarker", "Image/UI/Marker_Hero", {-150, 0}, {22, 22});
+    auto& face = ui::image(pm, "Face", "Face/Char_0", {0, 0.5f}, {15, 15});
+    ui::image(track, "EnemyMarker", "Image/UI/Marker_Enemy", {-150, 0}, {22, 22});
+    battle.ActionBar = &bar;
+
+    Node& command = ui_root.add_child("Command");
+    auto& menu = command.add<Battle_Options>();
+    menu.Game = &game;
+    menu.Battle = &battle;
+    menu.Action_Bar = &bar;
+    battle.BattleOptions = &menu;
+    build_command_menu(ui_root, game, battle, menu, roster);
+    command.set_active(true);
+    menu.Conduct_Group->set_active(false);
+
+    Topic_Control* topic = nullptr;
+    KoreanText_Des* sheet = nullptr;
+    build_quiz(ui_root, game, topic, sheet);
+    battle.Topic = topic;
+    Node& table_node = ui_root.add_child("KoreanTable");
+    auto& table = table_node.add<Korean_Table>();
+    table.Game = &game;
+    table.Des = sheet;
+    topic->KoreanTable = &table;
+    if (Node* vos = sheet->node().find("Card/Body/VoiceVos")) vos->get<eng::Button>()->on_click([&table] { table.PlayVoice(0); });
+    sheet->VoiceA->on_click([&table] { table.PlayVoice(1); });
+    sheet->VoiceB->on_click([&table] { table.PlayVoice(2); });
+
+    // The description popup (item, skill, battle confirmation).
+    ui::Window dec_window = ui::window(ui_root, "ItemDec", "", {820, 560});
+    auto& dec = dec_window.root->add<ItemDec>();
+    dec.Game = &game;
+    add_ui_look(dec_window.root->add<eng::Animator>(), "ItemDec");
+    dec.Anim = dec_window.root->get<eng::Animator>();
+    dec.m_Image = ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
+    Node& mana = ui::image(*dec_window.body, "Mana", "Image/UI/Icon_Crystal", {-180, 150}, {64, 64});
+    ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0});
+    dec.m_Mana = &mana;
+    dec.Dec_Text = &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::Left);
+    dec.UseSkillBtn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34, ui::kPlum, {0, -190},
+                                        {240, 100}, [&dec] { dec.isAttack(); });
+    dec.UseItemBtn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34, ui::kPlum, {0, -190},
+                                       {240, 100}, [&dec] { dec.isItem(); });
+    if (dec_window.close) {
+        dec_window.close->clear_listeners();
+        dec_window.close->on_click([&dec] { dec.ClosePage(); });
+    }
+    roster.itemdec = &dec;
+    roster.Game = &game;
+
+    // Result and defeat panels.
+    ui::Window win = ui::window(ui_root, "Victory", "勝利", {1000, 640});
+    auto& victory = win.root->add<Victory>();
+    victory.Game = &game;
+    victory.LevelText = &ui::text(*win.body, "Stage", "", 40, ui::kPlum, {0, 120});
+    victory.Summary = &ui::text(*win.body, "Summary", "", 34, ui::kPlum, {0, 20});
+    Node& home = win.body->add_child("GoHome");
+    ui::label_button(home, "Home", "Image/UI/Button", "回到營地", 34, ui::kPlum, {0, -200}, {300, 100},
+                     [&victory] { victory.Home(); });
+    victory.GoHome = &home;
+    if (win.close) win.close->node().set_active(false);
+    battle.victory = &victory;
+
+    ui::Window lose = ui::window(ui_root, "Defeat", "戰鬥失敗", {900, 520});
+    ui::text(*lose.body, "Line", "隊伍倒下了……下次再挑戰吧！", 34, ui::kPlum, {0, 40});
+    ui::label_button(*lose.body, "Home", "Image/UI/Button", "回到營地", 34, ui::kPlum, {0, -150}, {300, 100},
+                     [&battle] { battle.Runaway(false); });
+    if (lose.close) lose.close->node().set_active(false);
+    battle.defeat = lose.root;
+
+    Node& cover = fullscreen(ui_root, "Transitions", Color::rgb(0x241A33));
+    add_transition_looks(cover.add<eng::Animator>());
+    battle.Transitions = cover.get<eng::Animator>();
+    battle.TransitionsText = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
+
+    Player* player = battle_node.child(0)->get<Player>();
+    player->MarkerFace = face.get<eng::Image>();
+    for (int s = 1; s <= 3; ++s) {
+        player->SkillButtons[static_cast<size_t>(s - 1)] = menu.Action_Skill->find("Heroes/Skill" + std::to_string(s));
+    }
+}
+
+}  // namespace jq

@@ -1,0 +1,232 @@
+#include "game/skills/PlayerSkill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/tween.h"
+#include "game/battle/Buff_Group.h"
+#include "game/battle/Player.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/battle/_06_DamageTextControl.h"
+#include "game/battle/_07_EffectsControl.h"
+#include "game/core/_00_GameControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/missions/Mission_Page.h"
+#include "game/presentation/_02_MusicControl.h"
+#include "game/quiz/Scoreboard.h"
+#include "game/quiz/Topic_Control.h"
+
+namespace jq {
+
+namespace {
+constexpr std::array<const char*, 6> kSoundFolder = {"Jieun", "Jaeyeol", "Yelim", "Nora", "Queen", "Tamamo"};
+constexpr float kBattleX = -1.7f;
+}  // namespace
+
+void PlayerSkill::awake() {
+    if (!Music) {
+        if (eng::Node* gc = engine().root().find_deep("GameControl")) {
+            if (auto* g = gc->get<_00_GameControl>()) Music = g->Music;
+        }
+    }
+}
+
+Character* PlayerSkill::Party() const { return Battle ? Battle->m_Player : nullptr; }
+Character* PlayerSkill::Foe() const { return Battle ? Battle->m_Enemy : nullptr; }
+
+void PlayerSkill::Sound(const std::string& name) {
+    if (Music) Music->SEPlay(name);
+}
+
+void PlayerSkill::BuffText(const Character& target, bool buff, const std::string& text) {
+    if (!Battle || !Battle->Game || !Battle->Game->Damage) return;
+    const eng::Vec2 p = target.local_position();
+    Battle->Game->Damage->BuffReUse({p.x, p.y + 0.8f}, buff, text);
+}
+
+int PlayerSkill::AttackValue(float mag, float k) const {
+    const Character* party = Party();
+    const Character* foe = Foe();
+    const float A = std::min(0.25f, static_cast<float>(party && party->Buff ? party->Buff->AtkUp() : 0));
+    const float D = std::min(0.25f, static_cast<float>(foe && foe->Buff ? foe->Buff->DefUp() : 0));
+    const float base = mag * static_cast<float>(Atk);
+    const float scaled = base * k;
+    const float factor = (A + 1.0f) - D;
+    return static_cast<int>(std::ceil(scaled * factor));
+}
+
+bool PlayerSkill::RollCritical() { return engine().random().range(0, 100) < Cri; }
+
+void PlayerSkill::Dash(float x) {
+    if (Character* p = Party()) {
+        engine().tweens().to(p->node(), eng::Tweens::Target::Position, {x, p->node().position().y}, 0.25);
+    }
+}
+
+void PlayerSkill::HandBack() {
+    if (!Battle) return;
+    if (Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", false);
+    Battle->Player_Action = 0;
+    Battle->GetSpeed();
+}
+
+void PlayerSkill::isAttack(int hero, int skill, float mag) {
+    if (Battle && Battle->FX && Battle->FX->Quiz_FX) Battle->FX->Quiz_FX->node().set_active(false);
+    auto& log = engine().log();
+    switch (skill) {
+        case 9:
+            log.line("發動普通攻擊!!");
+            NormalAttack(hero, mag);
+            return;
+        case 10:
+            log.line("發動超能解放!!");
+            Unleashed();
+            return;
+        case 11:
+            log.line("發動超治癒術!!");
+            SuperHealing();
+            return;
+        case 12:
+            log.line("發動粉碎重擊!!");
+            SmashBash();
+            return;
+        default: break;
+    }
+    switch (hero) {
+        case 0: JieunSkill(skill, mag); break;
+        case 1: JaeyeolSkill(skill, mag); break;
+        case 2: YelimSkill(skill, mag); break;
+        case 3: NoraSkill(skill, mag); break;
+        case 4: QueenSkill(skill, mag); break;
+        case 5: TamamoSkill(skill, mag); break;
+        default: break;
+    }
+}
+
+void PlayerSkill::NormalAttack(int hero, float mag) { start_sequence(NormalAttackSeq(hero, mag)); }
+void PlayerSkill::Unleashed() { start_sequence(UnleashedSeq()); }
+void PlayerSkill::SuperHealing() { start_sequence(SuperHealingSeq()); }
+void PlayerSkill::SmashBash() { start_sequence(SmashBashSeq()); }
+
+eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
+    auto& store = engine().store();
+    const bool critical = RollCritical();
+    const int value = AttackValue(mag, 1.0f);
+    if (NowHero) NowHero->AnimPlay("Atk");
+    Dash(1.0f);
+    co_await eng::wait(0.25);
+    if (Character* foe = Foe()) foe->DAMAGE(value, critical);
+    Sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
+          kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
+    if (hero == 2 && store.get_int("UnlockChar_2") == 2) {
+        // Yelim's passive: her weapon is poisoned.
+        if (Character* foe = Foe()) {
+            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(2, 3) : nullptr, foe->local_position());
+            Sound("Yelim/Poisoning");
+            if (foe->Buff) foe->Buff->Posion(foe->Buff->Posion() + 1);
+            BuffText(*foe, false, "中毒");
+        }
+    }
+    if (hero == 4 && store.get_int("UnlockChar_4") == 2) {
+        // Queen's passive: a second sting of a quarter of the first hit, never critical.
+        if (Character* foe = Foe()) {
+            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(4, 3) : nullptr, foe->local_position());
+        }
+        const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
+        co_await eng::wait(0.2);
+        Sound("Queen/Queen_Skill_0");
+        if (Character* foe = Foe()) foe->DAMAGE(second, false);
+    }
+    co_await eng::wait(0.2);
+    Dash(kBattleX);
+    co_await eng::wait(1.0);
+    if (Battle && Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", false);
+    if (Battle && Battle->Game && Battle->Game->Mission) Battle->Game->Mission->judgmentMission(14, 1);
+    if (Battle) {
+        Battle->Player_Action = 0;
+        Battle->GetSpeed();
+    }
+}
+
+eng::Task PlayerSkill::UnleashedSeq() {
+    Scoreboard& score = Battle->Topic->Score;
+    score.Unleashed += 1;
+    if (NowHero) NowHero->AnimPlay("Skill");
+    const int n = std::max(0, score.Correct_Score / 3) + 1;
+    co_await eng::wait(0.25);
+    if (Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->Unleashed_FX, Party()->local_position());
+    Sound("Unleashed");
+    if (Buff_Group* b = Party()->Buff) {
+        b->AtkUp(b->AtkUp() + n);
+        b->DefUp(b->DefUp() + n);
+        b->SpdUp(b->SpdUp() + n);
+    }
+    co_await eng::wait(0.25);
+    BuffText(*Party(), true, "攻擊上升");
+    co_await eng::wait(0.25);
+    BuffText(*Party(), true, "防禦上升");
+    co_await eng::wait(0.25);
+    BuffText(*Party(), true, "速度上升");
+    co_await eng::wait(1.0);
+    HandBack();
+}
+
+eng::Task PlayerSkill::SuperHealingSeq() {
+    Scoreboard& score = Battle->Topic->Score;
+    score.Unleashed += 1;
+    if (NowHero) NowHero->AnimPlay("Skill");
+    const int heal = std::max(1, (score.Correct_Score / 2) * 100);
+    co_await eng::wait(0.25);
+    if (Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->SuperHealing_FX, Party()->local_position());
+    Sound("SuperHealing");
+    Party()->CURE_HIT(heal);
+    co_await eng::wait(1.5);
+    HandBack();
+}
+
+eng::Task PlayerSkill::SmashBashSeq() {
+    Scoreboard& score = Battle->Topic->Score;
+    score.Unleashed += 1;
+    Character* foe = Foe();
+    const float share = static_cast<float>(score.Correct_Score) * 0.01f;
+    const int value = std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->MAXHP : 0))));
+    if (NowHero) NowHero->AnimPlay("Skill");
+    co_await eng::wait(0.25);
+    if (foe && Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->SmashBash_FX, foe->local_position());
+    if (foe) foe->DAMAGE(value, false);
+    Sound("SmashBash");
+    co_await eng::wait(1.5);
+    HandBack();
+}
+
+// The heroes' own skills are played by HeroSkillSeq; until a hero's catalogue is in,
+// its skill says so in the log and hands the turn back, so a battle never stalls.
+eng::Task PlayerSkill::HeroSkillSeq(int hero, int skill, float) {
+    engine().log().line("技能尚未開放: 角色" + std::to_string(hero) + " 技能" + std::to_string(skill));
+    co_await eng::wait(0.25);
+    HandBack();
+}
+
+void PlayerSkill::JieunSkill(int skill, float mag) {
+    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(0, skill, mag));
+}
+void PlayerSkill::JaeyeolSkill(int skill, float mag) {
+    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(1, skill, mag));
+}
+void PlayerSkill::YelimSkill(int skill, float mag) {
+    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(2, skill, mag));
+}
+void PlayerSkill::NoraSkill(int skill, float mag) {
+    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(3, skill, mag));
+}
+void PlayerSkill::QueenSkill(int skill, float mag) {
+    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(4, skill, mag));
+}
+void PlayerSkill::TamamoSkill(int skill, float mag) {
+    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(5, skill, mag));
+}
+
+}  // namespace jq

@@ -1,0 +1,60 @@
+#pragma once
+// Plays every action of the hero side once chosen (and answered, where a quiz is
+// asked): the normal attack with Yelim's and Queen's passives, the three team skills,
+// and each hero's skills. Every sequence changes life, mana and counters only through
+// the combatant operations and ends by handing the turn back to the battle.
+#include "engine/core/node.h"
+#include "engine/core/sequence.h"
+
+namespace jq {
+
+class _02_MusicControl;
+class _05_BattleControl;
+class PlayerChar;
+class Character;
+
+class PlayerSkill : public eng::Behaviour {
+public:
+    _02_MusicControl* Music = nullptr;
+    _05_BattleControl* Battle = nullptr;
+    PlayerChar* NowHero = nullptr;
+    int Atk = 0;
+    int Cri = 0;
+
+    void isAttack(int hero, int skill, float mag);
+    void NormalAttack(int hero, float mag);
+    void Unleashed();
+    void SuperHealing();
+    void SmashBash();
+    // The heroes' own skills 1..3; any other skill number starts nothing.
+    void JieunSkill(int skill, float mag);
+    void JaeyeolSkill(int skill, float mag);
+    void YelimSkill(int skill, float mag);
+    void NoraSkill(int skill, float mag);
+    void QueenSkill(int skill, float mag);
+    void TamamoSkill(int skill, float mag);
+
+    // ceil(mag x Atk x k x (1 + A - D)) in single precision, A and D 0.25 while the
+    // party has attack-up or the enemy defence-up rounds.
+    int AttackValue(float mag, float k) const;
+    // Uniform 0..99 below Cri.
+    bool RollCritical();
+
+protected:
+    void awake() override;
+
+private:
+    eng::Task NormalAttackSeq(int hero, float mag);
+    eng::Task UnleashedSeq();
+    eng::Task SuperHealingSeq();
+    eng::Task SmashBashSeq();
+    eng::Task HeroSkillSeq(int hero, int skill, float mag);
+    void HandBack();
+    void Dash(float x);
+    void Sound(const std::string& name);
+    void BuffText(const Character& target, bool buff, const std::string& text);
+    Character* Party() const;
+    Character* Foe() const;
+};
+
+}  // namespace jq

@@ -1,0 +1,163 @@
+// Whole battles in the real main scene, headless: opening, gauges, the command menu,
+// the quiz, items, hero changes, the win, the loss and the retreat.
+#include <gtest/gtest.h>
+
+#include "game/battle/Buff_Group.h"
+#include "game/battle/Player.h"
+#include "game/battle/Victory.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/battle/_06_DamageTextControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/quiz/Topic_Control.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using jq::_05_BattleControl;
+
+// A lobby whose tutorial still runs at the opening (so stage 0 fields the grass slime
+// at level 1) and is switched off once the battle has begun.
+struct Battle : ::testing::Test {
+    test::GameHarness h{"Lobby", 7};
+    _05_BattleControl* battle = nullptr;
+
+    void SetUp() override {
+        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
+        h.store().set_int("DoubleCheck", 1);
+        h.frames(2);
+    }
+    // Starts stage 0 and waits for the first hero turn.
+    void open() {
+        ASSERT_TRUE(battle->Battle_Start(0));
+        h.seconds(4.0);
+        ASSERT_NE(battle->m_Enemy, nullptr);
+        h.store().set_int("Teaching", 999);
+        ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
+    }
+    bool hero_turn() { return h.find("BattleCanvas/Command/Main")->active_in_hierarchy(); }
+    bool quiz_open() { return h.find("BattleCanvas/Quiz")->active_in_hierarchy(); }
+    template <class F>
+    bool wait_for(F f, double limit) {
+        for (double t = 0; t < limit; t += 1.0 / 60) {
+            if (f()) return true;
+            h.frames(1);
+        }
+        return f();
+    }
+    void press(const std::string& p) { ASSERT_EQ(h.press(p), "") << p; }
+    // Answers the question on show: the right slot from the quiz record, or another one.
+    void answer(bool right) {
+        ASSERT_TRUE(wait_for([&] { return quiz_open() && battle->Topic->Score.canReply; }, 10.0));
+        const int slot = battle->Topic->Score.Correct_Answer;
+        press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
+        if (!right) {
+            h.frames(2);
+            press("BattleCanvas/Quiz/Wrong/Next");
+        }
+    }
+    void normal_attack(bool right) {
+        press("BattleCanvas/Command/Main/Attack");
+        press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
+        answer(right);
+    }
+};
+
+TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {
+    open();
+    EXPECT_EQ(battle->m_Enemy->LogName, "草史萊姆");
+    EXPECT_EQ(battle->m_Enemy->MAXHP, 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(battle->m_Player->MAXHP, 300);
+    EXPECT_FLOAT_EQ(battle->Player_Action, 300.0f);
+    EXPECT_LT(battle->Enemy_Action, 300.0f);
+    EXPECT_TRUE(h.engine().log().contains("戰鬥開始!!"));
+    // The party gains 2 mana at its turn start, one more when Jieun's leader bonus comes up.
+    EXPECT_EQ(battle->m_Player->MP(), h.sound_played("SE/ManaUp") ? 3 : 2);
+}
+
+TEST_F(Battle, WonByAnsweringRight) {
+    open();
+    int attacks = 0;
+    while (battle->m_Enemy && battle->m_Enemy->HP() > 0 && attacks < 20) {
+        ASSERT_TRUE(wait_for([&] { return hero_turn() || battle->GameOver; }, 30.0));
+        if (battle->GameOver) break;
+        normal_attack(true);
+        ++attacks;
+        h.seconds(0.5);
+    }
+    ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Victory")->active_in_hierarchy(); }, 20.0));
+    EXPECT_TRUE(h.engine().log().contains("玩家獲勝!!"));
+    EXPECT_EQ(battle->Topic->Score.Wrong_Score, 0);
+    EXPECT_EQ(battle->Topic->Score.Correct_Score, attacks);
+    EXPECT_EQ(h.store().get_int("Complete"), 1) << "winning stage 0 opens stage 1";
+    EXPECT_EQ(h.store().get_int("New"), 1);
+    EXPECT_FLOAT_EQ(h.engine().clock().time_scale(), 1.0f);
+    press("BattleCanvas/Victory/Card/Body/GoHome/Home");
+    h.seconds(2.5);
+    EXPECT_EQ(battle->m_Enemy, nullptr) << "the enemy is destroyed on the way home";
+    EXPECT_FALSE(battle->InBattle());
+    EXPECT_EQ(h.store().get_int("Challenge"), attacks) << "the right answers go to the challenge counter";
+}
+
+TEST_F(Battle, LostWhenThePartyFalls) {
+    open();
+    battle->m_Player->HP(1);
+    normal_attack(false);
+    ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Defeat")->active_in_hierarchy(); }, 30.0));
+    EXPECT_TRUE(h.engine().log().contains("玩家失敗!!"));
+    EXPECT_GE(battle->Topic->Score.Wrong_Score, 1);
+    EXPECT_EQ(h.store().get_int("Complete"), 0) << "a loss costs nothing but opens nothing";
+    press("BattleCanvas/Defeat/Card/Body/Home");
+    h.seconds(2.5);
+    EXPECT_FALSE(battle->InBattle());
+}
+
+TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
+    open();
+    normal_attack(true);
+    ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 30.0));
+    press("BattleCanvas/Command/Main/Retreat");
+    h.seconds(2.5);
+    EXPECT_FALSE(battle->InBattle());
+    EXPECT_EQ(battle->m_Enemy, nullptr);
+    EXPECT_EQ(h.store().get_int("Challenge"), 1);
+    EXPECT_TRUE(h.sound_played("SE/Run"));
+}
+
+TEST_F(Battle, ItemsLeaveTheTurnOpen) {
+    open();
+    const int kimchi = h.store().get_int("Item_6");
+    battle->m_Player->HP(100);
+    press("BattleCanvas/Command/Main/Items");
+    press("BattleCanvas/Command/Item/Shelf/List/Item6");
+    EXPECT_EQ(h.store().get_int("Item_6"), kimchi - 1);
+    EXPECT_GT(battle->m_Player->HP(), 100);
+    EXPECT_TRUE(hero_turn()) << "back to the main commands, still the heroes' turn";
+    press("BattleCanvas/Command/Main/Items");
+    press("BattleCanvas/Command/Item/Shelf/List/Item2");
+    EXPECT_EQ(battle->Topic->Score.Use_Props, 2);
+    EXPECT_TRUE(battle->isAction) << "the gauges still stand";
+}
+
+TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {
+    h.store().set_int("UnlockChar_1", 1);
+    h.store().set_int("Leader", 1);
+    open();
+    battle->m_Player->MP(0);
+    press("BattleCanvas/Command/Main/Change");
+    auto usable = [&](int n) {
+        return h.find("BattleCanvas/Command/Character/Heroes/Hero" + std::to_string(n))->get<eng::Button>()->interactable();
+    };
+    EXPECT_FALSE(usable(1)) << "the leader is already in";
+    EXPECT_FALSE(usable(0)) << "changing to anyone else costs mana";
+    EXPECT_FALSE(usable(2)) << "locked";
+}
+
+TEST_F(Battle, StagesWithoutTheirEnemyRefuseClearly) {
+    h.store().set_int("Teaching", 999);
+    ASSERT_TRUE(battle->Battle_Start(15));
+    h.seconds(2.0);
+    EXPECT_TRUE(h.engine().log().contains("這個敵人還不能出戰") || battle->m_Enemy != nullptr);
+    EXPECT_FALSE(battle->Battle_Start(16));
+}
+
+}  // namespace
