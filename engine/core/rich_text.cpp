@@ -1,5 +1,6 @@
 #include "engine/core/rich_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -33,12 +34,11 @@ std::optional<int> parse_size(std::string_view v) {
 
 }  // namespace
 
-std::vector<TextRun> parse_rich_text(std::string_view src, Color base_color, int base_size) {
+std::vector<TextRun> parse_rich_text(std::string_view src, Color base_color, int base_size, float tag_scale) {
     std::vector<TextRun> runs;
     std::vector<Style> colors{{base_color, base_size, false}};
     std::vector<int> sizes{base_size};
     int italic_depth = 0;
-    Color color = base_color;
     std::string pending;
 
     auto current = [&] {
@@ -62,7 +62,6 @@ std::vector<TextRun> parse_rich_text(std::string_view src, Color base_color, int
         r.line_break = true;
         runs.push_back(std::move(r));
     };
-    (void)color;
 
     size_t i = 0;
     while (i < src.size()) {
@@ -95,7 +94,7 @@ std::vector<TextRun> parse_rich_text(std::string_view src, Color base_color, int
                 } else if (tag.starts_with("size=")) {
                     if (auto n = parse_size(tag.substr(5))) {
                         flush();
-                        sizes.push_back(*n);
+                        sizes.push_back(std::max(1, static_cast<int>(static_cast<float>(*n) * tag_scale + 0.5f)));
                     } else {
                         handled = false;
                     }

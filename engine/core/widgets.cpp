@@ -94,6 +94,11 @@ void Text::set_color(Color c) {
     dirty_ = true;
 }
 
+void Text::set_tag_scale(float s) {
+    tag_scale_ = s;
+    dirty_ = true;
+}
+
 void Text::set_rich(bool on) {
     rich_ = on;
     dirty_ = true;
@@ -137,7 +142,7 @@ const std::vector<Text::Line>& Text::layout() {
     lines_.clear();
     TextMeasurer& m = engine().text_measurer();
     std::vector<TextRun> runs =
-        rich_ ? parse_rich_text(text_, color_, size_)
+        rich_ ? parse_rich_text(text_, color_, size_, tag_scale_)
               : std::vector<TextRun>{TextRun{text_, color_, size_, false, false}};
     lines_.emplace_back();
     auto new_line = [&] {

@@ -79,6 +79,8 @@ public:
     void set_color(Color c);
     void set_align(Align a) { align_ = a; }
     void set_rich(bool on);
+    // Multiplies the sizes of <size=n> tags.
+    void set_tag_scale(float s);
     // What a player reads (tags removed).
     std::string shown_text() const;
     void draw(const Placement& at, DrawList& out) override;
@@ -104,6 +106,7 @@ private:
     Color color_{1, 1, 1, 1};
     Align align_ = Align::Center;
     bool rich_ = true;
+    float tag_scale_ = 1.0f;
     bool dirty_ = true;
     float laid_width_ = -1;
     std::vector<Line> lines_;

@@ -78,6 +78,7 @@ DamageTextRecovery* _06_DamageTextControl::make(int type) {
     auto& label = n.add_child("Label");
     auto& t = label.add<eng::Text>("", k.size, eng::Color::rgb(k.color));
     t.set_rich(true);
+    t.set_tag_scale(1.5f);  // the kind's label ("MANA", "CRITICAL") stays small but readable
     auto& d = n.add<DamageTextRecovery>();
     d.DTC = this;
     d.Type = type;

@@ -190,8 +190,11 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     auto& topic = quiz.add<Topic_Control>();
     topic.Game = &game;
     add_ui_look(quiz.add<eng::Animator>(), "Quiz");
+    // The texts' <size> tags are written for a smaller text scale: they are scaled along.
     topic.TopicText = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 220}, 1000);
+    topic.TopicText->set_tag_scale(2.0f);
     topic.BounceText = &ui::text(quiz, "Bounce", "", 30, ui::kPlum, {0, -270});
+    topic.BounceText->set_tag_scale(1.4f);
     Node& options = quiz.add_child("Options");
     for (int i = 0; i < 3; ++i) {
         auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48, ui::kPlum,
@@ -229,6 +232,7 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     auto& des = w.root->add<KoreanText_Des>();
     des.Game = &game;
     des.DetailA = &ui::text(*w.body, "Detail", "", 40, ui::kPlum, {0, 30}, 700);
+    des.DetailA->set_tag_scale(1.3f);
     auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite, {-220, -230},
                                  {180, 96}, [] {});
     auto& a = ui::label_button(*w.body, "VoiceA", "Image/UI/ButtonBlue", "Ilu", 30, eng::kWhite, {0, -230}, {180, 96}, [] {});
@@ -321,6 +325,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0});
     dec.m_Mana = &mana;
     dec.Dec_Text = &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::Left);
+    dec.Dec_Text->set_tag_scale(1.8f);
     dec.UseSkillBtn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34, ui::kPlum, {0, -190},
                                         {240, 100}, [&dec] { dec.isAttack(); });
     dec.UseItemBtn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34, ui::kPlum, {0, -190},

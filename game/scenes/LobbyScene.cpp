@@ -10,6 +10,7 @@
 #include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
+#include "game/battle/Player.h"
 #include "game/battle/_04_MapControl.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/battle/_06_DamageTextControl.h"
@@ -31,6 +32,7 @@
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/GetTreasure.h"
+#include "game/rewards/ItemDec.h"
 #include "game/rewards/Page_Bag.h"
 #include "game/rewards/Page_Shop.h"
 #include "game/scenes/Scenes.h"
@@ -109,6 +111,26 @@ void build_top_bar(Node& canvas, _00_GameControl& game) {
 }
 
 // The five pages; each is an empty container with its title until its contents come.
+// The bag's list: one slot per item (gold and crystals first), each with its picture,
+// its name and its count; touching a slot describes the item.
+void build_bag(Node& content, Page_Bag& bag, _00_GameControl& game) {
+    Node& list = content.add_child("List");
+    for (int n = 0; n <= 10; ++n) {
+        const float x = -540.0f + 270.0f * static_cast<float>(n % 5);
+        const float y = 400.0f - 180.0f * static_cast<float>(n / 5);
+        Node& slot = list.add_child("Item_" + std::to_string(n));
+        slot.set_position({x, y});
+        ui::button(slot, "Picture", "Image/Item/Item_" + std::to_string(n), {0, 10}, {120, 120}, [&game, n] {
+            if (game.Battle && game.Battle->m_Player && game.Battle->m_Player->page_char &&
+                game.Battle->m_Player->page_char->itemdec) {
+                game.Battle->m_Player->page_char->itemdec->Open_Item(n);
+            }
+        });
+        ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
+    }
+    bag.List = &list;
+}
+
 void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) {
     Node& group = canvas.add_child("PageGroup");
     control.PageGroup = &group;
@@ -144,7 +166,9 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
             Node& card = ui::image(page, "Card", "Image/UI/Panel", {0, 0}, {1480, 680});
             ui::text(card, "Title", pages[i].title, 48, ui::kPlum, {0, 270});
         }
-        page.add_child("Content").set_size({1360, 520});
+        Node& content = page.add_child("Content");
+        content.set_size({1360, 520});
+        if (i == 1) build_bag(content, *page.get<Page_Bag>(), game);
         page.set_active(i == _01_PageControl::kAdventure);
     }
 
@@ -286,6 +310,11 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     tutorial.MissionPage = mission_w.body;
     tutorial.Dialogue = &teaching.add_child("Dialogue");
     tutorial.Dialogue->set_active(false);
+    // Until the guided steps are in, a new player leaves the tutorial with this button.
+    Node& skip = teaching.add_child("Skip");
+    skip.set_anchor(eng::AnchorX::Left, eng::AnchorY::Bottom);
+    ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite, {ui::kSideSafe + 170, 260},
+                     {300, 100}, [&tutorial] { tutorial.Skip(); });
     teaching.set_active(false);
     game.Teaching = &tutorial;
 

@@ -13,8 +13,8 @@
 namespace {
 
 TEST(Effects, TheBattleFindsEveryEffectItNames) {
-    for (const char* n : {"Quiz_FX", "Jump_FX", "ItemRelieve_FX", "ItemPower_FX", "ItemHeal_FX", "ItemMana_FX",
-                          "Turn_FX", "Unleashed_FX", "SuperHealing_FX", "SmashBash_FX"}) {
+    for (const char* n : {"Quiz_FX", "Jump_FX", "ItemRelieve_FX", "ItemPower_FX", "ItemHeal_FX",
+                          "ItemMana_FX", "Turn_FX", "Unleashed_FX", "SuperHealing_FX", "SmashBash_FX"}) {
         EXPECT_NE(jq::effect(n), nullptr) << n;
     }
     for (int h = 0; h < 6; ++h) {
@@ -70,10 +70,14 @@ Hue hue_of(const eng::EmitterDef& d) {
 
 bool moves(Motion m, const eng::EmitterDef& d) {
     switch (m) {
-        case Motion::Rises: return d.angle > 45 && d.angle < 135 && d.spread <= 90 && d.gravity.y >= 0;
-        case Motion::Fast: return d.speed_min >= 500 && d.life_max <= 0.3f;
-        case Motion::Falls: return d.gravity.y < 0 || (d.angle < -45 && d.angle > -135);
-        case Motion::Swells: return d.size_end > d.size_start;
+        case Motion::Rises:
+            return d.angle > 45 && d.angle < 135 && d.spread <= 90 && d.gravity.y >= 0;
+        case Motion::Fast:
+            return d.speed_min >= 500 && d.life_max <= 0.3f;
+        case Motion::Falls:
+            return d.gravity.y < 0 || (d.angle < -45 && d.angle > -135);
+        case Motion::Swells:
+            return d.size_end > d.size_start;
     }
     return false;
 }
@@ -102,9 +106,9 @@ TEST(Effects, LookLikeWhatTheyName) {
         {"FX/#1/0", Hue::Warm, Motion::Rises},   // fire slime
         {"FX/#3/0", Hue::Yellow, Motion::Fast},  // thunder slime
         {"FX/#5/2", Hue::Purple, Motion::Swells},
-        {"FX/#8/0", Hue::Warm, Motion::Rises},   // fox fire
-        {"FX/#13/0", Hue::Blue, Motion::Falls},  // water shot
-        {"FX/#14/1", Hue::Blue, Motion::Falls},  // avalanche
+        {"FX/#8/0", Hue::Warm, Motion::Rises},    // fox fire
+        {"FX/#13/0", Hue::Blue, Motion::Falls},   // water shot
+        {"FX/#14/1", Hue::Blue, Motion::Falls},   // avalanche
         {"FX/#B4/2", Hue::Green, Motion::Rises},  // phytoncide
         {"FX/#B5/0", Hue::Warm, Motion::Rises},
         {"FX/#B5/1", Hue::Blue, Motion::Falls},

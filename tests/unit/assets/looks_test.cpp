@@ -32,19 +32,27 @@ bool near(float a, float b) { return std::abs(a - b) < 1e-3f; }
 
 std::string check(Pose p, const eng::Node::Visual& v, size_t drawn) {
     switch (p) {
-        case Pose::Any: return "";
+        case Pose::Any:
+            return "";
         case Pose::Rest:
             return near(v.scale.x, 1) && near(v.scale.y, 1) && near(v.offset.x, 0) && near(v.offset.y, 0) &&
                            near(v.tint.a, 1) && near(v.flash, 0)
                        ? ""
                        : "not at rest";
-        case Pose::Hidden: return v.tint.a == 0.0f && drawn == 0 ? "" : "still drawn";
-        case Pose::Shown: return near(v.tint.a, 1) && drawn > 0 ? "" : "not fully shown";
-        case Pose::Raised: return v.offset.y > 5 ? "" : "not raised";
-        case Pose::Forward: return v.offset.x > 5 ? "" : "not moved right";
-        case Pose::Back: return v.offset.x < -2 ? "" : "not moved left";
-        case Pose::Flash: return v.flash > 0.2f ? "" : "no flash";
-        case Pose::Larger: return v.scale.x > 1.1f && v.scale.y > 1.1f ? "" : "not zoomed";
+        case Pose::Hidden:
+            return v.tint.a == 0.0f && drawn == 0 ? "" : "still drawn";
+        case Pose::Shown:
+            return near(v.tint.a, 1) && drawn > 0 ? "" : "not fully shown";
+        case Pose::Raised:
+            return v.offset.y > 5 ? "" : "not raised";
+        case Pose::Forward:
+            return v.offset.x > 5 ? "" : "not moved right";
+        case Pose::Back:
+            return v.offset.x < -2 ? "" : "not moved left";
+        case Pose::Flash:
+            return v.flash > 0.2f ? "" : "no flash";
+        case Pose::Larger:
+            return v.scale.x > 1.1f && v.scale.y > 1.1f ? "" : "not zoomed";
     }
     return "?";
 }
@@ -57,7 +65,7 @@ const std::vector<Timeline> kTimelines = {
       {"", 0.4, "Idle", Pose::Any},
       {"play Atk", 0.2, "Atk", Pose::Forward},  // heroes face the enemy on the right
       {"play Hit", 0.1, "Hit", Pose::Flash},
-      {"play Hit", 0.15, "Hit", Pose::Back},   // recoils away from the enemy
+      {"play Hit", 0.15, "Hit", Pose::Back},  // recoils away from the enemy
       {"", 0.3, "Idle", Pose::Any},
       {"play Die", 1.0, "Die", Pose::Hidden}}},
     {"enemy",
