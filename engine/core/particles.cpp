@@ -43,7 +43,7 @@ void Particles::emit(int n) {
         }
         const float ang = (def_.angle + rng_.range(-def_.spread * 0.5f, def_.spread * 0.5f)) * 0.0174533f;
         const float sp = rng_.range(def_.speed_min, def_.speed_max);
-        parts_.push_back({p, {std::cos(ang) * sp, std::sin(ang) * sp}, 0.0f,
+        parts_.push_back({p + def_.origin, {std::cos(ang) * sp, std::sin(ang) * sp}, 0.0f,
                           rng_.range(def_.life_min, def_.life_max)});
     }
 }

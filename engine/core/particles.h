@@ -16,6 +16,7 @@ enum class EmitShape { Point, Circle, Ring, Box, Line };
 struct EmitterDef {
     EmitShape shape = EmitShape::Point;
     Vec2 extent{0, 0};        // radius (x) for circle/ring, half size for box/line
+    Vec2 origin{0, 0};        // centre of the shape, relative to the node
     int burst = 20;           // particles at play()
     float rate = 0.0f;        // particles per second while playing (0: burst only)
     float duration = 0.0f;    // seconds of emission for a rate emitter (0: until stop())

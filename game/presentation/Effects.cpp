@@ -53,6 +53,8 @@ EmitterDef paint(EmitterDef d, Palette p, float alpha = 1.0f) {
 }
 
 // --- Motions. Each is one kind of movement; the palette says what it is made of.
+// Positions are relative to the centre of a 240 x 300 figure (feet at y -150).
+// clang-format off
 
 // Tongues of flame licking upward.
 EmitterDef flames(Palette p) {
@@ -155,7 +157,7 @@ EmitterDef ring(Palette p) {
                  p);
 }
 
-// A column of light rising from a ring around the feet (gains).
+// A curtain of light rising from the feet (gains).
 EmitterDef aura(Palette p) {
     return paint({.shape = EmitShape::Line, .extent = {95, 0}, .origin = {0, -130}, .burst = 30, .rate = 60,
                   .duration = 0.7f, .life_min = 0.5f, .life_max = 0.9f, .speed_min = 150, .speed_max = 300,
@@ -209,6 +211,8 @@ EmitterDef puff(Palette p) {
                   .gravity = {0, -80}, .size_start = 34, .size_end = 12},
                  p, 0.8f);
 }
+
+// clang-format on
 
 EmitterDef bigger(EmitterDef d, float k) {
     d.extent = d.extent * k;
@@ -270,6 +274,7 @@ std::vector<Entry> build() {
     }
 
     // Children a set's skills do not name hold the set's own hit spark.
+    // clang-format off
     const std::vector<Set> sets = {
         {false, 0, {sparkles(kLeaf), impact(kLeaf), impact(kLeaf)}},            // photosynthesis
         {false, 1, {flames(kFire), impact(kFire), impact(kFire)}},              // complete combustion
@@ -293,6 +298,7 @@ std::vector<Entry> build() {
         {true, 4, {roots(kWood), shield(kWood), sparkles(kLeaf)}},              // root bind, bark, phytoncide
         {true, 5, {flames(kCrimson), snowfall(kSnow), vortex(kDark)}},          // backlash, blizzard, soul capture
     };
+    // clang-format on
     for (const Set& s : sets) {
         for (size_t c = 0; c < s.children.size(); ++c) {
             EmitterDef d = s.children[c];

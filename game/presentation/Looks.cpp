@@ -10,6 +10,7 @@ using eng::Look;
 
 // Durations are seconds of scaled game time: the camera's "Zoomin" plays while the
 // battle runs at 0.05 or 0.1 of normal speed, so its 0.07 s last 1.4 s or 0.7 s.
+// clang-format off
 const std::vector<NamedLook> kLooks = {
     // rig              state           look           secs   loop   next       strength
     {rig::kHero,        "Rest",         {Look::Rest,   2.4f,  true,  "",        1.0f}},
@@ -46,6 +47,7 @@ const std::vector<NamedLook> kLooks = {
     {rig::kUi,          "VowelFlip",    {Look::Flip,   0.4f,  false, "",        1.0f}},
     {rig::kUi,          "TouchToStart", {Look::Pulse,  1.4f,  true,  "",        1.0f}},
 };
+// clang-format on
 
 void add_rig(eng::Animator& anim, std::string_view rig_name) {
     std::string first;

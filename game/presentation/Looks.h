@@ -11,12 +11,12 @@
 namespace jq {
 
 namespace rig {
-inline constexpr std::string_view kHero = "Hero";              // child 0 of a PlayerChar
-inline constexpr std::string_view kEnemy = "Enemy";            // first child of an enemy object
-inline constexpr std::string_view kCamera = "Camera";          // the battle's world root
+inline constexpr std::string_view kHero = "Hero";                // child 0 of a PlayerChar
+inline constexpr std::string_view kEnemy = "Enemy";              // first child of an enemy object
+inline constexpr std::string_view kCamera = "Camera";            // the battle's world root
 inline constexpr std::string_view kTransitions = "Transitions";  // full-screen cover
-inline constexpr std::string_view kMapBlack = "MapBlack";      // darkening during quizzes and skills
-inline constexpr std::string_view kUi = "UI";                  // one-state interface looks
+inline constexpr std::string_view kMapBlack = "MapBlack";        // darkening during quizzes and skills
+inline constexpr std::string_view kUi = "UI";                    // one-state interface looks
 }  // namespace rig
 
 struct NamedLook {

@@ -11,7 +11,8 @@ void add_numbered(std::vector<std::string>& out, const std::string& stem, int fi
     for (int i = first; i <= last; ++i) out.push_back(stem + std::to_string(i) + suffix);
 }
 
-void add_all(std::vector<std::string>& out, const std::string& folder, std::initializer_list<const char*> names) {
+void add_all(std::vector<std::string>& out, const std::string& folder,
+             std::initializer_list<const char*> names) {
     for (const char* n : names) out.push_back(folder + n);
 }
 
@@ -19,10 +20,10 @@ constexpr int kHeroes = 6;
 constexpr int kEnemies = 15;
 constexpr int kBosses = 6;
 constexpr int kItems = 11;
-constexpr int kMaps = 7;       // Map_0..6: stage backgrounds
-constexpr int kMapLogos = 6;   // maplogo_0..5: region logos
+constexpr int kMaps = 7;      // Map_0..6: stage backgrounds
+constexpr int kMapLogos = 6;  // maplogo_0..5: region logos
 constexpr int kTeamSkills = 3;
-constexpr int kLevelIcons = 4;  // music and effect volume: off, low, mid, high
+constexpr int kLevelIcons = 4;  // one per music and effect volume level
 
 }  // namespace
 
@@ -107,19 +108,23 @@ std::vector<std::string> ResourceManifest::interface() {
     std::vector<std::string> out = {"Image/AppIcon", "Image/Title/Background", "Image/Title/Logo"};
     const std::string ui = "Image/UI/";
     // Frames, bars and backdrops.
-    add_all(out, ui, {"TopBar", "BottomBar", "ActionBar", "Panel", "PanelSmall", "QuizPanel", "Dialogue",
-                      "Toast", "Dim", "White", "LoadingBar_Back", "LoadingBar_Fill"});
+    add_all(out, ui,
+            {"TopBar", "BottomBar", "ActionBar", "Panel", "PanelSmall", "QuizPanel", "Dialogue", "Toast",
+             "Dim", "White", "LoadingBar_Back", "LoadingBar_Fill"});
     // Buttons.
-    add_all(out, ui, {"Button", "ButtonBlue", "ButtonGrey", "Close", "AnswerButton", "AnswerButton_Right",
-                      "AnswerButton_Wrong"});
+    add_all(out, ui,
+            {"Button", "ButtonBlue", "ButtonGrey", "Close", "AnswerButton", "AnswerButton_Right",
+             "AnswerButton_Wrong"});
     add_numbered(out, ui + "Tab_", 0, 4);  // heroes, bag, adventure, shop, Hangul chart
-    add_all(out, ui, {"Func_Missions", "Func_Achievements", "Func_Challenge", "Func_FreeChest", "Func_Settings",
-                      "Func_Help", "Func_Social0", "Func_Social1", "Func_Quit"});
+    add_all(out, ui,
+            {"Func_Missions", "Func_Achievements", "Func_Challenge", "Func_FreeChest", "Func_Settings",
+             "Func_Help", "Func_Social0", "Func_Social1", "Func_Quit"});
     add_numbered(out, ui + "Music_", 0, kLevelIcons - 1);
     add_numbered(out, ui + "SE_", 0, kLevelIcons - 1);
     // Counters of the top bar, the gauge markers and small badges.
-    add_all(out, ui, {"Icon_Level", "Icon_Gold", "Icon_Crystal", "Marker_Hero", "Marker_Enemy", "NewMarker",
-                      "Padlock", "Star", "Star2", "Star3", "Star_Empty", "Pointer", "TapFlower"});
+    add_all(out, ui,
+            {"Icon_Level", "Icon_Gold", "Icon_Crystal", "Marker_Hero", "Marker_Enemy", "NewMarker", "Padlock",
+             "Star", "Star2", "Star3", "Star_Empty", "Pointer", "TapFlower"});
     // The seven status counters of a combatant, by counter name.
     add_all(out, ui + "Status_", {"NineTails", "AtkUp", "DefUp", "SpdUp", "Silence", "Injured", "Posion"});
     // Scenery of the lobby.

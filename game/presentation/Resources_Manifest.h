@@ -13,11 +13,11 @@ public:
     // All groups below, in this order, without repeats.
     static const std::vector<std::string>& pictures();
 
-    static std::vector<std::string> heroes();     // roster pictures, locked variants, the hatless one
+    static std::vector<std::string> heroes();  // roster pictures, locked variants, the hatless one
     static std::vector<std::string> battle_figures();
-    static std::vector<std::string> faces();      // portraits and the guide's faces
+    static std::vector<std::string> faces();  // portraits and the guide's faces
     static std::vector<std::string> enemies();
-    static std::vector<std::string> skills();     // hero, leader, team and attack icons
+    static std::vector<std::string> skills();  // hero, leader, team and attack icons
     static std::vector<std::string> items();
     static std::vector<std::string> maps();       // region backgrounds and logos
     static std::vector<std::string> gifts();      // chests, closed and open

@@ -32,7 +32,7 @@ public:
     bool NextTopic = false;
     // Scale of the button positions: the panel is laid out larger than the
     // positions above, which are kept as given and multiplied when placed.
-    float PositionScale = 2.0f;
+    float PositionScale = 1.8f;
 
     void isReset(int Level_Number);
     void isAttack(int SkillType);

@@ -191,14 +191,20 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     topic.Game = &game;
     add_ui_look(quiz.add<eng::Animator>(), "Quiz");
     // The texts' <size> tags are written for a smaller text scale: they are scaled along.
-    topic.TopicText = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 220}, 1000);
+    topic.TopicText = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 250}, 960);
     topic.TopicText->set_tag_scale(2.0f);
-    topic.BounceText = &ui::text(quiz, "Bounce", "", 30, ui::kPlum, {0, -270});
+    // The percentage line is light on a dark plate, as its highlight colour needs.
+    Node& bounce_plate = quiz.add_child("BouncePlate");
+    bounce_plate.set_position({0, 160});
+    bounce_plate.set_size({460, 60});
+    bounce_plate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.85f));
+    topic.BounceText = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
     topic.BounceText->set_tag_scale(1.4f);
     Node& options = quiz.add_child("Options");
+    options.set_position({0, 40});
     for (int i = 0; i < 3; ++i) {
         auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48, ui::kPlum,
-                                   {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 104},
+                                   {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 96},
                                    [&topic, i] { topic.ChooseThis(i); });
         topic.OptionsBtn[static_cast<size_t>(i)] = &b;
     }

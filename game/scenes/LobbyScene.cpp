@@ -1,5 +1,6 @@
 #include "game/scenes/LobbyScene.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/progression/Page_Character.h"
 #include "game/progression/Value.h"
 #include "game/quiz/Teaching.h"
+#include "game/quiz/Topic_Control.h"
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/GetTreasure.h"
 #include "game/rewards/ItemDec.h"
@@ -357,6 +359,21 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         debug.set_position({ui::kSideSafe + 150, -170});
         ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0}, {300, 100},
                          [&game] { game.testBattle(); });
+        // Answers the question on show, right or wrong, for scripted runs.
+        Node& answers = debug.add_child("Answers");
+        answers.set_position({0, -760});
+        // The controller finds the battle when the scene wakes, so look it up at the press.
+        auto topic_of = [&game]() -> Topic_Control* { return game.Battle ? game.Battle->Topic : nullptr; };
+        ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0}, {150, 96},
+                         [topic_of] {
+                             if (Topic_Control* t = topic_of()) t->ChooseThis(t->Score.Correct_Answer);
+                         });
+        ui::label_button(answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
+                         [topic_of] {
+                             if (Topic_Control* t = topic_of()) {
+                                 t->ChooseThis((t->Score.Correct_Answer + 1) % std::max(2, t->Score.Few_Options));
+                             }
+                         });
         // One button per stage, for starting any battle before the stage map exists.
         Node& stages = debug.add_child("Stages");
         stages.set_position({0, -120});
