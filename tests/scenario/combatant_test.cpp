@@ -1,0 +1,259 @@
+// The combatant operations, the gauge race and the turn end, on a real battle of the
+// main scene (stage 0 during the tutorial: the grass slime at level 1).
+#include <gtest/gtest.h>
+
+#include "game/battle/Bar_Group.h"
+#include "game/battle/Battle_Options.h"
+#include "game/battle/Buff_Group.h"
+#include "game/battle/Player.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/battle/_06_DamageTextControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Enemy_Value.h"
+#include "game/quiz/Topic_Control.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using jq::_05_BattleControl;
+
+struct Fight : ::testing::Test {
+    test::GameHarness h{"Lobby", 11};
+    _05_BattleControl* battle = nullptr;
+    jq::Player* party = nullptr;
+    jq::Enemy* foe = nullptr;
+
+    void SetUp() override {
+        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
+        h.frames(2);
+        ASSERT_TRUE(battle->Battle_Start(0));
+        h.seconds(3.0);
+        party = battle->m_Player;
+        foe = battle->m_Enemy;
+        ASSERT_NE(foe, nullptr);
+        // Wait for the first hero turn (nothing else runs while the menu is open), then
+        // hold the race: these tests drive the operations themselves.
+        for (int i = 0; i < 1200 && !h.find("BattleCanvas/Command/Main")->active_in_hierarchy(); ++i) h.frames(1);
+        ASSERT_TRUE(h.find("BattleCanvas/Command/Main")->active_in_hierarchy());
+        battle->GameStart = false;
+    }
+    std::string last_damage_text(int type) {
+        // The newest shown text of a kind: the pools hand out their oldest copy first.
+        eng::Node* holder = h.find("GameControl/DamageTextControl");
+        std::string text;
+        for (size_t i = 0; i < holder->child_count(); ++i) {
+            eng::Node* n = holder->child(i);
+            if (n->name() == "Text" + std::to_string(type) && n->active_self()) {
+                text = n->child(0)->get<eng::Text>()->shown_text();
+            }
+        }
+        return text;
+    }
+};
+
+struct HitCase {
+    const char* name;
+    int life;
+    int value;
+    bool critical;
+    int expected_life;
+};
+
+TEST_F(Fight, HitsTakeAtLeastOneAndCriticalsRoundUp) {
+    const HitCase cases[] = {
+        {"plain 0 takes 1", 60, 0, false, 59},    {"plain -5 takes 1", 60, -5, false, 59},
+        {"plain 12", 60, 12, false, 48},          {"critical 1 takes 2", 60, 1, true, 58},
+        {"critical 7 takes 11", 60, 7, true, 49}, {"never below 0", 5, 30, false, 0},
+    };
+    for (const auto& c : cases) {
+        foe->HP(c.life);
+        foe->DAMAGE(c.value, c.critical);
+        EXPECT_EQ(foe->HP(), c.expected_life) << c.name;
+        if (foe->HP() == 0) break;  // the last case ends the battle
+    }
+    EXPECT_TRUE(battle->GameOver);
+}
+
+TEST_F(Fight, FloatingNumbersShowTheirKind) {
+    foe->DAMAGE_HIT(12);
+    EXPECT_EQ(last_damage_text(3), "-12");
+    party->HP(100);
+    party->CURE_HIT(25);
+    EXPECT_EQ(last_damage_text(0), "+25");
+    foe->DAMAGE(20, true);
+    EXPECT_EQ(last_damage_text(4), "CRITICAL\n-30");
+}
+
+TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
+    party->HP(100);
+    party->Buff->Injured(2);
+    party->CURE_HIT(10);
+    EXPECT_EQ(party->HP(), 103) << "30 % of 10, rounded up";
+    party->CURE_HIT(1);
+    EXPECT_EQ(party->HP(), 104);
+    party->Buff->Injured(0);
+    party->CURE_HIT(50000);
+    EXPECT_EQ(party->HP(), party->MAXHP);
+    party->CURE_HIT(-5);
+    EXPECT_EQ(party->HP(), party->MAXHP) << "a non-positive heal does nothing";
+}
+
+TEST_F(Fight, ManaStaysWithinZeroAndFive) {
+    party->MP(1);
+    party->MANA_HIT(-2);
+    EXPECT_EQ(party->MP(), 0);
+    party->MP(4);
+    party->MANA_HIT(3);
+    EXPECT_EQ(party->MP(), 5);
+}
+
+TEST_F(Fight, DangerLineColoursTheBarAndShowsTheBlood) {
+    party->MAXHP = 300;
+    ASSERT_EQ(party->REDHP(), 105);
+    party->HP(106);
+    EXPECT_FALSE(battle->Spray_blood->active_self());
+    party->HP(105);
+    EXPECT_TRUE(battle->Spray_blood->active_self());
+    EXPECT_EQ(party->Bar->HP_Bar->color(), party->theRed);
+}
+
+TEST_F(Fight, CountersFloorAtZeroAndShowTheirIcons) {
+    party->Buff->AtkUp(-1);
+    EXPECT_EQ(party->Buff->AtkUp(), 0);
+    EXPECT_FALSE(party->Buff->BuffState[jq::Buff_Group::kAtkUp]->active_self());
+    party->Buff->Posion(3);
+    EXPECT_TRUE(party->Buff->BuffState[jq::Buff_Group::kPosion]->active_self());
+    EXPECT_EQ(party->Buff->BuffState[jq::Buff_Group::kPosion]->child(0)->get<eng::Text>()->text(), "3");
+}
+
+TEST_F(Fight, PoisonOnTheEnemyHealsThePartyWhenYelimLeads) {
+    h.store().set_int("Leader", 2);
+    h.store().set_int("Lv", 12);
+    foe->HP(60);
+    party->HP(100);
+    foe->POISON_HIT(10);
+    EXPECT_EQ(foe->HP(), 50);
+    EXPECT_EQ(party->HP(), 104) << "ceil(0.32 x 10)";
+    EXPECT_TRUE(h.engine().log().contains("劇毒饗宴"));
+}
+
+TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
+    struct Race {
+        float hero_speed, enemy_speed;
+        int steps;            // fixed steps until a side acts
+        bool heroes;          // who acts
+        float enemy_gauge;    // the enemy's gauge when the heroes act
+    };
+    // 440 and 400 per second (SPD 110 and 100 at factor 4): the heroes reach 300 on the
+    // 35th step of 0.02 s (308 set to 300) while the enemy stands at 280. Equal speeds
+    // cross together: the heroes act and the enemy is held at 299.
+    const Race races[] = {{440, 400, 35, true, 280}, {500, 500, 30, true, 299}, {300, 440, 35, false, 0}};
+    for (const auto& r : races) {
+        battle->Player_Action = battle->Enemy_Action = 0;
+        battle->Player_Speed = r.hero_speed;
+        battle->Enemy_Speed = r.enemy_speed;
+        battle->isAction = false;
+        battle->GameStart = true;
+        foe->HP(foe->MAXHP);
+        int steps = 0;
+        while (!battle->isAction && steps < 100) {
+            h.frames(1, 0.02);
+            ++steps;
+        }
+        battle->GameStart = false;
+        EXPECT_EQ(steps, r.steps);
+        EXPECT_EQ(battle->isPlayerAction, r.heroes);
+        if (r.heroes) {
+            EXPECT_NEAR(battle->Enemy_Action, r.enemy_gauge, 0.01f);
+        }
+        h.seconds(4.0);  // let an enemy turn play out
+        battle->isAction = false;
+        battle->BattleOptions->ReQuiz();
+    }
+}
+
+TEST_F(Fight, SpeedBonusCountsAtTheTurnEndThatUsesItUp) {
+    party->SPD = 110;
+    party->Buff->SpdUp(1);
+    battle->isPlayerAction = true;
+    battle->GetSpeed();
+    EXPECT_FLOAT_EQ(battle->Player_Speed, 550.0f) << "factor 5 while the bonus lasts";
+    h.seconds(0.4);
+    EXPECT_EQ(party->Buff->SpdUp(), 0) << "the turn end lowers it";
+    battle->GetSpeed();
+    EXPECT_FLOAT_EQ(battle->Player_Speed, 440.0f);
+}
+
+TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
+    foe->ATK = 40;
+    foe->HP(60);
+    foe->Buff->Posion(2);
+    battle->isPlayerAction = false;
+    battle->GetSpeed();
+    h.seconds(0.9);
+    EXPECT_EQ(foe->HP(), 44) << "40 % of its own attack";
+    EXPECT_EQ(foe->Buff->Posion(), 1);
+    battle->GameOver = true;
+    battle->GetSpeed();
+    h.seconds(0.9);
+    EXPECT_EQ(foe->HP(), 44);
+}
+
+TEST_F(Fight, ItemsInBattle) {
+    struct ItemCase {
+        const char* name;
+        int item;
+        int leader;
+        bool injured;
+        int life_gain;  // on a party at 100 life, -1: unchanged
+    };
+    // PHYSICAL 61: kimchi heals ceil(15.25) + 10 = 26 (8 while injured), the soup 101 and
+    // clears the afflictions first, so the heal is whole.
+    const ItemCase cases[] = {
+        {"kimchi", 6, 1, false, 26},  {"kimchi injured", 6, 1, true, 8},
+        {"rice cake", 7, 1, false, 51}, {"bibimbap", 8, 1, false, 76},
+        {"chicken soup", 9, 1, true, 101},
+    };
+    for (const auto& c : cases) {
+        h.store().set_int("Leader", c.leader);
+        h.store().set_int("Item_" + std::to_string(c.item), 3);
+        party->PHYSICAL = 61;
+        party->HP(100);
+        party->Buff->Injured(c.injured ? 2 : 0);
+        party->Buff->Posion(c.item == 9 ? 2 : 0);
+        battle->BattleOptions->Use_Item(c.item);
+        EXPECT_EQ(party->HP() - 100, c.life_gain) << c.name;
+        EXPECT_EQ(h.store().get_int("Item_" + std::to_string(c.item)), 2) << c.name << " is used up first";
+    }
+    EXPECT_EQ(party->Buff->Posion(), 0);
+    EXPECT_EQ(party->Buff->Injured(), 0);
+
+    h.store().set_int("Item_5", 1);
+    party->Buff->AtkUp(0);
+    battle->BattleOptions->Use_Item(5);
+    EXPECT_EQ(party->Buff->AtkUp(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
+    const int props = battle->Topic->Score.Use_Props;
+    h.store().set_int("Item_10", 1);
+    party->MP(0);
+    battle->BattleOptions->Use_Item(10);
+    EXPECT_EQ(party->MP(), 5);
+    EXPECT_EQ(battle->Topic->Score.Use_Props, props) << "the mana item is not counted against the score";
+}
+
+TEST(EnemyValues, FormulasInSinglePrecision) {
+    jq::Enemy_Value v;
+    struct Case {
+        int number, lv, life, attack, speed;
+    };
+    // Level 10 grass slime: 300 x 1.1 is exactly 330 in single precision; level 1: 98,
+    // 58, 87.
+    const Case cases[] = {{0, 10, 330, 72, 99}, {0, 1, 98, 58, 87}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(v.MaxHP(c.number, c.lv, 999), c.life);
+        EXPECT_EQ(v.Atk(c.number, c.lv), c.attack);
+        EXPECT_EQ(v.Speed(c.number, c.lv), c.speed);
+    }
+    EXPECT_EQ(v.MaxHP(0, 10, 0), 60) << "during the tutorial every enemy has 60 life";
+}
+
+}  // namespace
