@@ -240,6 +240,29 @@ TEST_F(Fight, ItemsInBattle) {
     EXPECT_EQ(battle->Topic->Score.Use_Props, props) << "the mana item is not counted against the score";
 }
 
+TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {
+    auto* texts = h.find("GameControl/DamageTextControl")->get<jq::_06_DamageTextControl>();
+    h.seconds(1.6);  // every text shown so far has gone back to its pool
+    ASSERT_EQ(texts->created(3), 5u) << "five plain-hit texts are made in advance";
+    foe->HP(60);
+    for (int i = 0; i < 6; ++i) foe->DAMAGE_HIT(1);
+    EXPECT_EQ(texts->created(3), 6u) << "a sixth is made for the burst";
+    h.seconds(1.6);
+    EXPECT_EQ(texts->pool_size(3), 6u) << "and stays in the pool";
+    foe->DAMAGE_HIT(1);
+    EXPECT_EQ(texts->created(3), 6u);
+
+    eng::Node& view = battle->node();
+    const eng::Vec2 rest = view.position();
+    foe->DAMAGE_HIT(1);
+    h.frames(2);
+    foe->DAMAGE(1, true);
+    h.frames(1);
+    EXPECT_NE(view.position(), rest);
+    h.seconds(0.2);
+    EXPECT_EQ(view.position(), rest) << "the view comes to rest exactly where it was";
+}
+
 TEST(EnemyValues, FormulasInSinglePrecision) {
     jq::Enemy_Value v;
     struct Case {
