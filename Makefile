@@ -36,6 +36,9 @@ art-sheet: release
 sound-sheet: release
 	cmake --build $(RELEASE) --target sound-sheet
 
+balance-report: release
+	scripts/balance-report $(RELEASE)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 

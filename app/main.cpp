@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/options.h"
@@ -15,6 +16,7 @@
 #include "engine/headless/headless_platform.h"
 #include "engine/sdl/sdl_platform.h"
 #include "game/scenes/Scenes.h"
+#include "tools/autoplay/Autoplay.h"
 
 #ifndef JQ_RES_DIR
 #define JQ_RES_DIR "res"
@@ -145,6 +147,18 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine.load_scene(first);
+        std::optional<jq::Autoplay> bot;
+        if (opt.autoplay > 0) {
+            jq::AutoplayOptions a;
+            a.battles = opt.autoplay;
+            a.accuracy = opt.accuracy;
+            a.policy = opt.policy;
+            a.seed = seed;
+            a.report = opt.report;
+            bot.emplace(engine, a);
+            // The bot starts in the lobby: the title only waits for a touch.
+            if (opt.scene.empty()) engine.load_scene("Lobby");
+        }
 
         constexpr double kFrame = 1.0 / 60.0;
         long frame = 0;
@@ -170,6 +184,17 @@ int main(int argc, char** argv) {
                 }
                 if (script->wants_quit() || script->finished()) break;
             }
+            if (bot) {
+                bot->tick();
+                if (bot->finished()) {
+                    std::printf("%s\n", bot->summary().c_str());
+                    if (!bot->error().empty()) {
+                        std::fprintf(stderr, "autoplay: %s\n", bot->error().c_str());
+                        exit_code = 1;
+                    }
+                    break;
+                }
+            }
             const double dt = opt.headless ? kFrame : std::chrono::duration<double>(frame_start - last).count();
             last = frame_start;
             engine.step(frame == 0 ? kFrame : dt);
@@ -181,7 +206,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "first frame: %.1f ms\n", ms);
             }
             if (opt.frames && frame >= *opt.frames) break;
-            if (!opt.headless) {
+            if (!opt.headless && !bot) {
                 // Our own pacing at 60 frames per second; an idle frame sleeps the same.
                 const auto deadline = frame_start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
                 std::this_thread::sleep_until(deadline);

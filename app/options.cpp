@@ -1,6 +1,8 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -23,7 +25,11 @@ std::string usage() {
            "  --dump-store           print every stored key and value when the run ends\n"
            "                         (given alone: print and exit)\n"
            "  --debug                show the debugging controls\n"
-           "  --report-startup       print the time from start to the first frame\n";
+           "  --report-startup       print the time from start to the first frame\n"
+           "  --autoplay N           let the bot play N battles (with --headless: as fast as it can)\n"
+           "  --accuracy P           the bot answers right with probability P (default 0.9)\n"
+           "  --policy NAME          the bot's policy: balanced (default) or attack\n"
+           "  --report FILE          write one CSV line per autoplay battle\n";
 }
 
 namespace {
@@ -112,6 +118,24 @@ ParseResult parse_options(int argc, const char* const* argv) {
         } else if (a == "--debug") {
             o.debug = true;
             ++actions;
+        } else if (a == "--autoplay") {
+            if (!value(v) || !to_num(v, o.autoplay) || o.autoplay < 1) return err("--autoplay needs a number of battles");
+            ++actions;
+        } else if (a == "--accuracy") {
+            if (!value(v)) return err("--accuracy needs a number from 0 to 1");
+            try {
+                size_t used = 0;
+                o.accuracy = std::stof(v, &used);
+                if (used != v.size() || o.accuracy < 0.0f || o.accuracy > 1.0f) return err("--accuracy needs a number from 0 to 1");
+            } catch (const std::exception&) {
+                return err("--accuracy needs a number from 0 to 1");
+            }
+        } else if (a == "--policy") {
+            if (!value(o.policy) || (o.policy != "balanced" && o.policy != "attack")) {
+                return err("--policy is balanced or attack");
+            }
+        } else if (a == "--report") {
+            if (!value(o.report) || o.report.empty()) return err("--report needs a file");
         } else if (a == "--report-startup") {
             o.report_startup = true;
             ++actions;

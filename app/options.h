@@ -25,6 +25,11 @@ struct Options {
     bool dump_store = false;
     bool debug = false;
     bool report_startup = false;
+    // Autoplay: battles to play (0: off), chance of a right answer, policy, CSV report.
+    int autoplay = 0;
+    float accuracy = 0.9f;
+    std::string policy = "balanced";
+    std::string report;
     // Whether anything but --dump-store (and --data-dir) was asked for.
     bool only_dump = false;
 };

@@ -53,6 +53,11 @@ eng::Node& build_status_panel(eng::Node& parent, float height, bool hero) {
     hp_fill.set_size({w, 22});
     auto& hp_img = hp_fill.add<eng::Image>("Image/UI/White");
     hp_img.set_fill_method(eng::FillMethod::Horizontal);
+    // The danger line at 35 % of the bar: at or below it the bar turns red.
+    eng::Node& danger = hp.add_child("DangerLine");
+    danger.set_position({-w * 0.5f + w * 0.35f, 0});
+    danger.set_size({4, 30});
+    danger.add<eng::Panel>(eng::Color::rgb(0xFF394A));
     eng::Node& mp = bars.add_child("MP");
     mp.set_position({0, -26});
     mp.set_size({w + 8, 16});

@@ -22,6 +22,7 @@
 #include "game/progression/Page_Character.h"
 #include "game/quiz/Topic_Control.h"
 #include "game/rewards/ItemDec.h"
+#include "game/scenes/ResultPanel.h"
 #include "game/scenes/UiKit.h"
 #include "game/skills/PlayerSkill.h"
 
@@ -237,7 +238,12 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     ui::Window w = ui::window(ui_root, "SyllableSheet", "字卡", {760, 660});
     auto& des = w.root->add<KoreanText_Des>();
     des.Game = &game;
-    des.DetailA = &ui::text(*w.body, "Detail", "", 40, ui::kPlum, {0, 30}, 700);
+    // The sheet's highlight colours are light: its text sits on a dark slate.
+    Node& slate = w.body->add_child("Slate");
+    slate.set_position({0, 40});
+    slate.set_size({660, 380});
+    slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
+    des.DetailA = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
     des.DetailA->set_tag_scale(1.3f);
     auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite, {-220, -230},
                                  {180, 96}, [] {});
@@ -344,17 +350,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     roster.Game = &game;
 
     // Result and defeat panels.
-    ui::Window win = ui::window(ui_root, "Victory", "勝利", {1000, 640});
-    auto& victory = win.root->add<Victory>();
-    victory.Game = &game;
-    victory.LevelText = &ui::text(*win.body, "Stage", "", 40, ui::kPlum, {0, 120});
-    victory.Summary = &ui::text(*win.body, "Summary", "", 34, ui::kPlum, {0, 20});
-    Node& home = win.body->add_child("GoHome");
-    ui::label_button(home, "Home", "Image/UI/Button", "回到營地", 34, ui::kPlum, {0, -200}, {300, 100},
-                     [&victory] { victory.Home(); });
-    victory.GoHome = &home;
-    if (win.close) win.close->node().set_active(false);
-    battle.victory = &victory;
+    battle.victory = &build_result_panel(ui_root, game);
 
     ui::Window lose = ui::window(ui_root, "Defeat", "戰鬥失敗", {900, 520});
     ui::text(*lose.body, "Line", "隊伍倒下了……下次再挑戰吧！", 34, ui::kPlum, {0, 40});
