@@ -1,9 +1,220 @@
 #include "game/progression/Page_Battle.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/core/StoredKeys.h"
+#include "game/core/_00_GameControl.h"
+#include "game/presentation/_02_MusicControl.h"
+#include "game/quiz/Teaching.h"
+#include "game/quiz/_03_Language.h"
 
 namespace jq {
 
-void Page_Battle::Complete() { engine().log().line("關卡列表更新"); }
+const std::array<std::vector<std::string>, Page_Battle::kStages> Page_Battle::Korean = {{
+    {"아", "어", "오"},
+    {"우", "으", "이"},
+    {"애", "에", "외", "위"},
+    {"Boss"},
+    {"야", "여", "요"},
+    {"유", "얘", "예"},
+    {"Boss"},
+    {"와", "워", "왜", "웨", "의"},
+    {"Boss"},
+    {"가", "나", "다", "라"},
+    {"마", "바", "사", "아", "자"},
+    {"Boss"},
+    {"차", "카", "타", "파", "하"},
+    {"Boss"},
+    {"까", "따", "빠", "싸", "짜"},
+    {"Boss"},
+}};
+
+const std::array<std::vector<std::string>, Page_Battle::kStages> Page_Battle::Roma = {{
+    {"a", "eo", "o"},
+    {"u", "eu", "i"},
+    {"ae", "e", "oe", "wi"},
+    {"Boss"},
+    {"ya", "yeo", "yo"},
+    {"yu", "yae", "ye"},
+    {"Boss"},
+    {"wa", "wo", "wae", "we", "ui"},
+    {"Boss"},
+    {"ka/ga", "na", "ta/da", "la/ra"},
+    {"ma", "pa/ba", "sa", "a", "ja"},
+    {"Boss"},
+    {"cha", "ka", "ta", "pa", "ha"},
+    {"Boss"},
+    {"kka", "tta", "ppa", "ssa", "jja"},
+    {"Boss"},
+}};
+
+namespace {
+
+constexpr const char* kStarOn = "Image/UI/Star";
+constexpr const char* kStarOff = "Image/UI/Star_Empty";
+
+bool valid_stage(int x) { return x >= 0 && x < Page_Battle::kStages; }
+
+}  // namespace
+
+int Page_Battle::Teaching() const { return engine().store().get_int(keys::kTeaching); }
+
+int Page_Battle::Region(int stage) {
+    if (stage <= 3) return 0;
+    if (stage <= 6) return 1;
+    if (stage <= 8) return 2;
+    if (stage <= 11) return 3;
+    if (stage <= 13) return 4;
+    return 5;
+}
+
+std::string Page_Battle::Emblem(int stage) { return "Image/Map/maplogo_" + std::to_string(Region(stage)); }
+
+void Page_Battle::ShowStars(eng::Node* row, int stars) {
+    if (!row) return;
+    for (size_t i = 0; i < row->child_count(); ++i) {
+        if (auto* img = row->child(i)->get<eng::Image>()) img->set_sprite(static_cast<int>(i) < stars ? kStarOn : kStarOff);
+    }
+}
+
+void Page_Battle::start() {
+    Complete();
+    Lang = _03_Language::column(engine().store().get_int(keys::kLanguage));
+}
+
+void Page_Battle::on_enable() {
+    if (Dec) Dec->set_active(false);
+}
+
+void Page_Battle::Complete() {
+    auto& store = engine().store();
+    // "Complete" is kept to 0..16 where it is read (keys::Complete).
+    const int c = keys::Complete(store);
+    const int newest = store.get_int(keys::kNew);
+    if (New) New->set_active(false);
+    if (Complete_icon) Complete_icon->set_active(false);
+    const int open = std::min(kStages, c + 1);
+    for (int i = 0; i < open && TouchBar; ++i) {
+        eng::Node* button = TouchBar->child(static_cast<size_t>(i));
+        if (!button) continue;
+        button->set_active(true);
+        if (auto* b = button->get<eng::Button>()) b->set_interactable(true);
+        ShowStars(button->find("Stars"), Game ? Game->Star(i) : 0);
+        if (i == newest && New) {
+            New->set_parent(*button);
+            New->set_position(kNewMarkerAt);
+            New->set_active(true);
+            if (Complete_icon) {
+                // The glow lies behind the list, in the list's own units.
+                Complete_icon->set_position(button->position());
+                Complete_icon->set_active(true);
+            }
+        }
+    }
+    // A region shows in full once its first stage is open.
+    for (size_t r = 0; r < Regions.size(); ++r) {
+        eng::Node* column = Regions[r];
+        if (!column) continue;
+        bool any = false;
+        for (int i = 0; i < open; ++i) any = any || Region(i) == static_cast<int>(r);
+        if (auto* g = column->get<eng::Group>()) g->set_alpha(any ? 1.0f : 0.45f);
+        if (eng::Node* lock = column->find("Lock")) lock->set_active(!any);
+    }
+    engine().log().line("關卡列表更新");
+}
+
+void Page_Battle::OpenDec(int x) {
+    if (!valid_stage(x)) return;
+    auto& store = engine().store();
+    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    Level_Number = x;
+    // Hidden first so that it plays its opening again when shown.
+    if (Dec) Dec->set_active(false);
+
+    const int score = std::min(9999, store.get_int(keys::Pass(x)));
+    std::string text;
+    if (Game && Game->Lang) text = Game->Lang->Level_Dec[static_cast<size_t>(x)][static_cast<size_t>(Lang)];
+    if (Dec_Text) {
+        Dec_Text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) + ")</color></size>");
+    }
+    ShowStars(Dec_Stars, Game ? Game->Star(x) : 0);
+    if (Dec_Stars && Dec_Stars->child(2)) Dec_Stars->child(2)->set_active(_00_GameControl::BossLv(x));
+    if (Dec_Image) Dec_Image->set_sprite(Emblem(x));
+
+    // Letter buttons: none on boss stages, whose list holds the single "Boss".
+    const auto& letters = Korean[static_cast<size_t>(x)];
+    const size_t count = letters.size();
+    for (size_t k = 0; VoiceGroup && k < static_cast<size_t>(kLetterButtons); ++k) {
+        eng::Node* b = VoiceGroup->child(k);
+        if (!b) continue;
+        const bool shown = k < count && count != 1;
+        b->set_active(shown);
+        if (!shown) continue;
+        if (eng::Node* label = b->find("Label")) {
+            if (auto* t = label->get<eng::Text>()) t->set_text(letters[k]);
+        }
+    }
+
+    const bool may = isBossLv(x);
+    if (BattleButton) BattleButton->set_interactable(may);
+    if (BattleLabel) BattleLabel->set_text(may ? "戰鬥" : "挑戰限制");
+
+    if (Dec) Dec->set_active(true);
+    if (x == store.get_int(keys::kNew)) {
+        store.set_int(keys::kNew, keys::kTeachingDone);  // 999: the marker has been seen
+        if (New) New->set_active(false);
+        if (Complete_icon) Complete_icon->set_active(false);
+    }
+    if (x == 0 && Teaching() == 1 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+}
+
+bool Page_Battle::isBossLv(int x) {
+    auto& store = engine().store();
+    const int L = store.get_int(keys::kLv);
+    int h = 0;
+    for (int n = 1; n < keys::kHeroCount; ++n) h += keys::HeroUnlocked(store, n) ? 1 : 0;
+    switch (x) {
+        case 3: return L > 3;
+        case 6: return h > 0 && L > 8;
+        case 8: return h > 0 && L > 13;
+        case 11: return h > 1 && L > 18;
+        case 13: return h > 2 && L > 22;
+        case 15: return h > 3 && L > 25;
+        default: return true;
+    }
+}
+
+void Page_Battle::CloseDec() {
+    // The tutorial keeps the panel open until its battle.
+    if (Teaching() != keys::kTeachingDone) return;
+    if (Game && Game->Music) Game->Music->SEPlay("Touch2");
+    if (Dec) Dec->set_active(false);
+}
+
+void Page_Battle::GoBattle() {
+    const int step = Teaching();
+    if (step != keys::kTeachingDone && step != 3) return;
+    if (!isBossLv(Level_Number)) return;
+    CloseDec();
+    if (!Game || !Game->Battle) return;
+    // A second press while the first battle is opening starts nothing and leaves the
+    // music alone.
+    if (!Game->Battle->Battle_Start(Level_Number)) return;
+    if (Game->Music) Game->Music->MusicPlay(_00_GameControl::BossLv(Level_Number) ? "OVER" : "Battle", 0.2f);
+}
+
+void Page_Battle::PlayVoice(int x) {
+    if (x < 0 || x >= kLetterButtons || !valid_stage(Level_Number)) return;
+    const auto& names = Roma[static_cast<size_t>(Level_Number)];
+    const int step = Teaching();
+    // While the tutorial runs only the first letter plays.
+    if (step != keys::kTeachingDone && x != 0) return;
+    if (static_cast<size_t>(x) >= names.size()) return;
+    if (Game && Game->Music) Game->Music->VoicePlay(keys::VoiceActor(engine().store()), names[static_cast<size_t>(x)]);
+    if (step == 2 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+}
 
 }  // namespace jq

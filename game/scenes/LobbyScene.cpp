@@ -39,6 +39,7 @@
 #include "game/rewards/Page_Shop.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/BattleScene.h"
+#include "game/scenes/StageMap.h"
 #include "game/scenes/UiKit.h"
 
 namespace jq {
@@ -171,6 +172,7 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
         if (i == 1) build_bag(content, *page.get<Page_Bag>(), game);
+        if (i == _01_PageControl::kAdventure) build_stage_map(page, *game.page_Battle, game);
         page.set_active(i == _01_PageControl::kAdventure);
     }
 

@@ -1,0 +1,154 @@
+#include "game/scenes/StageMap.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/widgets.h"
+#include "game/core/_00_GameControl.h"
+#include "game/progression/Page_Battle.h"
+#include "game/quiz/_03_Language.h"
+#include "game/scenes/UiKit.h"
+
+namespace jq {
+
+using eng::Color;
+using eng::Node;
+using eng::Vec2;
+
+namespace {
+
+// Page units (the page is 1480 x 680 around its centre). Six region columns.
+constexpr float kColumnGap = 250.0f;
+constexpr Vec2 kColumnSize{232, 580};
+constexpr float kColumnY = -50.0f;
+constexpr float kHeaderY = 188.0f;
+constexpr float kFirstButtonY = 80.0f;
+constexpr float kButtonStep = 118.0f;
+constexpr Vec2 kButtonSize{200, 110};
+constexpr float kStarSize = 40.0f;
+
+constexpr eng::Color kBossTint = Color::rgb(0xFFB4A4);
+constexpr eng::Color kGlow = Color::rgb(0xFFD84A, 0.85f);
+constexpr eng::Color kDarkCard = Color::rgb(0x4A3760);
+
+float column_x(int region) { return (static_cast<float>(region) - 2.5f) * kColumnGap; }
+
+// The first stage of each region, in order.
+constexpr std::array<int, 6> kRegionStart = {0, 4, 7, 9, 12, 14};
+
+// "1 - 4\n試煉森林 BOSS" -> {"1 - 4", "試煉森林"}.
+std::pair<std::string, std::string> split_name(const std::string& name) {
+    const size_t br = name.find('\n');
+    std::string number = br == std::string::npos ? name : name.substr(0, br);
+    std::string region = br == std::string::npos ? "" : name.substr(br + 1);
+    const size_t boss = region.find(" BOSS");
+    if (boss != std::string::npos) region.erase(boss);
+    return {number, region};
+}
+
+// A row of `count` stars, centred.
+Node& star_row(Node& parent, Vec2 pos, int count, float size, float gap) {
+    Node& row = parent.add_child("Stars");
+    row.set_position(pos);
+    for (int i = 0; i < count; ++i) {
+        ui::image(row, "Star" + std::to_string(i), "Image/UI/Star_Empty",
+                  {(static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * gap, 0}, {size, size});
+    }
+    return row;
+}
+
+void build_list(Node& page, Page_Battle& map, const _03_Language* lang) {
+    auto stage_name = [lang](int stage) {
+        return lang ? split_name(lang->Level_Name[static_cast<size_t>(stage)][0]) : std::pair<std::string, std::string>{};
+    };
+
+    Node& regions = page.add_child("Regions");
+    for (int r = 0; r < 6; ++r) {
+        Node& column = ui::image(regions, "Region" + std::to_string(r), "Image/UI/Panel",
+                                 {column_x(r), kColumnY}, kColumnSize);
+        column.add<eng::Group>();
+        const float header = kHeaderY - kColumnY;
+        ui::image(column, "Emblem", "Image/Map/maplogo_" + std::to_string(r), {-64, header}, {88, 88});
+        ui::text(column, "Name", stage_name(kRegionStart[static_cast<size_t>(r)]).second, 28, ui::kPlum,
+                 {36, header}, 136);
+        Node& lock = ui::image(column, "Lock", "Image/UI/Padlock", {0, 0}, {88, 88});
+        lock.set_active(false);
+        map.Regions.push_back(&column);
+    }
+
+    Node& glow_holder = page.add_child("Glow");
+    Node& glow = ui::image(glow_holder, "Complete_icon", "Image/UI/Button", {0, 0},
+                           {kButtonSize.x + 22, kButtonSize.y + 22});
+    glow.get<eng::Image>()->set_color(kGlow);
+    glow.set_active(false);
+    map.Complete_icon = &glow;
+
+    Node& list = page.add_child("TouchBar");
+    for (int s = 0; s < Page_Battle::kStages; ++s) {
+        const int region = Page_Battle::Region(s);
+        const int row = s - kRegionStart[static_cast<size_t>(region)];
+        const bool boss = _00_GameControl::BossLv(s);
+        auto& button = ui::button(list, "Stage" + std::to_string(s), "Image/UI/Button",
+                                  {column_x(region), kFirstButtonY - kButtonStep * static_cast<float>(row)},
+                                  kButtonSize, [&map, s] { map.OpenDec(s); });
+        if (boss) button.node().get<eng::Image>()->set_color(kBossTint);
+        ui::text(button.node(), "Label", stage_name(s).first + (boss ? "  BOSS" : ""), 30, ui::kPlum, {0, 20});
+        star_row(button.node(), {0, -24}, boss ? 3 : 2, kStarSize, kStarSize + 6);
+        button.node().set_active(false);
+    }
+    map.TouchBar = &list;
+
+    Node& marker = ui::image(page, "New", "Image/UI/NewMarker", {0, 0}, {96, 60});
+    ui::text(marker, "Label", "NEW", 24, eng::kWhite, {-4, 8});
+    marker.set_active(false);
+    map.New = &marker;
+}
+
+void build_description(Node& page, Page_Battle& map) {
+    Node& dec = page.add_child("Dec");
+    // Over the whole page, taking the touches meant for the list below it.
+    dec.set_size({1560, 720});
+    dec.set_position({0, -10});
+    auto& shade = dec.add<eng::Panel>(Color::rgb(0x140E22, 0.55f));
+    shade.set_raycast_target(true);
+    dec.set_active(false);
+    map.Dec = &dec;
+
+    Node& card = ui::image(dec, "Card", "Image/UI/Panel", {0, -10}, {1180, 640});
+    card.get<eng::Image>()->set_color(kDarkCard);  // the stage texts are coloured for a dark ground
+    card.get<eng::Image>()->set_raycast_target(true);
+
+    ui::button(card, "Close", "Image/UI/Close", {540, 270}, {ui::kMinTouch, ui::kMinTouch}, [&map] { map.CloseDec(); });
+    map.Dec_Image = ui::image(card, "Emblem", "Image/Map/maplogo_0", {-400, 110}, {240, 240}).get<eng::Image>();
+    Node& stars = star_row(card, {-400, -60}, 3, 64, 76);
+    map.Dec_Stars = &stars;
+
+    map.Dec_Text = &ui::text(card, "Text", "", 28, eng::kWhite, {150, 110}, 720, eng::Align::Left);
+    // The texts' <size> tags are written for a smaller text scale: 20 is the heading.
+    map.Dec_Text->set_tag_scale(2.0f);
+
+    Node& voices = card.add_child("Voices");
+    voices.set_position({-400, -200});
+    for (int k = 0; k < Page_Battle::kLetterButtons; ++k) {
+        ui::label_button(voices, "Letter" + std::to_string(k), "Image/UI/ButtonBlue", "", 48, eng::kWhite,
+                         {static_cast<float>(k) * 128.0f - 50.0f, 0}, {112, 112}, [&map, k] { map.PlayVoice(k); });
+    }
+    map.VoiceGroup = &voices;
+
+    auto& battle = ui::label_button(card, "Battle", "Image/UI/Button", "戰鬥", 36, ui::kPlum, {390, -210},
+                                    {320, 112}, [&map] { map.GoBattle(); });
+    map.BattleButton = &battle;
+    map.BattleLabel = battle.node().find("Label")->get<eng::Text>();
+}
+
+}  // namespace
+
+void build_stage_map(Node& page, Page_Battle& map, _00_GameControl& game) {
+    map.Game = &game;
+    const Node* lang_node = game.node().find("Language");
+    const _03_Language* lang = lang_node ? lang_node->get<_03_Language>() : nullptr;
+    build_list(page, map, lang);
+    build_description(page, map);
+}
+
+}  // namespace jq
