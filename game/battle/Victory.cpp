@@ -111,7 +111,8 @@ void Victory::Falling_Objects(int EnemyNumber, bool isBoss) {
     // Three chances, each with its own draw, in this order.
     m_DropA = m * 35.0f > static_cast<float>(rnd.range(0, 100));
     m_DropB = m * 15.0f > static_cast<float>(rnd.range(0, 100));
-    m_DropC = m * 20.0f > static_cast<float>(rnd.range(0, 100)) && engine().store().get_int("Leader") == kQueen;
+    m_DropC =
+        m * 20.0f > static_cast<float>(rnd.range(0, 100)) && engine().store().get_int("Leader") == kQueen;
 
     int& gold = Item_Quantity[0];
     int& crystals = Item_Quantity[1];
@@ -174,7 +175,19 @@ int Victory::Exp_Calculate(int Correct, int Wrong, int Props) {
 void Victory::isVictory(int Level_Number, const std::string& Level, int Correct, int Wrong, int Props) {
     stop_all_sequences();
     if (LevelText) LevelText->set_text(Level + "      ");
+    // The way home comes with the stars, whatever a previous panel left shown.
+    if (GoHome) GoHome->set_active(false);
     node().set_active(true);
+
+    // The stars start empty, laid out for the stage: the third is a boss stage's.
+    const bool boss = _00_GameControl::BossLv(Level_Number);
+    if (StarRow) StarRow->set_position({boss ? 0.0f : kStarGap * 0.5f, StarRow->position().y});
+    for (size_t i = 0; i < Star.size(); ++i) {
+        if (!Star[i]) continue;
+        if (i == 2) Star[i]->set_active(boss);
+        eng::Node* fill = Star[i]->child(1);
+        if (auto* img = fill ? fill->get<eng::Image>() : nullptr) img->set_fill_amount(0.0f);
+    }
 
     start_sequence(CountUp(Correct_Banner, 0.5, Correct, "答對 <color=#9EFF94>", "</color> 題"));
     start_sequence(CountUp(Wrong_Banner, 0.7, Wrong, "答錯 <color=#FF5151>", "</color> 題"));
@@ -271,11 +284,9 @@ eng::Task Victory::ShowStars(int stage) {
         {pass >= 500, static_cast<float>(pass) / 500.0f},
         {pass >= 1500, static_cast<float>(pass) / 1500.0f},
     }};
-    if (StarRow) StarRow->set_position({boss ? 0.0f : kStarGap * 0.5f, StarRow->position().y});
     for (size_t i = 0; i < Star.size(); ++i) {
         eng::Node* star = Star[i];
         if (!star) continue;
-        if (i == 2) star->set_active(boss);  // the third star belongs to boss stages
         eng::Node* fill_node = star->child(1);
         auto* fill = fill_node ? fill_node->get<eng::Image>() : nullptr;
         if (!fill) continue;

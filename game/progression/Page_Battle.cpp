@@ -76,7 +76,8 @@ std::string Page_Battle::Emblem(int stage) { return "Image/Map/maplogo_" + std::
 void Page_Battle::ShowStars(eng::Node* row, int stars) {
     if (!row) return;
     for (size_t i = 0; i < row->child_count(); ++i) {
-        if (auto* img = row->child(i)->get<eng::Image>()) img->set_sprite(static_cast<int>(i) < stars ? kStarOn : kStarOff);
+        if (auto* img = row->child(i)->get<eng::Image>())
+            img->set_sprite(static_cast<int>(i) < stars ? kStarOn : kStarOff);
     }
 }
 
@@ -138,7 +139,8 @@ void Page_Battle::OpenDec(int x) {
     std::string text;
     if (Game && Game->Lang) text = Game->Lang->Level_Dec[static_cast<size_t>(x)][static_cast<size_t>(Lang)];
     if (Dec_Text) {
-        Dec_Text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) + ")</color></size>");
+        Dec_Text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
+                           ")</color></size>");
     }
     ShowStars(Dec_Stars, Game ? Game->Star(x) : 0);
     if (Dec_Stars && Dec_Stars->child(2)) Dec_Stars->child(2)->set_active(_00_GameControl::BossLv(x));
@@ -177,13 +179,20 @@ bool Page_Battle::isBossLv(int x) {
     int h = 0;
     for (int n = 1; n < keys::kHeroCount; ++n) h += keys::HeroUnlocked(store, n) ? 1 : 0;
     switch (x) {
-        case 3: return L > 3;
-        case 6: return h > 0 && L > 8;
-        case 8: return h > 0 && L > 13;
-        case 11: return h > 1 && L > 18;
-        case 13: return h > 2 && L > 22;
-        case 15: return h > 3 && L > 25;
-        default: return true;
+        case 3:
+            return L > 3;
+        case 6:
+            return h > 0 && L > 8;
+        case 8:
+            return h > 0 && L > 13;
+        case 11:
+            return h > 1 && L > 18;
+        case 13:
+            return h > 2 && L > 22;
+        case 15:
+            return h > 3 && L > 25;
+        default:
+            return true;
     }
 }
 
@@ -213,7 +222,8 @@ void Page_Battle::PlayVoice(int x) {
     // While the tutorial runs only the first letter plays.
     if (step != keys::kTeachingDone && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;
-    if (Game && Game->Music) Game->Music->VoicePlay(keys::VoiceActor(engine().store()), names[static_cast<size_t>(x)]);
+    if (Game && Game->Music)
+        Game->Music->VoicePlay(keys::VoiceActor(engine().store()), names[static_cast<size_t>(x)]);
     if (step == 2 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
 }
 

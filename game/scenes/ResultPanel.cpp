@@ -42,7 +42,7 @@ Victory& build_result_panel(Node& ui_root, _00_GameControl& game) {
 
     // Stars across the top: two on a normal stage, three on a boss stage.
     Node& stars = body.add_child("Stars");
-    stars.set_position(in_body({0, 225}));
+    stars.set_position(in_body({0, 235}));
     for (int i = 0; i < 3; ++i) {
         Node& star = stars.add_child("Star" + std::to_string(i));
         star.set_position({(static_cast<float>(i) - 1.0f) * 150.0f, 0});
@@ -52,14 +52,14 @@ Victory& build_result_panel(Node& ui_root, _00_GameControl& game) {
         victory.Star[static_cast<size_t>(i)] = &star;
     }
     victory.StarRow = &stars;
-    victory.LevelText = &ui::text(body, "Stage", "", 38, ui::kPlum, in_body({0, 120}));
+    victory.LevelText = &ui::text(body, "Stage", "", 38, ui::kPlum, in_body({0, 140}));
 
-    victory.Correct_Banner = &banner(body, "Correct", 45);
-    victory.Wrong_Banner = &banner(body, "Wrong", -25);
-    victory.Exp_Banner = &banner(body, "Exp", -95);
+    victory.Correct_Banner = &banner(body, "Correct", 75);
+    victory.Wrong_Banner = &banner(body, "Wrong", 5);
+    victory.Exp_Banner = &banner(body, "Exp", -65);
 
     Node& items = body.add_child("Items");
-    items.set_position(in_body({0, -200}));
+    items.set_position(in_body({0, -185}));
     Node& slots = items.add_child("Slots");
     for (int i = 0; i < Victory::kRewardKinds; ++i) {
         Node& slot = slots.add_child("Item_" + std::to_string(i));
@@ -70,12 +70,12 @@ Victory& build_result_panel(Node& ui_root, _00_GameControl& game) {
     victory.Item_Banner = &items;
 
     Node& home = body.add_child("GoHome");
-    home.set_position(in_body({0, -320}));
+    home.set_position(in_body({0, -328}));
     ui::label_button(home, "Home", "Image/UI/Button", "返回首頁", 34, ui::kPlum, {0, 0}, {320, 104},
                      [&victory] { victory.Home(); });
-    auto& crystal = ui::label_button(home, "Crystal", "Image/UI/ButtonBlue", "水晶獎勵", 30, eng::kWhite, {360, 0},
-                                     {280, 104}, [&victory] { victory.CrystalBonus(); });
-    ui::image(crystal.node(), "Icon", "Image/UI/Icon_Crystal", {-150, 30}, {72, 72});
+    auto& crystal = ui::label_button(home, "Crystal", "Image/UI/ButtonBlue", "水晶獎勵", 30, eng::kWhite,
+                                     {370, 0}, {280, 104}, [&victory] { victory.CrystalBonus(); });
+    ui::image(crystal.node(), "Icon", "Image/UI/Icon_Crystal", {-102, 2}, {60, 60});
     crystal.node().set_active(false);
     victory.CrystalOffer = &crystal.node();
     home.set_active(false);

@@ -28,7 +28,7 @@ constexpr Vec2 kButtonSize{200, 110};
 constexpr float kStarSize = 40.0f;
 
 constexpr eng::Color kBossTint = Color::rgb(0xFFB4A4);
-constexpr eng::Color kGlow = Color::rgb(0xFFD84A, 0.85f);
+constexpr eng::Color kGlow = Color::rgb(0xFFF6A0);
 constexpr eng::Color kDarkCard = Color::rgb(0x4A3760);
 
 float column_x(int region) { return (static_cast<float>(region) - 2.5f) * kColumnGap; }
@@ -59,7 +59,8 @@ Node& star_row(Node& parent, Vec2 pos, int count, float size, float gap) {
 
 void build_list(Node& page, Page_Battle& map, const _03_Language* lang) {
     auto stage_name = [lang](int stage) {
-        return lang ? split_name(lang->Level_Name[static_cast<size_t>(stage)][0]) : std::pair<std::string, std::string>{};
+        return lang ? split_name(lang->Level_Name[static_cast<size_t>(stage)][0])
+                    : std::pair<std::string, std::string>{};
     };
 
     Node& regions = page.add_child("Regions");
@@ -78,7 +79,7 @@ void build_list(Node& page, Page_Battle& map, const _03_Language* lang) {
 
     Node& glow_holder = page.add_child("Glow");
     Node& glow = ui::image(glow_holder, "Complete_icon", "Image/UI/Button", {0, 0},
-                           {kButtonSize.x + 22, kButtonSize.y + 22});
+                           {kButtonSize.x + 30, kButtonSize.y + 30});
     glow.get<eng::Image>()->set_color(kGlow);
     glow.set_active(false);
     map.Complete_icon = &glow;
@@ -92,7 +93,8 @@ void build_list(Node& page, Page_Battle& map, const _03_Language* lang) {
                                   {column_x(region), kFirstButtonY - kButtonStep * static_cast<float>(row)},
                                   kButtonSize, [&map, s] { map.OpenDec(s); });
         if (boss) button.node().get<eng::Image>()->set_color(kBossTint);
-        ui::text(button.node(), "Label", stage_name(s).first + (boss ? "  BOSS" : ""), 30, ui::kPlum, {0, 20});
+        ui::text(button.node(), "Label", stage_name(s).first + (boss ? "  BOSS" : ""), 30, ui::kPlum,
+                 {0, 20});
         star_row(button.node(), {0, -24}, boss ? 3 : 2, kStarSize, kStarSize + 6);
         button.node().set_active(false);
     }
@@ -118,8 +120,10 @@ void build_description(Node& page, Page_Battle& map) {
     card.get<eng::Image>()->set_color(kDarkCard);  // the stage texts are coloured for a dark ground
     card.get<eng::Image>()->set_raycast_target(true);
 
-    ui::button(card, "Close", "Image/UI/Close", {540, 270}, {ui::kMinTouch, ui::kMinTouch}, [&map] { map.CloseDec(); });
-    map.Dec_Image = ui::image(card, "Emblem", "Image/Map/maplogo_0", {-400, 110}, {240, 240}).get<eng::Image>();
+    ui::button(card, "Close", "Image/UI/Close", {540, 270}, {ui::kMinTouch, ui::kMinTouch},
+               [&map] { map.CloseDec(); });
+    map.Dec_Image =
+        ui::image(card, "Emblem", "Image/Map/maplogo_0", {-400, 110}, {240, 240}).get<eng::Image>();
     Node& stars = star_row(card, {-400, -60}, 3, 64, 76);
     map.Dec_Stars = &stars;
 
@@ -131,7 +135,8 @@ void build_description(Node& page, Page_Battle& map) {
     voices.set_position({-400, -200});
     for (int k = 0; k < Page_Battle::kLetterButtons; ++k) {
         ui::label_button(voices, "Letter" + std::to_string(k), "Image/UI/ButtonBlue", "", 48, eng::kWhite,
-                         {static_cast<float>(k) * 128.0f - 50.0f, 0}, {112, 112}, [&map, k] { map.PlayVoice(k); });
+                         {static_cast<float>(k) * 128.0f - 50.0f, 0}, {112, 112},
+                         [&map, k] { map.PlayVoice(k); });
     }
     map.VoiceGroup = &voices;
 

@@ -91,6 +91,8 @@ TEST_F(Battle, WonByAnsweringRight) {
     EXPECT_EQ(h.store().get_int("Complete"), 1) << "winning stage 0 opens stage 1";
     EXPECT_EQ(h.store().get_int("New"), 1);
     EXPECT_FLOAT_EQ(h.engine().clock().time_scale(), 1.0f);
+    // The way home shows once the stars have been counted.
+    ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Victory/Card/Body/GoHome")->active_in_hierarchy(); }, 6.0));
     press("BattleCanvas/Victory/Card/Body/GoHome/Home");
     h.seconds(2.5);
     EXPECT_EQ(battle->m_Enemy, nullptr) << "the enemy is destroyed on the way home";

@@ -1,0 +1,77 @@
+// A whole won battle from the stage map to the result panel and back home, headless.
+#include <gtest/gtest.h>
+
+#include "game/battle/Victory.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/quiz/Topic_Control.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
+    test::GameHarness h{"Lobby", 11};
+    auto* battle = h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
+    auto* victory = h.find("BattleCanvas/Victory")->get<jq::Victory>();
+    h.frames(2);
+    // The tutorial's battle step: stage 0 fields the grass slime at level 1; the
+    // tutorial is switched off once the battle has begun.
+    h.store().set_int("Teaching", 3);
+    h.store().set_int("DoubleCheck", 1);
+    auto wait_for = [&](auto f, double limit) {
+        for (double t = 0; t < limit; t += 1.0 / 60) {
+            if (f()) return true;
+            h.frames(1);
+        }
+        return f();
+    };
+    auto shown = [&](const std::string& p) { return h.find(p)->active_in_hierarchy(); };
+    const int gold = h.store().get_int("Item_0");
+
+    ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/TouchBar/Stage0"), "");
+    ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/Dec/Card/Battle"), "");
+    h.seconds(4.0);
+    ASSERT_NE(battle->m_Enemy, nullptr);
+    h.store().set_int("Teaching", 999);
+    int answers = 0;
+    while (battle->m_Enemy->HP() > 0 && answers < 20) {
+        ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Command/Main") || battle->GameOver; }, 30.0));
+        if (battle->GameOver) break;
+        ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
+        ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
+        ASSERT_TRUE(
+            wait_for([&] { return shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
+        ASSERT_EQ(
+            h.press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->Topic->Score.Correct_Answer)),
+            "");
+        ++answers;
+        h.seconds(0.5);
+    }
+    ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Victory"); }, 20.0));
+    EXPECT_EQ(h.store().get_int("Complete"), 1) << "written at the moment of the win";
+    const int rolled_gold = victory->Item_Quantity[0];
+    ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 6.0));
+
+    // Faultless battles of 1..5 right answers, no items.
+    const int kScore[] = {0, 13, 25, 37, 49, 60};
+    ASSERT_LE(answers, 5);
+    EXPECT_EQ(h.text("BattleCanvas/Victory/Card/Body/Correct/Text"),
+              "答對 " + std::to_string(answers) + " 題");
+    EXPECT_EQ(h.text("BattleCanvas/Victory/Card/Body/Wrong/Text"), "答錯 0 題");
+    EXPECT_EQ(h.text("BattleCanvas/Victory/Card/Body/Exp/Text"),
+              "獲得 " + std::to_string(kScore[answers]) + " 評分");
+    EXPECT_EQ(h.store().get_int("Pass_0"), kScore[answers]);
+    EXPECT_EQ(h.store().get_int("Item_0"), gold + rolled_gold) << "the gold is paid";
+    EXPECT_TRUE(h.find("BattleCanvas/Victory/Card/Body/Items/Slots/Item_0")->active_self());
+    EXPECT_TRUE(h.text("BattleCanvas/Victory/Card/Body/Stage").rfind("1 - 1") != std::string::npos);
+
+    ASSERT_EQ(h.press("BattleCanvas/Victory/Card/Body/GoHome/Home"), "");
+    h.seconds(2.5);
+    EXPECT_FALSE(battle->InBattle());
+    EXPECT_FALSE(shown("BattleCanvas/Victory"));
+    EXPECT_EQ(h.store().get_int("Lv"), 1) << "stage 0 cleared: one star";
+    EXPECT_TRUE(shown("Canvas/PageGroup/Page_Battle/TouchBar/Stage1")) << "the map shows the next stage";
+    EXPECT_TRUE(shown("Canvas/PageGroup/Page_Battle/TouchBar/Stage1/New"));
+}
+
+}  // namespace
