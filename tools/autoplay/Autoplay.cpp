@@ -72,6 +72,39 @@ int Autoplay::choose_stage() {
     return best;
 }
 
+bool Autoplay::grant_hero_for(int stage) {
+    if (!opt_.grant_heroes) return false;
+    // Heroes besides Jieun that each boss stage asks for.
+    int needed = 0;
+    switch (stage) {
+        case 6: case 8: needed = 1; break;
+        case 11: needed = 2; break;
+        case 13: needed = 3; break;
+        case 15: needed = 4; break;
+        default: return false;
+    }
+    auto& store = engine_.store();
+    int have = 0;
+    int next = 0;
+    for (int n = 1; n < 6; ++n) {
+        if (store.get_int("UnlockChar_" + std::to_string(n)) > 0) {
+            ++have;
+        } else if (next == 0) {
+            next = n;
+        }
+    }
+    if (have >= needed || next == 0) return false;
+    store.set_int("UnlockChar_" + std::to_string(next), 1);
+    std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
+    if (battle_->m_Player) battle_->m_Player->Enter_Rest();
+    game_->Re_Character();
+    if (game_->page_Battle) {
+        game_->page_Battle->Complete();
+        game_->page_Battle->OpenDec(stage);
+    }
+    return true;
+}
+
 void Autoplay::lobby() {
     auto& store = engine_.store();
     if (store.get_int("Teaching") != 999) {
@@ -95,6 +128,7 @@ void Autoplay::lobby() {
         return;
     }
     eng::Button* go = map->BattleButton;
+    if (go && !go->interactable() && grant_hero_for(stage)) return;  // try again next frame
     if (!go || !engine_.click(go->node())) {
         // A boss requirement refuses the battle: grind an earlier stage instead.
         ++refused_;

@@ -36,6 +36,10 @@ struct AutoplayOptions {
     std::string policy = "balanced";
     uint64_t seed = 1;
     std::string report;  // CSV file, or empty
+    // Heroes are unlocked with crystals through chests; until that flow is in the game,
+    // the bot stands in for it and unlocks the next hero when a boss asks for more
+    // heroes than are unlocked (each grant is printed).
+    bool grant_heroes = true;
 };
 
 struct BattleRecord {
@@ -73,6 +77,7 @@ private:
     void finish_battle();
     void check_invariants();
     int choose_stage();
+    bool grant_hero_for(int stage);
     void fail(const std::string& why);
 
     eng::Engine& engine_;
