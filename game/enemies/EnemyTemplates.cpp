@@ -7,7 +7,27 @@
 #include "engine/core/widgets.h"
 #include "game/battle/Bar_Group.h"
 #include "game/battle/Buff_Group.h"
+#include "game/enemies/B0_QueenBee.h"
+#include "game/enemies/B1_ZombieKing.h"
+#include "game/enemies/B2_Mermaid.h"
+#include "game/enemies/B3_Jangseung.h"
+#include "game/enemies/B4_SacredTree.h"
+#include "game/enemies/B5_Tamamo.h"
 #include "game/enemies/E0_SlimeGrass.h"
+#include "game/enemies/E1_SlimeFire.h"
+#include "game/enemies/E2_SlimeIce.h"
+#include "game/enemies/E3_SlimeLight.h"
+#include "game/enemies/E4_Bee.h"
+#include "game/enemies/E5_PoisonBee.h"
+#include "game/enemies/E6_TreeSpirit.h"
+#include "game/enemies/E7_Elves.h"
+#include "game/enemies/E8_FoxFire.h"
+#include "game/enemies/E9_FoxIce.h"
+#include "game/enemies/E10_Zombie.h"
+#include "game/enemies/E11_Jangseung.h"
+#include "game/enemies/E12_Carb.h"
+#include "game/enemies/E13_Mermaid.h"
+#include "game/enemies/E14_MermaidFreeze.h"
 #include "game/presentation/Looks.h"
 
 namespace jq {
@@ -106,6 +126,28 @@ std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::uniqu
     return holder;
 }
 
-void register_enemy_templates(eng::Engine& engine) { add_enemy<E0_SlimeGrass>(engine, "Enemy_0", 0, false); }
+void register_enemy_templates(eng::Engine& engine) {
+    add_enemy<E0_SlimeGrass>(engine, "Enemy_0", 0, false);
+    add_enemy<E1_SlimeFire>(engine, "Enemy_1", 1, false);
+    add_enemy<E2_SlimeIce>(engine, "Enemy_2", 2, false);
+    add_enemy<E3_SlimeLight>(engine, "Enemy_3", 3, false);
+    add_enemy<E4_Bee>(engine, "Enemy_4", 4, false);
+    add_enemy<E5_PoisonBee>(engine, "Enemy_5", 5, false);
+    add_enemy<E6_TreeSpirit>(engine, "Enemy_6", 6, false);
+    add_enemy<E7_Elves>(engine, "Enemy_7", 7, false);
+    add_enemy<E8_FoxFire>(engine, "Enemy_8", 8, false);
+    add_enemy<E9_FoxIce>(engine, "Enemy_9", 9, false);
+    add_enemy<E10_Zombie>(engine, "Enemy_10", 10, false);
+    add_enemy<E11_Jangseung>(engine, "Enemy_11", 11, false);
+    add_enemy<E12_Carb>(engine, "Enemy_12", 12, false);
+    add_enemy<E13_Mermaid>(engine, "Enemy_13", 13, false);
+    add_enemy<E14_MermaidFreeze>(engine, "Enemy_14", 14, false);
+    add_enemy<B0_QueenBee>(engine, "Boss_0", 0, true);
+    add_enemy<B1_ZombieKing>(engine, "Boss_1", 1, true);
+    add_enemy<B2_Mermaid>(engine, "Boss_2", 2, true);
+    add_enemy<B3_Jangseung>(engine, "Boss_3", 3, true);
+    add_enemy<B4_SacredTree>(engine, "Boss_4", 4, true);
+    add_enemy<B5_Tamamo>(engine, "Boss_5", 5, true);
+}
 
 }  // namespace jq

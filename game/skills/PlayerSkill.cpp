@@ -16,6 +16,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/progression/Value.h"
 #include "game/quiz/Scoreboard.h"
 #include "game/quiz/Topic_Control.h"
 
@@ -202,31 +203,87 @@ eng::Task PlayerSkill::SmashBashSeq() {
     HandBack();
 }
 
-// The heroes' own skills are played by HeroSkillSeq; until a hero's catalogue is in,
-// its skill says so in the log and hands the turn back, so a battle never stalls.
-eng::Task PlayerSkill::HeroSkillSeq(int hero, int skill, float) {
-    engine().log().line("技能尚未開放: 角色" + std::to_string(hero) + " 技能" + std::to_string(skill));
-    co_await eng::wait(0.25);
-    HandBack();
+void PlayerSkill::SkillIn() {
+    if (Battle && Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", true);
 }
 
+void PlayerSkill::PayCost(int hero, int skill, const char* state) {
+    if (NowHero) NowHero->AnimPlay(state);
+    const int cost = (Battle && Battle->Game && Battle->Game->Value) ? Battle->Game->Value->mana_cost(hero, skill) : 0;
+    if (Character* p = Party()) p->MANA_HIT(-cost);
+}
+
+void PlayerSkill::PlayEffect(int hero, int child, const Character& target) {
+    if (Battle && Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(hero, child), target.local_position());
+}
+
+bool PlayerSkill::Passive(int hero) const {
+    const int v = engine().store().get_int("UnlockChar_" + std::to_string(hero));
+    return hero == 1 ? v >= 2 : v == 2;
+}
+
+void PlayerSkill::HeartBreak() {
+    Character* foe = Foe();
+    if (!Passive(5) || !foe || foe->HP() <= 0) return;
+    foe->Buff->Injured(foe->Buff->Injured() + 1);
+    BuffText(*foe, false, "重創");
+}
+
+void PlayerSkill::ReportMission(int id) {
+    if (Battle && Battle->Game && Battle->Game->Mission) Battle->Game->Mission->judgmentMission(id, 1);
+}
+
+int PlayerSkill::Draw(int min, int max) { return engine().random().range(min, max); }
+
+Enemy* PlayerSkill::Target() const { return Battle ? Battle->m_Enemy : nullptr; }
+
 void PlayerSkill::JieunSkill(int skill, float mag) {
-    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(0, skill, mag));
+    switch (skill) {
+        case 1: start_sequence(_JieunSkill_1(mag)); break;
+        case 2: start_sequence(_JieunSkill_2(mag)); break;
+        case 3: start_sequence(_JieunSkill_3(mag)); break;
+        default: break;
+    }
 }
 void PlayerSkill::JaeyeolSkill(int skill, float mag) {
-    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(1, skill, mag));
+    switch (skill) {
+        case 1: start_sequence(_JaeyeolSkill_1(mag)); break;
+        case 2: start_sequence(_JaeyeolSkill_2()); break;
+        case 3: start_sequence(_JaeyeolSkill_3()); break;
+        default: break;
+    }
 }
 void PlayerSkill::YelimSkill(int skill, float mag) {
-    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(2, skill, mag));
+    switch (skill) {
+        case 1: start_sequence(_YelimSkill_1()); break;
+        case 2: start_sequence(_YelimSkill_2(mag)); break;
+        case 3: start_sequence(_YelimSkill_3(mag)); break;
+        default: break;
+    }
 }
 void PlayerSkill::NoraSkill(int skill, float mag) {
-    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(3, skill, mag));
+    switch (skill) {
+        case 1: start_sequence(_NoraSkill_1(mag)); break;
+        case 2: start_sequence(_NoraSkill_2(mag)); break;
+        case 3: start_sequence(_NoraSkill_3()); break;
+        default: break;
+    }
 }
 void PlayerSkill::QueenSkill(int skill, float mag) {
-    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(4, skill, mag));
+    switch (skill) {
+        case 1: start_sequence(_QueenSkill_1(mag)); break;
+        case 2: start_sequence(_QueenSkill_2(mag)); break;
+        case 3: start_sequence(_QueenSkill_3()); break;
+        default: break;
+    }
 }
 void PlayerSkill::TamamoSkill(int skill, float mag) {
-    if (skill >= 1 && skill <= 3) start_sequence(HeroSkillSeq(5, skill, mag));
+    switch (skill) {
+        case 1: start_sequence(_TamamoSkill_1(mag)); break;
+        case 2: start_sequence(_TamamoSkill_2(mag)); break;
+        case 3: start_sequence(_TamamoSkill_3()); break;
+        default: break;
+    }
 }
 
 }  // namespace jq

@@ -12,6 +12,7 @@ class _02_MusicControl;
 class _05_BattleControl;
 class PlayerChar;
 class Character;
+class Enemy;
 
 class PlayerSkill : public eng::Behaviour {
 public:
@@ -48,7 +49,38 @@ private:
     eng::Task UnleashedSeq();
     eng::Task SuperHealingSeq();
     eng::Task SmashBashSeq();
-    eng::Task HeroSkillSeq(int hero, int skill, float mag);
+    // The heroes' own skills, one file per hero (HeroSkills_<hero>.cpp).
+    eng::Task _JieunSkill_1(float mag);
+    eng::Task _JieunSkill_2(float mag);
+    eng::Task _JieunSkill_3(float mag);
+    eng::Task _JaeyeolSkill_1(float mag);
+    eng::Task _JaeyeolSkill_2();
+    eng::Task _JaeyeolSkill_3();
+    eng::Task _YelimSkill_1();
+    eng::Task _YelimSkill_2(float mag);
+    eng::Task _YelimSkill_3(float mag);
+    eng::Task _NoraSkill_1(float mag);
+    eng::Task _NoraSkill_2(float mag);
+    eng::Task _NoraSkill_3();
+    eng::Task _QueenSkill_1(float mag);
+    eng::Task _QueenSkill_2(float mag);
+    eng::Task _QueenSkill_3();
+    eng::Task _TamamoSkill_1(float mag);
+    eng::Task _TamamoSkill_2(float mag);
+    eng::Task _TamamoSkill_3();
+    // The shared steps of a hero skill: the map darkens (first step); the state is
+    // played and the skill's mana paid (second step).
+    void SkillIn();
+    void PayCost(int hero, int skill, const char* state);
+    // Effect `child` of `hero`, played over `target`.
+    void PlayEffect(int hero, int child, const Character& target);
+    // The hero's passive is unlocked ("UnlockChar_<n>" 2; Jaeyeol's at least 2).
+    bool Passive(int hero) const;
+    // NineTail's passive after each of her skills: 1 injury round on a living enemy.
+    void HeartBreak();
+    void ReportMission(int id);
+    int Draw(int min, int max);
+    Enemy* Target() const;
     void HandBack();
     void Dash(float x);
     void Sound(const std::string& name);

@@ -1,0 +1,29 @@
+#pragma once
+// The queen bee, boss of the first region. With full mana she draws one of a majestic
+// strike (1.5 x and a silence round), her royal guard (five strikes that push the
+// heroes' gauge back) or royal jelly, the last only below half life with poison,
+// silence or injury on herself (it clears them and heals 3 x 3 % of her life).
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class B0_QueenBee : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1, Skill2 };
+    B0_QueenBee() { LogName = "女王蜂"; }
+    void Action() override;
+    // `own_harm` is her own Posion + Silence + Injured.
+    static Seq Choose(int mp, int hp, int maxhp, int own_harm, const std::function<int(int, int)>& draw);
+    // ceil(max(0.25, hero gauge x 0.002) x ATK x (u + 1 - g)).
+    int GuardHit(float player_action) const;
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+    eng::Task _Skill2();
+};
+
+}  // namespace jq

@@ -1,0 +1,24 @@
+#pragma once
+// The plague zombie king, boss of the second region. With full mana an even draw
+// between a poison spray (5..10 poison rounds) and a draining strike (1.4 x, healing
+// him by the value he struck for). Both write the spray's log line.
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class B1_ZombieKing : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    B1_ZombieKing() { LogName = "瘟疫屍王"; }
+    void Action() override;
+    static Seq Choose(int mp, const std::function<int(int, int)>& draw);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+};
+
+}  // namespace jq

@@ -1,0 +1,26 @@
+#pragma once
+// The elder tree, boss of the fifth region. It reaches out with its roots rather than
+// walking up (lunges stop at x 0.3). With full mana: bark guard (12 % heal, 8 defence
+// rounds) below half life without defence rounds; else root bind (a hit that grows
+// with the heroes' speed, throws their gauge back, 2 injury and 2 silence rounds) while
+// it has no poison; else forest breath, four heals of its poison rounds x a quarter of
+// its attack, then its poison is cleared.
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class B4_SacredTree : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1, Skill2 };
+    B4_SacredTree() { LogName = "古樹長老"; }
+    void Action() override;
+    static Seq Choose(int mp, int hp, int maxhp, int own_defup, int own_posion);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+    eng::Task _Skill2();
+};
+
+}  // namespace jq

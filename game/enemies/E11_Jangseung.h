@@ -1,0 +1,20 @@
+#pragma once
+// The possessed village guardian: a melee attack, and dark claws (two strikes, then 2
+// silence rounds on the heroes, added to any they have) at 4 mana without silence.
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E11_Jangseung : public Enemy {
+public:
+    enum class Seq { Normal, Skill0 };
+    E11_Jangseung() { LogName = "魔化長丞"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+};
+
+}  // namespace jq

@@ -1,0 +1,27 @@
+#pragma once
+// The giant crab: a melee attack; at 3 mana, unless silenced, foam (a hit plus 10 % of
+// the heroes' current life) or, below 70 % life without defence rounds and on a draw
+// of 0, a hard shell (5 defence rounds, its injury cleared).
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E12_Carb : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    E12_Carb() { LogName = "巨螯蟹"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_defup,
+                      const std::function<int(int, int)>& draw);
+    // The foam's extra: ceil(hero life x 0.1), so a hero at 1 life still adds 1.
+    static int FoamExtra(int hero_hp);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+};
+
+}  // namespace jq

@@ -1,0 +1,24 @@
+#pragma once
+// The tide mermaid: a ranged attack; at 3 mana, unless silenced, water sorcery (1.5 x,
+// cancels the heroes' speed-up) or surfing (5 speed rounds), sorcery always while it
+// already has speed rounds.
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E13_Mermaid : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    E13_Mermaid() { LogName = "海潮人魚"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced, int own_spdup, const std::function<int(int, int)>& draw);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+};
+
+}  // namespace jq

@@ -1,0 +1,24 @@
+#pragma once
+// The ice-field singer: a ranged attack; a small avalanche (6 x 0.4) at 4 mana; and,
+// against heroes with 2 or more attack, defence and speed rounds in all, a purifying
+// song at 3 mana that clears them and heals it by their sum x its level. It looks at
+// the heroes' silence, not its own: silencing it does not stop its songs.
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E14_MermaidFreeze : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    E14_MermaidFreeze() { LogName = "冰原之音"; }
+    void Action() override;
+    // `hero_buffs` is the heroes' AtkUp + DefUp + SpdUp.
+    static Seq Choose(int mp, int hero_buffs, int hero_silence);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1(int playerbuff);
+};
+
+}  // namespace jq

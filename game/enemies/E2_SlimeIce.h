@@ -1,0 +1,22 @@
+#pragma once
+// The ice slime: a melee attack, and frost strike (a hit that throws the heroes' gauge
+// back by 50) once it has 3 mana and is not silenced.
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E2_SlimeIce : public Enemy {
+public:
+    enum class Seq { Normal, Skill0 };
+    E2_SlimeIce() { LogName = "冰史萊姆"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced);
+    // Where the heroes' gauge lands after the frost strike (never below 0).
+    static float GaugeAfterFrost(float player_action);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+};
+
+}  // namespace jq

@@ -1,0 +1,20 @@
+#pragma once
+// The thunder slime: a melee attack, and a thunderbolt (1.2 x its attack) once it has
+// 3 mana and is not silenced.
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E3_SlimeLight : public Enemy {
+public:
+    enum class Seq { Normal, Skill0 };
+    E3_SlimeLight() { LogName = "雷史萊姆"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+};
+
+}  // namespace jq

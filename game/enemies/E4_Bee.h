@@ -1,0 +1,20 @@
+#pragma once
+// The bee soldier: a melee sting, and a double sting (2 x 0.65) once it has 2 mana and
+// is not silenced.
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E4_Bee : public Enemy {
+public:
+    enum class Seq { Normal, Skill0 };
+    E4_Bee() { LogName = "蜂兵"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+};
+
+}  // namespace jq

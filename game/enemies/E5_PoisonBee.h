@@ -1,0 +1,26 @@
+#pragma once
+// The poison bee: a melee sting; a poison sting (3..6 rounds of poison) at 2 mana; and,
+// against heroes with more than 2 poison rounds, a poison burst at 4 mana that turns
+// the rounds left into one poison hit of 0.3 x the heroes' attack per round.
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E5_PoisonBee : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    E5_PoisonBee() { LogName = "劇毒蜂兵"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced, int hero_posion);
+    // ceil(hero ATK x 0.3 x hero poison rounds), in single precision.
+    static int Burst(int hero_atk, int hero_posion);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+};
+
+}  // namespace jq

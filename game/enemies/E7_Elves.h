@@ -1,0 +1,24 @@
+#pragma once
+// The forest elf: a melee attack; at 2 mana, unless silenced, an even draw between a
+// blast (1.6 x) and a fantasia (0.6 x plus 3 rounds of silence, injury or poison).
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E7_Elves : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    E7_Elves() { LogName = "森之精靈"; }
+    void Action() override;
+    // `draw(min, max)` is a uniform integer in [min, max).
+    static Seq Choose(int mp, bool silenced, const std::function<int(int, int)>& draw);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+};
+
+}  // namespace jq

@@ -1,0 +1,26 @@
+#pragma once
+// The fire fox: a melee bite; at 3 mana, unless silenced, a fox-fire blast (4 x 0.5,
+// 50 % chance of 3 injury rounds) or its awakening (attack and speed up for 5 rounds),
+// the awakening always when it is below half life without speed-up rounds.
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E8_FoxFire : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    E8_FoxFire() { LogName = "炎之狐狸"; }
+    void Action() override;
+    // The draw is made on every turn that has the mana and no silence, before low is read.
+    static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
+                      const std::function<int(int, int)>& draw);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+};
+
+}  // namespace jq

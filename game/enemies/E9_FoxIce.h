@@ -1,0 +1,24 @@
+#pragma once
+// The frost fox: chooses like the fire fox; its blast strikes 3 x 0.65 with a 50 %
+// chance of 3 silence rounds, and its awakening raises defence and speed.
+#include <functional>
+
+#include "game/enemies/Enemy.h"
+
+namespace jq {
+
+class E9_FoxIce : public Enemy {
+public:
+    enum class Seq { Normal, Skill0, Skill1 };
+    E9_FoxIce() { LogName = "霜之狐狸"; }
+    void Action() override;
+    static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
+                      const std::function<int(int, int)>& draw);
+
+private:
+    eng::Task _NormalAttack();
+    eng::Task _Skill0();
+    eng::Task _Skill1();
+};
+
+}  // namespace jq

@@ -1,0 +1,88 @@
+// Jieun's elements. Fire is critical more often (always while the tutorial runs), thunder
+// may silence a normal enemy, water may wash away the enemy's speed-up. Her passive
+// "專注" doubles each of these extra chances when all three questions were right. Each
+// element reports its daily mission (10, 11, 12) when it hands the turn back.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "game/battle/Buff_Group.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/quiz/Topic_Control.h"
+#include "game/skills/PlayerSkill.h"
+
+namespace jq {
+
+namespace {
+bool focused(const _05_BattleControl& battle) { return battle.Topic->Score.Round_Correct == 3; }
+}  // namespace
+
+eng::Task PlayerSkill::_JieunSkill_1(float mag) {
+    const int value = AttackValue(mag, 1.8f);
+    bool critical = true;
+    if (engine().store().get_int("Teaching") >= 999) {
+        const int extra = (Passive(0) && focused(*Battle)) ? 30 : 15;
+        critical = Draw(0, 100) < Cri + extra;
+    }
+    SkillIn();
+    co_await eng::wait(0.7);
+    PayCost(0, 1, "Skill");
+    co_await eng::wait(0.25);
+    Character* foe = Foe();
+    Sound("Jieun/Jieun_Skill_1");
+    PlayEffect(0, 0, *foe);
+    foe->DAMAGE(value, critical);
+    co_await eng::wait(1.0);
+    ReportMission(10);
+    HandBack();
+}
+
+eng::Task PlayerSkill::_JieunSkill_2(float mag) {
+    const int value = AttackValue(mag, 1.9f);
+    const bool critical = RollCritical();
+    SkillIn();
+    co_await eng::wait(0.7);
+    PayCost(0, 2, "Skill");
+    co_await eng::wait(0.25);
+    Character* foe = Foe();
+    Sound("Jieun/Jieun_Skill_2");
+    PlayEffect(0, 1, *foe);
+    foe->DAMAGE(value, critical);
+    co_await eng::wait(0.1);
+    if (!Target()->isBoss) {
+        const int chance = (Passive(0) && focused(*Battle)) ? 66 : 33;
+        if (Draw(0, 100) < chance) {
+            foe->Buff->Silence(foe->Buff->Silence() + 1);
+            BuffText(*foe, false, "沉默");
+        }
+    }
+    co_await eng::wait(1.0);
+    ReportMission(11);
+    HandBack();
+}
+
+eng::Task PlayerSkill::_JieunSkill_3(float mag) {
+    const int value = AttackValue(mag, 2.0f);
+    const bool critical = RollCritical();
+    SkillIn();
+    co_await eng::wait(0.7);
+    PayCost(0, 3, "Skill");
+    Sound("Jieun/Jieun_Skill_3");
+    co_await eng::wait(0.25);
+    Character* foe = Foe();
+    PlayEffect(0, 2, *foe);
+    foe->DAMAGE(value, critical);
+    co_await eng::wait(0.1);
+    const int chance = (Passive(0) && focused(*Battle)) ? 100 : 50;
+    if (Draw(0, 100) < chance && foe->Buff->SpdUp() > 0) {
+        foe->Buff->SpdUp(0);
+        BuffText(*foe, false, "速度下降");
+    }
+    co_await eng::wait(1.0);
+    ReportMission(12);
+    HandBack();
+}
+
+}  // namespace jq

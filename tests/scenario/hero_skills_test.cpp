@@ -1,0 +1,145 @@
+// Every skill of every hero chosen through the command menu of a real battle, headless,
+// with its quiz answered where it asks one: the skill's mana is paid, its own sound
+// plays, attack skills hurt the enemy, and the turn goes back to the race. Jieun's
+// elements report their daily missions, and NineTail's passive leaves injury rounds.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "game/battle/Buff_Group.h"
+#include "game/battle/Player.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/quiz/Topic_Control.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using jq::_05_BattleControl;
+
+struct Skill {
+    const char* sound;  // a sound only this skill plays
+    int cost;
+    bool hits;  // whether it hurts the enemy
+};
+// Per hero, skills 1..3.
+const std::array<std::array<Skill, 3>, 6> kSkills = {{
+    {{{"Jieun/Jieun_Skill_1", 3, true}, {"Jieun/Jieun_Skill_2", 3, true}, {"Jieun/Jieun_Skill_3", 3, true}}},
+    {{{"Jaeyeol/Jaeyeol_Skill_1", 1, true},
+      {"Jaeyeol/Jaeyeol_Skill_2", 1, false},
+      {"Jaeyeol/Jaeyeol_Skill_3", 4, false}}},
+    {{{"Yelim/Yelim_Skill_1", 2, false},
+      {"Yelim/Yelim_Skill_2", 3, true},
+      {"Enemy_5/Poison_Explode_B", 4, true}}},
+    {{{"Nora/Nora_Skill_1", 2, true}, {"Nora/Nora_Lightning", 3, true}, {"Nora/Nora_Skill_3", 4, false}}},
+    {{{"Queen/Queen_Skill_1", 3, true}, {"Queen/Queen_Skill_2", 4, true}, {"Queen/Queen_Skill_3", 4, false}}},
+    {{{"Tamamo/Tamamo_Boom", 3, true},
+      {"Tamamo/Tamamo_Skill_Ice", 3, true},
+      {"Tamamo/Tamamo_Skill_3", 1, true}}},
+}};
+
+struct Party {
+    test::GameHarness h{"Lobby", 9};
+    _05_BattleControl* battle = nullptr;
+
+    explicit Party(int hero) {
+        h.store().set_int("Teaching", 999);
+        h.store().set_int("DoubleCheck", 1);
+        h.store().set_int("UnlockChar_" + std::to_string(hero), 2);
+        h.store().set_int("Leader", hero);
+        h.store().set_int("Item_3", 3);
+        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
+        h.frames(2);
+    }
+    bool shown(const char* path) { return h.find(path)->active_in_hierarchy(); }
+    bool hero_turn() { return shown("BattleCanvas/Command/Main"); }
+    template <class F>
+    bool wait_for(F f, double limit) {
+        for (double t = 0; t < limit; t += 1.0 / 60) {
+            if (f()) return true;
+            h.frames(1);
+        }
+        return f();
+    }
+    void press(const std::string& p) { ASSERT_EQ(h.press(p), "") << p; }
+    int log_count(const std::string& line) {
+        int n = 0;
+        for (const auto& l : h.engine().log().lines()) n += l == line ? 1 : 0;
+        return n;
+    }
+    bool handed_back() { return battle->Player_Action < 299.0f; }
+    // Chooses skill `s` and answers its questions, if it asks any, all right.
+    void use(int s) {
+        press("BattleCanvas/Command/Main/Attack");
+        press("BattleCanvas/Command/Skill/Heroes/Skill" + std::to_string(s));
+        auto ready = [&] { return battle->Topic->Score.canReply && shown("BattleCanvas/Quiz"); };
+        for (int q = 0; q < 3; ++q) {
+            if (!wait_for([&] { return ready() || handed_back(); }, 10.0) || !ready()) break;
+            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->Topic->Score.Correct_Answer));
+        }
+    }
+};
+
+TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
+    for (int hero = 0; hero < 6; ++hero) {
+        SCOPED_TRACE("hero " + std::to_string(hero));
+        Party p(hero);
+        ASSERT_TRUE(p.battle->Battle_Start(12));
+        for (int s = 1; s <= 3; ++s) {
+            SCOPED_TRACE("skill " + std::to_string(s));
+            ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
+            jq::Player& party = *p.battle->m_Player;
+            jq::Enemy& foe = *p.battle->m_Enemy;
+            ASSERT_EQ(party.NOWHERO(), hero);
+            party.MAXHP = 100000;
+            party.HP(100000);
+            party.MP(5);
+            party.Buff->Silence(0);
+            foe.MAXHP = 100000;  // no skill ends the battle before the next one is tried
+            foe.HP(100000);
+            const Skill& k = kSkills[static_cast<size_t>(hero)][static_cast<size_t>(s - 1)];
+            const int missions_before = p.log_count("日常任務回報-" + std::to_string(9 + s) + ",+1");
+            ASSERT_FALSE(p.h.sound_played("SE/" + std::string(k.sound)));
+            p.use(s);
+            ASSERT_TRUE(p.wait_for([&] { return p.handed_back(); }, 15.0)) << "the turn is handed back";
+            EXPECT_EQ(party.MP(), 5 - k.cost);
+            EXPECT_TRUE(p.h.sound_played("SE/" + std::string(k.sound)));
+            if (k.hits) {
+                EXPECT_LT(foe.HP(), 100000);
+            }
+            if (hero == 0) {
+                EXPECT_EQ(p.log_count("日常任務回報-" + std::to_string(9 + s) + ",+1"), missions_before + 1)
+                    << "Jieun's element reports its mission at its hand back";
+            }
+            if (hero == 5) {
+                EXPECT_GE(foe.Buff->Injured(), 1) << "心碎 after each of NineTail's skills";
+            }
+        }
+        EXPECT_TRUE(p.h.engine().resources().missing().empty());
+    }
+}
+
+// Changing heroes in battle reaches the skills of a hero who is not the leader.
+TEST(HeroSkills, ASkillOfAHeroBroughtInDuringBattle) {
+    Party p(0);
+    p.h.store().set_int("UnlockChar_2", 1);
+    ASSERT_TRUE(p.battle->Battle_Start(12));
+    ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
+    jq::Player& party = *p.battle->m_Player;
+    party.MP(5);
+    party.Buff->Posion(3);
+    party.HP(party.MAXHP - 100);
+    p.press("BattleCanvas/Command/Main/Change");
+    p.press("BattleCanvas/Command/Character/Heroes/Hero2");
+    ASSERT_EQ(party.NOWHERO(), 2);
+    EXPECT_EQ(party.MP(), 4) << "coming in costs 1 mana";
+    const int life = party.HP();
+    p.use(1);  // the antidote: no quiz, heals 7 per poison round
+    ASSERT_TRUE(p.wait_for([&] { return p.handed_back(); }, 15.0));
+    EXPECT_EQ(party.HP() - life, 21);
+    EXPECT_EQ(party.Buff->Posion(), 0);
+    EXPECT_EQ(party.MP(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,364 @@
+// Skill values against worked numbers, played by the real sequences on the real battle
+// objects: a battle is opened headless, the gauge race is stopped, the stage's enemy is
+// replaced by the one under test, and one sequence is run to its end. Where a draw
+// decides the outcome, the game's random source is seeded so that the draw is known.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "game/battle/Buff_Group.h"
+#include "game/battle/Player.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/enemies/Enemy.h"
+#include "game/quiz/Topic_Control.h"
+#include "game/skills/HeroSkillValues.h"
+#include "tests/support/harness.h"
+
+namespace jq {
+namespace {
+
+struct Bench {
+    test::GameHarness h{"Lobby", 5};
+    _05_BattleControl* battle = nullptr;
+
+    Bench() {
+        h.store().set_int("Teaching", 999);
+        h.store().set_int("DoubleCheck", 1);
+        h.store().set_int("Item_3", 2);
+        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
+        h.frames(2);
+        EXPECT_TRUE(battle->Battle_Start(4));
+        for (int i = 0; i < 600 && !battle->GameStart; ++i) h.frames(1);
+        EXPECT_TRUE(battle->GameStart);
+        battle->GameStart = false;  // nothing acts unless the test says so
+        h.seconds(0.5);
+    }
+    Player& party() { return *battle->m_Player; }
+    Enemy& foe() { return *battle->m_Enemy; }
+
+    // Replaces the stage's enemy by the resource `name` at `level`, as the battle makes it.
+    Enemy& field(const std::string& name, int level, int life = 0) {
+        if (battle->m_Enemy) battle->m_Enemy->node().destroy();
+        eng::Node* made = h.engine().instantiate("Enemy/" + name, *battle->EnemyHolder);
+        Enemy* e = made->get<Enemy>();
+        e->Game = battle->Game;
+        e->Battle = battle;
+        made->set_position({1.7f, 0.0f});
+        e->Enter_fighting(level);
+        if (life > 0) {
+            e->MAXHP = life;
+            e->HP(life);
+        }
+        battle->m_Enemy = e;
+        h.frames(1);
+        return *e;
+    }
+    // The active hero, with the attack and critical chance the test wants.
+    void hero(int n, int atk, int cri) {
+        party().Change_Hero(n);
+        party().ATK = atk;
+        party().CRI = cri;
+        party().MP(5);
+    }
+    void cast(int skill, float mag, double run = 7.0) {
+        battle->isPlayerAction = true;
+        party().isAttack(skill, mag);
+        h.seconds(run);
+    }
+    void enemy_turn(double run = 6.0) {
+        battle->isPlayerAction = false;
+        foe().Action();
+        h.seconds(run);
+    }
+    // Seeds the game's random source so that its next uniform draw over [lo, hi) is `want`.
+    void next_draw(int lo, int hi, int want) {
+        for (uint64_t s = 1; s < 100000; ++s) {
+            eng::Random probe(s);
+            if (probe.range(lo, hi) == want) {
+                h.engine().random().seed(s);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no seed gives " << want;
+    }
+    bool logged(const std::string& line) {
+        for (const auto& l : h.engine().log().lines()) {
+            if (l == line) return true;
+        }
+        return false;
+    }
+    // Whether a floating text with exactly `text` is on show.
+    bool text_shown(const std::string& text) {
+        eng::Node* dtc = h.find("GameControl/DamageTextControl");
+        for (size_t i = 0; dtc && i < dtc->child_count(); ++i) {
+            eng::Node* c = dtc->child(i);
+            if (!c->active_in_hierarchy() || !c->child(0)) continue;
+            if (const auto* t = c->child(0)->get<eng::Text>(); t && t->text() == text) return true;
+        }
+        return false;
+    }
+};
+
+struct Row {
+    const char* what;
+    std::function<int(Bench&)> run;  // plays the sequence, returns the observed number
+    int expected;
+};
+
+std::vector<Row> rows() {
+    return {
+        {"E5 poison burst: six strikes of 1 and 121 from ATK 100 and 4 rounds",
+         [](Bench& b) {
+             b.field("Enemy_5", 10);
+             b.party().ATK = 100;
+             b.party().HP(300);
+             b.party().Buff->Posion(4);
+             b.foe().MP(3);
+             b.enemy_turn();
+             EXPECT_EQ(b.party().Buff->Posion(), 0);
+             return 300 - b.party().HP();
+         },
+         127},
+        {"E14 purifying song: 3 hero rounds at level 28",
+         [](Bench& b) {
+             Enemy& e = b.field("Enemy_14", 28);
+             e.HP(e.MAXHP - 200);
+             b.party().Buff->AtkUp(3);
+             e.MP(2);
+             b.enemy_turn();
+             EXPECT_EQ(b.party().Buff->AtkUp(), 0);
+             return e.HP() - (e.MAXHP - 200);
+         },
+         84},
+        {"E14 purifying song while injured itself",
+         [](Bench& b) {
+             Enemy& e = b.field("Enemy_14", 28);
+             e.HP(e.MAXHP - 200);
+             e.Buff->Injured(2);
+             b.party().Buff->DefUp(1);
+             b.party().Buff->SpdUp(2);
+             e.MP(2);
+             b.enemy_turn();
+             return e.HP() - (e.MAXHP - 200);
+         },
+         26},
+        {"E12 foam on a hero at 1 life adds ceil(0.1) = 1",
+         [](Bench& b) {
+             Enemy& e = b.field("Enemy_12", 20);
+             const int a = e.hit(1.0f);
+             b.party().HP(1);
+             e.MP(2);
+             b.battle->isPlayerAction = false;
+             e.Action();
+             b.h.seconds(1.0);
+             return b.text_shown("-" + std::to_string(a + 1)) ? 1 : 0;
+         },
+         1},
+        {"_TamamoSkill_3, CS 0, draw 8: soul taken",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(5, 50, 0);
+             b.battle->Topic->Score.Correct_Score = 0;
+             b.next_draw(0, 100, 8);
+             b.cast(3, 1.0f);
+             return 20000 - b.foe().HP();
+         },
+         9999},
+        {"_TamamoSkill_3, CS 0, draw 9: fails",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(5, 50, 0);
+             b.battle->Topic->Score.Correct_Score = 0;
+             b.next_draw(0, 100, 9);
+             b.cast(3, 1.0f);
+             return 20000 - b.foe().HP();
+         },
+         1},
+        {"_TamamoSkill_3, CS 3 (10.5 %), draw 10: soul taken",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(5, 50, 0);
+             b.battle->Topic->Score.Correct_Score = 3;
+             b.next_draw(0, 100, 10);
+             b.cast(3, 1.0f);
+             return 20000 - b.foe().HP();
+         },
+         9999},
+        {"_TamamoSkill_3, CS 3, draw 11: fails",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(5, 50, 0);
+             b.battle->Topic->Score.Correct_Score = 3;
+             b.next_draw(0, 100, 11);
+             b.cast(3, 1.0f);
+             return 20000 - b.foe().HP();
+         },
+         1},
+        {"_TamamoSkill_3 against a boss, draw 0: 1",
+         [](Bench& b) {
+             b.field("Boss_5", 30, 20000);
+             b.hero(5, 50, 0);
+             b.next_draw(0, 100, 0);
+             b.cast(3, 1.0f);
+             return 20000 - b.foe().HP();
+         },
+         1},
+        {"_QueenSkill_2 at an enemy gauge of 299: 5 x ceil(0.8372 x 100)",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(4, 100, 0);
+             b.battle->Enemy_Action = 299.0f;
+             b.cast(2, 1.0f);
+             EXPECT_FLOAT_EQ(b.battle->Enemy_Action, 224.0f) << "five pushes of 15";
+             return 20000 - b.foe().HP();
+         },
+         420},
+        {"_QueenSkill_2 at an enemy gauge of 71: 5 x 0.2 x 100, gauge to 0",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(4, 100, 0);
+             b.battle->Enemy_Action = 71.0f;
+             b.cast(2, 1.0f);
+             EXPECT_FLOAT_EQ(b.battle->Enemy_Action, 0.0f);
+             return 20000 - b.foe().HP();
+         },
+         100},
+        {"_NoraSkill_1 critical against level 10: 70 gold",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(3, 40, 100);
+             b.cast(1, 1.0f, 2.3);
+             EXPECT_TRUE(b.text_shown("<color=#F9FF75>金幣+70</color>"));
+             b.h.seconds(2.0);
+             return b.logged("諾拉偷取金幣=70") ? 70 : -1;
+         },
+         70},
+        {"_JaeyeolSkill_1 at 10 of 100 life: life 8, hit doubled to 60",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(1, 20, 0);
+             b.party().MAXHP = 100;
+             b.party().HP(10);
+             b.cast(1, 1.0f, 0.1);
+             EXPECT_EQ(b.party().HP(), 8);
+             b.h.seconds(3.0);
+             return 20000 - b.foe().HP();
+         },
+         60},
+        {"_JaeyeolSkill_1 at full life: life 80, hit 30",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(1, 20, 0);
+             b.party().MAXHP = 100;
+             b.party().HP(100);
+             b.cast(1, 1.0f);
+             EXPECT_EQ(b.party().HP(), 80);
+             return 20000 - b.foe().HP();
+         },
+         30},
+        {"_JaeyeolSkill_1 breaking a shield: ceil(22.5) = 23, always critical (35)",
+         [](Bench& b) {
+             b.h.store().set_int("UnlockChar_1", 2);
+             b.field("Enemy_0", 10, 20000);
+             b.foe().Buff->DefUp(3);
+             b.hero(1, 20, 0);
+             b.party().MAXHP = 100;
+             b.party().HP(100);
+             b.cast(1, 1.0f);
+             EXPECT_EQ(b.foe().Buff->DefUp(), 0);
+             return 20000 - b.foe().HP();
+         },
+         35},
+        {"_JaeyeolSkill_1 at 1 life keeps 1",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(1, 20, 0);
+             b.party().HP(1);
+             b.cast(1, 1.0f, 0.1);
+             return b.party().HP();
+         },
+         1},
+        {"_YelimSkill_3 against an enemy without poison: 6 x 1 and a poison hit of 1",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.hero(2, 30, 0);
+             b.cast(3, 1.0f);
+             return 20000 - b.foe().HP();
+         },
+         7},
+        {"_YelimSkill_3 on 4 poison rounds, Atk 30: 6 + 60, poison cleared",
+         [](Bench& b) {
+             b.field("Enemy_0", 10, 20000);
+             b.foe().Buff->Posion(4);
+             b.hero(2, 30, 0);
+             b.cast(3, 1.0f);
+             EXPECT_EQ(b.foe().Buff->Posion(), 0);
+             return 20000 - b.foe().HP();
+         },
+         66},
+        {"_QueenSkill_3 with VIT 57: four heals of 29",
+         [](Bench& b) {
+             b.hero(4, 30, 0);
+             b.party().PHYSICAL = 57;
+             const int start = b.party().MAXHP - 200;
+             b.party().HP(start);
+             b.party().Buff->Silence(2);
+             b.party().Buff->Posion(1);
+             b.cast(3, 1.0f);
+             EXPECT_EQ(b.h.store().get_int("Item_3"), 1) << "one Honey eaten";
+             EXPECT_EQ(b.party().Buff->Silence() + b.party().Buff->Posion(), 0);
+             return b.party().HP() - start;
+         },
+         116},
+    };
+}
+
+TEST(SkillValues, WorkedNumbersThroughTheRealSequences) {
+    for (const Row& r : rows()) {
+        SCOPED_TRACE(r.what);
+        Bench b;
+        EXPECT_EQ(r.run(b), r.expected);
+    }
+}
+
+TEST(SkillValues, NoraStealsTenToSeventyInStepsOfTenWithoutACritical) {
+    std::vector<int> seen;
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        Bench b;
+        b.field("Enemy_0", 10, 20000);
+        b.hero(3, 40, 0);
+        b.h.engine().random().seed(seed);
+        b.cast(1, 1.0f);
+        int gold = -1;
+        for (int g = 1; g <= 7; ++g) {
+            if (b.logged("諾拉偷取金幣=" + std::to_string(10 * g))) gold = 10 * g;
+        }
+        ASSERT_GT(gold, 0) << "seed " << seed;
+        seen.push_back(gold);
+    }
+    EXPECT_NE(std::count(seen.begin(), seen.end(), seen.front()), static_cast<long>(seen.size()))
+        << "the draw 1..7 varies";
+}
+
+TEST(SkillValues, ShareFactorsAtTheirWorkedPoints) {
+    using namespace hero_skill;
+    EXPECT_FLOAT_EQ(TamamoLotusFactor(1000, 1000), 1.0f);
+    EXPECT_FLOAT_EQ(TamamoLotusFactor(1, 1000), 0.3007f);
+    EXPECT_FLOAT_EQ(TamamoBlizzardFactor(10), 0.55f);
+    EXPECT_FLOAT_EQ(NoraSpeedShare(50, false), 0.25f) << "floor of the clamp";
+    EXPECT_FLOAT_EQ(NoraSpeedShare(300, false), 0.6f) << "ceiling of the clamp";
+    EXPECT_FLOAT_EQ(NoraSpeedShare(120, true), 0.45f);
+    EXPECT_EQ(YelimStacks(0), 0);
+    EXPECT_EQ(YelimStacks(2), 3);
+    EXPECT_EQ(YelimStacks(3), 5);
+    EXPECT_EQ(JaeyeolLifeAfterCost(10), 8);
+    EXPECT_EQ(JaeyeolLifeAfterCost(1), 1);
+}
+
+}  // namespace
+}  // namespace jq
