@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
             a.seed = seed;
             a.report = opt.report;
             bot.emplace(engine, a);
+            if (opt.headless) engine.set_drawing(false);  // nothing looks at the frames
             // The bot starts in the lobby: the title only waits for a touch.
             if (opt.scene.empty()) engine.load_scene("Lobby");
         }

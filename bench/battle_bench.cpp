@@ -26,6 +26,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
         opt.accuracy = 1.0f;
         opt.seed = 5;
         jq::Autoplay bot(*engine, opt);
+        engine->set_drawing(false);
         state.ResumeTiming();
         for (int frame = 0; frame < 200000 && !bot.finished(); ++frame) {
             bot.tick();

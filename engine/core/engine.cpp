@@ -195,32 +195,33 @@ void Engine::step(double real_dt) {
 
     deliver_pointer_events();
 
-    std::vector<Component*> list;
-    auto gather = [&](bool want_unstarted) {
-        list.clear();
-        for_each_active(*root_, [&](Node& n) {
-            for (const auto& c : n.components()) {
-                if (c->live_enabled_ && (c->started_ != want_unstarted)) list.push_back(c.get());
-            }
-        });
-    };
-    gather(true);
-    for (Component* c : list) {
+    // The components this frame runs, gathered once in tree order. Components added
+    // during the frame start on the next one; one hidden meanwhile is skipped, and none
+    // is deleted before the frame ends (destruction waits for its end).
+    frame_components_.clear();
+    for_each_active(*root_, [&](Node& n) {
+        for (const auto& c : n.components()) {
+            if (c->live_enabled_) frame_components_.push_back(c.get());
+        }
+    });
+    const size_t count = frame_components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = frame_components_[i];
         if (c->live_enabled_ && !c->started_) {
             c->started_ = true;
             c->start();
         }
     }
     for (int s = 0; s < fixed_steps; ++s) {
-        gather(false);
-        for (Component* c : list) {
-            if (c->live_enabled_) c->fixed_update();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = frame_components_[i];
+            if (c->live_enabled_ && c->started_) c->fixed_update();
         }
         clock_.on_fixed_step();
     }
-    gather(false);
-    for (Component* c : list) {
-        if (c->live_enabled_) c->update();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = frame_components_[i];
+        if (c->live_enabled_ && c->started_) c->update();
     }
     scheduler_.resume_ready();
     tweens_.advance(clock_.delta_time(), clock_.unscaled_delta_time());
@@ -255,7 +256,7 @@ void Engine::step(double real_dt) {
         if (loading_ && loading_->done) loading_.reset();
     }
     input_.end_frame();
-    build_draw_list();
+    if (drawing_) build_draw_list();
     // One transaction per frame; once the store has been quiet for two seconds the
     // write-ahead log is folded back, away from busy frames.
     const bool wrote = store_.has_pending();

@@ -126,6 +126,9 @@ public:
     void tap(Vec2 canvas);
     Button* hit_test(Vec2 canvas);
     void mark_animating() { animating_ = true; }
+    // Simulation without drawing (the headless bot and benchmarks): no draw list is
+    // built, so screenshots and taps at points see the last frame that was drawn.
+    void set_drawing(bool on) { drawing_ = on; }
     // Shifts the whole interface (screen shakes).
     void set_ui_offset(Vec2 o) { camera_ui_offset_ = o; }
 
@@ -152,6 +155,7 @@ private:
     std::optional<std::string> pending_scene_;
     std::unique_ptr<SceneLoad> loading_;
     std::vector<Node*> destroy_queue_;
+    std::vector<Component*> frame_components_;
     DrawList draw_list_;
     Button* pressed_ = nullptr;
     struct Hit {
@@ -164,6 +168,7 @@ private:
     bool quit_requested_ = false;
     bool animating_ = false;
     bool in_frame_ = false;
+    bool drawing_ = true;
     int next_audio_source_ = 1;
     static constexpr int kCheckpointAfterQuietFrames = 120;
     int quiet_frames_ = 0;

@@ -58,7 +58,8 @@ bool Autoplay::press(const std::string& path) {
 int Autoplay::choose_stage() {
     auto& store = engine_.store();
     const int complete = std::clamp(store.get_int("Complete"), 0, 15);
-    if (refused_ == 0) return complete;
+    if (refused_ == 0 && grind_left_ == 0) return complete;
+    if (complete == 0) return 0;
     // The newest stage is refused: grind the open stage with the fewest stars.
     int best = 0;
     int best_stars = 99;
@@ -242,6 +243,14 @@ void Autoplay::finish_battle() {
     current_.crystals = store.get_int("Item_1") - before_crystals_;
     current_.stars = game_->Star(current_.stage);
     records_.push_back(current_);
+    if (grind_left_ > 0) {
+        --grind_left_;
+    } else if (!current_.won && ++losses_in_a_row_ >= 2) {
+        losses_in_a_row_ = 0;
+        grind_left_ = 3;
+    } else if (current_.won) {
+        losses_in_a_row_ = 0;
+    }
     const BattleRecord& r = current_;
     std::printf("battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars %d\n",
                 records_.size(), r.stage, r.enemy.c_str(), r.level, r.won ? "won" : "lost", r.turns, r.seconds,

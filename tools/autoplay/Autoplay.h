@@ -5,7 +5,8 @@
 //
 // Policy ("balanced", the default; "attack" never uses items or skills):
 // - stage: the newest open stage ("Complete", at most 15); when its battle button is
-//   refused (a boss requirement), the highest open stage with the fewest stars;
+//   refused (a boss requirement), or after two losses in a row there, the open
+//   stage with the fewest stars for the next three battles (grinding);
 // - hero turn: with life under 35 % and a healing food in the bag, eat the best one;
 //   else a team skill when one is usable; else the most expensive usable skill of the
 //   active hero; else the normal attack;
@@ -92,6 +93,8 @@ private:
     double started_at_ = 0.0;
     bool was_hero_turn_ = false;
     int refused_ = 0;
+    int losses_in_a_row_ = 0;
+    int grind_left_ = 0;
     int frames_waiting_ = 0;
     bool done_ = false;
     std::string error_;
