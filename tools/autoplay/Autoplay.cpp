@@ -60,17 +60,13 @@ int Autoplay::choose_stage() {
     const int complete = std::clamp(store.get_int("Complete"), 0, 15);
     if (refused_ == 0 && grind_left_ == 0) return complete;
     if (complete == 0) return 0;
-    // The newest stage is refused: grind the open stage with the fewest stars.
-    int best = 0;
-    int best_stars = 99;
+    // Grind: the highest open stage that still lacks a star (its score counts the most),
+    // else the newest cleared one.
     for (int s = complete - 1; s >= 0; --s) {
-        const int stars = game_->Star(s);
-        if (stars < best_stars) {
-            best = s;
-            best_stars = stars;
-        }
+        const int most = _00_GameControl::BossLv(s) ? 3 : 2;
+        if (game_->Star(s) < most) return s;
     }
-    return best;
+    return complete - 1;
 }
 
 bool Autoplay::grant_hero_for(int stage) {
@@ -165,9 +161,19 @@ void Autoplay::hero_turn() {
     }
     press(std::string(kMenu) + "Main/Attack");
     if (opt_.policy == "balanced") {
+        // One team skill a battle, so it waits for its moment: the smash once the
+        // battle's right answers would take a good share of the foe's life, the healing
+        // when the party is low, the unleashing at once on a boss.
+        const Scoreboard& score = battle_->Topic->Score;
+        const Character* foe = battle_->m_Enemy;
+        const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
+        const int smash = static_cast<int>(std::ceil(static_cast<float>(score.Correct_Score) * 0.01f *
+                                                     static_cast<float>(foe ? foe->MAXHP : 0)));
+        const std::array<bool, 3> wanted = {boss, p->HP() * 2 < p->MAXHP && score.Correct_Score >= 4,
+                                            foe && (smash >= foe->HP() || score.Correct_Score >= 25)};
         for (int t = 2; t >= 0; --t) {
             const std::string path = std::string(kMenu) + "Skill/Team/Team" + std::to_string(t);
-            if (shown(path) && press(path)) {
+            if (wanted[static_cast<size_t>(t)] && shown(path) && press(path)) {
                 press("BattleCanvas/ItemDec/Card/Body/UseSkill");
                 return;
             }
@@ -243,6 +249,21 @@ void Autoplay::finish_battle() {
     current_.crystals = store.get_int("Item_1") - before_crystals_;
     current_.stars = game_->Star(current_.stage);
     records_.push_back(current_);
+    int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
+    losses = current_.won ? 0 : losses + 1;
+    if (opt_.grant_heroes && losses >= 5) {
+        auto& st = engine_.store();
+        for (int n = 0; n < 6; ++n) {
+            const std::string key = "UnlockChar_" + std::to_string(n);
+            if (st.get_int(key) == 1) {
+                st.set_int(key, 2);
+                std::printf("autoplay: granted hero %d's passive after %d losses on stage %d\n", n, losses,
+                            current_.stage);
+                break;
+            }
+        }
+        losses = 0;
+    }
     if (grind_left_ > 0) {
         --grind_left_;
     } else if (!current_.won && ++losses_in_a_row_ >= 2) {

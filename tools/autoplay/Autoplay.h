@@ -13,6 +13,7 @@
 // - quiz: each question right with probability `accuracy` (the right button is read
 //   from the quiz record), else a wrong one, then the next button;
 // - the result or defeat panel: the way home.
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -40,6 +41,8 @@ struct AutoplayOptions {
     // Heroes are unlocked with crystals through chests; until that flow is in the game,
     // the bot stands in for it and unlocks the next hero when a boss asks for more
     // heroes than are unlocked (each grant is printed).
+    // The same stand-in for strength: after five losses on one stage since its last win, the
+    // next unlocked hero without its passive gets it (printed too).
     bool grant_heroes = true;
 };
 
@@ -94,6 +97,7 @@ private:
     bool was_hero_turn_ = false;
     int refused_ = 0;
     int losses_in_a_row_ = 0;
+    std::array<int, 16> losses_at_{};  // losses on each stage since its last win
     int grind_left_ = 0;
     int frames_waiting_ = 0;
     bool done_ = false;
