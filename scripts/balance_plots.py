@@ -25,7 +25,7 @@ def main(folder):
     if not runs:
         sys.exit("no runs in " + folder)
     stages = range(16)
-    fig, (ax1, ax2) = plt.subplots(1, 2, figsize=(13, 5))
+    fig, (ax1, ax2, ax3) = plt.subplots(1, 3, figsize=(18, 5))
     lines = ["# Balance report", "", "| accuracy | battles | won | stages cleared | game minutes to clear all |",
              "|---|---|---|---|---|"]
     for acc, rows in sorted(runs.items()):
@@ -37,18 +37,26 @@ def main(folder):
         ax1.plot(list(stages), rate, marker="o", label=f"{acc:.0%}")
         ax2.plot(list(stages), stars, marker="s", label=f"{acc:.0%}")
         elapsed, cleared, minutes = 0.0, 0, None
+        progress_t, progress_n = [0.0], [0]
         for r in rows:
             elapsed += float(r["game_seconds"])
             if int(r["won"]) and int(r["stage"]) == cleared:
                 cleared += 1
+                progress_t.append(elapsed / 60)
+                progress_n.append(cleared)
                 if cleared == 16 and minutes is None:
                     minutes = elapsed / 60
+        progress_t.append(elapsed / 60)
+        progress_n.append(cleared)
+        ax3.step(progress_t, progress_n, where="post", label=f"{acc:.0%}")
         won = sum(int(r["won"]) for r in rows)
         lines.append(f"| {acc:.0%} | {len(rows)} | {won} | {cleared} | "
                      f"{'%.0f' % minutes if minutes is not None else 'not reached'} |")
     ax1.set(title="Win rate per stage", xlabel="stage", ylabel="won / fought", ylim=(0, 1.05))
     ax2.set(title="Best stars per stage", xlabel="stage", ylabel="stars", ylim=(0, 3.2))
-    for ax in (ax1, ax2):
+    ax3.set(title="Stages cleared over game time", xlabel="game minutes in battle", ylabel="stages cleared",
+            ylim=(0, 16.5))
+    for ax in (ax1, ax2, ax3):
         ax.legend(title="accuracy")
         ax.grid(alpha=0.3)
     fig.tight_layout()
