@@ -129,7 +129,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const uint64_t seed = opt.seed ? *opt.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const uint64_t seed =
+        opt.seed ? *opt.seed
+                 : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     int exit_code = 0;
     {
         eng::Engine engine(*platform, res, *store, seed);
@@ -196,20 +198,23 @@ int main(int argc, char** argv) {
                     break;
                 }
             }
-            const double dt = opt.headless ? kFrame : std::chrono::duration<double>(frame_start - last).count();
+            const double dt =
+                opt.headless ? kFrame : std::chrono::duration<double>(frame_start - last).count();
             last = frame_start;
             engine.step(frame == 0 ? kFrame : dt);
             platform->present(engine.draw_list());
             ++frame;
             if (!reported && opt.report_startup) {
                 reported = true;
-                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count();
                 std::fprintf(stderr, "first frame: %.1f ms\n", ms);
             }
             if (opt.frames && frame >= *opt.frames) break;
             if (!opt.headless && !bot) {
                 // Our own pacing at 60 frames per second; an idle frame sleeps the same.
-                const auto deadline = frame_start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+                const auto deadline = frame_start + std::chrono::duration_cast<Clock::duration>(
+                                                        std::chrono::duration<double>(kFrame));
                 std::this_thread::sleep_until(deadline);
             }
         }

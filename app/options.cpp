@@ -45,11 +45,13 @@ bool to_num(const std::string& s, T& out) {
 std::optional<eng::Date> parse_date(const std::string& s) {
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
     eng::Date d;
-    if (!to_num(s.substr(0, 4), d.year) || !to_num(s.substr(5, 2), d.month) || !to_num(s.substr(8, 2), d.day)) {
+    if (!to_num(s.substr(0, 4), d.year) || !to_num(s.substr(5, 2), d.month) ||
+        !to_num(s.substr(8, 2), d.day)) {
         return std::nullopt;
     }
     static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > kDays[d.month - 1]) return std::nullopt;
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1 || d.day > kDays[d.month - 1])
+        return std::nullopt;
     const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
     if (d.month == 2 && d.day == 29 && !leap) return std::nullopt;
     return d;
@@ -82,8 +84,9 @@ ParseResult parse_options(int argc, const char* const* argv) {
         } else if (a == "--size") {
             if (!value(v)) return err("--size needs WxH");
             const size_t x = v.find('x');
-            if (x == std::string::npos || !to_num(v.substr(0, x), o.width) || !to_num(v.substr(x + 1), o.height) ||
-                o.width < 64 || o.height < 64 || o.width > 16384 || o.height > 16384) {
+            if (x == std::string::npos || !to_num(v.substr(0, x), o.width) ||
+                !to_num(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > 16384 ||
+                o.height > 16384) {
                 return err("--size needs WxH, for example 1280x720");
             }
             ++actions;
@@ -119,14 +122,16 @@ ParseResult parse_options(int argc, const char* const* argv) {
             o.debug = true;
             ++actions;
         } else if (a == "--autoplay") {
-            if (!value(v) || !to_num(v, o.autoplay) || o.autoplay < 1) return err("--autoplay needs a number of battles");
+            if (!value(v) || !to_num(v, o.autoplay) || o.autoplay < 1)
+                return err("--autoplay needs a number of battles");
             ++actions;
         } else if (a == "--accuracy") {
             if (!value(v)) return err("--accuracy needs a number from 0 to 1");
             try {
                 size_t used = 0;
                 o.accuracy = std::stof(v, &used);
-                if (used != v.size() || o.accuracy < 0.0f || o.accuracy > 1.0f) return err("--accuracy needs a number from 0 to 1");
+                if (used != v.size() || o.accuracy < 0.0f || o.accuracy > 1.0f)
+                    return err("--accuracy needs a number from 0 to 1");
             } catch (const std::exception&) {
                 return err("--accuracy needs a number from 0 to 1");
             }

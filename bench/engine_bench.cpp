@@ -19,7 +19,8 @@ struct World {
         eng::Node& canvas = engine.root().add_child("Canvas");
         for (int i = 0; i < 100; ++i) {
             eng::Node& card = canvas.add_child("Card" + std::to_string(i));
-            card.set_position({static_cast<float>((i % 10) * 150 - 700), static_cast<float>((i / 10) * 90 - 450)});
+            card.set_position(
+                {static_cast<float>((i % 10) * 150 - 700), static_cast<float>((i / 10) * 90 - 450)});
             card.set_size({140, 80});
             card.add<eng::Image>("Image/UI/Button");
             card.add<eng::Button>();

@@ -90,7 +90,8 @@ void Animator::apply() {
     const float k = d.strength;
     const float size = std::max(node().size().y, 1.0f);
     switch (d.look) {
-        case Look::None: break;
+        case Look::None:
+            break;
         case Look::Idle:
             v.scale = {1.0f, 1.0f + 0.025f * k * std::sin(t * 2 * kPi)};
             v.offset.y = size * 0.0125f * k * std::sin(t * 2 * kPi);
@@ -99,7 +100,9 @@ void Animator::apply() {
             v.offset.y = size * 0.05f * k * std::fabs(std::sin(t * 2 * kPi));
             v.rotation = 3.0f * k * std::sin(t * 2 * kPi);
             break;
-        case Look::Jump: v.offset.y = size * 0.45f * k * 4 * t * (1 - t); break;
+        case Look::Jump:
+            v.offset.y = size * 0.45f * k * 4 * t * (1 - t);
+            break;
         case Look::Hit:
             v.flash = 1.0f - t;
             v.offset.x = -facing_ * size * 0.08f * k * std::sin(t * kPi);
@@ -110,7 +113,9 @@ void Animator::apply() {
             v.offset.y = -size * 0.15f * t;
             v.scale = {1.0f, 1.0f - 0.2f * t};
             break;
-        case Look::Lunge: v.offset.x = facing_ * size * 0.35f * k * std::sin(t * kPi); break;
+        case Look::Lunge:
+            v.offset.x = facing_ * size * 0.35f * k * std::sin(t * kPi);
+            break;
         case Look::Glow:
             v.flash = 0.45f * k * std::sin(t * kPi);
             v.scale = {1.0f + 0.06f * std::sin(t * kPi), 1.0f + 0.06f * std::sin(t * kPi)};
@@ -129,16 +134,26 @@ void Animator::apply() {
             v.scale = {s, s};
             break;
         }
-        case Look::Shake: v.offset.x = size * 0.04f * k * std::sin(t * 8 * kPi) * (1 - t); break;
-        case Look::FadeIn: v.tint.a = t; break;
-        case Look::FadeOut: v.tint.a = 1 - t; break;
-        case Look::Flip: v.scale = {std::fabs(std::cos(t * kPi)), 1.0f}; break;
+        case Look::Shake:
+            v.offset.x = size * 0.04f * k * std::sin(t * 8 * kPi) * (1 - t);
+            break;
+        case Look::FadeIn:
+            v.tint.a = t;
+            break;
+        case Look::FadeOut:
+            v.tint.a = 1 - t;
+            break;
+        case Look::Flip:
+            v.scale = {std::fabs(std::cos(t * kPi)), 1.0f};
+            break;
         case Look::Zoom: {
             const float s = 1.0f + 0.25f * k * ease(Ease::OutQuad, t);
             v.scale = {s, s};
             break;
         }
-        case Look::Spin: v.rotation = 360.0f * t; break;
+        case Look::Spin:
+            v.rotation = 360.0f * t;
+            break;
         case Look::Unzoom: {
             const float s = 1.0f + 0.25f * k * (1.0f - ease(Ease::OutQuad, t));
             v.scale = {s, s};

@@ -12,23 +12,23 @@ namespace eng {
 
 enum class Look {
     None,
-    Idle,     // slow breathing
-    Walk,     // bobbing steps
-    Jump,     // one hop
-    Hit,      // white flash and a recoil away from the facing
-    Die,      // fades out and sinks
-    Lunge,    // dashes forward and back (attacks)
-    Glow,     // pulses bright (casting)
-    Rest,     // sitting, slow sway
-    Pop,      // grows from nothing with a small overshoot
-    Pulse,    // repeating gentle scale pulse
-    Shake,    // quick side-to-side shake
+    Idle,   // slow breathing
+    Walk,   // bobbing steps
+    Jump,   // one hop
+    Hit,    // white flash and a recoil away from the facing
+    Die,    // fades out and sinks
+    Lunge,  // dashes forward and back (attacks)
+    Glow,   // pulses bright (casting)
+    Rest,   // sitting, slow sway
+    Pop,    // grows from nothing with a small overshoot
+    Pulse,  // repeating gentle scale pulse
+    Shake,  // quick side-to-side shake
     FadeIn,
     FadeOut,
-    Flip,     // turns over around the vertical axis (a card)
-    Zoom,     // grows a little and stays
-    Spin,     // turns around
-    Unzoom,   // starts at Zoom's size and settles back to normal
+    Flip,    // turns over around the vertical axis (a card)
+    Zoom,    // grows a little and stays
+    Spin,    // turns around
+    Unzoom,  // starts at Zoom's size and settles back to normal
 };
 
 struct StateDef {

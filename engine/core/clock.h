@@ -16,9 +16,9 @@ public:
     // Advances by one frame of `real_dt` seconds; returns how many fixed steps are due.
     int advance(double real_dt);
 
-    double delta_time() const { return delta_; }            // scaled frame duration
+    double delta_time() const { return delta_; }  // scaled frame duration
     double unscaled_delta_time() const { return real_delta_; }
-    double time() const { return time_; }                    // scaled game clock
+    double time() const { return time_; }  // scaled game clock
     double unscaled_time() const { return real_time_; }
     double fixed_time() const { return fixed_time_; }
     uint64_t frame() const { return frame_; }

@@ -22,8 +22,7 @@ uint64_t fnv(uint64_t h, const void* data, size_t n) {
 
 }  // namespace
 
-Engine::Engine(Platform& platform, std::filesystem::path resource_root, SettingsStore& store,
-               uint64_t seed)
+Engine::Engine(Platform& platform, std::filesystem::path resource_root, SettingsStore& store, uint64_t seed)
     : platform_(platform),
       store_(store),
       scheduler_(clock_),
@@ -128,12 +127,14 @@ bool Engine::open_url(const std::string& url) { return platform_.open_url(url); 
 
 Vec2 Engine::world_to_canvas(Vec2 w) const {
     const float k = camera_.units_to_canvas();
-    return {(w.x - camera_.position.x) * k + camera_.offset.x, (w.y - camera_.position.y) * k + camera_.offset.y};
+    return {(w.x - camera_.position.x) * k + camera_.offset.x,
+            (w.y - camera_.position.y) * k + camera_.offset.y};
 }
 
 Vec2 Engine::canvas_to_world(Vec2 c) const {
     const float k = camera_.units_to_canvas();
-    return {(c.x - camera_.offset.x) / k + camera_.position.x, (c.y - camera_.offset.y) / k + camera_.position.y};
+    return {(c.x - camera_.offset.x) / k + camera_.position.x,
+            (c.y - camera_.offset.y) / k + camera_.position.y};
 }
 
 bool Engine::busy() const {
@@ -228,8 +229,8 @@ void Engine::step(double real_dt) {
 
     if (loading_ && !loading_->done) {
         loading_->steps_done = std::min(loading_->steps_done + 1, loading_->steps_total);
-        loading_->progress = 0.9f * static_cast<float>(loading_->steps_done) /
-                             static_cast<float>(loading_->steps_total);
+        loading_->progress =
+            0.9f * static_cast<float>(loading_->steps_done) / static_cast<float>(loading_->steps_total);
         if (loading_->steps_done >= loading_->steps_total && loading_->allow_activation) {
             loading_->progress = 1.0f;
             loading_->done = true;
@@ -297,7 +298,8 @@ void Engine::build_draw_list() {
         if (n.anchor_y() == AnchorY::Bottom) pos.y -= up_here.parent_size.y * 0.5f;
         if (n.anchor_y() == AnchorY::Top) pos.y += up_here.parent_size.y * 0.5f;
         pos = pos + vis.offset;
-        me.at.center = {up_here.at.center.x + pos.x * up_here.at.scale.x, up_here.at.center.y + pos.y * up_here.at.scale.y};
+        me.at.center = {up_here.at.center.x + pos.x * up_here.at.scale.x,
+                        up_here.at.center.y + pos.y * up_here.at.scale.y};
         const float ps = n.press_scale();
         me.at.scale = up_here.at.scale * n.scale() * vis.scale * ps;
         me.at.tint = up_here.at.tint * vis.tint;
@@ -328,7 +330,8 @@ void Engine::build_draw_list() {
     std::vector<Node*> tops;
     tops.reserve(root_->child_count());
     for (size_t i = 0; i < root_->child_count(); ++i) tops.push_back(root_->child(i));
-    std::stable_sort(tops.begin(), tops.end(), [](const Node* a, const Node* b) { return a->layer() < b->layer(); });
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](const Node* a, const Node* b) { return a->layer() < b->layer(); });
     for (Node* top_ptr : tops) {
         Node& top = *top_ptr;
         Ctx ctx;

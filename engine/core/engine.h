@@ -61,8 +61,7 @@ public:
     using SceneBuilder = std::function<void(Engine&, Node& root)>;
     using Template = std::function<std::unique_ptr<Node>(Engine&)>;
 
-    Engine(Platform& platform, std::filesystem::path resource_root, SettingsStore& store,
-           uint64_t seed);
+    Engine(Platform& platform, std::filesystem::path resource_root, SettingsStore& store, uint64_t seed);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -47,7 +47,7 @@ struct Viewport {
     static constexpr float kCanvasW = 1920.0f;
     static constexpr float kCanvasH = 1080.0f;
     Vec2 window{1920, 1080};
-    float scale = 1.0f;     // window pixels per canvas unit
+    float scale = 1.0f;        // window pixels per canvas unit
     Vec2 visible{1920, 1080};  // canvas units visible in the window
 
     void resize(Vec2 window_px);

@@ -31,12 +31,10 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
     static constexpr Color rgb(uint32_t hex, float alpha = 1.0f) {
         return {static_cast<float>((hex >> 16) & 0xFF) / 255.0f,
-                static_cast<float>((hex >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(hex & 0xFF) / 255.0f, alpha};
+                static_cast<float>((hex >> 8) & 0xFF) / 255.0f, static_cast<float>(hex & 0xFF) / 255.0f,
+                alpha};
     }
-    constexpr Color operator*(const Color& o) const {
-        return {r * o.r, g * o.g, b * o.b, a * o.a};
-    }
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
 };
 
 inline constexpr Color kWhite{1, 1, 1, 1};

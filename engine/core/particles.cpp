@@ -24,7 +24,8 @@ void Particles::emit(int n) {
     for (int i = 0; i < n; ++i) {
         Vec2 p{0, 0};
         switch (def_.shape) {
-            case EmitShape::Point: break;
+            case EmitShape::Point:
+                break;
             case EmitShape::Circle: {
                 const float a = rng_.range(0.0f, 6.2831853f);
                 const float r = def_.extent.x * std::sqrt(rng_.range(0.0f, 1.0f));
@@ -39,11 +40,15 @@ void Particles::emit(int n) {
             case EmitShape::Box:
                 p = {rng_.range(-def_.extent.x, def_.extent.x), rng_.range(-def_.extent.y, def_.extent.y)};
                 break;
-            case EmitShape::Line: p = {rng_.range(-def_.extent.x, def_.extent.x), 0}; break;
+            case EmitShape::Line:
+                p = {rng_.range(-def_.extent.x, def_.extent.x), 0};
+                break;
         }
         const float ang = (def_.angle + rng_.range(-def_.spread * 0.5f, def_.spread * 0.5f)) * 0.0174533f;
         const float sp = rng_.range(def_.speed_min, def_.speed_max);
-        parts_.push_back({p + def_.origin, {std::cos(ang) * sp, std::sin(ang) * sp}, 0.0f,
+        parts_.push_back({p + def_.origin,
+                          {std::cos(ang) * sp, std::sin(ang) * sp},
+                          0.0f,
                           rng_.range(def_.life_min, def_.life_max)});
     }
 }
@@ -78,9 +83,10 @@ void Particles::draw(const Placement& at, DrawList& out) {
         const float s = lerp(def_.size_start, def_.size_end);
         cmd.dst = {{at.center.x + p.pos.x * at.scale.x, at.center.y + p.pos.y * at.scale.y},
                    {s * at.scale.x, s * at.scale.y}};
-        cmd.color = Color{lerp(def_.color_start.r, def_.color_end.r), lerp(def_.color_start.g, def_.color_end.g),
-                          lerp(def_.color_start.b, def_.color_end.b), lerp(def_.color_start.a, def_.color_end.a)} *
-                    at.tint;
+        cmd.color =
+            Color{lerp(def_.color_start.r, def_.color_end.r), lerp(def_.color_start.g, def_.color_end.g),
+                  lerp(def_.color_start.b, def_.color_end.b), lerp(def_.color_start.a, def_.color_end.a)} *
+            at.tint;
         if (cmd.color.a > 0.0f) out.cmds.push_back(std::move(cmd));
     }
 }

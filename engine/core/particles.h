@@ -15,20 +15,20 @@ enum class EmitShape { Point, Circle, Ring, Box, Line };
 
 struct EmitterDef {
     EmitShape shape = EmitShape::Point;
-    Vec2 extent{0, 0};        // radius (x) for circle/ring, half size for box/line
-    Vec2 origin{0, 0};        // centre of the shape, relative to the node
-    int burst = 20;           // particles at play()
-    float rate = 0.0f;        // particles per second while playing (0: burst only)
-    float duration = 0.0f;    // seconds of emission for a rate emitter (0: until stop())
+    Vec2 extent{0, 0};      // radius (x) for circle/ring, half size for box/line
+    Vec2 origin{0, 0};      // centre of the shape, relative to the node
+    int burst = 20;         // particles at play()
+    float rate = 0.0f;      // particles per second while playing (0: burst only)
+    float duration = 0.0f;  // seconds of emission for a rate emitter (0: until stop())
     float life_min = 0.4f, life_max = 0.8f;
     float speed_min = 100.0f, speed_max = 200.0f;  // node units per second
-    float angle = 90.0f;      // direction, degrees (90 = up)
-    float spread = 360.0f;    // total cone, degrees
+    float angle = 90.0f;                           // direction, degrees (90 = up)
+    float spread = 360.0f;                         // total cone, degrees
     Vec2 gravity{0, 0};
     float size_start = 18.0f, size_end = 4.0f;
     Color color_start{1, 1, 1, 1};
     Color color_end{1, 1, 1, 0};
-    std::string sprite;       // picture instead of a dot
+    std::string sprite;  // picture instead of a dot
 };
 
 class Particles : public Graphic {

@@ -14,16 +14,16 @@ enum class DrawKind : uint8_t { Image, Text, Rect, Dot };
 
 struct DrawCmd {
     DrawKind kind = DrawKind::Rect;
-    int image = -1;          // resource id for images (-1: the missing-picture placeholder)
-    std::string text;        // text run (UTF-8) for Text
-    int font_size = 0;       // canvas units
+    int image = -1;     // resource id for images (-1: the missing-picture placeholder)
+    std::string text;   // text run (UTF-8) for Text
+    int font_size = 0;  // canvas units
     bool italic = false;
-    Rect dst;                // where, in canvas units
-    Vec2 uv_min{0, 0};       // part of the picture (fill amounts crop it)
+    Rect dst;           // where, in canvas units
+    Vec2 uv_min{0, 0};  // part of the picture (fill amounts crop it)
     Vec2 uv_max{1, 1};
-    Color color;             // tint and opacity
-    float flash = 0.0f;      // 0..1 towards white
-    float rotation = 0.0f;   // degrees, counter-clockwise
+    Color color;            // tint and opacity
+    float flash = 0.0f;     // 0..1 towards white
+    float rotation = 0.0f;  // degrees, counter-clockwise
 };
 
 struct DrawList {

@@ -25,9 +25,7 @@ public:
     // Picture id for drawing; -1 when the picture is missing (logged once).
     int image(const std::string& path);
     const std::string& image_path(int id) const { return images_[static_cast<size_t>(id)].path; }
-    const std::filesystem::path& image_file(int id) const {
-        return images_[static_cast<size_t>(id)].file;
-    }
+    const std::filesystem::path& image_file(int id) const { return images_[static_cast<size_t>(id)].file; }
     std::filesystem::path image_file_2x(int id) const;
     // Size in canvas units (pixels of the 1x picture); a missing picture is 64x64.
     Vec2 image_size(int id) const;

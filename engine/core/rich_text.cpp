@@ -41,9 +41,7 @@ std::vector<TextRun> parse_rich_text(std::string_view src, Color base_color, int
     int italic_depth = 0;
     std::string pending;
 
-    auto current = [&] {
-        return TextRun{"", colors.back().color, sizes.back(), italic_depth > 0, false};
-    };
+    auto current = [&] { return TextRun{"", colors.back().color, sizes.back(), italic_depth > 0, false}; };
     auto flush = [&] {
         if (pending.empty()) return;
         TextRun r = current();
@@ -74,7 +72,8 @@ std::vector<TextRun> parse_rich_text(std::string_view src, Color base_color, int
         if (ch == '<') {
             const size_t close = src.find('>', i + 1);
             const size_t next_open = src.find('<', i + 1);
-            if (close != std::string_view::npos && (next_open == std::string_view::npos || close < next_open)) {
+            if (close != std::string_view::npos &&
+                (next_open == std::string_view::npos || close < next_open)) {
                 const std::string_view tag = src.substr(i + 1, close - i - 1);
                 bool handled = true;
                 if (tag.starts_with("color=")) {
@@ -94,7 +93,8 @@ std::vector<TextRun> parse_rich_text(std::string_view src, Color base_color, int
                 } else if (tag.starts_with("size=")) {
                     if (auto n = parse_size(tag.substr(5))) {
                         flush();
-                        sizes.push_back(std::max(1, static_cast<int>(static_cast<float>(*n) * tag_scale + 0.5f)));
+                        sizes.push_back(
+                            std::max(1, static_cast<int>(static_cast<float>(*n) * tag_scale + 0.5f)));
                     } else {
                         handled = false;
                     }

@@ -23,7 +23,8 @@ struct TextRun {
 
 // `tag_scale` multiplies the sizes given in <size=n> tags (texts written for another
 // text scale keep their proportions).
-std::vector<TextRun> parse_rich_text(std::string_view source, Color base_color, int base_size, float tag_scale = 1.0f);
+std::vector<TextRun> parse_rich_text(std::string_view source, Color base_color, int base_size,
+                                     float tag_scale = 1.0f);
 
 // The text without its tags, as a player would read it (line breaks as "\n").
 std::string plain_text(std::string_view source);

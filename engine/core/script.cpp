@@ -17,12 +17,14 @@ namespace {
 // Commands and their argument counts (min, max; -1 = free text after the first).
 const std::map<std::string, std::pair<int, int>>& commands() {
     static const std::map<std::string, std::pair<int, int>> k = {
-        {"press", {1, 1}},        {"tap", {2, 2}},           {"key", {1, 1}},
-        {"wait", {1, 1}},         {"frames", {1, 1}},        {"wait-shown", {1, 2}},
-        {"expect-text", {1, -1}}, {"expect-shown", {1, 1}},  {"expect-hidden", {1, 1}},
-        {"expect-interactable", {2, 2}}, {"expect-store", {2, 2}}, {"set-store", {2, 2}},
-        {"expect-sound", {1, 1}}, {"expect-log", {1, -1}},   {"screenshot", {1, 1}},
-        {"quit", {0, 0}},
+        {"press", {1, 1}},         {"tap", {2, 2}},
+        {"key", {1, 1}},           {"wait", {1, 1}},
+        {"frames", {1, 1}},        {"wait-shown", {1, 2}},
+        {"expect-text", {1, -1}},  {"expect-shown", {1, 1}},
+        {"expect-hidden", {1, 1}}, {"expect-interactable", {2, 2}},
+        {"expect-store", {2, 2}},  {"set-store", {2, 2}},
+        {"expect-sound", {1, 1}},  {"expect-log", {1, -1}},
+        {"screenshot", {1, 1}},    {"quit", {0, 0}},
     };
     return k;
 }
@@ -65,7 +67,10 @@ ScriptRunner::ScriptRunner(std::string file_name, const std::string& source) : f
         const auto [min, max] = cmd->second;
         if (static_cast<int>(l.args.size()) < min || (max >= 0 && static_cast<int>(l.args.size()) > max)) {
             fail(l, "\"" + l.op + "\" takes " + std::to_string(min) +
-                        (max == min ? "" : max < 0 ? " or more" : " to " + std::to_string(max)) + " argument(s)");
+                        (max == min ? ""
+                         : max < 0  ? " or more"
+                                    : " to " + std::to_string(max)) +
+                        " argument(s)");
             return;
         }
         if (max < 0 && !l.args.empty()) {
@@ -196,7 +201,8 @@ bool ScriptRunner::run(const Line& l, Engine& e) {
         const bool want = l.args[1] == "yes" || l.args[1] == "true";
         if (!want && l.args[1] != "no" && l.args[1] != "false") return fail(l, "expected yes or no");
         if (b->interactable() != want) {
-            return fail(l, std::string("\"") + l.args[0] + "\" is " + (b->interactable() ? "" : "not ") + "interactable");
+            return fail(l, std::string("\"") + l.args[0] + "\" is " + (b->interactable() ? "" : "not ") +
+                               "interactable");
         }
         return true;
     }
@@ -208,7 +214,8 @@ bool ScriptRunner::run(const Line& l, Engine& e) {
             return true;
         }
         const int32_t got = e.store().get_int(l.args[0]);
-        if (got != *v) return fail(l, "\"" + l.args[0] + "\" is " + std::to_string(got) + ", expected " + l.args[1]);
+        if (got != *v)
+            return fail(l, "\"" + l.args[0] + "\" is " + std::to_string(got) + ", expected " + l.args[1]);
         return true;
     }
     if (op == "expect-sound") {

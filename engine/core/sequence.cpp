@@ -110,15 +110,13 @@ void Scheduler::stop_owned_by(const Behaviour* owner) {
 }
 
 bool Scheduler::is_running(uint64_t id) const {
-    return std::any_of(records_.begin(), records_.end(), [id](const auto& r) {
-        return r->id == id && !r->done && !r->cancelled;
-    });
+    return std::any_of(records_.begin(), records_.end(),
+                       [id](const auto& r) { return r->id == id && !r->done && !r->cancelled; });
 }
 
 size_t Scheduler::count() const {
-    return static_cast<size_t>(std::count_if(records_.begin(), records_.end(), [](const auto& r) {
-        return !r->done && !r->cancelled;
-    }));
+    return static_cast<size_t>(std::count_if(records_.begin(), records_.end(),
+                                             [](const auto& r) { return !r->done && !r->cancelled; }));
 }
 
 void Scheduler::collect() {
@@ -150,10 +148,18 @@ void Scheduler::resume_ready() {
         if (r->wait_frame >= frame) continue;  // waits last at least one frame
         bool ready = false;
         switch (r->kind) {
-            case WaitKind::Frame: ready = true; break;
-            case WaitKind::Time: ready = clock_.time() + 1e-9 >= r->wake_time; break;
-            case WaitKind::RealTime: ready = clock_.unscaled_time() + 1e-9 >= r->wake_time; break;
-            case WaitKind::Until: ready = !r->predicate || r->predicate(); break;
+            case WaitKind::Frame:
+                ready = true;
+                break;
+            case WaitKind::Time:
+                ready = clock_.time() + 1e-9 >= r->wake_time;
+                break;
+            case WaitKind::RealTime:
+                ready = clock_.unscaled_time() + 1e-9 >= r->wake_time;
+                break;
+            case WaitKind::Until:
+                ready = !r->predicate || r->predicate();
+                break;
         }
         if (ready) run(*r);
     }

@@ -9,9 +9,12 @@ namespace eng {
 float ease(Ease e, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InQuad: return t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InQuad:
+            return t * t;
         case Ease::OutBack: {
             // Overshoots a little past the end and settles back onto it.
             constexpr float c1 = 1.70158f;
@@ -24,8 +27,8 @@ float ease(Ease e, float t) {
     return t;
 }
 
-void Tweens::to(Node& node, Target target, Vec2 end, double duration, Ease e,
-                std::function<void()> done, bool real_time) {
+void Tweens::to(Node& node, Target target, Vec2 end, double duration, Ease e, std::function<void()> done,
+                bool real_time) {
     const Vec2 from = target == Target::Position ? node.position() : node.scale();
     std::erase_if(items_, [&](const Item& it) { return it.node == &node && it.target == target; });
     items_.push_back({&node, target, from, end, duration, 0.0, e, real_time, std::move(done)});

@@ -20,9 +20,7 @@ void Image::awake() {
     if (native_pending_) set_native_size();
 }
 
-void Image::resolve() {
-    image_id_ = sprite_.empty() ? -1 : engine().resources().image(sprite_);
-}
+void Image::resolve() { image_id_ = sprite_.empty() ? -1 : engine().resources().image(sprite_); }
 
 bool Image::missing() const { return image_id_ == -1 && !sprite_.empty(); }
 
@@ -67,7 +65,8 @@ void Image::draw(const Placement& at, DrawList& out) {
                 cmd.dst.size.y = size.y * fill_;
                 cmd.dst.center.y = at.center.y - size.y * 0.5f + cmd.dst.size.y * 0.5f;
                 break;
-            case FillMethod::None: break;
+            case FillMethod::None:
+                break;
         }
     }
     if (cmd.color.a <= 0.0f) return;
@@ -118,8 +117,8 @@ std::vector<std::string> break_units(const std::string& s) {
         const auto c = static_cast<unsigned char>(s[i]);
         size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
         len = std::min(len, s.size() - i);
-        const bool wordy = c < 0x80 && (std::isalnum(c) || c == '\'' || c == '-' || c == '.' ||
-                                        c == ',' || c == '!' || c == '?' || c == '%');
+        const bool wordy = c < 0x80 && (std::isalnum(c) || c == '\'' || c == '-' || c == '.' || c == ',' ||
+                                        c == '!' || c == '?' || c == '%');
         if (wordy) {
             word.append(s, i, len);
         } else {
@@ -141,9 +140,8 @@ const std::vector<Text::Line>& Text::layout() {
     laid_width_ = wrap;
     lines_.clear();
     TextMeasurer& m = engine().text_measurer();
-    std::vector<TextRun> runs =
-        rich_ ? parse_rich_text(text_, color_, size_, tag_scale_)
-              : std::vector<TextRun>{TextRun{text_, color_, size_, false, false}};
+    std::vector<TextRun> runs = rich_ ? parse_rich_text(text_, color_, size_, tag_scale_)
+                                      : std::vector<TextRun>{TextRun{text_, color_, size_, false, false}};
     lines_.emplace_back();
     auto new_line = [&] {
         if (lines_.back().height <= 0) lines_.back().height = static_cast<float>(size_) * 1.25f;
@@ -200,9 +198,15 @@ void Text::draw(const Placement& at, DrawList& out) {
         const float base_y = y - l.height * 0.5f;
         float start;
         switch (align_) {
-            case Align::Left: start = box_w > 0 ? -box_w * 0.5f : 0; break;
-            case Align::Right: start = box_w > 0 ? box_w * 0.5f - l.width : -l.width; break;
-            default: start = -l.width * 0.5f; break;
+            case Align::Left:
+                start = box_w > 0 ? -box_w * 0.5f : 0;
+                break;
+            case Align::Right:
+                start = box_w > 0 ? box_w * 0.5f - l.width : -l.width;
+                break;
+            default:
+                start = -l.width * 0.5f;
+                break;
         }
         for (const auto& s : l.segments) {
             DrawCmd cmd;

@@ -13,8 +13,8 @@ namespace eng {
 
 // Where a node ends up on the canvas this frame, with everything inherited.
 struct Placement {
-    Vec2 center;        // canvas units
-    Vec2 scale{1, 1};   // accumulated scale, times canvas units per node unit
+    Vec2 center;       // canvas units
+    Vec2 scale{1, 1};  // accumulated scale, times canvas units per node unit
     Color tint{1, 1, 1, 1};
     float flash = 0.0f;
     float rotation = 0.0f;
@@ -56,7 +56,7 @@ protected:
 private:
     void resolve();
     std::string sprite_;
-    int image_id_ = -2;  // -2 unresolved, -1 missing
+    int image_id_ = -2;            // -2 unresolved, -1 missing
     bool native_pending_ = false;  // set_native_size() before the scene was live
     Color color_{1, 1, 1, 1};
     float fill_ = 1.0f;
@@ -90,7 +90,7 @@ public:
         Color color;
         int size;
         bool italic;
-        float x;      // left edge from the line's start, node units
+        float x;  // left edge from the line's start, node units
         float width;
     };
     struct Line {

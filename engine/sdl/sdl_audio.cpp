@@ -92,7 +92,8 @@ void SdlAudio::set_volume(int source, float volume) {
     RecordingAudio::set_volume(source, volume);
     if (!open_) return;
     if (source == music_source_) Mix_VolumeMusic(mix_volume(volume));
-    if (auto it = channel_of_.find(source); it != channel_of_.end()) Mix_Volume(it->second, mix_volume(volume));
+    if (auto it = channel_of_.find(source); it != channel_of_.end())
+        Mix_Volume(it->second, mix_volume(volume));
 }
 
 void SdlAudio::pause(int source) {

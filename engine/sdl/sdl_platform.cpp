@@ -104,16 +104,19 @@ bool SdlPlatform::poll(Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: keep_running = false; break;
+            case SDL_QUIT:
+                keep_running = false;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 input.push_pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                                   vp_.to_canvas({static_cast<float>(e.button.x) * kx, static_cast<float>(e.button.y) * ky}));
+                                   vp_.to_canvas({static_cast<float>(e.button.x) * kx,
+                                                  static_cast<float>(e.button.y) * ky}));
                 break;
             case SDL_MOUSEMOTION:
-                input.push_pointer(PointerPhase::Move,
-                                   vp_.to_canvas({static_cast<float>(e.motion.x) * kx, static_cast<float>(e.motion.y) * ky}));
+                input.push_pointer(PointerPhase::Move, vp_.to_canvas({static_cast<float>(e.motion.x) * kx,
+                                                                      static_cast<float>(e.motion.y) * ky}));
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.push_key(key_name(e.key.keysym.sym));
@@ -123,10 +126,18 @@ bool SdlPlatform::poll(Input& input) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.push_lifecycle("focus_gained");
                 dirty_ = true;
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: input.push_lifecycle("background"); break;
-            case SDL_APP_DIDENTERFOREGROUND: input.push_lifecycle("foreground"); break;
-            case SDL_APP_TERMINATING: input.push_lifecycle("background"); keep_running = false; break;
-            default: break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                input.push_lifecycle("background");
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                input.push_lifecycle("foreground");
+                break;
+            case SDL_APP_TERMINATING:
+                input.push_lifecycle("background");
+                keep_running = false;
+                break;
+            default:
+                break;
         }
     }
     return keep_running;

@@ -45,7 +45,8 @@ SDL_Texture* SdlRasterizer::placeholder() {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const bool on = ((x / 4) + (y / 4)) % 2 == 0;
-            px[y * (s->pitch / 4) + x] = on ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 40, 0, 40, 255);
+            px[y * (s->pitch / 4) + x] =
+                on ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 40, 0, 40, 255);
         }
     }
     placeholder_ = SDL_CreateTextureFromSurface(r_, s);
@@ -133,8 +134,12 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
         SDL_Rect src{0, 0, 0, 0};
         bool use_src = false;
         switch (c.kind) {
-            case DrawKind::Rect: tex = white(); break;
-            case DrawKind::Dot: tex = dot(); break;
+            case DrawKind::Rect:
+                tex = white();
+                break;
+            case DrawKind::Dot:
+                tex = dot();
+                break;
             case DrawKind::Image: {
                 tex = image(c.image, dense);
                 if (c.uv_min.x > 0 || c.uv_min.y > 0 || c.uv_max.x < 1 || c.uv_max.y < 1) {
@@ -149,7 +154,8 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
                 break;
             }
             case DrawKind::Text: {
-                const int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(c.font_size) * vp.scale)));
+                const int px =
+                    std::max(4, static_cast<int>(std::lround(static_cast<float>(c.font_size) * vp.scale)));
                 int w = 0, h = 0;
                 tex = text(c.text, px, c.italic, &w, &h);
                 if (!tex) continue;

@@ -36,11 +36,20 @@ eng::Button* Battle_Options::ButtonAt(eng::Node* row, size_t i) const {
 void Battle_Options::isSelect(int x) {
     if (Teaching() > 998) {
         switch (x) {
-            case 0: Select_Attack(); break;
-            case 1: Select_Item(); break;
-            case 2: Select_Character(); break;
-            case 3: Battle->Runaway(true); break;
-            default: break;
+            case 0:
+                Select_Attack();
+                break;
+            case 1:
+                Select_Item();
+                break;
+            case 2:
+                Select_Character();
+                break;
+            case 3:
+                Battle->Runaway(true);
+                break;
+            default:
+                break;
         }
         return;
     }
@@ -77,7 +86,8 @@ void Battle_Options::Select_Attack() {
             eng::Node* bn = team_row->child(static_cast<size_t>(i));
             if (!bn) continue;
             bn->set_active(i < j);
-            if (auto* b = bn->get<eng::Button>()) b->set_interactable(i < j && Battle->Topic->Score.Unleashed <= 0);
+            if (auto* b = bn->get<eng::Button>())
+                b->set_interactable(i < j && Battle->Topic->Score.Unleashed <= 0);
         }
     }
     if (Action_Skill) Action_Skill->set_active(true);
@@ -195,7 +205,8 @@ void Battle_Options::Use_Item(int x) {
                 p->CURE_HIT(p->PHYSICAL + 40);
                 play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (Game->Mission) Game->Mission->judgmentMission(4, 1);

@@ -19,7 +19,8 @@ public:
     _05_BattleControl* Battle = nullptr;
     eng::Node* Action_Bar = nullptr;
     eng::Node* Action_Group = nullptr;
-    eng::Node* Action_Skill = nullptr;      // child 0: row of hero skills (buttons 0 attack, 1..3), child 1: team skills
+    eng::Node* Action_Skill =
+        nullptr;  // child 0: row of hero skills (buttons 0 attack, 1..3), child 1: team skills
     eng::Node* Action_Item = nullptr;       // child 0 / child 0: nine item buttons (items 2..10)
     eng::Node* Action_Character = nullptr;  // child 0: six hero buttons, child 6 the leader marker
     eng::Node* Conduct_Group = nullptr;

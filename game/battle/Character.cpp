@@ -7,10 +7,10 @@
 #include "engine/core/settings_store.h"
 #include "game/battle/Bar_Group.h"
 #include "game/battle/Buff_Group.h"
+#include "game/battle/Player.h"
 #include "game/battle/UIShake.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/battle/_06_DamageTextControl.h"
-#include "game/battle/Player.h"
 #include "game/core/_00_GameControl.h"
 #include "game/missions/Achievement_Page.h"
 #include "game/missions/Mission_Page.h"
@@ -110,7 +110,8 @@ void Character::MANA_HIT(int value) {
 void Character::ReHP() {
     if (Bar) {
         if (Bar->HP_Bar) {
-            Bar->HP_Bar->set_fill_amount(MAXHP > 0 ? static_cast<float>(hp_) / static_cast<float>(MAXHP) : 0.0f);
+            Bar->HP_Bar->set_fill_amount(MAXHP > 0 ? static_cast<float>(hp_) / static_cast<float>(MAXHP)
+                                                   : 0.0f);
             Bar->HP_Bar->set_color(hp_ > REDHP() ? theGreen : theRed);
         }
         if (Bar->HP_Text) Bar->HP_Text->set_text(std::to_string(hp_));

@@ -6,9 +6,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
+#include "game/battle/_05_BattleControl.h"
 #include "game/battle/_06_DamageTextControl.h"
 #include "game/battle/_07_EffectsControl.h"
-#include "game/battle/_05_BattleControl.h"
 #include "game/core/_00_GameControl.h"
 #include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
@@ -33,7 +33,8 @@ void PlayerChar::Pose(bool resting) {
     if (!model) return;
     if (auto* img = model->get<eng::Image>()) img->set_sprite(resting ? RestSprite : FightSprite);
     // The sitting figure is square, the standing one 4:5; both stand on the same ground.
-    const eng::Vec2 size = resting ? eng::Vec2{kFigureWidth, kFigureWidth} : eng::Vec2{kFigureWidth, kFigureHeight};
+    const eng::Vec2 size =
+        resting ? eng::Vec2{kFigureWidth, kFigureWidth} : eng::Vec2{kFigureWidth, kFigureHeight};
     model->set_size(size);
     model->set_position({0.0f, size.y * 0.5f - 0.8f});
     // A decoration drawn over the figure (Jaeyeol's hat) follows the pose.
@@ -72,7 +73,8 @@ void Player::Enter_Rest() {
         eng::Node& fig = Hero[i]->node();
         engine().tweens().cancel(fig);
         // Locked heroes shrink to nothing (a negative stored value counts as locked).
-        const float unlocked = static_cast<float>(std::clamp(store.get_int("UnlockChar_" + std::to_string(i)), 0, 1));
+        const float unlocked =
+            static_cast<float>(std::clamp(store.get_int("UnlockChar_" + std::to_string(i)), 0, 1));
         fig.set_position(Rest_Pos[i]);
         fig.set_scale(Rest_Scale[i] * unlocked);
         Hero[i]->Pose(true);
@@ -134,16 +136,20 @@ void Player::NOWHERO(int h) {
         }
     }
     const int col = _03_Language::column(engine().store().get_int("Language"));
-    if (MyName && Game && Game->Lang) MyName->set_text(Game->Lang->PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    if (MyName && Game && Game->Lang)
+        MyName->set_text(Game->Lang->PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     if (Hero[static_cast<size_t>(h)] && Hero[static_cast<size_t>(h)]->node().child(0)) {
         anim = Hero[static_cast<size_t>(h)]->node().child(0)->get<eng::Animator>();
     }
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = SkillButtons[static_cast<size_t>(s - 1)];
         if (!b) continue;
-        if (auto* icon = b->get<eng::Image>()) icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
+        if (auto* icon = b->get<eng::Image>())
+            icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
         if (eng::Node* name = b->find("Name"); name && Game && Game->Lang) {
-            if (auto* t = name->get<eng::Text>()) t->set_text(Game->Lang->SkillName_Dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)][static_cast<size_t>(col)]);
+            if (auto* t = name->get<eng::Text>())
+                t->set_text(Game->Lang->SkillName_Dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
+                                                     [static_cast<size_t>(col)]);
         }
         if (eng::Node* cost = b->find("Cost"); cost && Game && Game->Value) {
             if (auto* t = cost->get<eng::Text>()) t->set_text(std::to_string(Game->Value->mana_cost(h, s)));
@@ -176,7 +182,8 @@ void Player::Action() {
         engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
         const int r = engine().random().range(0, 100);
         if (r < chance) {
-            if (Battle && Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(0, 3), local_position());
+            if (Battle && Battle->FX)
+                _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(0, 3), local_position());
             if (Game && Game->Music) Game->Music->SEPlay("ManaUp");
             gain += 1;
         }

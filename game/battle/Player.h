@@ -35,8 +35,12 @@ public:
     Page_Character* page_char = nullptr;
     jq::PlayerSkill* PlayerSkill = nullptr;
     std::array<PlayerChar*, 6> Hero{};
-    std::array<eng::Vec2, 6> Rest_Pos = {{{-0.317f, 0.0f}, {2.588f, 1.185f}, {2.685f, -0.93f},
-                                          {0.6f, -1.15f}, {3.611f, 0.229f}, {0.58f, 1.66f}}};
+    std::array<eng::Vec2, 6> Rest_Pos = {{{-0.317f, 0.0f},
+                                          {2.588f, 1.185f},
+                                          {2.685f, -0.93f},
+                                          {0.6f, -1.15f},
+                                          {3.611f, 0.229f},
+                                          {0.58f, 1.66f}}};
     std::array<eng::Vec2, 6> Rest_Scale = {{{1, 1}, {-1, 1}, {-1, 1}, {1, 1}, {-1, 1}, {1, 1}}};
     eng::Node* Campfire = nullptr;
     // Hero-skill buttons 1..3 of the command menu and the hero's gauge marker face.

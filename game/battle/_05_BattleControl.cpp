@@ -7,9 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
+#include "game/battle/Bar_Group.h"
 #include "game/battle/Battle_Options.h"
 #include "game/battle/Buff_Group.h"
-#include "game/battle/Bar_Group.h"
 #include "game/battle/Player.h"
 #include "game/battle/UIShake.h"
 #include "game/battle/Victory.h"
@@ -61,19 +61,36 @@ std::string _05_BattleControl::EnemyName(int stage, int k) const {
     const bool tutorial = Teaching() < 999;
     auto row = [&](int r) { return EnemyValue->Level_Enemy[static_cast<size_t>(r)][static_cast<size_t>(k)]; };
     switch (stage) {
-        case 0: case 1: case 2: return tutorial ? "Enemy_0" : row(0);
-        case 3: return "Boss_0";
-        case 4: case 5: return row(1);
-        case 6: return "Boss_1";
-        case 7: return row(2);
-        case 8: return "Boss_2";
-        case 9: case 10: return row(3);
-        case 11: return "Boss_3";
-        case 12: return row(4);
-        case 13: return "Boss_4";
-        case 14: return row(5);
-        case 15: return "Boss_5";
-        default: return {};
+        case 0:
+        case 1:
+        case 2:
+            return tutorial ? "Enemy_0" : row(0);
+        case 3:
+            return "Boss_0";
+        case 4:
+        case 5:
+            return row(1);
+        case 6:
+            return "Boss_1";
+        case 7:
+            return row(2);
+        case 8:
+            return "Boss_2";
+        case 9:
+        case 10:
+            return row(3);
+        case 11:
+            return "Boss_3";
+        case 12:
+            return row(4);
+        case 13:
+            return "Boss_4";
+        case 14:
+            return row(5);
+        case 15:
+            return "Boss_5";
+        default:
+            return {};
     }
 }
 
@@ -104,7 +121,8 @@ bool _05_BattleControl::CloneEnemy() {
     engine().log().line("隨機怪物編碼=" + std::to_string(k));
     const std::string name = EnemyName(Level_Number, k);
     const std::string resource = "Enemy/" + name;
-    eng::Node* made = engine().has_template(resource) ? engine().instantiate(resource, *EnemyHolder) : nullptr;
+    eng::Node* made =
+        engine().has_template(resource) ? engine().instantiate(resource, *EnemyHolder) : nullptr;
     m_Enemy = made ? made->get<Enemy>() : nullptr;
     if (!m_Enemy) {
         engine().log().line("這個敵人還不能出戰: " + resource);
@@ -115,7 +133,8 @@ bool _05_BattleControl::CloneEnemy() {
     m_Enemy->Battle = this;
     m_Enemy->node().set_position({kEnemyStartX, 0.0f});
     if (Background) Background->set_position({5.0f, 0.0f});
-    EnemyStatus = m_Enemy->node().child_count() ? m_Enemy->node().child(m_Enemy->node().child_count() - 1) : nullptr;
+    EnemyStatus =
+        m_Enemy->node().child_count() ? m_Enemy->node().child(m_Enemy->node().child_count() - 1) : nullptr;
     return true;
 }
 
@@ -177,7 +196,8 @@ eng::Task _05_BattleControl::Opening() {
     if (ActionBar) {
         ActionBar->set_position({0.0f, 540.0f});
         ActionBar->set_active(true);
-        engine().tweens().to(*ActionBar, eng::Tweens::Target::Position, {0.0f, 415.0f}, 0.8, eng::Ease::OutBack);
+        engine().tweens().to(*ActionBar, eng::Tweens::Target::Position, {0.0f, 415.0f}, 0.8,
+                             eng::Ease::OutBack);
     }
     SetStatusShown(true);
     SetLifeFill(0.0f);
@@ -229,7 +249,10 @@ void _05_BattleControl::Step(Character& c, float z) {
 }
 
 void _05_BattleControl::GOAL() {
-    if (FX) _07_EffectsControl::PlayAt(FX->Turn_FX, isPlayerAction || Player_Action >= kGoal ? m_Player->local_position() : m_Enemy->local_position());
+    if (FX)
+        _07_EffectsControl::PlayAt(FX->Turn_FX, isPlayerAction || Player_Action >= kGoal
+                                                    ? m_Player->local_position()
+                                                    : m_Enemy->local_position());
     isAction = true;
 }
 
@@ -256,7 +279,8 @@ void _05_BattleControl::GetSpeed() {
         const int enemy_factor = (m_Enemy->Buff && m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
         Enemy_Speed = static_cast<float>(enemy_factor * m_Enemy->SPD);
     }
-    start_sequence(endRound_Wait(isPlayerAction ? static_cast<Character*>(m_Player) : static_cast<Character*>(m_Enemy)));
+    start_sequence(
+        endRound_Wait(isPlayerAction ? static_cast<Character*>(m_Player) : static_cast<Character*>(m_Enemy)));
 }
 
 eng::Task _05_BattleControl::endRound_Wait(Character* who) {
@@ -293,7 +317,8 @@ void _05_BattleControl::isAttack(int SkillType) {
         FX->Quiz_FX->node().set_active(true);
         _07_EffectsControl::PlayAt(FX->Quiz_FX, m_Player->local_position());
     }
-    if (m_Player && m_Player->page_char && m_Player->page_char->itemdec) m_Player->page_char->itemdec->node().set_active(false);
+    if (m_Player && m_Player->page_char && m_Player->page_char->itemdec)
+        m_Player->page_char->itemdec->node().set_active(false);
     const bool nora_leads = engine().store().get_int("Leader") == 3 && SkillType == 9;
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
@@ -334,13 +359,15 @@ eng::Task _05_BattleControl::WinSequence() {
     std::string title;
     if (Game && Game->Lang) {
         const int col = _03_Language::column(engine().store().get_int("Language"));
-        const std::string& name = Game->Lang->Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
+        const std::string& name =
+            Game->Lang->Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
         const size_t br = name.find('\n');
         title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
     }
     if (Game && Game->Music) Game->Music->SEPlay("win_good");
     if (victory && Topic) {
-        victory->isVictory(Level_Number, title, Topic->Score.Correct_Score, Topic->Score.Wrong_Score, Topic->Score.Use_Props);
+        victory->isVictory(Level_Number, title, Topic->Score.Correct_Score, Topic->Score.Wrong_Score,
+                           Topic->Score.Use_Props);
     }
     if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
 }
@@ -362,7 +389,8 @@ eng::Task _05_BattleControl::LossSequence() {
 void _05_BattleControl::Runaway(bool Run) {
     if (Run) {
         if (Game && Game->Music) Game->Music->SEPlay("Run");
-        if (m_Player) engine().tweens().to(m_Player->node(), eng::Tweens::Target::Position, {-5.0f, 0.0f}, 1.0);
+        if (m_Player)
+            engine().tweens().to(m_Player->node(), eng::Tweens::Target::Position, {-5.0f, 0.0f}, 1.0);
     } else {
         if (Game && Game->Music) Game->Music->SEPlay("Touch1");
     }

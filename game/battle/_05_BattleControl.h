@@ -55,10 +55,10 @@ public:
     eng::Text* TransitionsText = nullptr;
     eng::Node* Spray_blood = nullptr;
     // Scene references the flow shows and hides.
-    eng::Node* ActionBar = nullptr;     // the action bar (its child 0 holds the markers)
-    eng::Node* EnemyStatus = nullptr;   // set when the enemy is made: its status panel
-    eng::Node* EnemyHolder = nullptr;   // where enemies are created (this object)
-    eng::Node* Background = nullptr;    // the map object of _04_MapControl
+    eng::Node* ActionBar = nullptr;    // the action bar (its child 0 holds the markers)
+    eng::Node* EnemyStatus = nullptr;  // set when the enemy is made: its status panel
+    eng::Node* EnemyHolder = nullptr;  // where enemies are created (this object)
+    eng::Node* Background = nullptr;   // the map object of _04_MapControl
 
     // Starts a battle on a stage (0..15). Returns false, with a log line, when the
     // stage's enemy does not exist yet.
@@ -74,7 +74,6 @@ public:
     std::string EnemyName(int stage, int k) const;
     // True while a battle is on (from Battle_Start to the end of the return).
     bool InBattle() const { return in_battle_; }
-
 
 protected:
     void awake() override;

@@ -49,11 +49,13 @@ void DamageTextRecovery::update() {
     // Rises over its lifetime and fades during the last half second.
     const float k = static_cast<float>(age / kLifetime);
     node().set_position({start_.x, start_.y + 0.6f * std::min(k, 1.0f)});
-    if (auto* g = node().get<eng::Group>()) g->set_alpha(std::clamp(static_cast<float>((kLifetime - age) / 0.5), 0.0f, 1.0f));
+    if (auto* g = node().get<eng::Group>())
+        g->set_alpha(std::clamp(static_cast<float>((kLifetime - age) / 0.5), 0.0f, 1.0f));
     engine().mark_animating();
     if (age <= kLifetime) return;
     if (!DTC) {
-        if (eng::Node* n = engine().root().find_deep("_06_DamageTextControl")) DTC = n->get<_06_DamageTextControl>();
+        if (eng::Node* n = engine().root().find_deep("_06_DamageTextControl"))
+            DTC = n->get<_06_DamageTextControl>();
         return;  // recovers on a later frame
     }
     DTC->Recovery(*this, Type);
@@ -96,8 +98,8 @@ DamageTextRecovery* _06_DamageTextControl::take(int type) {
 }
 
 void _06_DamageTextControl::ReUse(eng::Vec2 position, int Type, int Value) {
-    static const std::array<const char*, 5> kAffix = {"+", "<size=15>MANA</size>\n", "<size=15>POSION</size>\n", "",
-                                                       "<size=18>CRITICAL</size>\n"};
+    static const std::array<const char*, 5> kAffix = {
+        "+", "<size=15>MANA</size>\n", "<size=15>POSION</size>\n", "", "<size=18>CRITICAL</size>\n"};
     if (Type < 0 || Type > 4) return;
     DamageTextRecovery* d = take(Type);
     d->node().set_position(position);

@@ -7,8 +7,8 @@ namespace jq {
 
 namespace {
 constexpr std::array<const char*, 10> kHolderEffects = {
-    "Quiz_FX",  "Jump_FX", "ItemRelieve_FX", "ItemPower_FX",    "ItemHeal_FX",
-    "ItemMana_FX", "Turn_FX", "Unleashed_FX", "SuperHealing_FX", "SmashBash_FX"};
+    "Quiz_FX",     "Jump_FX", "ItemRelieve_FX", "ItemPower_FX",    "ItemHeal_FX",
+    "ItemMana_FX", "Turn_FX", "Unleashed_FX",   "SuperHealing_FX", "SmashBash_FX"};
 }
 
 eng::Particles& make_effect(eng::Node& parent, const std::string& node_name, const std::string& effect_name) {
@@ -30,8 +30,8 @@ void _07_EffectsControl::Build(eng::Node& holder) {
 void _07_EffectsControl::awake() {
     eng::Node& n = node();
     Player_FX = n.child(0);
-    std::array<eng::Particles**, 10> fields = {&Quiz_FX,     &Jump_FX,    &ItemRelieve_FX, &ItemPower_FX,
-                                               &ItemHeal_FX, &ItemMana_FX, &Turn_FX,       &Unleashed_FX,
+    std::array<eng::Particles**, 10> fields = {&Quiz_FX,         &Jump_FX,     &ItemRelieve_FX, &ItemPower_FX,
+                                               &ItemHeal_FX,     &ItemMana_FX, &Turn_FX,        &Unleashed_FX,
                                                &SuperHealing_FX, &SmashBash_FX};
     for (size_t i = 0; i < fields.size(); ++i) {
         eng::Node* c = n.child(i + 1);

@@ -103,9 +103,7 @@ void _00_GameControl::IncInt(const std::string& key, int add) {
     }
 }
 
-bool _00_GameControl::BossLv(int x) {
-    return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15;
-}
+bool _00_GameControl::BossLv(int x) { return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15; }
 
 int _00_GameControl::Star(int x) {
     const eng::SettingsStore& store = engine().store();
@@ -170,8 +168,8 @@ void _00_GameControl::ChangeDay() {
     eng::SettingsStore& store = engine().store();
     const eng::Date today = engine().today();
     // The stored date is only compared, never used to pick anything.
-    if (!keys::IsNewDay(store.get_int(keys::kYear), store.get_int(keys::kMonth),
-                        store.get_int(keys::kDay), today)) {
+    if (!keys::IsNewDay(store.get_int(keys::kYear), store.get_int(keys::kMonth), store.get_int(keys::kDay),
+                        today)) {
         return;
     }
     if (Mission) Mission->ReCreateMission(today.year, today.month, today.day);

@@ -16,7 +16,7 @@
 namespace eng {
 class Text;
 class Animator;
-}
+}  // namespace eng
 
 namespace jq {
 

@@ -50,7 +50,8 @@ void Enemy::GetVaule() {
     const Enemy_Value& v = *Battle->EnemyValue;
     auto& store = engine().store();
     if (isBoss) {
-        const auto& row = v.Boss_Value[static_cast<size_t>(std::clamp(Number, 0, Enemy_Value::kBossRows - 1))];
+        const auto& row =
+            v.Boss_Value[static_cast<size_t>(std::clamp(Number, 0, Enemy_Value::kBossRows - 1))];
         MAXHP = row[0];
         ATK = row[1];
         SPD = row[2];
@@ -61,15 +62,16 @@ void Enemy::GetVaule() {
         SPD = v.Speed(Number, Lv);
         MPRESTORE = 1;
     }
-    engine().log().line("敵人等級=" + std::to_string(Lv) + "、敵方生命=" + std::to_string(MAXHP) + "、攻擊=" +
-                        std::to_string(ATK) + "、速度=" + std::to_string(SPD));
+    engine().log().line("敵人等級=" + std::to_string(Lv) + "、敵方生命=" + std::to_string(MAXHP) +
+                        "、攻擊=" + std::to_string(ATK) + "、速度=" + std::to_string(SPD));
     HP(MAXHP);
     MP(0);
     CRI = 0;
     if (MyName && Game && Game->Lang) {
         const int col = _03_Language::column(store.get_int("Language"));
         const auto& table = isBoss ? Game->Lang->Boss_Name : Game->Lang->Enemy_Name;
-        if (Number >= 0 && static_cast<size_t>(Number) < table.size()) MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
+        if (Number >= 0 && static_cast<size_t>(Number) < table.size())
+            MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
     }
 }
 
@@ -160,7 +162,8 @@ eng::Task Enemy::RangedAttack(double settle) {
     EndAction();
 }
 
-eng::Task Enemy::SkillOpen(const std::string& skill_name, int cost, const char* state, std::optional<float> lunge_x) {
+eng::Task Enemy::SkillOpen(const std::string& skill_name, int cost, const char* state,
+                           std::optional<float> lunge_x) {
     Log(skill_name);
     SetSkillIn(true);
     co_await eng::wait(0.7);

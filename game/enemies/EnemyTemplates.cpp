@@ -14,6 +14,11 @@
 #include "game/enemies/B4_SacredTree.h"
 #include "game/enemies/B5_Tamamo.h"
 #include "game/enemies/E0_SlimeGrass.h"
+#include "game/enemies/E10_Zombie.h"
+#include "game/enemies/E11_Jangseung.h"
+#include "game/enemies/E12_Carb.h"
+#include "game/enemies/E13_Mermaid.h"
+#include "game/enemies/E14_MermaidFreeze.h"
 #include "game/enemies/E1_SlimeFire.h"
 #include "game/enemies/E2_SlimeIce.h"
 #include "game/enemies/E3_SlimeLight.h"
@@ -23,11 +28,6 @@
 #include "game/enemies/E7_Elves.h"
 #include "game/enemies/E8_FoxFire.h"
 #include "game/enemies/E9_FoxIce.h"
-#include "game/enemies/E10_Zombie.h"
-#include "game/enemies/E11_Jangseung.h"
-#include "game/enemies/E12_Carb.h"
-#include "game/enemies/E13_Mermaid.h"
-#include "game/enemies/E14_MermaidFreeze.h"
 #include "game/presentation/Looks.h"
 
 namespace jq {
@@ -112,8 +112,8 @@ eng::Node& build_status_panel(eng::Node& parent, float height, bool hero) {
     return panel;
 }
 
-std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder, Enemy& enemy,
-                                             int number, bool boss) {
+std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder,
+                                             Enemy& enemy, int number, bool boss) {
     enemy.Number = number;
     enemy.isBoss = boss;
     const float size = boss ? 2.7f : 1.8f;

@@ -20,8 +20,8 @@ class Enemy;
 void register_enemy_templates(eng::Engine& engine);
 
 // Builds one enemy object around `enemy` (already holding its class).
-std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder, Enemy& enemy,
-                                             int number, bool boss);
+std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder,
+                                             Enemy& enemy, int number, bool boss);
 
 // A combatant's status panel: child 0 the bars (life fill, mana fill, life read-out),
 // child 1 the seven counter icons with their numbers, child 2 the name. Built in

@@ -20,15 +20,31 @@ public:
     }};
     // Life, attack and speed factors per normal enemy number.
     std::array<std::array<float, 3>, kNormalCount> Monster_Value = {{
-        {1.1f, 1.02f, 1.0f},  {0.97f, 1.12f, 1.06f}, {1.05f, 1.04f, 1.06f}, {1.02f, 1.03f, 1.15f},
-        {1.03f, 1.04f, 1.17f}, {0.98f, 1.13f, 1.11f}, {1.1f, 1.03f, 1.1f},   {1.04f, 1.1f, 1.1f},
-        {0.98f, 1.15f, 1.12f}, {1.15f, 0.98f, 1.12f}, {1.08f, 1.16f, 0.9f},  {1.18f, 1.1f, 0.94f},
-        {1.12f, 1.06f, 1.05f}, {1.07f, 1.07f, 1.16f}, {1.12f, 1.09f, 1.06f},
+        {1.1f, 1.02f, 1.0f},
+        {0.97f, 1.12f, 1.06f},
+        {1.05f, 1.04f, 1.06f},
+        {1.02f, 1.03f, 1.15f},
+        {1.03f, 1.04f, 1.17f},
+        {0.98f, 1.13f, 1.11f},
+        {1.1f, 1.03f, 1.1f},
+        {1.04f, 1.1f, 1.1f},
+        {0.98f, 1.15f, 1.12f},
+        {1.15f, 0.98f, 1.12f},
+        {1.08f, 1.16f, 0.9f},
+        {1.18f, 1.1f, 0.94f},
+        {1.12f, 1.06f, 1.05f},
+        {1.07f, 1.07f, 1.16f},
+        {1.12f, 1.09f, 1.06f},
     }};
     // Maximum life, attack and speed per boss number (row 6 is Nora as an opponent).
     std::array<std::array<int, 3>, kBossRows> Boss_Value = {{
-        {480, 50, 105}, {780, 65, 95}, {1250, 84, 115}, {1830, 112, 110},
-        {2750, 127, 112}, {3500, 140, 141}, {500, 30, 120},
+        {480, 50, 105},
+        {780, 65, 95},
+        {1250, 84, 115},
+        {1830, 112, 110},
+        {2750, 127, 112},
+        {3500, 140, 141},
+        {500, 30, 120},
     }};
 
     // Stat formulas of a normal enemy, in single precision operation by operation.

@@ -7,15 +7,15 @@ namespace {
 constexpr std::array<char32_t, kVowelCount> kVowelJamo = {
     0x314F, 0x3153, 0x3157, 0x315C, 0x3161, 0x3163, 0x3150, 0x3154, 0x315A, 0x315F, 0x3151,
     0x3155, 0x315B, 0x3160, 0x3152, 0x3156, 0x3158, 0x315D, 0x3159, 0x315E, 0x3162};
-constexpr std::array<const char*, kVowelCount> kVowelRoma = {
-    "a",  "eo", "o",  "u",  "eu",  "i",  "ae", "e",  "oe", "wi", "ya",
-    "yeo", "yo", "yu", "yae", "ye", "wa", "wo", "wae", "we", "ui"};
+constexpr std::array<const char*, kVowelCount> kVowelRoma = {"a",   "eo", "o",  "u",  "eu",  "i",  "ae",
+                                                             "e",   "oe", "wi", "ya", "yeo", "yo", "yu",
+                                                             "yae", "ye", "wa", "wo", "wae", "we", "ui"};
 constexpr std::array<char32_t, kConsonantCount> kConsonantJamo = {
     0x3131, 0x3134, 0x3137, 0x3139, 0x3141, 0x3142, 0x3145, 0x3147, 0x3148, 0x314A,
     0x314B, 0x314C, 0x314D, 0x314E, 0x3132, 0x3138, 0x3143, 0x3146, 0x3149};
 constexpr std::array<const char*, kConsonantCount> kConsonantRoma = {
-    "k/g", "n", "t/d", "l/r", "m", "p/b", "s", "ng*", "j", "ch",
-    "k",   "t", "p",   "h",   "kk", "tt", "pp", "ss", "jj"};
+    "k/g", "n", "t/d", "l/r", "m",  "p/b", "s",  "ng*", "j", "ch",
+    "k",   "t", "p",   "h",   "kk", "tt",  "pp", "ss",  "jj"};
 
 }  // namespace
 

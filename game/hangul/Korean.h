@@ -28,10 +28,10 @@ public:
 
     // Unicode medial (jungseong) index of each vowel and initial (choseong)
     // index of each consonant, in the game's own order.
-    static constexpr std::array<int, kVowelCount> kMedialIndex = {
-        0, 4, 8, 13, 18, 20, 1, 5, 11, 16, 2, 6, 12, 17, 3, 7, 9, 14, 10, 15, 19};
-    static constexpr std::array<int, kConsonantCount> kInitialIndex = {
-        0, 2, 3, 5, 6, 7, 9, 11, 12, 14, 15, 16, 17, 18, 1, 4, 8, 10, 13};
+    static constexpr std::array<int, kVowelCount> kMedialIndex = {0, 4,  8,  13, 18, 20, 1,  5,  11, 16, 2,
+                                                                  6, 12, 17, 3,  7,  9,  14, 10, 15, 19};
+    static constexpr std::array<int, kConsonantCount> kInitialIndex = {0,  2,  3,  5,  6, 7, 9, 11, 12, 14,
+                                                                       15, 16, 17, 18, 1, 4, 8, 10, 13};
 
     // The name of a syllable's voice clip: its romanisation without "/".
     static std::string voice_name(const std::string& roma);

@@ -39,7 +39,8 @@ std::string Korean_Table::SheetText(const Korean& k, int x, int y) {
 
 void Korean_Table::PlayVoice(int name) {
     if (Game && Game->Music && Game->Korean) {
-        Game->Music->VoicePlay(name, Game->Korean->Roma[static_cast<size_t>(playVoice_x)][static_cast<size_t>(playVoice_y)]);
+        Game->Music->VoicePlay(
+            name, Game->Korean->Roma[static_cast<size_t>(playVoice_x)][static_cast<size_t>(playVoice_y)]);
     }
 }
 

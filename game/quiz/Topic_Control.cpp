@@ -53,8 +53,8 @@ void Topic_Control::isReset(int Level_Number) {
 
 void Topic_Control::isAttack(int SkillType) {
     engine().log().line("攻擊類型=" + std::to_string(SkillType));
-    Score.TellMeAattackType(SkillType, std::clamp(engine().store().get_int("Questions"), 0, 2), engine().random(),
-                            &engine().log());
+    Score.TellMeAattackType(SkillType, std::clamp(engine().store().get_int("Questions"), 0, 2),
+                            engine().random(), &engine().log());
     node().set_active(true);
     start_sequence(Bounce_Atk_Wait(0));
     GoQuiz();
@@ -69,7 +69,8 @@ void Topic_Control::GoQuiz() {
     }
     if (Score.Now_Quantity > Score.Total_Quantity) {
         engine().log().line("測驗結束!開始攻擊");
-        if (Game && Game->Battle && Game->Battle->m_Player) Game->Battle->m_Player->isAttack(Score.Skill, Score.nowDamage());
+        if (Game && Game->Battle && Game->Battle->m_Player)
+            Game->Battle->m_Player->isAttack(Score.Skill, Score.nowDamage());
         node().set_active(false);
         return;
     }
@@ -79,14 +80,25 @@ void Topic_Control::GoQuiz() {
 
 void Topic_Control::QuizType() {
     switch (Score.QuizTypeA) {
-        case kQuizFindVowel: Quiz_FindVowel(); return;
-        case kQuizFindConsonant: Quiz_FindConsonant(); return;
-        default: break;
+        case kQuizFindVowel:
+            Quiz_FindVowel();
+            return;
+        case kQuizFindConsonant:
+            Quiz_FindConsonant();
+            return;
+        default:
+            break;
     }
     switch (Score.QuizTypeB) {
-        case 1: Quiz_RomaA(); break;
-        case 2: Quiz_RomaB(); break;
-        default: Quiz_Hearing(); break;
+        case 1:
+            Quiz_RomaA();
+            break;
+        case 2:
+            Quiz_RomaB();
+            break;
+        default:
+            Quiz_Hearing();
+            break;
     }
 }
 
@@ -159,7 +171,8 @@ void Topic_Control::Quiz_FindConsonant() {
 }
 
 void Topic_Control::PlayTopic(int x) {
-    if (Game && Game->Music && Game->Korean) Game->Music->VoicePlay(x, Game->Korean->Roma[Score.Topic_A][Score.Topic_B]);
+    if (Game && Game->Music && Game->Korean)
+        Game->Music->VoicePlay(x, Game->Korean->Roma[Score.Topic_A][Score.Topic_B]);
 }
 
 void Topic_Control::ChooseThis(int ans) {
@@ -188,11 +201,13 @@ void Topic_Control::ChooseThis(int ans) {
     if (Game && Game->Music) Game->Music->SEPlay("XXX");
     Score.Wrong_Score += 1;
     for (int i = 0; i < 3; ++i) {
-        if (OptionsBtn[static_cast<size_t>(i)]) OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
+        if (OptionsBtn[static_cast<size_t>(i)])
+            OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
     }
     if (engine().store().get_int("Leader") == 1 && hero && hero->Buff) {
         hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
-        if (Game->Battle->FX) _07_EffectsControl::PlayAt(Game->Battle->FX->ItemPower_FX, hero->local_position());
+        if (Game->Battle->FX)
+            _07_EffectsControl::PlayAt(Game->Battle->FX->ItemPower_FX, hero->local_position());
         const eng::Vec2 p = hero->local_position();
         if (Game->Damage) Game->Damage->BuffReUse({p.x, p.y + 0.8f}, true, "攻擊上升");
     }
@@ -232,13 +247,16 @@ eng::Task Topic_Control::Bounce_Atk_Wait(int oldScore) {
         return r[static_cast<size_t>(std::clamp(Score.Round_Correct, 0, static_cast<int>(r.size()) - 1))];
     };
     auto show = [&](int pct) {
-        if (BounceText) BounceText->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) + "%</color></size> 傷害");
+        if (BounceText)
+            BounceText->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) +
+                                 "%</color></size> 傷害");
     };
     for (int n = 0; n < 15; ++n) {
         t += static_cast<float>(engine().clock().delta_time()) * 4.0f;
         co_await eng::wait(0.03);
         const float k = std::clamp(t, 0.0f, 1.0f);
-        const float v = static_cast<float>(oldScore) + (static_cast<float>(target()) - static_cast<float>(oldScore)) * k;
+        const float v =
+            static_cast<float>(oldScore) + (static_cast<float>(target()) - static_cast<float>(oldScore)) * k;
         show(static_cast<int>(std::ceil(v)));
     }
     show(target());

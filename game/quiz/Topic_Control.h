@@ -58,8 +58,8 @@ protected:
 private:
     eng::Task ChooseThis_Wait(bool Correct);
     eng::Task Bounce_Atk_Wait(int oldScore);
-    void Present(const std::string& question, bool hearing, const std::string& right, const std::string& wrong1,
-                 const std::string& wrong2);
+    void Present(const std::string& question, bool hearing, const std::string& right,
+                 const std::string& wrong1, const std::string& wrong2);
     void SetLabel(int slot, const std::string& text);
     int Row() const { return Score.Skill == kNormalAttackSkill ? 0 : 1; }
     std::unique_ptr<Topic_Draw> draw_;

@@ -52,7 +52,9 @@ void ItemDec::Touch_Item(bool Re) {
         m_Image->node().set_scale(1.0f);
     }
     if (m_Mana) m_Mana->set_active(false);
-    if (Dec_Text && Game && Game->Lang) Dec_Text->set_text(Describe(Game->Lang->Item_Dec[static_cast<size_t>(n)][static_cast<size_t>(Column())]));
+    if (Dec_Text && Game && Game->Lang)
+        Dec_Text->set_text(
+            Describe(Game->Lang->Item_Dec[static_cast<size_t>(n)][static_cast<size_t>(Column())]));
     ReAnim(Re);
 }
 
@@ -78,14 +80,32 @@ void ItemDec::Touch_Skill(bool Re, int skillNumber) {
     const auto& dec = Game->Lang->Skill_Dec;
     const size_t col = static_cast<size_t>(Column());
     switch (skillNumber) {
-        case 9: picture = "Skill/Attack"; mana = "0"; text = dec[6][0][col]; break;
-        case 10: picture = "Skill/Team/TeamSkill_0"; mana = "0"; text = dec[7][0][col]; break;
-        case 11: picture = "Skill/Team/TeamSkill_1"; mana = "0"; text = dec[7][1][col]; break;
-        case 12: picture = "Skill/Team/TeamSkill_2"; mana = "0"; text = dec[7][2][col]; break;
+        case 9:
+            picture = "Skill/Attack";
+            mana = "0";
+            text = dec[6][0][col];
+            break;
+        case 10:
+            picture = "Skill/Team/TeamSkill_0";
+            mana = "0";
+            text = dec[7][0][col];
+            break;
+        case 11:
+            picture = "Skill/Team/TeamSkill_1";
+            mana = "0";
+            text = dec[7][1][col];
+            break;
+        case 12:
+            picture = "Skill/Team/TeamSkill_2";
+            mana = "0";
+            text = dec[7][2][col];
+            break;
         default:
-            picture = m_Number == 0 ? "Skill/LeaderSkill"
-                                    : "Skill/" + std::to_string(m_Hero) + "/Skill_" + std::to_string(m_Number);
-            if (m_Number >= 1 && m_Number <= 3) mana = std::to_string(Game->Value->mana_cost(m_Hero, m_Number));
+            picture = m_Number == 0
+                          ? "Skill/LeaderSkill"
+                          : "Skill/" + std::to_string(m_Hero) + "/Skill_" + std::to_string(m_Number);
+            if (m_Number >= 1 && m_Number <= 3)
+                mana = std::to_string(Game->Value->mana_cost(m_Hero, m_Number));
             text = dec[static_cast<size_t>(m_Hero)][static_cast<size_t>(m_Number)][col];
             break;
     }

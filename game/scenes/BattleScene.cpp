@@ -45,7 +45,8 @@ Node& fullscreen(Node& parent, const std::string& name, Color c) {
     return n;
 }
 
-void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& battle, Page_Character& roster) {
+void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& battle,
+                 Page_Character& roster) {
     Node& party = battle_node.add_child("Party");
     party.set_position({-1.7f, 0.0f});
     for (int i = 0; i < 6; ++i) {
@@ -86,8 +87,8 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
     player.PlayerSkill = &skill;
 }
 
-eng::Button& icon_button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos, Vec2 size,
-                         std::function<void()> fn) {
+eng::Button& icon_button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
+                         Vec2 size, std::function<void()> fn) {
     return ui::button(parent, name, sprite, pos, size, std::move(fn));
 }
 
@@ -109,11 +110,13 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     main.set_active(false);
     const std::array<const char*, 4> labels = {"攻擊", "道具", "換人", "撤退"};
     const std::array<const char*, 4> names = {"Attack", "Items", "Change", "Retreat"};
-    const std::array<const char*, 4> art = {"Skill/Attack", "Image/Item/Item_6", "Face/Char_0", "Image/UI/Func_Quit"};
+    const std::array<const char*, 4> art = {"Skill/Attack", "Image/Item/Item_6", "Face/Char_0",
+                                            "Image/UI/Func_Quit"};
     const std::array<Vec2, 4> where = {{{-160, 40}, {40, 150}, {230, 60}, {250, -140}}};
     for (int i = 0; i < 4; ++i) {
-        auto& b = icon_button(main, names[static_cast<size_t>(i)], art[static_cast<size_t>(i)], where[static_cast<size_t>(i)],
-                              i == 0 ? Vec2{200, 200} : Vec2{150, 150}, [&menu, i] { menu.isSelect(i); });
+        auto& b = icon_button(main, names[static_cast<size_t>(i)], art[static_cast<size_t>(i)],
+                              where[static_cast<size_t>(i)], i == 0 ? Vec2{200, 200} : Vec2{150, 150},
+                              [&menu, i] { menu.isSelect(i); });
         caption(b.node(), labels[static_cast<size_t>(i)], {0, i == 0 ? -120.0f : -95.0f}, i == 0 ? 34 : 28);
     }
     menu.Action_Group = &main;
@@ -152,14 +155,15 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     Node& list = shelf.add_child("List");
     for (int n = 2; n <= 10; ++n) {
         const int k = n - 2;
-        auto& b = icon_button(list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
-                              {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
-                              {110, 110}, [&game, n] {
-                                  if (game.Battle && game.Battle->m_Player && game.Battle->m_Player->page_char &&
-                                      game.Battle->m_Player->page_char->itemdec) {
-                                      game.Battle->m_Player->page_char->itemdec->DoubleCheck(n);
-                                  }
-                              });
+        auto& b = icon_button(
+            list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
+            {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
+            {110, 110}, [&game, n] {
+                if (game.Battle && game.Battle->m_Player && game.Battle->m_Player->page_char &&
+                    game.Battle->m_Player->page_char->itemdec) {
+                    game.Battle->m_Player->page_char->itemdec->DoubleCheck(n);
+                }
+            });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
         ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42});
     }
@@ -171,9 +175,10 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     change.set_active(false);
     Node& faces = change.add_child("Heroes");
     for (int h = 0; h < 6; ++h) {
-        icon_button(faces, "Hero" + std::to_string(h), "Face/Char_" + std::to_string(h),
-                    {-360.0f + 130.0f * static_cast<float>(h % 3), 100.0f - 140.0f * static_cast<float>(h / 3)},
-                    {120, 120}, [&menu, h] { menu.Change_Hero(h); });
+        icon_button(
+            faces, "Hero" + std::to_string(h), "Face/Char_" + std::to_string(h),
+            {-360.0f + 130.0f * static_cast<float>(h % 3), 100.0f - 140.0f * static_cast<float>(h / 3)},
+            {120, 120}, [&menu, h] { menu.Change_Hero(h); });
     }
     ui::image(faces, "LeaderMark", "Skill/LeaderSkill", {0, 0}, {56, 56});
     ui::label_button(change, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -200}, {200, 96},
@@ -204,8 +209,8 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     Node& options = quiz.add_child("Options");
     options.set_position({0, 40});
     for (int i = 0; i < 3; ++i) {
-        auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48, ui::kPlum,
-                                   {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 96},
+        auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48,
+                                   ui::kPlum, {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 96},
                                    [&topic, i] { topic.ChooseThis(i); });
         topic.OptionsBtn[static_cast<size_t>(i)] = &b;
     }
@@ -216,8 +221,9 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     voices.set_position({440, 120});
     const std::array<const char*, 3> actors = {"Vos", "Ilu", "Marn"};
     for (int a = 0; a < 3; ++a) {
-        auto& b = ui::label_button(voices, actors[static_cast<size_t>(a)], "Face/Teaching/f0" + std::to_string(a + 1), "",
-                                   24, eng::kWhite, {0, -110.0f * static_cast<float>(a)}, {100, 100},
+        auto& b = ui::label_button(voices, actors[static_cast<size_t>(a)],
+                                   "Face/Teaching/f0" + std::to_string(a + 1), "", 24, eng::kWhite,
+                                   {0, -110.0f * static_cast<float>(a)}, {100, 100},
                                    [&topic, a] { topic.PlayTopic(a); });
         ui::text(b.node(), "Name", actors[static_cast<size_t>(a)], 24, ui::kPlum, {0, -62});
     }
@@ -245,10 +251,12 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
     des.DetailA = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
     des.DetailA->set_tag_scale(1.3f);
-    auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite, {-220, -230},
-                                 {180, 96}, [] {});
-    auto& a = ui::label_button(*w.body, "VoiceA", "Image/UI/ButtonBlue", "Ilu", 30, eng::kWhite, {0, -230}, {180, 96}, [] {});
-    auto& b = ui::label_button(*w.body, "VoiceB", "Image/UI/ButtonBlue", "Marn", 30, eng::kWhite, {220, -230}, {180, 96}, [] {});
+    auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite,
+                                 {-220, -230}, {180, 96}, [] {});
+    auto& a = ui::label_button(*w.body, "VoiceA", "Image/UI/ButtonBlue", "Ilu", 30, eng::kWhite, {0, -230},
+                               {180, 96}, [] {});
+    auto& b = ui::label_button(*w.body, "VoiceB", "Image/UI/ButtonBlue", "Marn", 30, eng::kWhite, {220, -230},
+                               {180, 96}, [] {});
     des.VoiceA = &a;
     des.VoiceB = &b;
     if (w.close) w.close->on_click([&des] { des.Close(); });
@@ -258,7 +266,8 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
 
 }  // namespace
 
-void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_GameControl& game, Page_Character& roster) {
+void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_GameControl& game,
+                  Page_Character& roster) {
     register_enemy_templates(engine);
     engine.camera().height = 6.0f;
     engine.camera().position = {0.0f, 0.55f};
@@ -322,7 +331,8 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     table.Game = &game;
     table.Des = sheet;
     topic->KoreanTable = &table;
-    if (Node* vos = sheet->node().find("Card/Body/VoiceVos")) vos->get<eng::Button>()->on_click([&table] { table.PlayVoice(0); });
+    if (Node* vos = sheet->node().find("Card/Body/VoiceVos"))
+        vos->get<eng::Button>()->on_click([&table] { table.PlayVoice(0); });
     sheet->VoiceA->on_click([&table] { table.PlayVoice(1); });
     sheet->VoiceB->on_click([&table] { table.PlayVoice(2); });
 
@@ -332,16 +342,17 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     dec.Game = &game;
     add_ui_look(dec_window.root->add<eng::Animator>(), "ItemDec");
     dec.Anim = dec_window.root->get<eng::Animator>();
-    dec.m_Image = ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
+    dec.m_Image =
+        ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
     Node& mana = ui::image(*dec_window.body, "Mana", "Image/UI/Icon_Crystal", {-180, 150}, {64, 64});
     ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0});
     dec.m_Mana = &mana;
     dec.Dec_Text = &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::Left);
     dec.Dec_Text->set_tag_scale(1.8f);
-    dec.UseSkillBtn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34, ui::kPlum, {0, -190},
-                                        {240, 100}, [&dec] { dec.isAttack(); });
-    dec.UseItemBtn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34, ui::kPlum, {0, -190},
-                                       {240, 100}, [&dec] { dec.isItem(); });
+    dec.UseSkillBtn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34,
+                                        ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.isAttack(); });
+    dec.UseItemBtn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34, ui::kPlum,
+                                       {0, -190}, {240, 100}, [&dec] { dec.isItem(); });
     if (dec_window.close) {
         dec_window.close->clear_listeners();
         dec_window.close->on_click([&dec] { dec.ClosePage(); });
@@ -367,7 +378,8 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     Player* player = battle_node.child(0)->get<Player>();
     player->MarkerFace = face.get<eng::Image>();
     for (int s = 1; s <= 3; ++s) {
-        player->SkillButtons[static_cast<size_t>(s - 1)] = menu.Action_Skill->find("Heroes/Skill" + std::to_string(s));
+        player->SkillButtons[static_cast<size_t>(s - 1)] =
+            menu.Action_Skill->find("Heroes/Skill" + std::to_string(s));
     }
 }
 

@@ -37,8 +37,8 @@
 #include "game/rewards/ItemDec.h"
 #include "game/rewards/Page_Bag.h"
 #include "game/rewards/Page_Shop.h"
-#include "game/scenes/Scenes.h"
 #include "game/scenes/BattleScene.h"
+#include "game/scenes/Scenes.h"
 #include "game/scenes/StageMap.h"
 #include "game/scenes/UiKit.h"
 
@@ -151,11 +151,21 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         page.set_position({-100, 40});
         page.set_size({1480, 680});
         switch (i) {
-            case 0: page.add<Page_Character>(); break;
-            case 1: page.add<Page_Bag>(); break;
-            case 2: game.page_Battle = &page.add<Page_Battle>(); break;
-            case 3: page.add<Page_Shop>(); break;
-            default: page.add<Page_KoreanForm>(); break;
+            case 0:
+                page.add<Page_Character>();
+                break;
+            case 1:
+                page.add<Page_Bag>();
+                break;
+            case 2:
+                game.page_Battle = &page.add<Page_Battle>();
+                break;
+            case 3:
+                page.add<Page_Shop>();
+                break;
+            default:
+                page.add<Page_KoreanForm>();
+                break;
         }
         // The adventure page lies over the camp, so it only darkens behind its title;
         // the others are cards.
@@ -175,7 +185,6 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         if (i == _01_PageControl::kAdventure) build_stage_map(page, *game.page_Battle, game);
         page.set_active(i == _01_PageControl::kAdventure);
     }
-
 }
 
 // The tab bar: child 0 the bar, child 1 the five tabs (tab index = page number).
@@ -190,7 +199,8 @@ void build_tabs(Node& canvas, _01_PageControl& control) {
     tabs.set_position({0, 55});
     const std::array<const char*, 5> labels = {"英雄", "背包", "冒險", "商店", "40音表"};
     for (int i = 0; i < 5; ++i) {
-        const float y = i == _01_PageControl::kAdventure ? _01_PageControl::kSelectedTabY : _01_PageControl::kTabY;
+        const float y =
+            i == _01_PageControl::kAdventure ? _01_PageControl::kSelectedTabY : _01_PageControl::kTabY;
         Node& tab = tabs.add_child("Tab_" + std::to_string(i));
         tab.set_position({static_cast<float>(i - 2) * 250.0f, y});
         tab.set_size({230, 150});
@@ -241,9 +251,12 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         return std::pair<ui::Window, Page*>{w, &p};
     };
     auto [mission_w, mission] = open_window("Mission_Page", "每日任務", static_cast<Mission_Page*>(nullptr));
-    auto [achievement_w, achievement] = open_window("Achievement_Page", "成就", static_cast<Achievement_Page*>(nullptr));
-    auto [challenge_w, challenge] = open_window("Challenge_Page", "挑戰", static_cast<Challenge_Page*>(nullptr));
-    auto [advertise_w, advertise] = open_window("Advertise_Page", "免費寶箱", static_cast<Advertise_Page*>(nullptr));
+    auto [achievement_w, achievement] =
+        open_window("Achievement_Page", "成就", static_cast<Achievement_Page*>(nullptr));
+    auto [challenge_w, challenge] =
+        open_window("Challenge_Page", "挑戰", static_cast<Challenge_Page*>(nullptr));
+    auto [advertise_w, advertise] =
+        open_window("Advertise_Page", "免費寶箱", static_cast<Advertise_Page*>(nullptr));
     auto [system_w, system] = open_window("System_Page", "設定", static_cast<System_Page*>(nullptr));
     auto [help_w, help] = open_window("Description_Page", "說明", static_cast<Description_Page*>(nullptr));
     game.Mission = mission;
@@ -267,32 +280,33 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                                  .node()
                                  .get<eng::Image>();
         ui::text(sound, "SECaption", "音效", 36, ui::kPlum, {120, 0});
-        system->SEImage = ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112},
-                                     [system] { system->isMute("SE"); })
-                              .node()
-                              .get<eng::Image>();
+        system->SEImage =
+            ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112}, [system] { system->isMute("SE"); })
+                .node()
+                .get<eng::Image>();
         system->SoundChoose = &sound;
 
         auto options_row = [&body, system](const char* name, const char* caption, float y,
-                                          const std::array<const char*, 3>& labels, bool voice) {
+                                           const std::array<const char*, 3>& labels, bool voice) {
             Node& row = body.add_child(name);
             row.set_position({0, y});
             ui::text(row, "Caption", caption, 36, ui::kPlum, {-360, 0});
             for (int i = 0; i < 3; ++i) {
-                ui::label_button(row, "Option_" + std::to_string(i), "Image/UI/Button", labels[static_cast<size_t>(i)],
-                                 32, ui::kPlum, {-150.0f + 250.0f * static_cast<float>(i), 0}, {230, 100},
-                                 [system, i, voice] {
-                                     if (voice) {
-                                         system->isVoice(i);
-                                     } else {
-                                         system->isQuestions(i);
-                                     }
-                                 });
+                ui::label_button(
+                    row, "Option_" + std::to_string(i), "Image/UI/Button", labels[static_cast<size_t>(i)], 32,
+                    ui::kPlum, {-150.0f + 250.0f * static_cast<float>(i), 0}, {230, 100}, [system, i, voice] {
+                        if (voice) {
+                            system->isVoice(i);
+                        } else {
+                            system->isQuestions(i);
+                        }
+                    });
             }
             return &row;
         };
         system->VoiceChoose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
-        system->ExamQuestions = options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
+        system->ExamQuestions =
+            options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
@@ -317,8 +331,8 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     // Until the guided steps are in, a new player leaves the tutorial with this button.
     Node& skip = teaching.add_child("Skip");
     skip.set_anchor(eng::AnchorX::Left, eng::AnchorY::Bottom);
-    ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite, {ui::kSideSafe + 170, 260},
-                     {300, 100}, [&tutorial] { tutorial.Skip(); });
+    ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite,
+                     {ui::kSideSafe + 170, 260}, {300, 100}, [&tutorial] { tutorial.Skip(); });
     teaching.set_active(false);
     game.Teaching = &tutorial;
 
@@ -348,10 +362,10 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     const float corner_y = 540 - 55;
     ui::button(functions, "Quit", "Image/UI/Func_Quit", {-ui::kSideSafe - 48, corner_y}, {96, 96},
                [&game] { game.Goto_Quit(); });
-    ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y}, {96, 96},
-               [&game] { game.Goto_TombrelIG(); });
-    ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y}, {96, 96},
-               [&game] { game.Goto_TombrelFB(); });
+    ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y},
+               {96, 96}, [&game] { game.Goto_TombrelIG(); });
+    ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y},
+               {96, 96}, [&game] { game.Goto_TombrelFB(); });
     control.FunctionBtn = &functions;
 
     // Debugging only (--debug): ends the current battle at once.
@@ -359,32 +373,35 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         Node& debug = canvas.add_child("Debug");
         debug.set_anchor(eng::AnchorX::Left, eng::AnchorY::Top);
         debug.set_position({ui::kSideSafe + 150, -170});
-        ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0}, {300, 100},
-                         [&game] { game.testBattle(); });
+        ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0},
+                         {300, 100}, [&game] { game.testBattle(); });
         // Answers the question on show, right or wrong, for scripted runs.
         Node& answers = debug.add_child("Answers");
         answers.set_position({0, -760});
         // The controller finds the battle when the scene wakes, so look it up at the press.
         auto topic_of = [&game]() -> Topic_Control* { return game.Battle ? game.Battle->Topic : nullptr; };
-        ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0}, {150, 96},
-                         [topic_of] {
+        ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0},
+                         {150, 96}, [topic_of] {
                              if (Topic_Control* t = topic_of()) t->ChooseThis(t->Score.Correct_Answer);
                          });
-        ui::label_button(answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
-                         [topic_of] {
-                             if (Topic_Control* t = topic_of()) {
-                                 t->ChooseThis((t->Score.Correct_Answer + 1) % std::max(2, t->Score.Few_Options));
-                             }
-                         });
+        ui::label_button(
+            answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
+            [topic_of] {
+                if (Topic_Control* t = topic_of()) {
+                    t->ChooseThis((t->Score.Correct_Answer + 1) % std::max(2, t->Score.Few_Options));
+                }
+            });
         // One button per stage, for starting any battle before the stage map exists.
         Node& stages = debug.add_child("Stages");
         stages.set_position({0, -120});
         for (int st = 0; st < 16; ++st) {
-            ui::label_button(stages, "Stage" + std::to_string(st), "Image/UI/ButtonGrey", std::to_string(st), 28,
-                             ui::kPlum, {-100.0f + 100.0f * static_cast<float>(st % 3), -100.0f * static_cast<float>(st / 3)},
-                             {96, 96}, [&game, st] {
-                                 if (game.Battle) game.Battle->Battle_Start(st);
-                             });
+            ui::label_button(
+                stages, "Stage" + std::to_string(st), "Image/UI/ButtonGrey", std::to_string(st), 28,
+                ui::kPlum,
+                {-100.0f + 100.0f * static_cast<float>(st % 3), -100.0f * static_cast<float>(st / 3)},
+                {96, 96}, [&game, st] {
+                    if (game.Battle) game.Battle->Battle_Start(st);
+                });
         }
     }
 }

@@ -94,16 +94,30 @@ void PlayerSkill::isAttack(int hero, int skill, float mag) {
             log.line("發動粉碎重擊!!");
             SmashBash();
             return;
-        default: break;
+        default:
+            break;
     }
     switch (hero) {
-        case 0: JieunSkill(skill, mag); break;
-        case 1: JaeyeolSkill(skill, mag); break;
-        case 2: YelimSkill(skill, mag); break;
-        case 3: NoraSkill(skill, mag); break;
-        case 4: QueenSkill(skill, mag); break;
-        case 5: TamamoSkill(skill, mag); break;
-        default: break;
+        case 0:
+            JieunSkill(skill, mag);
+            break;
+        case 1:
+            JaeyeolSkill(skill, mag);
+            break;
+        case 2:
+            YelimSkill(skill, mag);
+            break;
+        case 3:
+            NoraSkill(skill, mag);
+            break;
+        case 4:
+            QueenSkill(skill, mag);
+            break;
+        case 5:
+            TamamoSkill(skill, mag);
+            break;
+        default:
+            break;
     }
 }
 
@@ -125,7 +139,8 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (hero == 2 && store.get_int("UnlockChar_2") == 2) {
         // Yelim's passive: her weapon is poisoned.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(2, 3) : nullptr, foe->local_position());
+            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(2, 3) : nullptr,
+                                       foe->local_position());
             Sound("Yelim/Poisoning");
             if (foe->Buff) foe->Buff->Posion(foe->Buff->Posion() + 1);
             BuffText(*foe, false, "中毒");
@@ -134,7 +149,8 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (hero == 4 && store.get_int("UnlockChar_4") == 2) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(4, 3) : nullptr, foe->local_position());
+            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(4, 3) : nullptr,
+                                       foe->local_position());
         }
         const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
         co_await eng::wait(0.2);
@@ -193,7 +209,8 @@ eng::Task PlayerSkill::SmashBashSeq() {
     score.Unleashed += 1;
     Character* foe = Foe();
     const float share = static_cast<float>(score.Correct_Score) * 0.01f;
-    const int value = std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->MAXHP : 0))));
+    const int value =
+        std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->MAXHP : 0))));
     if (NowHero) NowHero->AnimPlay("Skill");
     co_await eng::wait(0.25);
     if (foe && Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->SmashBash_FX, foe->local_position());
@@ -209,12 +226,14 @@ void PlayerSkill::SkillIn() {
 
 void PlayerSkill::PayCost(int hero, int skill, const char* state) {
     if (NowHero) NowHero->AnimPlay(state);
-    const int cost = (Battle && Battle->Game && Battle->Game->Value) ? Battle->Game->Value->mana_cost(hero, skill) : 0;
+    const int cost =
+        (Battle && Battle->Game && Battle->Game->Value) ? Battle->Game->Value->mana_cost(hero, skill) : 0;
     if (Character* p = Party()) p->MANA_HIT(-cost);
 }
 
 void PlayerSkill::PlayEffect(int hero, int child, const Character& target) {
-    if (Battle && Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(hero, child), target.local_position());
+    if (Battle && Battle->FX)
+        _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(hero, child), target.local_position());
 }
 
 bool PlayerSkill::Passive(int hero) const {
@@ -239,50 +258,92 @@ Enemy* PlayerSkill::Target() const { return Battle ? Battle->m_Enemy : nullptr; 
 
 void PlayerSkill::JieunSkill(int skill, float mag) {
     switch (skill) {
-        case 1: start_sequence(_JieunSkill_1(mag)); break;
-        case 2: start_sequence(_JieunSkill_2(mag)); break;
-        case 3: start_sequence(_JieunSkill_3(mag)); break;
-        default: break;
+        case 1:
+            start_sequence(_JieunSkill_1(mag));
+            break;
+        case 2:
+            start_sequence(_JieunSkill_2(mag));
+            break;
+        case 3:
+            start_sequence(_JieunSkill_3(mag));
+            break;
+        default:
+            break;
     }
 }
 void PlayerSkill::JaeyeolSkill(int skill, float mag) {
     switch (skill) {
-        case 1: start_sequence(_JaeyeolSkill_1(mag)); break;
-        case 2: start_sequence(_JaeyeolSkill_2()); break;
-        case 3: start_sequence(_JaeyeolSkill_3()); break;
-        default: break;
+        case 1:
+            start_sequence(_JaeyeolSkill_1(mag));
+            break;
+        case 2:
+            start_sequence(_JaeyeolSkill_2());
+            break;
+        case 3:
+            start_sequence(_JaeyeolSkill_3());
+            break;
+        default:
+            break;
     }
 }
 void PlayerSkill::YelimSkill(int skill, float mag) {
     switch (skill) {
-        case 1: start_sequence(_YelimSkill_1()); break;
-        case 2: start_sequence(_YelimSkill_2(mag)); break;
-        case 3: start_sequence(_YelimSkill_3(mag)); break;
-        default: break;
+        case 1:
+            start_sequence(_YelimSkill_1());
+            break;
+        case 2:
+            start_sequence(_YelimSkill_2(mag));
+            break;
+        case 3:
+            start_sequence(_YelimSkill_3(mag));
+            break;
+        default:
+            break;
     }
 }
 void PlayerSkill::NoraSkill(int skill, float mag) {
     switch (skill) {
-        case 1: start_sequence(_NoraSkill_1(mag)); break;
-        case 2: start_sequence(_NoraSkill_2(mag)); break;
-        case 3: start_sequence(_NoraSkill_3()); break;
-        default: break;
+        case 1:
+            start_sequence(_NoraSkill_1(mag));
+            break;
+        case 2:
+            start_sequence(_NoraSkill_2(mag));
+            break;
+        case 3:
+            start_sequence(_NoraSkill_3());
+            break;
+        default:
+            break;
     }
 }
 void PlayerSkill::QueenSkill(int skill, float mag) {
     switch (skill) {
-        case 1: start_sequence(_QueenSkill_1(mag)); break;
-        case 2: start_sequence(_QueenSkill_2(mag)); break;
-        case 3: start_sequence(_QueenSkill_3()); break;
-        default: break;
+        case 1:
+            start_sequence(_QueenSkill_1(mag));
+            break;
+        case 2:
+            start_sequence(_QueenSkill_2(mag));
+            break;
+        case 3:
+            start_sequence(_QueenSkill_3());
+            break;
+        default:
+            break;
     }
 }
 void PlayerSkill::TamamoSkill(int skill, float mag) {
     switch (skill) {
-        case 1: start_sequence(_TamamoSkill_1(mag)); break;
-        case 2: start_sequence(_TamamoSkill_2(mag)); break;
-        case 3: start_sequence(_TamamoSkill_3()); break;
-        default: break;
+        case 1:
+            start_sequence(_TamamoSkill_1(mag));
+            break;
+        case 2:
+            start_sequence(_TamamoSkill_2(mag));
+            break;
+        case 3:
+            start_sequence(_TamamoSkill_3());
+            break;
+        default:
+            break;
     }
 }
 

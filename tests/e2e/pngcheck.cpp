@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     }
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), w = std::atoi(argv[4]), h = std::atoi(argv[5]);
+    const int x0 = std::atoi(argv[2]), y0 = std::atoi(argv[3]), w = std::atoi(argv[4]),
+              h = std::atoi(argv[5]);
     const unsigned long rgb = std::strtoul(argv[6], nullptr, 16);
     const int tol = std::atoi(argv[7]);
     const long need = std::atol(argv[8]);
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
         const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
         for (int x = std::max(0, x0); x < std::min(s->w, x0 + w); ++x) {
             const Uint8* p = row + x * 4;
-            if (std::abs(p[0] - tr) <= tol && std::abs(p[1] - tg) <= tol && std::abs(p[2] - tb) <= tol) ++count;
+            if (std::abs(p[0] - tr) <= tol && std::abs(p[1] - tg) <= tol && std::abs(p[2] - tb) <= tol)
+                ++count;
         }
     }
     std::printf("%ld pixels match #%06lX in %dx%d+%d+%d of %s\n", count, rgb, w, h, x0, y0, argv[1]);

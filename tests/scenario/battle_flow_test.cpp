@@ -92,7 +92,8 @@ TEST_F(Battle, WonByAnsweringRight) {
     EXPECT_EQ(h.store().get_int("New"), 1);
     EXPECT_FLOAT_EQ(h.engine().clock().time_scale(), 1.0f);
     // The way home shows once the stars have been counted.
-    ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Victory/Card/Body/GoHome")->active_in_hierarchy(); }, 6.0));
+    ASSERT_TRUE(wait_for(
+        [&] { return h.find("BattleCanvas/Victory/Card/Body/GoHome")->active_in_hierarchy(); }, 6.0));
     press("BattleCanvas/Victory/Card/Body/GoHome/Home");
     h.seconds(2.5);
     EXPECT_EQ(battle->m_Enemy, nullptr) << "the enemy is destroyed on the way home";
@@ -147,7 +148,9 @@ TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {
     battle->m_Player->MP(0);
     press("BattleCanvas/Command/Main/Change");
     auto usable = [&](int n) {
-        return h.find("BattleCanvas/Command/Character/Heroes/Hero" + std::to_string(n))->get<eng::Button>()->interactable();
+        return h.find("BattleCanvas/Command/Character/Heroes/Hero" + std::to_string(n))
+            ->get<eng::Button>()
+            ->interactable();
     };
     EXPECT_FALSE(usable(1)) << "the leader is already in";
     EXPECT_FALSE(usable(0)) << "changing to anyone else costs mana";

@@ -33,7 +33,8 @@ struct Fight : ::testing::Test {
         ASSERT_NE(foe, nullptr);
         // Wait for the first hero turn (nothing else runs while the menu is open), then
         // hold the race: these tests drive the operations themselves.
-        for (int i = 0; i < 1200 && !h.find("BattleCanvas/Command/Main")->active_in_hierarchy(); ++i) h.frames(1);
+        for (int i = 0; i < 1200 && !h.find("BattleCanvas/Command/Main")->active_in_hierarchy(); ++i)
+            h.frames(1);
         ASSERT_TRUE(h.find("BattleCanvas/Command/Main")->active_in_hierarchy());
         battle->GameStart = false;
     }
@@ -140,9 +141,9 @@ TEST_F(Fight, PoisonOnTheEnemyHealsThePartyWhenYelimLeads) {
 TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
     struct Race {
         float hero_speed, enemy_speed;
-        int steps;            // fixed steps until a side acts
-        bool heroes;          // who acts
-        float enemy_gauge;    // the enemy's gauge when the heroes act
+        int steps;          // fixed steps until a side acts
+        bool heroes;        // who acts
+        float enemy_gauge;  // the enemy's gauge when the heroes act
     };
     // 440 and 400 per second (SPD 110 and 100 at factor 4): the heroes reach 300 on the
     // 35th step of 0.02 s (308 set to 300) while the enemy stands at 280. Equal speeds
@@ -210,9 +211,8 @@ TEST_F(Fight, ItemsInBattle) {
     // PHYSICAL 61: kimchi heals ceil(15.25) + 10 = 26 (8 while injured), the soup 101 and
     // clears the afflictions first, so the heal is whole.
     const ItemCase cases[] = {
-        {"kimchi", 6, 1, false, 26},  {"kimchi injured", 6, 1, true, 8},
-        {"rice cake", 7, 1, false, 51}, {"bibimbap", 8, 1, false, 76},
-        {"chicken soup", 9, 1, true, 101},
+        {"kimchi", 6, 1, false, 26},   {"kimchi injured", 6, 1, true, 8}, {"rice cake", 7, 1, false, 51},
+        {"bibimbap", 8, 1, false, 76}, {"chicken soup", 9, 1, true, 101},
     };
     for (const auto& c : cases) {
         h.store().set_int("Leader", c.leader);

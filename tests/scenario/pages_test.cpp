@@ -71,7 +71,8 @@ TEST(PageControl, SwitchingHidesTheDescriptionPanelAndAllControlHidesTheInterfac
 
     l.h.find("BattleCanvas/ItemDec")->set_active(true);
     control->AllControl(false);
-    for (const char* path : {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn", "BattleCanvas/ItemDec"}) {
+    for (const char* path :
+         {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn", "BattleCanvas/ItemDec"}) {
         EXPECT_FALSE(l.shown(path)) << path;
     }
     control->AllControl(true);

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"expect-sound SE/Touch\n", "test-script:1: sound \"SE/Touch\" was not played"},
         ScriptCase{"expect-text Canvas/Subtitle 韓語\n",
                    "test-script:1: text is \"韓語40音\", expected \"韓語\""},
-        ScriptCase{"wait-shown Canvas/Nope 0.5\n", "test-script:1: \"Canvas/Nope\" was not shown within 0.5 s"},
+        ScriptCase{"wait-shown Canvas/Nope 0.5\n",
+                   "test-script:1: \"Canvas/Nope\" was not shown within 0.5 s"},
         ScriptCase{"set-store X 99999999999\n", "test-script:1: value must be a 32-bit integer"}));
 
 TEST(StartScreen, HiddenButtonCannotBePressed) {

@@ -1,8 +1,8 @@
 #include "tests/support/harness.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "engine/core/script.h"
 #include "engine/core/widgets.h"

@@ -74,11 +74,21 @@ bool Autoplay::grant_hero_for(int stage) {
     // Heroes besides Jieun that each boss stage asks for.
     int needed = 0;
     switch (stage) {
-        case 6: case 8: needed = 1; break;
-        case 11: needed = 2; break;
-        case 13: needed = 3; break;
-        case 15: needed = 4; break;
-        default: return false;
+        case 6:
+        case 8:
+            needed = 1;
+            break;
+        case 11:
+            needed = 2;
+            break;
+        case 13:
+            needed = 3;
+            break;
+        case 15:
+            needed = 4;
+            break;
+        default:
+            return false;
     }
     auto& store = engine_.store();
     int have = 0;
@@ -129,7 +139,8 @@ void Autoplay::lobby() {
     if (!go || !engine_.click(go->node())) {
         // A boss requirement refuses the battle: grind an earlier stage instead.
         ++refused_;
-        if (stage == 0 || refused_ > 3) fail("no stage can be fought (stage " + std::to_string(stage) + " refused)");
+        if (stage == 0 || refused_ > 3)
+            fail("no stage can be fought (stage " + std::to_string(stage) + " refused)");
         return;
     }
     refused_ = std::max(0, refused_ - 1);
@@ -185,13 +196,15 @@ void Autoplay::hero_turn() {
             }
         }
     }
-    if (press(std::string(kMenu) + "Skill/Heroes/NormalAttack")) press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+    if (press(std::string(kMenu) + "Skill/Heroes/NormalAttack"))
+        press("BattleCanvas/ItemDec/Card/Body/UseSkill");
 }
 
 void Autoplay::answer() {
     Scoreboard& score = battle_->Topic->Score;
     const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
-    const int slot = right ? score.Correct_Answer : (score.Correct_Answer + 1) % std::max(2, score.Few_Options);
+    const int slot =
+        right ? score.Correct_Answer : (score.Correct_Answer + 1) % std::max(2, score.Few_Options);
     press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
 }
 
@@ -273,9 +286,10 @@ void Autoplay::finish_battle() {
         losses_in_a_row_ = 0;
     }
     const BattleRecord& r = current_;
-    std::printf("battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars %d\n",
-                records_.size(), r.stage, r.enemy.c_str(), r.level, r.won ? "won" : "lost", r.turns, r.seconds,
-                r.score, r.gold, r.crystals, r.stars);
+    std::printf(
+        "battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars %d\n",
+        records_.size(), r.stage, r.enemy.c_str(), r.level, r.won ? "won" : "lost", r.turns, r.seconds,
+        r.score, r.gold, r.crystals, r.stars);
     std::fflush(stdout);
     if (csv_) {
         csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
@@ -299,7 +313,8 @@ void Autoplay::check_invariants() {
     if (Player* p = battle_->m_Player; p && (p->HP() < 0 || p->HP() > p->MAXHP)) {
         fail("party life outside 0..max: " + std::to_string(p->HP()));
     }
-    if (!engine_.resources().missing().empty()) fail("missing resource: " + engine_.resources().missing().front());
+    if (!engine_.resources().missing().empty())
+        fail("missing resource: " + engine_.resources().missing().front());
 }
 
 void Autoplay::tick() {
@@ -317,9 +332,13 @@ void Autoplay::tick() {
         return;
     }
     switch (phase_) {
-        case Phase::Lobby: lobby(); break;
+        case Phase::Lobby:
+            lobby();
+            break;
         case Phase::Opening:
-        case Phase::Fighting: fight(); break;
+        case Phase::Fighting:
+            fight();
+            break;
         case Phase::Returning:
             if (!battle_->InBattle()) finish_battle();
             break;

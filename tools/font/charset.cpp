@@ -40,16 +40,16 @@ int main(int argc, char** argv) {
     for (const auto& s : k.Consonant) add(s);
 
     std::ostringstream out;
-    out << "20-7E\n";        // printable ASCII
-    out << "A0-FF\n";        // Latin-1 signs (×, ·, é)
-    out << "2010-2027\n";    // dashes, quotes, ellipsis
+    out << "20-7E\n";      // printable ASCII
+    out << "A0-FF\n";      // Latin-1 signs (×, ·, é)
+    out << "2010-2027\n";  // dashes, quotes, ellipsis
     out << "2030-203B\n";
-    out << "2190-2193\n";    // arrows
-    out << "2460-2473\n";    // circled numbers
-    out << "25A0-25CF\n";    // shapes
-    out << "2605-2606\n";    // stars
-    out << "3000-301F\n";    // CJK punctuation and brackets
-    out << "FF01-FF5E\n";    // full-width forms
+    out << "2190-2193\n";  // arrows
+    out << "2460-2473\n";  // circled numbers
+    out << "25A0-25CF\n";  // shapes
+    out << "2605-2606\n";  // stars
+    out << "3000-301F\n";  // CJK punctuation and brackets
+    out << "FF01-FF5E\n";  // full-width forms
     for (char32_t cp : cps) out << std::hex << std::uppercase << static_cast<unsigned>(cp) << "\n";
     std::ofstream f(argv[1]);
     f << out.str();

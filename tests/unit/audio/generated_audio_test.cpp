@@ -34,10 +34,10 @@ struct Clip {
     bool ok = false;
     int rate = 0, channels = 0;
     double seconds = 0, peak = 0, rms = 0;
-    double edge = 0;   // larger of |first sample| and |last sample|
-    double seam = 0;   // largest jump from the last frame back to the first
-    double step = 0;   // 99th percentile of the jumps between neighbouring frames
-    double pitch = 0;  // median fundamental of the loud part, Hz (mono clips)
+    double edge = 0;         // larger of |first sample| and |last sample|
+    double seam = 0;         // largest jump from the last frame back to the first
+    double step = 0;         // 99th percentile of the jumps between neighbouring frames
+    double pitch = 0;        // median fundamental of the loud part, Hz (mono clips)
     std::uint64_t hash = 0;  // of the samples as 16-bit PCM
 };
 
@@ -45,7 +45,8 @@ struct Clip {
 // that correlates almost as well as the best one is taken, which keeps a
 // clear voice from being read an octave low.
 double frame_pitch(const std::vector<float>& x, std::size_t start, std::size_t frame, int rate) {
-    const std::size_t min_lag = static_cast<std::size_t>(rate / 500), max_lag = static_cast<std::size_t>(rate / 60);
+    const std::size_t min_lag = static_cast<std::size_t>(rate / 500),
+                      max_lag = static_cast<std::size_t>(rate / 60);
     double energy = 0;
     for (std::size_t i = 0; i < frame; ++i) energy += static_cast<double>(x[start + i]) * x[start + i];
     std::vector<double> norm(max_lag + 1, 0.0);
@@ -85,7 +86,8 @@ double voice_pitch(const std::vector<float>& in, int rate) {
     for (std::size_t f = 0; f < std::min<std::size_t>(5, frames.size()); ++f)
         if (const double p = frame_pitch(x, frames[f].second, frame, rate); p > 0) pitches.push_back(p);
     if (pitches.empty()) return 0;
-    std::nth_element(pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitches.size() / 2), pitches.end());
+    std::nth_element(pitches.begin(), pitches.begin() + static_cast<std::ptrdiff_t>(pitches.size() / 2),
+                     pitches.end());
     return pitches[pitches.size() / 2];
 }
 
@@ -106,7 +108,8 @@ Clip decode(const std::string& path) {
             return c;
         }
         if (n == 0) break;
-        for (int k = 0; k < c.channels; ++k) ch[static_cast<std::size_t>(k)].insert(ch[static_cast<std::size_t>(k)].end(), pcm[k], pcm[k] + n);
+        for (int k = 0; k < c.channels; ++k)
+            ch[static_cast<std::size_t>(k)].insert(ch[static_cast<std::size_t>(k)].end(), pcm[k], pcm[k] + n);
     }
     ov_clear(&vf);
     const std::size_t frames = ch[0].size();
@@ -117,7 +120,8 @@ Clip decode(const std::string& path) {
     double sum = 0;
     std::vector<float> steps;
     for (const auto& x : ch) {
-        c.edge = std::max({c.edge, std::fabs(static_cast<double>(x.front())), std::fabs(static_cast<double>(x.back()))});
+        c.edge = std::max(
+            {c.edge, std::fabs(static_cast<double>(x.front())), std::fabs(static_cast<double>(x.back()))});
         c.seam = std::max(c.seam, std::fabs(static_cast<double>(x.back() - x.front())));
         for (std::size_t i = 0; i < frames; ++i) {
             c.peak = std::max(c.peak, std::fabs(static_cast<double>(x[i])));
@@ -163,8 +167,10 @@ protected:
         std::atomic<int> next{0};
         auto worker = [&] {
             for (int i; (i = next++) < 3 * kPerActor;) {
-                const int a = i / kPerActor, v = i % kPerActor / jq::kConsonantCount, c = i % jq::kConsonantCount;
-                voices_[a][v][c] = decode(kRes + "/Voice/" + kActors[static_cast<std::size_t>(a)] + "/" + voice_name(k, v, c) + ".ogg");
+                const int a = i / kPerActor, v = i % kPerActor / jq::kConsonantCount,
+                          c = i % jq::kConsonantCount;
+                voices_[a][v][c] = decode(kRes + "/Voice/" + kActors[static_cast<std::size_t>(a)] + "/" +
+                                          voice_name(k, v, c) + ".ogg");
             }
         };
         std::vector<std::thread> pool(std::max(2u, std::thread::hardware_concurrency()));
@@ -182,11 +188,32 @@ TEST_F(GeneratedAudio, EffectListHoldsTheNamesTheGameAsksForOnce) {
     EXPECT_EQ(unique.size(), names.size()) << "a name is listed twice in " << kEffectList;
     // A sample across every caller: interface, quiz, battle flow, items, team
     // skills, each hero, normal enemies and a boss.
-    for (const char* needed :
-         {"Touch", "Touch1", "Touch2", "OOO", "XXX", "Score2", "GOAL", "GOAL2", "Poisoned", "ItemMana", "win_good",
-          "Lose", "T_Appears", "SmashBash", "Jieun/Jieun_Skill_3", "Yelim/Poisoning", "Nora/Nora_Lightning",
-          "Queen/Queen_Skill_2", "Tamamo/Tamamo_Skill_Die", "Tamamo/Tamamo_Skill_Fail", "Enemy_5/Poison_Explode_B",
-          "Enemy_7/Fly", "Enemy_8/Enemy_8_Boom", "Enemy_13/Attack", "Enemy_14/Enemy_14_Snow", "Boss_4/Boss_4_Skill4"})
+    for (const char* needed : {"Touch",
+                               "Touch1",
+                               "Touch2",
+                               "OOO",
+                               "XXX",
+                               "Score2",
+                               "GOAL",
+                               "GOAL2",
+                               "Poisoned",
+                               "ItemMana",
+                               "win_good",
+                               "Lose",
+                               "T_Appears",
+                               "SmashBash",
+                               "Jieun/Jieun_Skill_3",
+                               "Yelim/Poisoning",
+                               "Nora/Nora_Lightning",
+                               "Queen/Queen_Skill_2",
+                               "Tamamo/Tamamo_Skill_Die",
+                               "Tamamo/Tamamo_Skill_Fail",
+                               "Enemy_5/Poison_Explode_B",
+                               "Enemy_7/Fly",
+                               "Enemy_8/Enemy_8_Boom",
+                               "Enemy_13/Attack",
+                               "Enemy_14/Enemy_14_Snow",
+                               "Boss_4/Boss_4_Skill4"})
         EXPECT_TRUE(unique.count(needed)) << needed << " is missing from " << kEffectList;
 }
 
@@ -197,7 +224,8 @@ TEST_F(GeneratedAudio, EveryResourceExistsAndDecodes) {
     for (std::size_t a = 0; a < kActors.size(); ++a)
         for (int v = 0; v < jq::kVowelCount; ++v)
             for (int c = 0; c < jq::kConsonantCount; ++c)
-                EXPECT_TRUE(voices_[a][v][c].ok) << "Voice/" << kActors[a] << "/" << voice_name(k, v, c) << ".ogg";
+                EXPECT_TRUE(voices_[a][v][c].ok)
+                    << "Voice/" << kActors[a] << "/" << voice_name(k, v, c) << ".ogg";
 }
 
 TEST_F(GeneratedAudio, ClipsHaveTheLengthAndLevelOfTheirKind) {
@@ -223,7 +251,8 @@ TEST_F(GeneratedAudio, ClipsHaveTheLengthAndLevelOfTheirKind) {
     for (std::size_t a = 0; a < kActors.size(); ++a)
         for (int v = 0; v < jq::kVowelCount; ++v)
             for (int c = 0; c < jq::kConsonantCount; ++c)
-                check(voice, kActors[a] + " " + std::to_string(v) + "/" + std::to_string(c), voices_[a][v][c]);
+                check(voice, kActors[a] + " " + std::to_string(v) + "/" + std::to_string(c),
+                      voices_[a][v][c]);
 }
 
 TEST_F(GeneratedAudio, ShortClipsStartAndEndQuietly) {
@@ -257,9 +286,12 @@ TEST_F(GeneratedAudio, TheThreeVoicesAreToldApartByPitch) {
     const jq::Korean k;
     for (int v = 0; v < jq::kVowelCount; ++v)
         for (int c = 0; c < jq::kConsonantCount; ++c) {
-            const double vos = voices_[0][v][c].pitch, ilu = voices_[1][v][c].pitch, marn = voices_[2][v][c].pitch;
-            EXPECT_GT(vos, ilu * 1.08) << voice_name(k, v, c) << ": Vos " << vos << " Hz, Ilu " << ilu << " Hz";
-            EXPECT_GT(ilu, marn * 1.5) << voice_name(k, v, c) << ": Ilu " << ilu << " Hz, Marn " << marn << " Hz";
+            const double vos = voices_[0][v][c].pitch, ilu = voices_[1][v][c].pitch,
+                         marn = voices_[2][v][c].pitch;
+            EXPECT_GT(vos, ilu * 1.08)
+                << voice_name(k, v, c) << ": Vos " << vos << " Hz, Ilu " << ilu << " Hz";
+            EXPECT_GT(ilu, marn * 1.5)
+                << voice_name(k, v, c) << ": Ilu " << ilu << " Hz, Marn " << marn << " Hz";
         }
 }
 
@@ -278,9 +310,11 @@ TEST_F(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
                 if (fresh) continue;
                 const auto [v0, c0] = it->second;
                 const bool oe_we = c0 == c && v0 == kVowelOe && v == kVowelWe;
-                EXPECT_TRUE(oe_we) << kActors[a] << ": " << k.Korean_Forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]
-                                   << " (" << voice_name(k, v, c) << ") sounds exactly like "
-                                   << k.Korean_Forty[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
+                EXPECT_TRUE(oe_we)
+                    << kActors[a] << ": "
+                    << k.Korean_Forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] << " ("
+                    << voice_name(k, v, c) << ") sounds exactly like "
+                    << k.Korean_Forty[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
             }
     }
 }

@@ -55,7 +55,8 @@ TEST(Tween, EaseEndPointsAndOvershoot) {
         EXPECT_FLOAT_EQ(eng::ease(e, 1.0f), 1.0f);
     }
     float peak = 0;
-    for (int i = 0; i <= 100; ++i) peak = std::max(peak, eng::ease(eng::Ease::OutBack, static_cast<float>(i) / 100.0f));
+    for (int i = 0; i <= 100; ++i)
+        peak = std::max(peak, eng::ease(eng::Ease::OutBack, static_cast<float>(i) / 100.0f));
     EXPECT_GT(peak, 1.05f) << "ease-out-back overshoots before it settles";
 }
 
@@ -64,7 +65,8 @@ TEST(Tween, LandsExactlyOnItsEnd) {
     auto& n = f.engine().root().add_child("n");
     n.set_position({0, -45});
     bool done = false;
-    f.engine().tweens().to(n, eng::Tweens::Target::Position, {0, -55}, 0.1, eng::Ease::Linear, [&] { done = true; });
+    f.engine().tweens().to(n, eng::Tweens::Target::Position, {0, -55}, 0.1, eng::Ease::Linear,
+                           [&] { done = true; });
     f.frames(3);
     EXPECT_FALSE(done);
     EXPECT_LT(n.position().y, -45.0f);
@@ -94,22 +96,21 @@ TEST_P(RichText, Runs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RichText,
-    ::testing::Values(
-        RichCase{"plain", {{"plain", W, 30, false, false}}},
-        RichCase{"a<color=#FF0000>b</color>c", {{"a", W, 30}, {"b", R, 30}, {"c", W, 30}}},
-        RichCase{"<size=60><color=#FF0000>x<color=#00FF00>y</color>z</color></size>",
-                 {{"x", R, 60}, {"y", G, 60}, {"z", R, 60}}},
-        RichCase{"<color=#FF0000>unclosed", {{"unclosed", R, 30}}},
-        RichCase{"<b>bold</b>", {{"<b>bold</b>", W, 30}}},
-        RichCase{"1 < 2 and 3 > 2", {{"1 < 2 and 3 > 2", W, 30}}},
-        RichCase{"<", {{"<", W, 30}}},
-        RichCase{"a</color>b", {{"a</color>b", W, 30}}},
-        RichCase{"<color=#GGGGGG>x", {{"<color=#GGGGGG>x", W, 30}}},
-        RichCase{"<size=-4>x", {{"<size=-4>x", W, 30}}},
-        RichCase{"<i>it</i>", {{"it", W, 30, true}}},
-        RichCase{"a\nb", {{"a", W, 30}, {"", W, 30, false, true}, {"b", W, 30}}},
-        RichCase{"<<color=#00FF00>x", {{"<", W, 30}, {"x", G, 30}}},
-        RichCase{"<color=#FF000080>half", {{"half", eng::Color::rgb(0xFF0000, 128.0f / 255.0f), 30}}}));
+    ::testing::Values(RichCase{"plain", {{"plain", W, 30, false, false}}},
+                      RichCase{"a<color=#FF0000>b</color>c", {{"a", W, 30}, {"b", R, 30}, {"c", W, 30}}},
+                      RichCase{"<size=60><color=#FF0000>x<color=#00FF00>y</color>z</color></size>",
+                               {{"x", R, 60}, {"y", G, 60}, {"z", R, 60}}},
+                      RichCase{"<color=#FF0000>unclosed", {{"unclosed", R, 30}}},
+                      RichCase{"<b>bold</b>", {{"<b>bold</b>", W, 30}}},
+                      RichCase{"1 < 2 and 3 > 2", {{"1 < 2 and 3 > 2", W, 30}}},
+                      RichCase{"<", {{"<", W, 30}}}, RichCase{"a</color>b", {{"a</color>b", W, 30}}},
+                      RichCase{"<color=#GGGGGG>x", {{"<color=#GGGGGG>x", W, 30}}},
+                      RichCase{"<size=-4>x", {{"<size=-4>x", W, 30}}},
+                      RichCase{"<i>it</i>", {{"it", W, 30, true}}},
+                      RichCase{"a\nb", {{"a", W, 30}, {"", W, 30, false, true}, {"b", W, 30}}},
+                      RichCase{"<<color=#00FF00>x", {{"<", W, 30}, {"x", G, 30}}},
+                      RichCase{"<color=#FF000080>half",
+                               {{"half", eng::Color::rgb(0xFF0000, 128.0f / 255.0f), 30}}}));
 
 TEST(RichTextPlain, StripsOnlyKnownTags) {
     EXPECT_EQ(eng::plain_text("<color=#FFFFFF>가</color> <size=40>나</size><x>"), "가 나<x>");

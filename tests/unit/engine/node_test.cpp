@@ -26,8 +26,7 @@ struct LogHolder {
 };
 
 // The log outlives the engine, whose teardown still calls hooks that write to it.
-struct NodeTest : ::testing::Test, LogHolder, test::EngineFixture {
-};
+struct NodeTest : ::testing::Test, LogHolder, test::EngineFixture {};
 
 TEST_F(NodeTest, LifecycleOrder) {
     auto& parent = engine().root().add_child("p");
@@ -43,9 +42,8 @@ TEST_F(NodeTest, LifecycleOrder) {
     frames(1);
     EXPECT_EQ(engine().root().child_count(), 0u);
     const std::vector<std::string> want = {
-        "p.awake",   "p.enable",  "c.awake",    "c.enable",  "p.start",  "c.start", "p.update",
-        "c.update",  "p.disable", "c.disable",  "p.enable",  "c.enable", "p.disable", "c.disable",
-        "p.destroy", "c.destroy"};
+        "p.awake",   "p.enable",  "c.awake",  "c.enable", "p.start",   "c.start",   "p.update",  "c.update",
+        "p.disable", "c.disable", "p.enable", "c.enable", "p.disable", "c.disable", "p.destroy", "c.destroy"};
     EXPECT_EQ(log, want);
 }
 

@@ -59,7 +59,8 @@ TEST(Font, CoversEveryCharacterOfTheGameTexts) {
         const auto cp = static_cast<char32_t>(std::stoul(line, nullptr, 16));
         if (!m.has_glyph(cp)) missing.push_back(line);
     }
-    EXPECT_TRUE(missing.empty()) << missing.size() << " characters of the game texts are not in the font, e.g. U+"
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " characters of the game texts are not in the font, e.g. U+"
                                  << (missing.empty() ? "" : missing.front());
 }
 

@@ -94,7 +94,7 @@ TEST_F(SequenceTest, EndsWithItsOwner) {
     b.start_sequence(loop(&ticks_b));
     frames(3);
     EXPECT_EQ(ticks_a, 4);
-    a.node().destroy();  // still runs in this frame; gone at its end
+    a.node().destroy();          // still runs in this frame; gone at its end
     b.node().set_active(false);  // hiding stops it at once
     frames(3);
     EXPECT_EQ(ticks_a, 5);
@@ -119,7 +119,8 @@ TEST_F(SequenceTest, ResumesInStartOrderAndNestedTasksRunInline) {
     r.start_sequence(outer(&log));
     r.start_sequence(step(&log, "y", 2));
     frames(3);
-    const std::vector<std::string> want = {"x0", "outer-start", "inner0", "y0", "x1", "inner1", "y1", "outer-end"};
+    const std::vector<std::string> want = {"x0", "outer-start", "inner0", "y0",
+                                           "x1", "inner1",      "y1",     "outer-end"};
     EXPECT_EQ(log, want);
 }
 

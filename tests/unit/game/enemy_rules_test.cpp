@@ -149,7 +149,7 @@ std::vector<Case> cases() {
         {"B5 draw 1", [](D d) { return name(B5_Tamamo::Choose(5, d)); }, {1}, "_Skill1", {kThree}},
         {"B5 draw 2", [](D d) { return name(B5_Tamamo::Choose(5, d)); }, {2}, "_Skill2", {kThree}},
         {"B5 at 4 mana", [](D d) { return name(B5_Tamamo::Choose(4, d)); }, {}, "_NormalAttack", {}},
-    // clang-format on
+        // clang-format on
     };
 }
 

@@ -34,8 +34,7 @@ void for_each_text(const std::function<void(const std::string&, const std::strin
     auto table2 = [&](std::string_view name, const TextTable& t) {
         for (std::size_t r = 0; r < t.size(); ++r)
             for (std::size_t c = 0; c < t[r].size(); ++c)
-                visit(std::string(name) + "[" + std::to_string(r) + "][" + std::to_string(c) + "]",
-                      t[r][c]);
+                visit(std::string(name) + "[" + std::to_string(r) + "][" + std::to_string(c) + "]", t[r][c]);
     };
     auto table3 = [&](std::string_view name, const TextTable3& t) {
         for (std::size_t r = 0; r < t.size(); ++r)
@@ -103,15 +102,13 @@ TEST(LanguageTables, HaveTheirRowsAndColumns) {
     ASSERT_EQ(l.SkillName_Dec.size(), name_entries.size());
     for (std::size_t r = 0; r < dec_entries.size(); ++r) {
         EXPECT_EQ(row_sizes(l.Skill_Dec[r]), repeat(dec_entries[r], 2)) << "Skill_Dec row " << r;
-        EXPECT_EQ(row_sizes(l.SkillName_Dec[r]), repeat(name_entries[r], 2))
-            << "SkillName_Dec row " << r;
+        EXPECT_EQ(row_sizes(l.SkillName_Dec[r]), repeat(name_entries[r], 2)) << "SkillName_Dec row " << r;
     }
 }
 
 TEST(LanguageTables, NoTextIsEmpty) {
-    for_each_text([](const std::string& where, const std::string& text) {
-        EXPECT_FALSE(text.empty()) << where;
-    });
+    for_each_text(
+        [](const std::string& where, const std::string& text) { EXPECT_FALSE(text.empty()) << where; });
 }
 
 // --- The English column -------------------------------------------------------
@@ -150,8 +147,10 @@ TEST(LanguageTables, EnglishIsWrittenExactlyWhereItIsFinished) {
     for (std::size_t r = 0; r < l.Skill_Dec.size(); ++r)
         for (std::size_t e = 0; e < l.Skill_Dec[r].size(); ++e) {
             const std::string where = "Skill_Dec[" + std::to_string(r) + "][" + std::to_string(e) + "][1]";
-            if (r == 0 || (r == 1 && e == 0)) finished(where, l.Skill_Dec[r][e][1]);
-            else unfinished(where, l.Skill_Dec[r][e][1]);
+            if (r == 0 || (r == 1 && e == 0))
+                finished(where, l.Skill_Dec[r][e][1]);
+            else
+                unfinished(where, l.Skill_Dec[r][e][1]);
         }
 }
 
@@ -184,45 +183,85 @@ TEST(LanguageTables, QuotedTextsAreKeptWordForWord) {
         {"hero 5 picture name", l.PlayerIntroduction[0][5][1], "NineTail"},
         {"hero 4 Korean name", l.PlayerIntroduction[0][4][2], "여왕벌"},
         {"item 10 name, English", l.Item_Name[10][1], "Fried Chicken and Beer"},
-        {"Ginseng description", l.Item_Dec[2][0], "【 人蔘 】(인삼)-\n泡菜國素有百草之王稱號的藥材，能治療百毒。\n<size=16><color=#C8FFC0>※可減少「中毒」狀態2回合。</color></size>"},
-        {"Ginseng Chicken Soup description", l.Item_Dec[9][0], "【 人蔘雞湯 】(삼계탕)-\n泡菜國傳統名菜，以整隻童子雞與高麗蔘等食材長時間燉煮製成，非常營養的進補品。\n<size=16><color=#C8FFC0>※可淨化「中毒、重創、沉默」狀態。</color></size>\n<size=16><color=#C8FFC0>※可恢復40+100%體質的生命。</color></size>"},
+        {"Ginseng description", l.Item_Dec[2][0],
+         "【 人蔘 "
+         "】(인삼)-\n泡菜國素有百草之王稱號的藥材，能治療百毒。\n<size=16><color=#C8FFC0>"
+         "※可減少「中毒」狀態2回合。</color></size>"},
+        {"Ginseng Chicken Soup description", l.Item_Dec[9][0],
+         "【 人蔘雞湯 "
+         "】(삼계탕)-\n泡菜國傳統名菜，以整隻童子雞與高麗蔘等食材長時間燉煮製成，非常營養的進補品。\n<size="
+         "16><color=#C8FFC0>※可淨化「中毒、重創、沉默」狀態。</color></"
+         "size>\n<size=16><color=#C8FFC0>※可恢復40+100%體質的生命。</color></size>"},
         {"Nora skill 3 name, trailing space kept", l.SkillName_Dec[3][2][0], "殘影 "},
         {"normal attack name", l.SkillName_Dec[6][0][0], "普通攻擊"},
         {"party skill 12 name", l.SkillName_Dec[7][2][0], "粉碎重擊"},
-        {"Jieun leader skill", l.Skill_Dec[0][0][0], "【 精神】<size=14>(隊長)</size>-\n回合開始時若瑪娜為0點，依玩家等級有25~50%機率恢復3點瑪娜。"},
-        {"Jaeyeol passive", l.Skill_Dec[1][4][0], "【 碎盾猛擊 】<size=14>(被動)</size>-\n宰烈發動野蠻揮擊時，若敵方有「防禦上升」，將觸發暴擊並解除敵方「防禦上升」並暴擊。"},
-        {"NineTail passive, no final stop", l.Skill_Dec[5][4][0], "【 心碎 】<size=14>(被動)</size>-\n九尾狐發動技能後，使敵方受到「重創」1回合"},
-        {"normal attack description", l.Skill_Dec[6][0][0], "【 普通攻擊 】<size=14>(攻擊)</size>-\n造成攻擊力<color=#C8FFC0>100%</color>的傷害。"},
-        {"party skill 10 description", l.Skill_Dec[7][0][0], "【 潛能解放 】<size=14>(隊伍)</size>-\n每累積答對3題，可獲得「攻擊上升、防禦上升、速度上升」狀態1回合。\n<size=16><color=#C8FFC0>※隊伍技能每場戰鬥只能擇一且發動1次。</color>\n<color=#C8FFC0>※解鎖1名角色的被動技後開放</color>。</size>"},
+        {"Jieun leader skill", l.Skill_Dec[0][0][0],
+         "【 精神】<size=14>(隊長)</size>-\n回合開始時若瑪娜為0點，依玩家等級有25~50%機率恢復3點瑪娜。"},
+        {"Jaeyeol passive", l.Skill_Dec[1][4][0],
+         "【 碎盾猛擊 "
+         "】<size=14>(被動)</"
+         "size>-\n宰烈發動野蠻揮擊時，若敵方有「防禦上升」，將觸發暴擊並解除敵方「防禦上升」並暴擊。"},
+        {"NineTail passive, no final stop", l.Skill_Dec[5][4][0],
+         "【 心碎 】<size=14>(被動)</size>-\n九尾狐發動技能後，使敵方受到「重創」1回合"},
+        {"normal attack description", l.Skill_Dec[6][0][0],
+         "【 普通攻擊 】<size=14>(攻擊)</size>-\n造成攻擊力<color=#C8FFC0>100%</color>的傷害。"},
+        {"party skill 10 description", l.Skill_Dec[7][0][0],
+         "【 潛能解放 "
+         "】<size=14>(隊伍)</"
+         "size>-\n每累積答對3題，可獲得「攻擊上升、防禦上升、速度上升」狀態1回合。\n<size=16><color=#C8FFC0>"
+         "※隊伍技能每場戰鬥只能擇一且發動1次。</color>\n<color=#C8FFC0>※解鎖1名角色的被動技後開放</color>。</"
+         "size>"},
         {"stage 3 name", l.Level_Name[3][0], "1 - 4\n試煉森林 BOSS"},
         {"stage 15 name", l.Level_Name[15][0], "6 - 2\n永凍冰原 BOSS"},
-        {"stage 0 description", l.Level_Dec[0][0], "<size=20>【 1 - 1 】試煉森林</size>\n\n關卡中題目會出現「<color=#C8FFC0>ㅏ、ㅓ、ㅗ</color>」3個基本母音。"},
-        {"stage 11 description", l.Level_Dec[11][0], "<size=20>【 4 - 3 】炎之煉獄BOSS</size>\n\n關卡中題目會出現目前學過的<color=#C8FFC0>平聲子音</color>與全部母音。\n\n<color=#C8FFC0>※挑戰限制：獲得19顆星星並解鎖2角色。</color>。"},
-        {"stage 15 description", l.Level_Dec[15][0], "<size=20>【 6 - 2 】永凍冰原BOSS</size>\n\n關卡中題目會出現目前學過的<color=#C8FFC0>平聲子音</color>、<color=#C8FFC0>氣聲子音</color>、<color=#C8FFC0>硬聲子音</color>與全部母音。\n\n<color=#C8FFC0>※挑戰限制：獲得26顆星星並解鎖4角色。</color>"},
+        {"stage 0 description", l.Level_Dec[0][0],
+         "<size=20>【 1 - 1 "
+         "】試煉森林</size>\n\n關卡中題目會出現「<color=#C8FFC0>ㅏ、ㅓ、ㅗ</color>」3個基本母音。"},
+        {"stage 11 description", l.Level_Dec[11][0],
+         "<size=20>【 4 - 3 "
+         "】炎之煉獄BOSS</size>\n\n關卡中題目會出現目前學過的<color=#C8FFC0>平聲子音</"
+         "color>與全部母音。\n\n<color=#C8FFC0>※挑戰限制：獲得19顆星星並解鎖2角色。</color>。"},
+        {"stage 15 description", l.Level_Dec[15][0],
+         "<size=20>【 6 - 2 "
+         "】永凍冰原BOSS</size>\n\n關卡中題目會出現目前學過的<color=#C8FFC0>平聲子音</"
+         "color>、<color=#C8FFC0>氣聲子音</color>、<color=#C8FFC0>硬聲子音</"
+         "color>與全部母音。\n\n<color=#C8FFC0>※挑戰限制：獲得26顆星星並解鎖4角色。</color>"},
         {"enemy 5 name, English", l.Enemy_Name[5][1], "PoisionBee"},
         {"enemy 14 name", l.Enemy_Name[14][0], "冰原之音"},
         {"boss 6 name", l.Boss_Name[6][0], "諾拉"},
         {"boss 5 name, English", l.Boss_Name[5][1], "Tamamo"},
-        {"daily mission 2, single spaces", l.DailyMission[2][0], "獲得  <color=#A2FF88>?</color> / 10 水晶！"},
+        {"daily mission 2, single spaces", l.DailyMission[2][0],
+         "獲得  <color=#A2FF88>?</color> / 10 水晶！"},
         {"daily mission 19", l.DailyMission[19][0], "完成  <color=#A2FF88>?</color> / 4 個日常任務！"},
         {"achievement 0", l.AchievementMission[0][0], "完成日常任務  <color=#A2FF88>?</color> / ?  次"},
         {"achievement 13", l.AchievementMission[13][0], "觸發暴擊  <color=#A2FF88>?</color> / ?  次"},
-        {"help page 2", l.DP[2][0], "使用道具_使用道具時不會消耗回合，仍可進行其他動作，但戰鬥中使用道具的次數越少，勝利時獲得的加成評分越高。"},
-        {"help page 3", l.DP[3][0], "切換角色_切換一名角色上場並消耗1點瑪娜，若切換上場的角色為「隊長」則不需消耗瑪娜。\n\n切換角色不會消耗回合，仍可進行其他動作。"},
-        {"lesson page 8", l.KD[8][0], "同聲母音_<size=20><color=#ADFFB0>ㅐㅔ：</color></size>兩個唸法相同，發音似「欸」。\n\n<size=20><color=#ADFFB0>ㅒㅖ：</color></size>兩個唸法相同，發音似「耶」。\n\n<size=20><color=#ADFFB0>ㅚㅙㅞ：</color></size>三個唸法相同，發音似「威」。\n\n<size=20><color=#ADFFB0>ㅣㅢ：</color></size>兩個唸法在特殊情況下相同，發音似「伊」。當ㅢ跟無聲子音拚成의，且在單字字首時才唸「ㅢ」，其他情況可被簡化唸「ㅣ」。\n\n<i><size=15><color=#B5B5B5>※中文發音僅供參考，實際學習以語音為主！</color></size></i>"},
+        {"help page 2", l.DP[2][0],
+         "使用道具_"
+         "使用道具時不會消耗回合，仍可進行其他動作，但戰鬥中使用道具的次數越少，勝利時獲得的加成評分越高。"},
+        {"help page 3", l.DP[3][0],
+         "切換角色_"
+         "切換一名角色上場並消耗1點瑪娜，若切換上場的角色為「隊長」則不需消耗瑪娜。\n\n切換角色不會消耗回合，"
+         "仍可進行其他動作。"},
+        {"lesson page 8", l.KD[8][0],
+         "同聲母音_<size=20><color=#ADFFB0>ㅐㅔ：</color></"
+         "size>兩個唸法相同，發音似「欸」。\n\n<size=20><color=#ADFFB0>ㅒㅖ：</color></"
+         "size>兩個唸法相同，發音似「耶」。\n\n<size=20><color=#ADFFB0>ㅚㅙㅞ：</color></"
+         "size>三個唸法相同，發音似「威」。\n\n<size=20><color=#ADFFB0>ㅣㅢ：</color></"
+         "size>"
+         "兩個唸法在特殊情況下相同，發音似「伊」。當ㅢ跟無聲子音拚成의，且在單字字首時才唸「ㅢ」，其他情況可"
+         "被簡化唸「ㅣ」。\n\n<i><size=15><color=#B5B5B5>※中文發音僅供參考，實際學習以語音為主！</color></"
+         "size></i>"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.where;
 }
 
 TEST(LanguageTables, HelpAndLessonPagesCarryTheirTitles) {
     const _03_Language& l = lang();
-    const std::vector<std::string> help = {"角色能力", "發動技能", "使用道具",
-                                           "切換角色", "狀態", "日常任務",
-                                           "寶箱", "成就任務", "關卡評分"};
+    const std::vector<std::string> help = {"角色能力", "發動技能", "使用道具", "切換角色", "狀態",
+                                           "日常任務", "寶箱",     "成就任務", "關卡評分"};
     const std::vector<std::string> lessons = {
-        "背景知識",  "無聲子音",  "1 - 1 基本母音",  "1 - 2 基本母音",  "1 - 3 基本母音",
-        "2 - 1 Y系列母音",  "2 - 2 Y系列母音",  "3 - 1 複合母音",  "同聲母音", "4 - 1 平聲子音",
-        "4 - 2 平聲子音", "5 - 1 氣聲子音", "6 - 1 硬聲子音", "較少用的韓文"};
+        "背景知識",        "無聲子音",        "1 - 1 基本母音", "1 - 2 基本母音", "1 - 3 基本母音",
+        "2 - 1 Y系列母音", "2 - 2 Y系列母音", "3 - 1 複合母音", "同聲母音",       "4 - 1 平聲子音",
+        "4 - 2 平聲子音",  "5 - 1 氣聲子音",  "6 - 1 硬聲子音", "較少用的韓文"};
     ASSERT_EQ(l.DP.size(), help.size());
     ASSERT_EQ(l.KD.size(), lessons.size());
     for (std::size_t p = 0; p < help.size(); ++p) {
@@ -244,8 +283,7 @@ TEST(LanguageTables, HelpAndLessonPagesCarryTheirTitles) {
 TEST(LanguageTables, EveryTextHoldsTheSeparatorsItsReaderCutsAt) {
     const _03_Language& l = lang();
     const std::string todo(kUnfinishedText);
-    auto expect_count = [&](const std::string& where, const std::string& text, char sep,
-                            std::size_t n) {
+    auto expect_count = [&](const std::string& where, const std::string& text, char sep, std::size_t n) {
         if (text == todo) return;
         EXPECT_EQ(count_of(text, sep), n) << where << ": " << text;
     };
@@ -255,8 +293,8 @@ TEST(LanguageTables, EveryTextHoldsTheSeparatorsItsReaderCutsAt) {
     for (std::size_t r = 0; r < l.Skill_Dec.size(); ++r)
         for (std::size_t e = 0; e < l.Skill_Dec[r].size(); ++e)
             for (std::size_t c = 0; c < 2; ++c)
-                expect_count("Skill_Dec " + std::to_string(r) + "/" + std::to_string(e),
-                             l.Skill_Dec[r][e][c], '-', 1);
+                expect_count("Skill_Dec " + std::to_string(r) + "/" + std::to_string(e), l.Skill_Dec[r][e][c],
+                             '-', 1);
     for (std::size_t p = 0; p < l.DP.size(); ++p)
         for (const std::string& text : l.DP[p]) expect_count("DP " + std::to_string(p), text, '_', 1);
     for (std::size_t p = 0; p < l.KD.size(); ++p)
@@ -420,8 +458,7 @@ std::optional<std::string> tag_fault(std::string_view text) {
             open.emplace_back("i");
         } else if (tag.substr(0, 5) == "size=" && is_digits(tag.substr(5))) {
             open.emplace_back("size");
-        } else if (tag.size() == 13 && tag.substr(0, 7) == "color=#" &&
-                   [&] {
+        } else if (tag.size() == 13 && tag.substr(0, 7) == "color=#" && [&] {
                        for (char c : tag.substr(7))
                            if (!is_hex(c)) return false;
                        return true;
@@ -471,24 +508,25 @@ TEST(LanguageTables, EveryTextUsesOnlyBalancedSupportedTags) {
 TEST(LanguageTables, LessonPagesTeachEveryLetterOfTheirStage) {
     const _03_Language& l = lang();
     const Korean korean;
-    const std::string note = "<i><size=15><color=#B5B5B5>※中文發音僅供參考，實際學習以語音為主！</color></size></i>";
+    const std::string note =
+        "<i><size=15><color=#B5B5B5>※中文發音僅供參考，實際學習以語音為主！</color></size></i>";
     struct Page {
         std::size_t page;
         bool vowels;  // else consonants
         int lo, hi;   // letter numbers lo..hi-1, as the stage's quiz draws them
     };
     const Page pages[] = {
-        {1, false, 7, 8},    // the silent initial ㅇ
-        {2, true, 0, 3},     // stage 0: ㅏ ㅓ ㅗ
-        {3, true, 3, 6},     // stage 1: ㅜ ㅡ ㅣ
-        {4, true, 6, 10},    // stage 2: ㅐ ㅔ ㅚ ㅟ
-        {5, true, 10, 13},   // stage 4: ㅑ ㅕ ㅛ
-        {6, true, 13, 16},   // stage 5: ㅠ ㅒ ㅖ
-        {7, true, 16, 21},   // stage 7: ㅘ ㅝ ㅙ ㅞ ㅢ
-        {9, false, 0, 4},    // stage 9: ㄱ ㄴ ㄷ ㄹ
-        {10, false, 4, 9},   // stage 10: ㅁ ㅂ ㅅ ㅇ ㅈ
-        {11, false, 9, 14},  // stage 12: ㅊ ㅋ ㅌ ㅍ ㅎ
-        {12, false, 14, 19}, // stage 14: ㄲ ㄸ ㅃ ㅆ ㅉ
+        {1, false, 7, 8},     // the silent initial ㅇ
+        {2, true, 0, 3},      // stage 0: ㅏ ㅓ ㅗ
+        {3, true, 3, 6},      // stage 1: ㅜ ㅡ ㅣ
+        {4, true, 6, 10},     // stage 2: ㅐ ㅔ ㅚ ㅟ
+        {5, true, 10, 13},    // stage 4: ㅑ ㅕ ㅛ
+        {6, true, 13, 16},    // stage 5: ㅠ ㅒ ㅖ
+        {7, true, 16, 21},    // stage 7: ㅘ ㅝ ㅙ ㅞ ㅢ
+        {9, false, 0, 4},     // stage 9: ㄱ ㄴ ㄷ ㄹ
+        {10, false, 4, 9},    // stage 10: ㅁ ㅂ ㅅ ㅇ ㅈ
+        {11, false, 9, 14},   // stage 12: ㅊ ㅋ ㅌ ㅍ ㅎ
+        {12, false, 14, 19},  // stage 14: ㄲ ㄸ ㅃ ㅆ ㅉ
     };
     const std::string open = "<size=20><color=#ADFFB0>";
     for (const Page& p : pages) {
@@ -510,8 +548,7 @@ TEST(LanguageTables, LessonPagesTeachEveryLetterOfTheirStage) {
             const std::size_t hint = at + heading.size();
             EXPECT_GT(body.find("\n\n", hint), hint) << "page " << p.page << ": " << letter;
         }
-        EXPECT_EQ(body.substr(body.size() - std::min(body.size(), note.size())), note)
-            << "page " << p.page;
+        EXPECT_EQ(body.substr(body.size() - std::min(body.size(), note.size())), note) << "page " << p.page;
     }
 }
 
@@ -527,8 +564,7 @@ TEST(LanguageColumns, StoredLanguageReadsAColumnThatExists) {
     label.Local = {"繁體中文", "English"};
     for (const Case& c : cases) {
         EXPECT_EQ(_03_Language::column(c.stored), c.column) << c.stored;
-        EXPECT_EQ(label.text_for(c.stored), label.Local[static_cast<std::size_t>(c.column)])
-            << c.stored;
+        EXPECT_EQ(label.text_for(c.stored), label.Local[static_cast<std::size_t>(c.column)]) << c.stored;
     }
 }
 

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
             const Song song = parse_song(f, files[i]);
             const std::string name = std::filesystem::path(files[i]).stem().string();
             if (song.seconds() < kMinSeconds || song.seconds() > kMaxSeconds)
-                throw std::runtime_error(files[i] + ": lasts " + std::to_string(song.seconds()) + " s, outside 40..90 s");
+                throw std::runtime_error(files[i] + ": lasts " + std::to_string(song.seconds()) +
+                                         " s, outside 40..90 s");
             const Buffer buf = render_song(song, kRate, kTargetRms, kPeakCeiling);
             const std::string path = out_dir + "/" + name + ".ogg";
             encode_ogg(path, buf, kQuality);

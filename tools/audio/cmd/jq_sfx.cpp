@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
         }
         const std::set<std::string> listed(names.begin(), names.end());
         for (const auto& [name, r] : recipes)
-            if (!listed.count(name)) throw std::runtime_error(r.source + ": \"" + name + "\" is not in " + argv[1]);
+            if (!listed.count(name))
+                throw std::runtime_error(r.source + ": \"" + name + "\" is not in " + argv[1]);
         for (const auto& name : names)
             if (!recipes.count(name)) throw std::runtime_error("no recipe for effect \"" + name + "\"");
 
@@ -69,8 +70,8 @@ int main(int argc, char** argv) {
             const Recipe& r = recipes.at(names[i]);
             const Buffer buf = render_recipe(r, kRate);
             if (buf.seconds() < kMinSeconds || buf.seconds() > kMaxSeconds)
-                throw std::runtime_error(r.source + ": \"" + r.name + "\" lasts " + std::to_string(buf.seconds()) +
-                                         " s, outside 0.05..3 s");
+                throw std::runtime_error(r.source + ": \"" + r.name + "\" lasts " +
+                                         std::to_string(buf.seconds()) + " s, outside 0.05..3 s");
             const std::string path = out_dir + "/" + r.name + ".ogg";
             encode_ogg(path, buf, kQuality);
             clips[i] = measure_ogg(r.name, path, false);
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
         std::map<std::uint64_t, std::string> by_hash;
         for (const auto& c : clips) {
             const auto [it, fresh] = by_hash.emplace(c.pcm, c.name);
-            if (!fresh) throw std::runtime_error("\"" + c.name + "\" sounds exactly like \"" + it->second + "\"");
+            if (!fresh)
+                throw std::runtime_error("\"" + c.name + "\" sounds exactly like \"" + it->second + "\"");
         }
         write_index(index_path, clips);
         std::printf("  effects: %zu written to %s\n", clips.size(), out_dir.c_str());

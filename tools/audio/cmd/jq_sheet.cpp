@@ -36,7 +36,8 @@ std::vector<float> to_sheet_format(const Buffer& b, double max_seconds) {
     std::vector<float> mono(b.frames());
     for (std::size_t i = 0; i < mono.size(); ++i) {
         float s = 0;
-        for (int c = 0; c < b.channels; ++c) s += b.data[i * static_cast<std::size_t>(b.channels) + static_cast<std::size_t>(c)];
+        for (int c = 0; c < b.channels; ++c)
+            s += b.data[i * static_cast<std::size_t>(b.channels) + static_cast<std::size_t>(c)];
         mono[i] = s / static_cast<float>(b.channels);
     }
     std::vector<float> out;
@@ -72,12 +73,15 @@ int main(int argc, char** argv) {
             sheet.data.insert(sheet.data.end(), samples.begin(), samples.end());
             sheet.data.insert(sheet.data.end(), static_cast<std::size_t>(gap * kRate), 0.0f);
         };
-        for (const auto& name : names_in(res + "/SE/index.tsv")) append(res + "/SE/" + name + ".ogg", 3.0, 0.25);
+        for (const auto& name : names_in(res + "/SE/index.tsv"))
+            append(res + "/SE/" + name + ".ogg", 3.0, 0.25);
         // Syllables that show the voices apart and the consonants that are easy to confuse.
-        const std::vector<std::string> sample = {"kaga", "kka", "ka", "sa", "ssa", "ja", "jja", "oe", "ui", "hwae"};
+        const std::vector<std::string> sample = {"kaga", "kka", "ka", "sa", "ssa",
+                                                 "ja",   "jja", "oe", "ui", "hwae"};
         for (const char* actor : {"Vos", "Ilu", "Marn"})
             for (const auto& s : sample) append(res + "/Voice/" + actor + "/" + s + ".ogg", 2.0, 0.15);
-        for (const auto& name : names_in(res + "/Music/index.tsv")) append(res + "/Music/" + name + ".ogg", 10.0, 0.5);
+        for (const auto& name : names_in(res + "/Music/index.tsv"))
+            append(res + "/Music/" + name + ".ogg", 10.0, 0.5);
         write_wav(argv[2], sheet);
         std::printf("  sound sheet: %.1f s in %s\n", sheet.seconds(), argv[2]);
     } catch (const std::exception& e) {

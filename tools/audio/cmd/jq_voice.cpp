@@ -64,7 +64,7 @@ constexpr int kQuality = 3;
 // espeak-ng's Korean phonemes of each vowel after s, in the game's vowel
 // order (from `espeak-ng -v ko -x` of 사 서 소 ... 싀).
 constexpr std::array<const char*, jq::kVowelCount> kVowelPhonemes = {
-    "'a", "'@", "'o", "'u", "'u-", "'i", "'E", "'e", "w'e", "w'i", "j'a",
+    "'a",  "'@",  "'o",  "'u",  "'u-", "'i",  "'E",  "'e",  "w'e", "w'i", "j'a",
     "j'@", "j'o", "j'u", "j'E", "j'e", "w'a", "w'@", "w'E", "w'e", "'u-j"};
 
 std::string espeak_input(const jq::Korean& k, int v, int c) {
@@ -89,12 +89,14 @@ Buffer trim(const Buffer& in) {
             last = std::max(last, i + win);
         }
     }
-    const std::size_t lead = static_cast<std::size_t>(0.015 * in.rate), tail = static_cast<std::size_t>(0.04 * in.rate);
+    const std::size_t lead = static_cast<std::size_t>(0.015 * in.rate),
+                      tail = static_cast<std::size_t>(0.04 * in.rate);
     first = first > lead ? first - lead : 0;
     last = std::min(n, last + tail);
     Buffer out;
     out.rate = in.rate;
-    out.data.assign(in.data.begin() + static_cast<std::ptrdiff_t>(first), in.data.begin() + static_cast<std::ptrdiff_t>(last));
+    out.data.assign(in.data.begin() + static_cast<std::ptrdiff_t>(first),
+                    in.data.begin() + static_cast<std::ptrdiff_t>(last));
     fade_edges(out, 0.005, 0.03);
     return out;
 }
@@ -134,14 +136,15 @@ int main(int argc, char** argv) {
             const std::string label = std::string(actor.folder) + "/" + name;
             const std::string wav = tmp_dir + "/" + actor.folder + "_" + name + ".wav";
             const int rc = run_program({"espeak-ng", std::string("-v") + "ko+" + actor.variant, "-p",
-                                        std::to_string(actor.pitch), "-s", std::to_string(actor.speed), "-w", wav,
-                                        espeak_input(korean, job.v, job.c)});
+                                        std::to_string(actor.pitch), "-s", std::to_string(actor.speed), "-w",
+                                        wav, espeak_input(korean, job.v, job.c)});
             if (rc != 0) throw std::runtime_error("espeak-ng failed for " + label);
             Buffer buf = trim(read_wav(wav));
             std::filesystem::remove(wav);
             normalise(buf);
             if (buf.seconds() < kMinSeconds || buf.seconds() > kMaxSeconds)
-                throw std::runtime_error(label + " lasts " + std::to_string(buf.seconds()) + " s, outside 0.2..1.2 s");
+                throw std::runtime_error(label + " lasts " + std::to_string(buf.seconds()) +
+                                         " s, outside 0.2..1.2 s");
             const std::string path = out_dir + "/" + label + ".ogg";
             encode_ogg(path, buf, kQuality);
             clips[i] = measure_ogg(label, path, true);
@@ -156,7 +159,8 @@ int main(int argc, char** argv) {
             if (fresh) continue;
             const Job& a = jobs[it->second];
             const Job& b = jobs[i];
-            const bool oe_we = a.c == b.c && ((a.v == kVowelOe && b.v == kVowelWe) || (a.v == kVowelWe && b.v == kVowelOe));
+            const bool oe_we =
+                a.c == b.c && ((a.v == kVowelOe && b.v == kVowelWe) || (a.v == kVowelWe && b.v == kVowelOe));
             if (!oe_we)
                 throw std::runtime_error(clips[i].name + " sounds exactly like " + clips[it->second].name);
         }

@@ -122,7 +122,8 @@ double median_pitch(const Buffer& buf) {
     std::vector<float> x(buf.frames());
     for (std::size_t i = 0; i < x.size(); ++i) {
         float s = 0;
-        for (int c = 0; c < buf.channels; ++c) s += buf.data[i * static_cast<std::size_t>(buf.channels) + static_cast<std::size_t>(c)];
+        for (int c = 0; c < buf.channels; ++c)
+            s += buf.data[i * static_cast<std::size_t>(buf.channels) + static_cast<std::size_t>(c)];
         x[i] = s / static_cast<float>(buf.channels);
     }
     const int frame = buf.rate / 25, hop = frame / 2;
@@ -131,14 +132,17 @@ double median_pitch(const Buffer& buf) {
     std::vector<double> found;
     for (int start = 0; start + frame + max_lag < static_cast<int>(x.size()); start += hop) {
         double energy = 0;
-        for (int i = 0; i < frame; ++i) energy += static_cast<double>(x[static_cast<std::size_t>(start + i)]) * x[static_cast<std::size_t>(start + i)];
+        for (int i = 0; i < frame; ++i)
+            energy += static_cast<double>(x[static_cast<std::size_t>(start + i)]) *
+                      x[static_cast<std::size_t>(start + i)];
         if (std::sqrt(energy / frame) < level * 0.5) continue;  // only the loud, voiced frames
         int best_lag = 0;
         double best = 0;
         for (int lag = min_lag; lag <= max_lag; ++lag) {
             double c = 0, e = 0;
             for (int i = 0; i < frame; ++i) {
-                const double a = x[static_cast<std::size_t>(start + i)], b = x[static_cast<std::size_t>(start + i + lag)];
+                const double a = x[static_cast<std::size_t>(start + i)],
+                             b = x[static_cast<std::size_t>(start + i + lag)];
                 c += a * b;
                 e += b * b;
             }
@@ -151,7 +155,8 @@ double median_pitch(const Buffer& buf) {
         if (best > 0.6 && best_lag > 0) found.push_back(static_cast<double>(buf.rate) / best_lag);
     }
     if (found.empty()) return 0;
-    std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(found.size() / 2), found.end());
+    std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(found.size() / 2),
+                     found.end());
     return found[found.size() / 2];
 }
 
@@ -182,9 +187,11 @@ void fade_edges(Buffer& buf, double in_s, double out_s) {
     const std::size_t fin = std::min(n, static_cast<std::size_t>(in_s * buf.rate));
     const std::size_t fout = std::min(n, static_cast<std::size_t>(out_s * buf.rate));
     for (std::size_t i = 0; i < fin; ++i)
-        for (std::size_t c = 0; c < ch; ++c) buf.data[i * ch + c] *= static_cast<float>(i) / static_cast<float>(fin);
+        for (std::size_t c = 0; c < ch; ++c)
+            buf.data[i * ch + c] *= static_cast<float>(i) / static_cast<float>(fin);
     for (std::size_t i = 0; i < fout; ++i)
-        for (std::size_t c = 0; c < ch; ++c) buf.data[(n - 1 - i) * ch + c] *= static_cast<float>(i) / static_cast<float>(fout);
+        for (std::size_t c = 0; c < ch; ++c)
+            buf.data[(n - 1 - i) * ch + c] *= static_cast<float>(i) / static_cast<float>(fout);
 }
 
 }  // namespace jq::audio

@@ -46,8 +46,8 @@ void encode_ogg(const std::string& path, const Buffer& buf, int quality) {
     const std::string wav = path + ".tmp.wav", tmp = path + ".tmp.ogg";
     write_wav(wav, buf);
     const auto serial = static_cast<std::uint32_t>(fnv1a(path.data(), path.size()) & 0x7fffffff);
-    const int rc =
-        run_program({"oggenc", "-Q", "-q", std::to_string(quality), "-s", std::to_string(serial), "-o", tmp, wav});
+    const int rc = run_program(
+        {"oggenc", "-Q", "-q", std::to_string(quality), "-s", std::to_string(serial), "-o", tmp, wav});
     std::filesystem::remove(wav);
     if (rc != 0) {
         std::filesystem::remove(tmp);
@@ -94,7 +94,8 @@ ClipInfo measure_ogg(const std::string& name, const std::string& path, bool with
         steps.reserve((n - 1) * ch);
         for (std::size_t c2 = 0; c2 < ch; ++c2) {
             const float first = buf.data[c2], last = buf.data[(n - 1) * ch + c2];
-            c.edge = std::max({c.edge, static_cast<double>(std::fabs(first)), static_cast<double>(std::fabs(last))});
+            c.edge = std::max(
+                {c.edge, static_cast<double>(std::fabs(first)), static_cast<double>(std::fabs(last))});
             c.seam = std::max(c.seam, static_cast<double>(std::fabs(last - first)));
             for (std::size_t i = 0; i + 1 < n; ++i)
                 steps.push_back(std::fabs(buf.data[(i + 1) * ch + c2] - buf.data[i * ch + c2]));
@@ -115,11 +116,13 @@ void write_index(const std::string& path, const std::vector<ClipInfo>& clips) {
     const std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "w");
     if (!f) throw std::runtime_error("cannot write " + path);
-    std::fprintf(f, "# name\tseconds\tpeak\trms\tpitch_hz\tedge\tseam\tstep\tpcm_hash\tfile_size\tfile_hash\n");
+    std::fprintf(f,
+                 "# name\tseconds\tpeak\trms\tpitch_hz\tedge\tseam\tstep\tpcm_hash\tfile_size\tfile_hash\n");
     for (const auto& c : clips)
-        std::fprintf(f, "%s\t%.4f\t%.4f\t%.4f\t%.1f\t%.4f\t%.4f\t%.4f\t%016" PRIx64 "\t%" PRIu64 "\t%016" PRIx64 "\n",
-                     c.name.c_str(), c.seconds, c.peak, c.rms, c.pitch, c.edge, c.seam, c.step, c.pcm, c.file_size,
-                     c.file_hash);
+        std::fprintf(
+            f, "%s\t%.4f\t%.4f\t%.4f\t%.1f\t%.4f\t%.4f\t%.4f\t%016" PRIx64 "\t%" PRIu64 "\t%016" PRIx64 "\n",
+            c.name.c_str(), c.seconds, c.peak, c.rms, c.pitch, c.edge, c.seam, c.step, c.pcm, c.file_size,
+            c.file_hash);
     std::fclose(f);
     std::filesystem::rename(tmp, path);
 }

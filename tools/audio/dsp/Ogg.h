@@ -28,15 +28,15 @@ Buffer decode_ogg(const std::string& path);
 // One generated clip as the index records it. The file fields let a reader
 // confirm that the entry describes the file on disk.
 struct ClipInfo {
-    std::string name;        // resource name, e.g. "Jieun/Jieun_Skill_1" or "Vos/kaga"
-    double seconds = 0;      // decoded length
-    double peak = 0;         // decoded peak, 1.0 = full scale
-    double rms = 0;          // decoded RMS of the whole clip
-    double pitch = 0;        // median fundamental in Hz (voices only; 0 elsewhere)
-    double edge = 0;         // larger of |first sample| and |last sample|
-    double seam = 0;         // largest jump from the last frame back to the first (a loop's seam)
-    double step = 0;         // 99th percentile of the jumps between neighbouring frames
-    std::uint64_t pcm = 0;   // pcm_hash of the decoded samples
+    std::string name;       // resource name, e.g. "Jieun/Jieun_Skill_1" or "Vos/kaga"
+    double seconds = 0;     // decoded length
+    double peak = 0;        // decoded peak, 1.0 = full scale
+    double rms = 0;         // decoded RMS of the whole clip
+    double pitch = 0;       // median fundamental in Hz (voices only; 0 elsewhere)
+    double edge = 0;        // larger of |first sample| and |last sample|
+    double seam = 0;        // largest jump from the last frame back to the first (a loop's seam)
+    double step = 0;        // 99th percentile of the jumps between neighbouring frames
+    std::uint64_t pcm = 0;  // pcm_hash of the decoded samples
     std::uint64_t file_size = 0;
     std::uint64_t file_hash = 0;  // fnv1a of the file's bytes
 };

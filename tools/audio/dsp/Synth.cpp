@@ -73,12 +73,13 @@ double envelope(const Layer& l, double t, double len) {
 }
 
 // One copy of a layer: start and length in seconds, pitch sweep in Hz.
-void render_one(const Layer& l, double start, double len, Sweep freq, double vol, std::vector<float>& out, int rate,
-                Rng& rng) {
+void render_one(const Layer& l, double start, double len, Sweep freq, double vol, std::vector<float>& out,
+                int rate, Rng& rng) {
     const auto first = static_cast<std::ptrdiff_t>(std::llround(start * rate));
     const auto count = static_cast<std::ptrdiff_t>(std::llround(len * rate));
     if (count <= 0) return;
-    if (first + count > static_cast<std::ptrdiff_t>(out.size())) out.resize(static_cast<std::size_t>(first + count), 0.0f);
+    if (first + count > static_cast<std::ptrdiff_t>(out.size()))
+        out.resize(static_cast<std::size_t>(first + count), 0.0f);
 
     Biquad lp, hp, bp;
     OnePole smooth;
@@ -109,15 +110,21 @@ void render_one(const Layer& l, double start, double len, Sweep freq, double vol
         p -= std::floor(p);
         double s = 0;
         switch (l.wave) {
-            case Wave::Sine: s = std::sin(kTwoPi * p); break;
-            case Wave::Saw: s = 2.0 * p - 1.0 - blep(p, dt); break;
+            case Wave::Sine:
+                s = std::sin(kTwoPi * p);
+                break;
+            case Wave::Saw:
+                s = 2.0 * p - 1.0 - blep(p, dt);
+                break;
             case Wave::Square: {
                 double q = p + (1.0 - l.duty);
                 q -= std::floor(q);
                 s = (p < l.duty ? 1.0 : -1.0) + blep(p, dt) - blep(q, dt);
                 break;
             }
-            case Wave::Triangle: s = 1.0 - 4.0 * std::fabs(p - 0.5); break;
+            case Wave::Triangle:
+                s = 1.0 - 4.0 * std::fabs(p - 0.5);
+                break;
             case Wave::Noise:
                 if (l.crackle > 0) {
                     if (rng.uniform() < l.crackle / rate) {
@@ -184,9 +191,12 @@ bool note_frequency(const std::string& name, double& hz) {
 }
 
 void parse_layer_key(Layer& l, const std::string& key, const std::string& v) {
-    if (key == "at") l.at = to_double(key, v);
-    else if (key == "len") l.len = to_double(key, v);
-    else if (key == "f") l.freq = to_sweep(key, v);
+    if (key == "at")
+        l.at = to_double(key, v);
+    else if (key == "len")
+        l.len = to_double(key, v);
+    else if (key == "f")
+        l.freq = to_sweep(key, v);
     else if (key == "notes") {
         l.notes.clear();
         std::size_t start = 0;
@@ -198,32 +208,58 @@ void parse_layer_key(Layer& l, const std::string& key, const std::string& v) {
             l.notes.push_back(hz);
             start = comma + 1;
         }
-    } else if (key == "step") l.step = to_double(key, v);
-    else if (key == "a") l.attack = to_double(key, v);
-    else if (key == "d") l.decay = to_double(key, v);
-    else if (key == "s") l.sustain = to_double(key, v);
-    else if (key == "r") l.release = to_double(key, v);
-    else if (key == "vol") l.vol = to_double(key, v);
-    else if (key == "lp") l.lowpass = to_sweep(key, v);
-    else if (key == "hp") l.highpass = to_sweep(key, v);
-    else if (key == "bp") l.bandpass = to_sweep(key, v);
-    else if (key == "q") l.q = to_double(key, v);
-    else if (key == "smooth") l.smooth = to_double(key, v);
-    else if (key == "vib") std::tie(l.vib_rate, l.vib_depth) = to_pair(key, v);
-    else if (key == "trem") std::tie(l.trem_rate, l.trem_depth) = to_pair(key, v);
-    else if (key == "fm") std::tie(l.fm_ratio, l.fm_index) = to_pair(key, v);
-    else if (key == "drive") l.drive = to_double(key, v);
-    else if (key == "duty") l.duty = to_double(key, v);
-    else if (key == "crackle") l.crackle = to_double(key, v);
-    else if (key == "repeat") l.repeat = static_cast<int>(to_double(key, v));
-    else if (key == "every") l.every = to_double(key, v);
-    else if (key == "rstep") l.rstep = to_double(key, v);
-    else if (key == "rdecay") l.rdecay = to_double(key, v);
-    else if (key == "detune") l.detune = to_double(key, v);
-    else if (key == "oct") l.octave = to_double(key, v);
-    else if (key == "jitter") l.jitter = to_double(key, v);
-    else if (key == "gate") l.gate = to_double(key, v);
-    else throw std::runtime_error("unknown key \"" + key + "\"");
+    } else if (key == "step")
+        l.step = to_double(key, v);
+    else if (key == "a")
+        l.attack = to_double(key, v);
+    else if (key == "d")
+        l.decay = to_double(key, v);
+    else if (key == "s")
+        l.sustain = to_double(key, v);
+    else if (key == "r")
+        l.release = to_double(key, v);
+    else if (key == "vol")
+        l.vol = to_double(key, v);
+    else if (key == "lp")
+        l.lowpass = to_sweep(key, v);
+    else if (key == "hp")
+        l.highpass = to_sweep(key, v);
+    else if (key == "bp")
+        l.bandpass = to_sweep(key, v);
+    else if (key == "q")
+        l.q = to_double(key, v);
+    else if (key == "smooth")
+        l.smooth = to_double(key, v);
+    else if (key == "vib")
+        std::tie(l.vib_rate, l.vib_depth) = to_pair(key, v);
+    else if (key == "trem")
+        std::tie(l.trem_rate, l.trem_depth) = to_pair(key, v);
+    else if (key == "fm")
+        std::tie(l.fm_ratio, l.fm_index) = to_pair(key, v);
+    else if (key == "drive")
+        l.drive = to_double(key, v);
+    else if (key == "duty")
+        l.duty = to_double(key, v);
+    else if (key == "crackle")
+        l.crackle = to_double(key, v);
+    else if (key == "repeat")
+        l.repeat = static_cast<int>(to_double(key, v));
+    else if (key == "every")
+        l.every = to_double(key, v);
+    else if (key == "rstep")
+        l.rstep = to_double(key, v);
+    else if (key == "rdecay")
+        l.rdecay = to_double(key, v);
+    else if (key == "detune")
+        l.detune = to_double(key, v);
+    else if (key == "oct")
+        l.octave = to_double(key, v);
+    else if (key == "jitter")
+        l.jitter = to_double(key, v);
+    else if (key == "gate")
+        l.gate = to_double(key, v);
+    else
+        throw std::runtime_error("unknown key \"" + key + "\"");
 }
 
 void render_layer(const Layer& l, std::vector<float>& out, int rate, Rng& rng) {
@@ -243,16 +279,18 @@ void render_layer(const Layer& l, std::vector<float>& out, int rate, Rng& rng) {
             }
             f.a *= ratio;
             f.b *= ratio;
-            render_one(l, l.at + r * l.every + static_cast<double>(n) * l.step, l.len, f, vol, out, rate, rng);
+            render_one(l, l.at + r * l.every + static_cast<double>(n) * l.step, l.len, f, vol, out, rate,
+                       rng);
         }
     }
 }
 
-void render_note(const Layer& l, double start_s, double hold_s, double hz, double vol, std::vector<float>& out,
-                 int rate, Rng& rng) {
+void render_note(const Layer& l, double start_s, double hold_s, double hz, double vol,
+                 std::vector<float>& out, int rate, Rng& rng) {
     const double ratio = std::pow(2.0, l.octave + l.detune / 1200.0);
     Sweep f{hz * ratio, hz * ratio, true};
-    if (l.freq.set && l.freq.a > 0 && l.freq.a != l.freq.b) f.b = f.a * l.freq.b / l.freq.a;  // relative slide
+    if (l.freq.set && l.freq.a > 0 && l.freq.a != l.freq.b)
+        f.b = f.a * l.freq.b / l.freq.a;  // relative slide
     render_one(l, start_s, hold_s * l.gate + l.release, f, vol * l.vol, out, rate, rng);
 }
 
@@ -274,9 +312,21 @@ void Biquad::set(Kind kind, double hz, double q, int rate) {
     const double w = kTwoPi * hz / rate, cw = std::cos(w), alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
     const double a0 = 1.0 + alpha;
     switch (kind) {
-        case LowPass: b0_ = (1 - cw) / 2; b1_ = 1 - cw; b2_ = (1 - cw) / 2; break;
-        case HighPass: b0_ = (1 + cw) / 2; b1_ = -(1 + cw); b2_ = (1 + cw) / 2; break;
-        case BandPass: b0_ = alpha; b1_ = 0; b2_ = -alpha; break;
+        case LowPass:
+            b0_ = (1 - cw) / 2;
+            b1_ = 1 - cw;
+            b2_ = (1 - cw) / 2;
+            break;
+        case HighPass:
+            b0_ = (1 + cw) / 2;
+            b1_ = -(1 + cw);
+            b2_ = (1 + cw) / 2;
+            break;
+        case BandPass:
+            b0_ = alpha;
+            b1_ = 0;
+            b2_ = -alpha;
+            break;
     }
     b0_ /= a0;
     b1_ /= a0;

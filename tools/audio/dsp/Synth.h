@@ -22,8 +22,8 @@ struct Sweep {
 
 struct Layer {
     Wave wave = Wave::Sine;
-    double at = 0;       // start, seconds (effects) or beats offset (unused in songs)
-    double len = 0.1;    // length in seconds including the release
+    double at = 0;     // start, seconds (effects) or beats offset (unused in songs)
+    double len = 0.1;  // length in seconds including the release
     Sweep freq{440, 440, true};
     std::vector<double> notes;  // arpeggio: one copy of the layer per note
     double step = 0.08;         // seconds between arpeggio notes
@@ -31,21 +31,21 @@ struct Layer {
     double vol = 0.5;
     Sweep lowpass, highpass, bandpass;  // biquad filters, swept over the layer
     double q = 0.707;
-    double smooth = 0;       // one-pole low-pass cut-off (Hz), 0 = off
+    double smooth = 0;                     // one-pole low-pass cut-off (Hz), 0 = off
     double vib_rate = 0, vib_depth = 0;    // vibrato, depth as a fraction of the frequency
     double trem_rate = 0, trem_depth = 0;  // tremolo, depth 0..1
     double fm_ratio = 0, fm_index = 0;     // sine modulator at ratio x frequency
-    double drive = 0;        // tanh soft clipping amount, 0 = clean
-    double duty = 0.5;       // square wave duty cycle
-    double crackle = 0;      // noise only: clicks per second instead of steady noise
-    int repeat = 1;          // copies of the layer ...
-    double every = 0.1;      // ... this many seconds apart,
-    double rstep = 0;        // each this many semitones higher,
-    double rdecay = 1;       // and this much quieter than the one before
-    double detune = 0;       // cents (instrument layers)
-    double octave = 0;       // octaves (instrument layers)
-    double jitter = 0;       // random pitch wobble per repeat, semitones
-    double gate = 0.9;       // instrument layers: fraction of the note's length held
+    double drive = 0;                      // tanh soft clipping amount, 0 = clean
+    double duty = 0.5;                     // square wave duty cycle
+    double crackle = 0;                    // noise only: clicks per second instead of steady noise
+    int repeat = 1;                        // copies of the layer ...
+    double every = 0.1;                    // ... this many seconds apart,
+    double rstep = 0;                      // each this many semitones higher,
+    double rdecay = 1;                     // and this much quieter than the one before
+    double detune = 0;                     // cents (instrument layers)
+    double octave = 0;                     // octaves (instrument layers)
+    double jitter = 0;                     // random pitch wobble per repeat, semitones
+    double gate = 0.9;                     // instrument layers: fraction of the note's length held
 };
 
 // Deterministic noise so every build renders the same bytes.
@@ -78,8 +78,8 @@ bool note_frequency(const std::string& name, double& hz);
 // notes the caller overrides the start, length and pitch; freq_scale
 // multiplies the layer's own pitch.
 void render_layer(const Layer& layer, std::vector<float>& out, int rate, Rng& rng);
-void render_note(const Layer& layer, double start_s, double hold_s, double hz, double vol, std::vector<float>& out,
-                 int rate, Rng& rng);
+void render_note(const Layer& layer, double start_s, double hold_s, double hz, double vol,
+                 std::vector<float>& out, int rate, Rng& rng);
 
 // Feedback echo in place: delay seconds, feedback 0..1, wet mix 0..1, with
 // a gentle low-pass in the feedback path so repeats darken.

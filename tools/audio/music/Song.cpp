@@ -80,10 +80,13 @@ Layer parse_layer_words(std::istringstream& words, const std::string& where, dou
         std::string token;
         while (words >> token) {
             const auto eq = token.find('=');
-            if (eq == std::string::npos) throw std::runtime_error("expected key=value, got \"" + token + "\"");
+            if (eq == std::string::npos)
+                throw std::runtime_error("expected key=value, got \"" + token + "\"");
             const std::string key = token.substr(0, eq), value = token.substr(eq + 1);
-            if (pan && key == "pan") *pan = number(where, value);
-            else parse_layer_key(layer, key, value);
+            if (pan && key == "pan")
+                *pan = number(where, value);
+            else
+                parse_layer_key(layer, key, value);
         }
     } catch (const std::runtime_error& e) {
         throw error_at(where, e.what());
@@ -105,7 +108,8 @@ struct Pattern {
 void parse_track_line(std::istringstream& words, const std::string& track, const Song& song, PatternTrack& pt,
                       const std::string& where) {
     const bool is_drums = track == "drums";
-    if (!is_drums && !song.instruments.count(track)) throw error_at(where, "unknown instrument \"" + track + "\"");
+    if (!is_drums && !song.instruments.count(track))
+        throw error_at(where, "unknown instrument \"" + track + "\"");
     double& len = pt.last_len;
     std::string token;
     while (words >> token) {
@@ -166,7 +170,8 @@ Song parse_song(std::istream& in, const std::string& file) {
                 for (const auto& [name, t] : p.tracks)
                     if (std::fabs(t.length - p.beats) > 1e-6)
                         throw error_at(where, "track " + name + " of pattern " + current + " has " +
-                                                  std::to_string(t.length) + " beats, not " + std::to_string(p.beats));
+                                                  std::to_string(t.length) + " beats, not " +
+                                                  std::to_string(p.beats));
                 current.clear();
             } else {
                 parse_track_line(words, head, song, p.tracks[head], where);
@@ -187,11 +192,16 @@ Song parse_song(std::istream& in, const std::string& file) {
             std::string token;
             while (words >> token) {
                 const auto eq = token.find('=');
-                const std::string k = token.substr(0, eq), v = eq == std::string::npos ? "" : token.substr(eq + 1);
-                if (k == "delay") song.echo_delay = number(where, v);
-                else if (k == "feedback") song.echo_feedback = number(where, v);
-                else if (k == "mix") song.echo_mix = number(where, v);
-                else throw error_at(where, "unknown echo key \"" + k + "\"");
+                const std::string k = token.substr(0, eq),
+                                  v = eq == std::string::npos ? "" : token.substr(eq + 1);
+                if (k == "delay")
+                    song.echo_delay = number(where, v);
+                else if (k == "feedback")
+                    song.echo_feedback = number(where, v);
+                else if (k == "mix")
+                    song.echo_mix = number(where, v);
+                else
+                    throw error_at(where, "unknown echo key \"" + k + "\"");
             }
         } else if (head == "instrument" || head == "drum") {
             std::string name;
@@ -243,7 +253,8 @@ Buffer render_song(const Song& song, int rate, double target_rms, double peak_ce
     std::uint64_t seed = 1;
     auto add_panned = [&](const std::vector<float>& mono, double pan) {
         const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * 0.25 * 3.14159265358979;
-        const auto left = static_cast<float>(std::cos(angle) * 1.41421356), right = static_cast<float>(std::sin(angle) * 1.41421356);
+        const auto left = static_cast<float>(std::cos(angle) * 1.41421356),
+                   right = static_cast<float>(std::sin(angle) * 1.41421356);
         for (std::size_t i = 0; i < mono.size() && i < frames + tail; ++i) {
             mix.data[2 * i] += mono[i] * left;
             mix.data[2 * i + 1] += mono[i] * right;
@@ -264,7 +275,8 @@ Buffer render_song(const Song& song, int rate, double target_rms, double peak_ce
             const Instrument& inst = song.instruments.at(name);
             for (const auto& n : notes)
                 for (double hz : n.hz)
-                    for (const auto& l : inst.layers) render_note(l, n.beat * spb, n.beats * spb, hz, 1.0, mono, rate, rng);
+                    for (const auto& l : inst.layers)
+                        render_note(l, n.beat * spb, n.beats * spb, hz, 1.0, mono, rate, rng);
             add_panned(mono, inst.pan);
         }
     }

@@ -11,8 +11,8 @@
 namespace jq::audio {
 
 struct Note {
-    double beat = 0;       // start, in beats from the start of the piece
-    double beats = 1;      // length in beats
+    double beat = 0;                 // start, in beats from the start of the piece
+    double beats = 1;                // length in beats
     std::vector<double> hz;          // pitched tracks: one entry per chord note
     std::vector<std::string> drums;  // drum track: the drums struck
 };
@@ -23,13 +23,13 @@ struct Instrument {
 };
 
 struct Song {
-    double tempo = 100;  // beats per minute
-    int bar = 4;         // beats per bar
+    double tempo = 100;                                      // beats per minute
+    int bar = 4;                                             // beats per bar
     double echo_delay = 0, echo_feedback = 0, echo_mix = 0;  // delay in beats
     std::map<std::string, Instrument> instruments;
     std::map<std::string, std::vector<Layer>> drums;
     std::map<std::string, std::vector<Note>> tracks;  // by instrument name, or "drums"
-    double beats = 0;    // length of the whole piece
+    double beats = 0;                                 // length of the whole piece
 
     double seconds() const { return beats * 60.0 / tempo; }
 };

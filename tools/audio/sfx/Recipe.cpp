@@ -112,15 +112,20 @@ std::vector<Recipe> parse_recipes(std::istream& in, const std::string& file) {
         std::vector<std::pair<std::string, std::string>> kv;
         while (words >> token) {
             const auto eq = token.find('=');
-            if (eq == std::string::npos || eq == 0) throw error_at(where, "expected key=value, got \"" + token + "\"");
+            if (eq == std::string::npos || eq == 0)
+                throw error_at(where, "expected key=value, got \"" + token + "\"");
             kv.emplace_back(token.substr(0, eq), token.substr(eq + 1));
         }
         if (head == "echo") {
             for (const auto& [k, v] : kv) {
-                if (k == "delay") r.echo_delay = number(where, k, v);
-                else if (k == "feedback") r.echo_feedback = number(where, k, v);
-                else if (k == "mix") r.echo_mix = number(where, k, v);
-                else throw error_at(where, "unknown echo key \"" + k + "\"");
+                if (k == "delay")
+                    r.echo_delay = number(where, k, v);
+                else if (k == "feedback")
+                    r.echo_feedback = number(where, k, v);
+                else if (k == "mix")
+                    r.echo_mix = number(where, k, v);
+                else
+                    throw error_at(where, "unknown echo key \"" + k + "\"");
             }
             if (r.echo_delay <= 0 || r.echo_feedback < 0 || r.echo_feedback >= 1)
                 throw error_at(where, "echo wants delay > 0 and 0 <= feedback < 1");
