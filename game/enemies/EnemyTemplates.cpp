@@ -122,7 +122,8 @@ std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::uniqu
     model.set_size({size, size});
     model.add<eng::Image>("Enemy/" + name);
     add_enemy_looks(model.add<eng::Animator>());
-    build_status_panel(*holder, size - 0.45f, false);
+    // Bosses are tall: their panel stays below the action bar.
+    build_status_panel(*holder, boss ? 1.75f : size - 0.45f, false);
     return holder;
 }
 
