@@ -13,7 +13,7 @@ struct GameOptions {
 };
 
 // Frames the main scene takes to prepare behind the title's loading bar.
-inline constexpr int kLobbyPrepareSteps = 40;
+inline constexpr int kLobbyPrepareSteps = 12;
 
 void register_scenes(eng::Engine& engine, const GameOptions& options);
 // The scene the game starts in.
