@@ -10,8 +10,7 @@ expect-shown Canvas/TouchScenesBtn
 expect-sound Music/Title
 screenshot $JQ_OUT/title-$size.png
 press Canvas/TouchScenesBtn
-wait 0.5
-frames 12
+frames 3
 expect-shown Canvas/LoadingBar
 screenshot $JQ_OUT/loading-$size.png
 wait-shown Canvas/HomeBtn 5
