@@ -112,6 +112,26 @@ bool Autoplay::grant_hero_for(int stage) {
     return true;
 }
 
+void Autoplay::stock_up() {
+    if (!opt_.grant_heroes) return;
+    // The shop's prices: chicken soup for 9,999 gold, fried chicken and beer for 50
+    // crystals; three of each are kept in the bag.
+    auto& store = engine_.store();
+    struct Buy {
+        int item;
+        const char* currency;
+        int price;
+    };
+    for (const Buy& b : {Buy{9, "Item_0", 9999}, Buy{10, "Item_1", 50}}) {
+        const std::string key = "Item_" + std::to_string(b.item);
+        while (store.get_int(key) < 3 && store.get_int(b.currency) >= b.price) {
+            game_->IncInt(b.currency, -b.price);
+            game_->IncInt(key, 1);
+            std::printf("autoplay: bought item %d\n", b.item);
+        }
+    }
+}
+
 void Autoplay::lobby() {
     auto& store = engine_.store();
     if (store.get_int("Teaching") != 999) {
@@ -122,6 +142,7 @@ void Autoplay::lobby() {
         done_ = true;
         return;
     }
+    stock_up();
     Page_Battle* map = game_->page_Battle;
     const int stage = choose_stage();
     // The adventure tab, the stage's button, then the battle button of its panel.
@@ -159,8 +180,18 @@ void Autoplay::hero_turn() {
     auto& store = engine_.store();
     if (!was_hero_turn_) ++current_.turns;
     was_hero_turn_ = true;
-    if (opt_.policy == "balanced" && p->HP() * 100 < p->MAXHP * 35) {
-        for (int item : {9, 8, 7, 6}) {
+    // Cleansing food for a silenced, injured or badly poisoned party, then healing food
+    // under 35 % life, each while in stock.
+    std::vector<int> foods;
+    if (opt_.policy == "balanced") {
+        if (p->Buff->Silence() > 0) foods.insert(foods.end(), {4, 9});
+        if (p->MP() <= 1 && battle_->m_Enemy && battle_->m_Enemy->isBoss) foods.push_back(10);
+        if (p->Buff->Injured() > 0) foods.push_back(3);
+        if (p->Buff->Posion() > 1) foods.push_back(2);
+        if (p->HP() * 100 < p->MAXHP * 35) foods.insert(foods.end(), {9, 8, 7, 6});
+    }
+    {
+        for (int item : foods) {
             if (store.get_int("Item_" + std::to_string(item)) <= 0) continue;
             press(std::string(kMenu) + "Main/Items");
             if (press(std::string(kMenu) + "Item/Shelf/List/Item" + std::to_string(item))) {

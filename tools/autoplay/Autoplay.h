@@ -7,7 +7,8 @@
 // - stage: the newest open stage ("Complete", at most 15); when its battle button is
 //   refused (a boss requirement), or after two losses in a row there, the open
 //   stage with the fewest stars for the next three battles (grinding);
-// - hero turn: with life under 35 % and a healing food in the bag, eat the best one;
+// - hero turn: a cleansing food against silence, injury or heavy poison, and under
+//   35 % life the best healing food, each while in stock;
 //   else a team skill when one is usable; else the most expensive usable skill of the
 //   active hero; else the normal attack;
 // - quiz: each question right with probability `accuracy` (the right button is read
@@ -43,6 +44,8 @@ struct AutoplayOptions {
     // heroes than are unlocked (each grant is printed).
     // The same stand-in for strength: after five losses on one stage since its last win, the
     // next unlocked hero without its passive gets it (printed too).
+    // And for the shop: before each battle the bot buys chicken soup and fried chicken
+    // at the shop's prices when it can pay, keeping three of each.
     bool grant_heroes = true;
 };
 
@@ -82,6 +85,7 @@ private:
     void check_invariants();
     int choose_stage();
     bool grant_hero_for(int stage);
+    void stock_up();
     void fail(const std::string& why);
 
     eng::Engine& engine_;
