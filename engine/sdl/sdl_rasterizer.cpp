@@ -31,10 +31,33 @@ SDL_Texture* SdlRasterizer::image(int id, bool dense) {
     const int key = dense ? -(id + 2) : id;
     if (auto it = images_.find(key); it != images_.end()) return it->second ? it->second : placeholder();
     const auto file = dense ? res_.image_file_2x(id) : res_.image_file(id);
-    SDL_Texture* t = IMG_LoadTexture(r_, file.c_str());
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+        t = SDL_CreateTextureFromSurface(r_, s);
+        if (t && fully_opaque(s)) opaque_.insert(t);
+        SDL_FreeSurface(s);
+    }
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     images_[key] = t;
     return t ? t : placeholder();
+}
+
+bool SdlRasterizer::fully_opaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
 }
 
 SDL_Texture* SdlRasterizer::placeholder() {
@@ -168,7 +191,10 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
         if (!tex) continue;
         SDL_SetTextureColorMod(tex, to8(c.color.r), to8(c.color.g), to8(c.color.b));
         SDL_SetTextureAlphaMod(tex, to8(c.color.a));
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        // Opaque pictures (backgrounds) drawn at full opacity need no blending, which the
+        // software renderer would otherwise do for every pixel of the screen.
+        const bool solid = c.color.a >= 1.0f && c.rotation == 0.0f && opaque_.count(tex) != 0;
+        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyExF(r_, tex, use_src ? &src : nullptr, &dst, -c.rotation, nullptr, SDL_FLIP_NONE);
         if (c.flash > 0.01f) {
             SDL_SetTextureColorMod(tex, 255, 255, 255);

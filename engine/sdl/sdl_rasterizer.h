@@ -7,6 +7,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/input.h"
@@ -32,6 +33,7 @@ private:
     SDL_Texture* placeholder();
     SDL_Texture* dot();
     SDL_Texture* white();
+    static bool fully_opaque(SDL_Surface* s);
 
     SDL_Renderer* r_;
     Resources& res_;
@@ -47,6 +49,7 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* white_ = nullptr;
+    std::unordered_set<SDL_Texture*> opaque_;
 };
 
 }  // namespace eng

@@ -185,6 +185,8 @@ eng::Task _05_BattleControl::Opening() {
     Player_Action = Enemy_Action = 0.0f;
     SetMarkers();
     if (Game && Game->Page) Game->Page->AllControl(false);
+    // The battle's own background covers the screen; the lobby's behind it is not drawn.
+    if (LobbyBackdrop) LobbyBackdrop->set_active(false);
     co_await eng::wait(0.5);
 
     if (Transitions) Transitions->set_bool("Transitions", false);
@@ -403,6 +405,7 @@ eng::Task _05_BattleControl::ReturnSequence() {
     co_await eng::wait(1.5);
     if (Spray_blood) Spray_blood->set_active(false);
     if (Game && Game->Page) Game->Page->AllControl(true);
+    if (LobbyBackdrop) LobbyBackdrop->set_active(true);
     if (ActionBar) ActionBar->set_active(false);
     if (m_Player && m_Player->CharData) m_Player->CharData->set_active(false);
     if (BattleOptions && BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);

@@ -55,10 +55,11 @@ public:
     eng::Text* TransitionsText = nullptr;
     eng::Node* Spray_blood = nullptr;
     // Scene references the flow shows and hides.
-    eng::Node* ActionBar = nullptr;    // the action bar (its child 0 holds the markers)
-    eng::Node* EnemyStatus = nullptr;  // set when the enemy is made: its status panel
-    eng::Node* EnemyHolder = nullptr;  // where enemies are created (this object)
-    eng::Node* Background = nullptr;   // the map object of _04_MapControl
+    eng::Node* ActionBar = nullptr;      // the action bar (its child 0 holds the markers)
+    eng::Node* EnemyStatus = nullptr;    // set when the enemy is made: its status panel
+    eng::Node* EnemyHolder = nullptr;    // where enemies are created (this object)
+    eng::Node* Background = nullptr;     // the map object of _04_MapControl
+    eng::Node* LobbyBackdrop = nullptr;  // the main screen's scenery, not drawn during a battle
 
     // Starts a battle on a stage (0..15). Returns false, with a log line, when the
     // stage's enemy does not exist yet.
