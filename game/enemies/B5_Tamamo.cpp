@@ -123,11 +123,7 @@ eng::Task B5_Tamamo::_Skill1() {
     hero->Buff->Injured(hero->Buff->Injured() + 3);
     TextOver(*hero, false, "重創");
     co_await eng::wait(0.6);
-    for (int k = 1; k <= 5; ++k) {
-        Sound("Tamamo/Tamamo_Skill_Ice");
-        hero->DAMAGE_HIT(A);
-        co_await eng::wait(k < 5 ? 0.6 : 1.0);
-    }
+    co_await Strikes("Tamamo/Tamamo_Skill_Ice", A, 5, 0.6, 1.0);
     SkillClose();
 }
 

@@ -36,11 +36,7 @@ eng::Task E14_MermaidFreeze::_Skill0() {
     Sound("Enemy_14/Enemy_14_Skill1");
     PlayEffect(1, *hero);
     co_await eng::wait(0.35);
-    for (int k = 1; k <= 6; ++k) {
-        Sound("Enemy_14/Enemy_14_Snow");
-        hero->DAMAGE_HIT(A);
-        co_await eng::wait(k < 6 ? 0.35 : 1.3);
-    }
+    co_await Strikes("Enemy_14/Enemy_14_Snow", A, 6, 0.35, 1.3);
     SkillClose();
 }
 

@@ -45,11 +45,7 @@ eng::Task E8_FoxFire::_Skill0() {
         TextOver(*hero, false, "重創");
     }
     co_await eng::wait(0.25);
-    for (int k = 1; k <= 4; ++k) {
-        Sound("Enemy_8/Enemy_8_Boom");
-        hero->DAMAGE_HIT(A);
-        co_await eng::wait(k < 4 ? 0.25 : 1.0);
-    }
+    co_await Strikes("Enemy_8/Enemy_8_Boom", A, 4, 0.25, 1.0);
     SkillClose();
 }
 

@@ -43,11 +43,7 @@ eng::Task E9_FoxIce::_Skill0() {
     Sound("Enemy_9/Enemy_9_Skill1");
     PlayEffect(0, *hero);
     co_await eng::wait(0.25);
-    for (int k = 1; k <= 3; ++k) {
-        Sound("Enemy_9/Enemy_9_Freeze");
-        hero->DAMAGE_HIT(A);
-        co_await eng::wait(k < 3 ? 0.25 : 1.5);
-    }
+    co_await Strikes("Enemy_9/Enemy_9_Freeze", A, 3, 0.25, 1.5);
     SkillClose();
 }
 

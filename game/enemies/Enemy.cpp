@@ -173,6 +173,14 @@ eng::Task Enemy::SkillOpen(const std::string& skill_name, int cost, const char* 
     co_await eng::wait(0.25);
 }
 
+eng::Task Enemy::Strikes(std::string sound, int value, int count, double spacing, double settle) {
+    for (int k = 1; k <= count; ++k) {
+        Sound(sound);
+        if (Character* h = Hero()) h->DAMAGE_HIT(value);
+        co_await eng::wait(k < count ? spacing : settle);
+    }
+}
+
 void Enemy::SkillClose() {
     SetSkillIn(false);
     EndAction();

@@ -48,6 +48,9 @@ protected:
     // are computed by the caller before it awaits this.
     eng::Task SkillOpen(const std::string& skill_name, int cost, const char* state,
                         std::optional<float> lunge_x = std::nullopt);
+    // `count` strikes of `value` on the heroes, each with `sound`, `spacing` seconds
+    // apart, then `settle` seconds after the last.
+    eng::Task Strikes(std::string sound, int value, int count, double spacing, double settle);
     // Frame step 4: the map brightens and the turn ends.
     void SkillClose();
     // Tween back to the resting spot (x 1.7) over 0.2 s.
