@@ -25,6 +25,7 @@ void BM_HeadlessBattle(benchmark::State& state) {
         opt.battles = 1;
         opt.accuracy = 1.0f;
         opt.seed = 5;
+        opt.print = false;
         jq::Autoplay bot(*engine, opt);
         engine->set_drawing(false);
         state.ResumeTiming();

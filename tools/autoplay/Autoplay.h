@@ -39,6 +39,7 @@ struct AutoplayOptions {
     std::string policy = "balanced";
     uint64_t seed = 1;
     std::string report;  // CSV file, or empty
+    bool print = true;   // a line per battle on stdout
     // Heroes are unlocked with crystals through chests; until that flow is in the game,
     // the bot stands in for it and unlocks the next hero when a boss asks for more
     // heroes than are unlocked (each grant is printed).
