@@ -317,11 +317,13 @@ void Autoplay::finish_battle() {
         losses_in_a_row_ = 0;
     }
     const BattleRecord& r = current_;
-    std::printf(
-        "battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars %d\n",
-        records_.size(), r.stage, r.enemy.c_str(), r.level, r.won ? "won" : "lost", r.turns, r.seconds,
-        r.score, r.gold, r.crystals, r.stars);
-    std::fflush(stdout);
+    if (opt_.print) {
+        std::printf(
+            "battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars %d\n",
+            records_.size(), r.stage, r.enemy.c_str(), r.level, r.won ? "won" : "lost", r.turns, r.seconds,
+            r.score, r.gold, r.crystals, r.stars);
+        std::fflush(stdout);
+    }
     if (csv_) {
         csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
              << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << '\n';
