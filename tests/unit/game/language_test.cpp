@@ -13,6 +13,7 @@
 #include "game/core/Localization.h"
 #include "game/hangul/Korean.h"
 #include "game/quiz/_03_Language.h"
+#include "tests/support/texts.h"
 
 namespace jq {
 namespace {
@@ -30,31 +31,7 @@ std::size_t count_of(std::string_view text, char c) {
 
 // Visits every text of the store with a name for failure messages.
 void for_each_text(const std::function<void(const std::string&, const std::string&)>& visit) {
-    const _03_Language& l = lang();
-    auto table2 = [&](std::string_view name, const TextTable& t) {
-        for (std::size_t r = 0; r < t.size(); ++r)
-            for (std::size_t c = 0; c < t[r].size(); ++c)
-                visit(std::string(name) + "[" + std::to_string(r) + "][" + std::to_string(c) + "]", t[r][c]);
-    };
-    auto table3 = [&](std::string_view name, const TextTable3& t) {
-        for (std::size_t r = 0; r < t.size(); ++r)
-            table2(std::string(name) + "[" + std::to_string(r) + "]", t[r]);
-    };
-    table3("PlayerIntroduction", l.PlayerIntroduction);
-    table2("PlayerValue", l.PlayerValue);
-    table2("Item_Name", l.Item_Name);
-    table2("Item_Dec", l.Item_Dec);
-    table3("Skill_Dec", l.Skill_Dec);
-    table3("SkillName_Dec", l.SkillName_Dec);
-    table2("Level_Dec", l.Level_Dec);
-    table2("Level_Name", l.Level_Name);
-    table2("Enemy_Name", l.Enemy_Name);
-    table2("Boss_Name", l.Boss_Name);
-    table2("DP", l.DP);
-    table2("KD", l.KD);
-    table2("DailyMission", l.DailyMission);
-    table2("AchievementMission", l.AchievementMission);
-    table2("_Talk", l._Talk);
+    test::for_each_table_text(lang(), visit);
 }
 
 // --- Shapes -----------------------------------------------------------------
