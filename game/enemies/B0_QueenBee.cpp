@@ -37,20 +37,7 @@ int B0_QueenBee::GuardHit(float player_action) const {
 void B0_QueenBee::Action() {
     BeginTurn();
     const int harm = Buff->Posion() + Buff->Silence() + Buff->Injured();
-    switch (Choose(MP(), HP(), MAXHP, harm, [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        case Seq::Skill2:
-            start_sequence(_Skill2());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), HP(), MAXHP, harm, [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task B0_QueenBee::_NormalAttack() { co_await MeleeAttack("Queen/Queen_Skill_0"); }

@@ -11,7 +11,6 @@ namespace jq {
 
 class B0_QueenBee : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1, Skill2 };
     B0_QueenBee() { LogName = "女王蜂"; }
     void Action() override;
     // `own_harm` is her own Posion + Silence + Injured.
@@ -20,10 +19,10 @@ public:
     int GuardHit(float player_action) const;
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
-    eng::Task _Skill2();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
+    eng::Task _Skill2() override;
 };
 
 }  // namespace jq

@@ -11,17 +11,7 @@ B1_ZombieKing::Seq B1_ZombieKing::Choose(int mp, const std::function<int(int, in
 
 void B1_ZombieKing::Action() {
     BeginTurn();
-    switch (Choose(MP(), [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task B1_ZombieKing::_NormalAttack() { co_await MeleeAttack("Enemy_10/Attack"); }

@@ -10,15 +10,14 @@ namespace jq {
 
 class B1_ZombieKing : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     B1_ZombieKing() { LogName = "瘟疫屍王"; }
     void Action() override;
     static Seq Choose(int mp, const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

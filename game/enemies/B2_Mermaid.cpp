@@ -27,19 +27,11 @@ void B2_Mermaid::Action() {
     BeginTurn();
     const Buff_Group& h = *Hero()->Buff;
     const int b = h.AtkUp() + h.DefUp() + h.SpdUp();
-    switch (Choose(MP(), b, [this](int lo, int hi) { return Draw(lo, hi); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        case Seq::Skill2:
-            start_sequence(_Skill2(b));
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
+    const Seq s = Choose(MP(), b, [this](int lo, int hi) { return Draw(lo, hi); });
+    if (s == Seq::Skill2) {
+        start_sequence(_Skill2(b));  // the song is told the counter sum it was chosen for
+    } else {
+        Play(s);
     }
 }
 

@@ -11,7 +11,6 @@ namespace jq {
 
 class B2_Mermaid : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1, Skill2 };
     B2_Mermaid() { LogName = "深海歌姬"; }
     void Action() override;
     static Seq Choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw);
@@ -19,9 +18,9 @@ public:
     int VoltageHit(int hero_mp) const;
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
     eng::Task _Skill2(int playerbuff);
 };
 

@@ -11,17 +11,7 @@ B3_Jangseung::Seq B3_Jangseung::Choose(int mp, int own_atkup) {
 
 void B3_Jangseung::Action() {
     BeginTurn();
-    switch (Choose(MP(), Buff->AtkUp())) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), Buff->AtkUp()));
 }
 
 eng::Task B3_Jangseung::_NormalAttack() { co_await MeleeAttack("Enemy_11/Attack"); }

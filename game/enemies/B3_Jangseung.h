@@ -8,15 +8,14 @@ namespace jq {
 
 class B3_Jangseung : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     B3_Jangseung() { LogName = "天下大將軍"; }
     void Action() override;
     static Seq Choose(int mp, int own_atkup);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

@@ -23,20 +23,7 @@ B4_SacredTree::Seq B4_SacredTree::Choose(int mp, int hp, int maxhp, int own_defu
 
 void B4_SacredTree::Action() {
     BeginTurn();
-    switch (Choose(MP(), HP(), MAXHP, Buff->DefUp(), Buff->Posion())) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        case Seq::Skill2:
-            start_sequence(_Skill2());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), HP(), MAXHP, Buff->DefUp(), Buff->Posion()));
 }
 
 eng::Task B4_SacredTree::_NormalAttack() {

@@ -11,16 +11,15 @@ namespace jq {
 
 class B4_SacredTree : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1, Skill2 };
     B4_SacredTree() { LogName = "古樹長老"; }
     void Action() override;
     static Seq Choose(int mp, int hp, int maxhp, int own_defup, int own_posion);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
-    eng::Task _Skill2();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
+    eng::Task _Skill2() override;
 };
 
 }  // namespace jq

@@ -59,20 +59,7 @@ eng::Task B5_Tamamo::Open(std::string skill_name, std::string own, std::string p
 
 void B5_Tamamo::Action() {
     BeginTurn();
-    switch (Choose(MP(), [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        case Seq::Skill2:
-            start_sequence(_Skill2());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task B5_Tamamo::_NormalAttack() {

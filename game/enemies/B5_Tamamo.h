@@ -12,7 +12,6 @@ namespace jq {
 
 class B5_Tamamo : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1, Skill2 };
     B5_Tamamo() { LogName = "九尾狐"; }
     void Action() override;
     static Seq Choose(int mp, const std::function<int(int, int)>& draw);
@@ -24,10 +23,10 @@ public:
 private:
     int Scaled(float r) const;
     eng::Task Open(std::string skill_name, std::string own, std::string plain = {});
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
-    eng::Task _Skill2();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
+    eng::Task _Skill2() override;
 };
 
 }  // namespace jq

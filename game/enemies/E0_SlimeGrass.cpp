@@ -6,11 +6,7 @@ namespace jq {
 
 void E0_SlimeGrass::Action() {
     BeginTurn();
-    if (MP() >= 3 && !Silenced()) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(MP() >= 3 && !Silenced() ? Seq::Skill0 : Seq::Normal);
 }
 
 eng::Task E0_SlimeGrass::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack"); }

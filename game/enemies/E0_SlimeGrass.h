@@ -11,8 +11,8 @@ public:
     void Action() override;
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
 };
 
 }  // namespace jq

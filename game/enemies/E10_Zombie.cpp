@@ -10,11 +10,7 @@ E10_Zombie::Seq E10_Zombie::Choose(int mp, bool silenced) {
 
 void E10_Zombie::Action() {
     BeginTurn();
-    if (Choose(MP(), Silenced()) == Seq::Skill0) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(Choose(MP(), Silenced()));
 }
 
 eng::Task E10_Zombie::_NormalAttack() { co_await MeleeAttack("Enemy_10/Attack"); }

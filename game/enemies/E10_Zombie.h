@@ -7,14 +7,13 @@ namespace jq {
 
 class E10_Zombie : public Enemy {
 public:
-    enum class Seq { Normal, Skill0 };
     E10_Zombie() { LogName = "喪屍"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
 };
 
 }  // namespace jq

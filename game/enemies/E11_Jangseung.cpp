@@ -10,11 +10,7 @@ E11_Jangseung::Seq E11_Jangseung::Choose(int mp, bool silenced) {
 
 void E11_Jangseung::Action() {
     BeginTurn();
-    if (Choose(MP(), Silenced()) == Seq::Skill0) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(Choose(MP(), Silenced()));
 }
 
 eng::Task E11_Jangseung::_NormalAttack() { co_await MeleeAttack("Enemy_11/Attack"); }

@@ -19,18 +19,7 @@ int E12_Carb::FoamExtra(int hero_hp) {
 
 void E12_Carb::Action() {
     BeginTurn();
-    switch (
-        Choose(MP(), Silenced(), HP(), MAXHP, Buff->DefUp(), [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), Silenced(), HP(), MAXHP, Buff->DefUp(), [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task E12_Carb::_NormalAttack() { co_await MeleeAttack("Enemy_12/Attack"); }

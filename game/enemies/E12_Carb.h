@@ -10,7 +10,6 @@ namespace jq {
 
 class E12_Carb : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     E12_Carb() { LogName = "巨螯蟹"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_defup,
@@ -19,9 +18,9 @@ public:
     static int FoamExtra(int hero_hp);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

@@ -13,17 +13,7 @@ E13_Mermaid::Seq E13_Mermaid::Choose(int mp, bool silenced, int own_spdup,
 
 void E13_Mermaid::Action() {
     BeginTurn();
-    switch (Choose(MP(), Silenced(), Buff->SpdUp(), [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), Silenced(), Buff->SpdUp(), [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task E13_Mermaid::_NormalAttack() { co_await RangedAttack(1.0); }

@@ -10,15 +10,14 @@ namespace jq {
 
 class E13_Mermaid : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     E13_Mermaid() { LogName = "海潮人魚"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int own_spdup, const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

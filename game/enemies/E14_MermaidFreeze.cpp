@@ -14,16 +14,11 @@ void E14_MermaidFreeze::Action() {
     BeginTurn();
     const Buff_Group& h = *Hero()->Buff;
     const int b = h.AtkUp() + h.DefUp() + h.SpdUp();
-    switch (Choose(MP(), b, h.Silence())) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1(b));
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
+    const Seq s = Choose(MP(), b, h.Silence());
+    if (s == Seq::Skill1) {
+        start_sequence(_Skill1(b));  // the song is told the counter sum it was chosen for
+    } else {
+        Play(s);
     }
 }
 

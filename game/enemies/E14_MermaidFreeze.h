@@ -9,15 +9,14 @@ namespace jq {
 
 class E14_MermaidFreeze : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     E14_MermaidFreeze() { LogName = "冰原之音"; }
     void Action() override;
     // `hero_buffs` is the heroes' AtkUp + DefUp + SpdUp.
     static Seq Choose(int mp, int hero_buffs, int hero_silence);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
     eng::Task _Skill1(int playerbuff);
 };
 

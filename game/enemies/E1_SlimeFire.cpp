@@ -10,11 +10,7 @@ E1_SlimeFire::Seq E1_SlimeFire::Choose(int mp, int own_atkup, bool silenced) {
 
 void E1_SlimeFire::Action() {
     BeginTurn();
-    if (Choose(MP(), Buff->AtkUp(), Silenced()) == Seq::Skill0) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(Choose(MP(), Buff->AtkUp(), Silenced()));
 }
 
 eng::Task E1_SlimeFire::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack"); }

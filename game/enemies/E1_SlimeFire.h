@@ -7,15 +7,14 @@ namespace jq {
 
 class E1_SlimeFire : public Enemy {
 public:
-    enum class Seq { Normal, Skill0 };
     E1_SlimeFire() { LogName = "火史萊姆"; }
     void Action() override;
     // The turn's choice from the mana after the gain and its own counters.
     static Seq Choose(int mp, int own_atkup, bool silenced);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
 };
 
 }  // namespace jq

@@ -16,11 +16,7 @@ float E2_SlimeIce::GaugeAfterFrost(float player_action) { return std::max(0.0f, 
 
 void E2_SlimeIce::Action() {
     BeginTurn();
-    if (Choose(MP(), Silenced()) == Seq::Skill0) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(Choose(MP(), Silenced()));
 }
 
 eng::Task E2_SlimeIce::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack"); }

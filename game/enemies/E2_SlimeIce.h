@@ -7,7 +7,6 @@ namespace jq {
 
 class E2_SlimeIce : public Enemy {
 public:
-    enum class Seq { Normal, Skill0 };
     E2_SlimeIce() { LogName = "冰史萊姆"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
@@ -15,8 +14,8 @@ public:
     static float GaugeAfterFrost(float player_action);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
 };
 
 }  // namespace jq

@@ -8,11 +8,7 @@ E3_SlimeLight::Seq E3_SlimeLight::Choose(int mp, bool silenced) {
 
 void E3_SlimeLight::Action() {
     BeginTurn();
-    if (Choose(MP(), Silenced()) == Seq::Skill0) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(Choose(MP(), Silenced()));
 }
 
 eng::Task E3_SlimeLight::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack"); }

@@ -7,14 +7,13 @@ namespace jq {
 
 class E3_SlimeLight : public Enemy {
 public:
-    enum class Seq { Normal, Skill0 };
     E3_SlimeLight() { LogName = "雷史萊姆"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
 };
 
 }  // namespace jq

@@ -8,11 +8,7 @@ E4_Bee::Seq E4_Bee::Choose(int mp, bool silenced) {
 
 void E4_Bee::Action() {
     BeginTurn();
-    if (Choose(MP(), Silenced()) == Seq::Skill0) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(Choose(MP(), Silenced()));
 }
 
 eng::Task E4_Bee::_NormalAttack() { co_await MeleeAttack("Enemy_4/Bee_Atk"); }

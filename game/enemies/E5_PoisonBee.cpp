@@ -19,17 +19,7 @@ int E5_PoisonBee::Burst(int hero_atk, int hero_posion) {
 
 void E5_PoisonBee::Action() {
     BeginTurn();
-    switch (Choose(MP(), Silenced(), Hero()->Buff->Posion())) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), Silenced(), Hero()->Buff->Posion()));
 }
 
 eng::Task E5_PoisonBee::_NormalAttack() { co_await MeleeAttack("Enemy_4/Bee_Atk"); }

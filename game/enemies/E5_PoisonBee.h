@@ -10,7 +10,6 @@ namespace jq {
 
 class E5_PoisonBee : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     E5_PoisonBee() { LogName = "劇毒蜂兵"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hero_posion);
@@ -18,9 +17,9 @@ public:
     static int Burst(int hero_atk, int hero_posion);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

@@ -12,11 +12,7 @@ E6_TreeSpirit::Seq E6_TreeSpirit::Choose(int mp, bool silenced) {
 
 void E6_TreeSpirit::Action() {
     BeginTurn();
-    if (Choose(MP(), Silenced()) == Seq::Skill0) {
-        start_sequence(_Skill0());
-    } else {
-        start_sequence(_NormalAttack());
-    }
+    Play(Choose(MP(), Silenced()));
 }
 
 eng::Task E6_TreeSpirit::_NormalAttack() { co_await MeleeAttack("Enemy_6/Attack"); }

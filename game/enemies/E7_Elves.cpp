@@ -12,17 +12,7 @@ E7_Elves::Seq E7_Elves::Choose(int mp, bool silenced, const std::function<int(in
 
 void E7_Elves::Action() {
     BeginTurn();
-    switch (Choose(MP(), Silenced(), [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), Silenced(), [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task E7_Elves::_NormalAttack() { co_await MeleeAttack("Enemy_7/Attack"); }

@@ -9,16 +9,15 @@ namespace jq {
 
 class E7_Elves : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     E7_Elves() { LogName = "森之精靈"; }
     void Action() override;
     // `draw(min, max)` is a uniform integer in [min, max).
     static Seq Choose(int mp, bool silenced, const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

@@ -16,18 +16,7 @@ E8_FoxFire::Seq E8_FoxFire::Choose(int mp, bool silenced, int hp, int maxhp, int
 
 void E8_FoxFire::Action() {
     BeginTurn();
-    switch (
-        Choose(MP(), Silenced(), HP(), MAXHP, Buff->SpdUp(), [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), Silenced(), HP(), MAXHP, Buff->SpdUp(), [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task E8_FoxFire::_NormalAttack() { co_await MeleeAttack("Enemy_8/Attack"); }

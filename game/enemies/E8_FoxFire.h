@@ -10,7 +10,6 @@ namespace jq {
 
 class E8_FoxFire : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     E8_FoxFire() { LogName = "炎之狐狸"; }
     void Action() override;
     // The draw is made on every turn that has the mana and no silence, before low is read.
@@ -18,9 +17,9 @@ public:
                       const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

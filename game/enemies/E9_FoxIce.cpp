@@ -14,18 +14,7 @@ E9_FoxIce::Seq E9_FoxIce::Choose(int mp, bool silenced, int hp, int maxhp, int o
 
 void E9_FoxIce::Action() {
     BeginTurn();
-    switch (
-        Choose(MP(), Silenced(), HP(), MAXHP, Buff->SpdUp(), [this](int a, int b) { return Draw(a, b); })) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
-            break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
-            break;
-        default:
-            start_sequence(_NormalAttack());
-            break;
-    }
+    Play(Choose(MP(), Silenced(), HP(), MAXHP, Buff->SpdUp(), [this](int a, int b) { return Draw(a, b); }));
 }
 
 eng::Task E9_FoxIce::_NormalAttack() { co_await MeleeAttack("Enemy_8/Attack"); }

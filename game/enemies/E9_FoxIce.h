@@ -9,16 +9,15 @@ namespace jq {
 
 class E9_FoxIce : public Enemy {
 public:
-    enum class Seq { Normal, Skill0, Skill1 };
     E9_FoxIce() { LogName = "霜之狐狸"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
                       const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack();
-    eng::Task _Skill0();
-    eng::Task _Skill1();
+    eng::Task _NormalAttack() override;
+    eng::Task _Skill0() override;
+    eng::Task _Skill1() override;
 };
 
 }  // namespace jq

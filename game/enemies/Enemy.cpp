@@ -77,6 +77,23 @@ void Enemy::GetVaule() {
 
 void Enemy::Action() { engine().log().line("行動!!"); }
 
+void Enemy::Play(Seq s) {
+    switch (s) {
+        case Seq::Skill0:
+            start_sequence(_Skill0());
+            break;
+        case Seq::Skill1:
+            start_sequence(_Skill1());
+            break;
+        case Seq::Skill2:
+            start_sequence(_Skill2());
+            break;
+        case Seq::Normal:
+            start_sequence(_NormalAttack());
+            break;
+    }
+}
+
 void Enemy::BeginTurn() {
     Log("行動!!");
     MANA_HIT(MPRESTORE + (ManaChange ? 1 : 0));

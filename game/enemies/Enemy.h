@@ -27,6 +27,9 @@ public:
 
     void Enter_fighting(int EnemyLv);
     virtual void Action();
+    // The sequences an enemy's turn can play; which ones a member has, and when, is its
+    // choice rule.
+    enum class Seq { Normal, Skill0, Skill1, Skill2 };
     void EndAction();
     void RoundStartBuffRe();
 
@@ -36,6 +39,13 @@ public:
     Character* Hero() const;
 
 protected:
+    // Starts the chosen sequence. A member overrides the sequences it has; one it does
+    // not have plays the normal attack.
+    void Play(Seq s);
+    virtual eng::Task _NormalAttack() = 0;
+    virtual eng::Task _Skill0() { return _NormalAttack(); }
+    virtual eng::Task _Skill1() { return _NormalAttack(); }
+    virtual eng::Task _Skill2() { return _NormalAttack(); }
     // The first two steps of every turn: the log line and the mana gain (1 or 2 for a
     // normal enemy, 2 or 3 for a boss, alternating).
     void BeginTurn();
