@@ -69,7 +69,6 @@ void Animator::update() {
         return;
     }
     apply();
-    if (animating()) engine().mark_animating();
 }
 
 void Animator::on_disable() { node().visual() = Node::Visual{}; }

@@ -137,10 +137,6 @@ Vec2 Engine::canvas_to_world(Vec2 c) const {
             (c.y - camera_.offset.y) / k + camera_.position.y};
 }
 
-bool Engine::busy() const {
-    return animating_ || tweens_.count() > 0 || scheduler_.count() > 0 || loading_ != nullptr;
-}
-
 // ------------------------------------------------------------------ frame
 
 namespace {
@@ -190,7 +186,6 @@ bool Engine::click(Node& node, std::string* why) {
 
 void Engine::step(double real_dt) {
     in_frame_ = true;
-    animating_ = false;
     viewport_.resize(platform_.window_size());
     const int fixed_steps = clock_.advance(real_dt);
 
@@ -335,7 +330,7 @@ void Engine::build_draw_list() {
     for (Node* top_ptr : tops) {
         Node& top = *top_ptr;
         Ctx ctx;
-        ctx.at.center = camera_ui_offset_;
+        ctx.at.center = {0, 0};
         ctx.parent_size = viewport_.visible;
         ctx.blocked = false;
         ctx.world = false;

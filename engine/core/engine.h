@@ -84,9 +84,6 @@ public:
     // --- frame
     void step(double real_dt);
     const DrawList& draw_list() const { return draw_list_; }
-    // Whether anything may change on screen without input: running tweens, sequences,
-    // animations or particles. The loop sleeps longer when this is false.
-    bool busy() const;
 
     // --- services
     Clock& clock() { return clock_; }
@@ -124,12 +121,9 @@ public:
     // Taps a canvas point: pointer down and up in this frame.
     void tap(Vec2 canvas);
     Button* hit_test(Vec2 canvas);
-    void mark_animating() { animating_ = true; }
     // Simulation without drawing (the headless bot and benchmarks): no draw list is
     // built, so screenshots and taps at points see the last frame that was drawn.
     void set_drawing(bool on) { drawing_ = on; }
-    // Shifts the whole interface (screen shakes).
-    void set_ui_offset(Vec2 o) { camera_ui_offset_ = o; }
 
 private:
     void apply_scene(const std::string& name);
@@ -162,10 +156,8 @@ private:
         Button* button;
     };
     std::vector<Hit> hits_;  // pointer targets of the last drawn frame, in draw order
-    Vec2 camera_ui_offset_{0, 0};
     std::optional<Date> date_override_;
     bool quit_requested_ = false;
-    bool animating_ = false;
     bool in_frame_ = false;
     bool drawing_ = true;
     int next_audio_source_ = 1;

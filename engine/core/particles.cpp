@@ -69,7 +69,6 @@ void Particles::update() {
         p.age += dt;
     }
     std::erase_if(parts_, [](const P& p) { return p.age >= p.life; });
-    if (playing()) engine().mark_animating();
 }
 
 void Particles::draw(const Placement& at, DrawList& out) {

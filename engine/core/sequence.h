@@ -127,8 +127,6 @@ public:
     void stop_owned_by(const Behaviour* owner);
     bool is_running(uint64_t id) const;
     size_t count() const;
-    // Whether any live sequence waits on game time or a condition (used to tell an idle frame).
-    bool any_waiting() const { return count() > 0; }
 
     // Resumes every sequence whose wait is over, in start order.
     void resume_ready();

@@ -27,7 +27,6 @@ void UIShake::update() {
     node().set_position({originalPos.x + r.x * shakeAmount, originalPos.y + r.y * shakeAmount});
     shakeTime -= static_cast<float>(engine().clock().delta_time()) * decreaseFactor;
     if (shakeTime <= 0.0f) node().set_position(originalPos);
-    engine().mark_animating();
 }
 
 }  // namespace jq

@@ -51,7 +51,6 @@ void DamageTextRecovery::update() {
     node().set_position({start_.x, start_.y + 0.6f * std::min(k, 1.0f)});
     if (auto* g = node().get<eng::Group>())
         g->set_alpha(std::clamp(static_cast<float>((kLifetime - age) / 0.5), 0.0f, 1.0f));
-    engine().mark_animating();
     if (age <= kLifetime) return;
     if (!DTC) {
         if (eng::Node* n = engine().root().find_deep("_06_DamageTextControl"))
