@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
             a.battles = opt.autoplay;
             a.accuracy = opt.accuracy;
             a.policy = opt.policy;
+            a.until_cleared = opt.until_cleared;
             a.seed = seed;
             a.report = opt.report;
             bot.emplace(engine, a);

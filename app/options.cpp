@@ -29,7 +29,8 @@ std::string usage() {
            "  --autoplay N           let the bot play N battles (with --headless: as fast as it can)\n"
            "  --accuracy P           the bot answers right with probability P (default 0.9)\n"
            "  --policy NAME          the bot's policy: balanced (default) or attack\n"
-           "  --report FILE          write one CSV line per autoplay battle\n";
+           "  --report FILE          write one CSV line per autoplay battle\n"
+           "  --until-cleared        the bot stops early once the last stage is won\n";
 }
 
 namespace {
@@ -139,6 +140,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
             if (!value(o.policy) || (o.policy != "balanced" && o.policy != "attack")) {
                 return err("--policy is balanced or attack");
             }
+        } else if (a == "--until-cleared") {
+            o.until_cleared = true;
         } else if (a == "--report") {
             if (!value(o.report) || o.report.empty()) return err("--report needs a file");
         } else if (a == "--report-startup") {

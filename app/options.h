@@ -29,6 +29,7 @@ struct Options {
     int autoplay = 0;
     float accuracy = 0.9f;
     std::string policy = "balanced";
+    bool until_cleared = false;  // stop once the last stage is won
     std::string report;
     // Whether anything but --dump-store (and --data-dir) was asked for.
     bool only_dump = false;

@@ -14,13 +14,20 @@
 #include "game/core/_00_GameControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/progression/Page_Battle.h"
+#include "game/progression/Value.h"
 #include "game/quiz/Topic_Control.h"
+#include "game/skills/HeroSkillValues.h"
 
 namespace jq {
 
 namespace {
 constexpr double kBattleLimit = 900.0;  // game seconds before a battle counts as stuck
 constexpr const char* kMenu = "BattleCanvas/Command/";
+// The bag filled before a boss that won is fought again, within so many battles.
+constexpr int kHoneyWanted = 15;
+constexpr int kDrinksWanted = 12;
+constexpr int kFarmLimit = 80;
+constexpr int kTurnLimit = 80;  // hero turns before the party retreats from a stalemate
 }  // namespace
 
 std::optional<std::string> Autoplay::check_policy(const std::string& name) {
@@ -36,7 +43,7 @@ Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
             error_ = "cannot write the report " + opt_.report;
             return;
         }
-        csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars\n";
+        csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left\n";
     }
 }
 
@@ -58,8 +65,27 @@ bool Autoplay::press(const std::string& path) {
 int Autoplay::choose_stage() {
     auto& store = engine_.store();
     const int complete = std::clamp(store.get_int("Complete"), 0, 15);
-    if (refused_ == 0 && grind_left_ == 0) return complete;
     if (complete == 0) return 0;
+    // After a boss has beaten the party it prepares before the next try: first the stars
+    // still missing on the stages it beats (each star is a level; a boss that won there
+    // last time is left for later), then the bag.
+    // The first boss refills the bag best: one honey (for Queen) at least and three
+    // crystals (for drinks) each win, in short battles.
+    if (preparing_) {
+        for (int s = complete - 1; s >= 0; --s) {
+            const bool boss = _00_GameControl::BossLv(s);
+            if (game_->Star(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0))
+                return s;
+        }
+        const bool honey_low = store.get_int("UnlockChar_4") > 0 && store.get_int("Item_3") < kHoneyWanted;
+        if (farm_left_ > 0 && complete > 3 && (honey_low || store.get_int("Item_10") < kDrinksWanted)) {
+            --farm_left_;
+            return 3;
+        }
+        preparing_ = false;
+        return complete;
+    }
+    if (refused_ == 0 && grind_left_ == 0) return complete;
     // Grind: the highest open stage that still lacks a star (its score counts the most),
     // else the newest cleared one.
     for (int s = complete - 1; s >= 0; --s) {
@@ -70,7 +96,7 @@ int Autoplay::choose_stage() {
 }
 
 bool Autoplay::grant_hero_for(int stage) {
-    if (!opt_.grant_heroes) return false;
+    if (!opt_.stand_ins) return false;
     // Heroes besides Jieun that each boss stage asks for.
     int needed = 0;
     switch (stage) {
@@ -113,21 +139,22 @@ bool Autoplay::grant_hero_for(int stage) {
 }
 
 void Autoplay::stock_up() {
-    if (!opt_.grant_heroes) return;
+    if (!opt_.stand_ins) return;
     // The shop's prices: chicken soup for 9,999 gold, fried chicken and beer for 50
-    // crystals; three of each are kept in the bag.
+    // crystals; three soups and fifteen drinks are kept in the bag.
     auto& store = engine_.store();
     struct Buy {
         int item;
         const char* currency;
         int price;
+        int keep;
     };
-    for (const Buy& b : {Buy{9, "Item_0", 9999}, Buy{10, "Item_1", 50}}) {
+    for (const Buy& b : {Buy{9, "Item_0", 9999, 3}, Buy{10, "Item_1", 50, 15}}) {
         const std::string key = "Item_" + std::to_string(b.item);
-        while (store.get_int(key) < 3 && store.get_int(b.currency) >= b.price) {
+        while (store.get_int(key) < b.keep && store.get_int(b.currency) >= b.price) {
             game_->IncInt(b.currency, -b.price);
             game_->IncInt(key, 1);
-            std::printf("autoplay: bought item %d\n", b.item);
+            ++bought_[b.item == 9 ? 0 : 1];
         }
     }
 }
@@ -138,7 +165,8 @@ void Autoplay::lobby() {
         if (!press("Teaching/Skip/Button")) fail("the tutorial cannot be skipped");
         return;
     }
-    if (static_cast<int>(records_.size()) >= opt_.battles) {
+    if (static_cast<int>(records_.size()) >= opt_.battles ||
+        (opt_.until_cleared && store.get_int("Complete") >= 16)) {
         done_ = true;
         return;
     }
@@ -180,15 +208,43 @@ void Autoplay::hero_turn() {
     auto& store = engine_.store();
     if (!was_hero_turn_) ++current_.turns;
     was_hero_turn_ = true;
+    // A battle that drags on this long is a stalemate (a foe healing as fast as it is
+    // hurt): the party retreats, which counts as a loss.
+    if (current_.turns > kTurnLimit) {
+        if (press(std::string(kMenu) + "Main/Retreat")) {
+            current_.won = false;
+            current_.retreated = true;
+            if (battle_->m_Enemy) current_.foe_life = battle_->m_Enemy->HP();
+            phase_ = Phase::Returning;
+        }
+        return;
+    }
     // Cleansing food for a silenced, injured or badly poisoned party, then healing food
-    // under 35 % life, each while in stock.
+    // under 35 % life, each while in stock. With Queen and honey in the bag the honey is
+    // kept for her skill, which cleanses everything and heals.
     std::vector<int> foods;
     if (opt_.policy == "balanced") {
-        if (p->Buff->Silence() > 0) foods.insert(foods.end(), {4, 9});
-        if (p->MP() <= 1 && battle_->m_Enemy && battle_->m_Enemy->isBoss) foods.push_back(10);
-        if (p->Buff->Injured() > 0) foods.push_back(3);
+        // Supplies (drinks, barbeque, honey, soup) go to a boss not yet beaten or one that
+        // won the last time.
+        const bool boss = hard_fight();
+        const bool queen = store.get_int("UnlockChar_4") > 0;
+        const bool honey = queen && store.get_int("Item_3") > 0;
+        const bool silenced = p->Buff->Silence() > 0;
+        const bool low = p->HP() * 100 < p->MAXHP * 45;
+        if (silenced) foods.push_back(4);
+        if (silenced && !honey && boss) foods.push_back(9);
+        // Mana drink on a boss when the mana can be spent: on skills, or on Queen's honey
+        // (which needs a full bar to bring her in) through a silence or low life.
+        if (boss && ((p->MP() <= 1 && !silenced) || (honey && p->MP() < 5 && (silenced || low))))
+            foods.push_back(10);
+        if (p->Buff->Injured() > 0 && !queen) foods.push_back(3);
         if (p->Buff->Posion() > 1) foods.push_back(2);
-        if (p->HP() * 100 < p->MAXHP * 35) foods.insert(foods.end(), {9, 8, 7, 6});
+        if (p->HP() * 100 < p->MAXHP * 35) {
+            if (boss) foods.push_back(9);
+            foods.insert(foods.end(), {8, 7, 6});
+        }
+        // Barbeque before each blow at a boss: a quarter more damage this turn.
+        if (boss && p->Buff->AtkUp() <= 0) foods.push_back(5);
     }
     {
         for (int item : foods) {
@@ -201,6 +257,15 @@ void Autoplay::hero_turn() {
             press(std::string(kMenu) + "Item/Back");
         }
     }
+    if (opt_.policy == "balanced") {
+        plan_ = plan();
+        const int want = plan_.hero;
+        if (want != p->NOWHERO()) {
+            press(std::string(kMenu) + "Main/Change");
+            if (press(std::string(kMenu) + "Character/Heroes/Hero" + std::to_string(want))) return;
+            press(std::string(kMenu) + "Character/Back");
+        }
+    }
     press(std::string(kMenu) + "Main/Attack");
     if (opt_.policy == "balanced") {
         // One team skill a battle, so it waits for its moment: the smash once the
@@ -211,8 +276,11 @@ void Autoplay::hero_turn() {
         const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
         const int smash = static_cast<int>(std::ceil(static_cast<float>(score.Correct_Score) * 0.01f *
                                                      static_cast<float>(foe ? foe->MAXHP : 0)));
-        const std::array<bool, 3> wanted = {boss, p->HP() * 2 < p->MAXHP && score.Correct_Score >= 4,
-                                            foe && (smash >= foe->HP() || score.Correct_Score >= 25)};
+        const int heal = (score.Correct_Score / 2) * 100;
+        const std::array<bool, 3> wanted = {
+            boss && score.Correct_Score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
+            p->HP() * 100 < p->MAXHP * 40 && (heal * 3 >= p->MAXHP || p->HP() * 5 < p->MAXHP),
+            foe && (smash >= foe->HP() || (score.Correct_Score >= 25 && p->HP() * 2 >= p->MAXHP))};
         for (int t = 2; t >= 0; --t) {
             const std::string path = std::string(kMenu) + "Skill/Team/Team" + std::to_string(t);
             if (wanted[static_cast<size_t>(t)] && shown(path) && press(path)) {
@@ -220,15 +288,109 @@ void Autoplay::hero_turn() {
                 return;
             }
         }
-        for (int s = 3; s >= 1; --s) {
-            if (press(std::string(kMenu) + "Skill/Heroes/Skill" + std::to_string(s))) {
-                press("BattleCanvas/ItemDec/Card/Body/UseSkill");
-                return;
-            }
+        if (plan_.skill > 0 &&
+            press(std::string(kMenu) + "Skill/Heroes/Skill" + std::to_string(plan_.skill))) {
+            press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+            return;
         }
     }
     if (press(std::string(kMenu) + "Skill/Heroes/NormalAttack"))
         press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+}
+
+bool Autoplay::hard_fight() const {
+    if (!battle_->m_Enemy || !battle_->m_Enemy->isBoss) return false;
+    const int stage = std::clamp(current_.stage, 0, 15);
+    return stage >= engine_.store().get_int("Complete") || losses_at_[static_cast<size_t>(stage)] > 0;
+}
+
+Autoplay::Plan Autoplay::plan() const {
+    const Player* p = battle_->m_Player;
+    const Character* foe = battle_->m_Enemy;
+    auto& store = engine_.store();
+    const int level = store.get_int("Lv");
+    const int leader = std::clamp(store.get_int("Leader"), 0, 5);
+    const int now = p->NOWHERO();
+    const int correct = battle_->Topic->Score.Correct_Score;
+    const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
+    auto unlocked = [&](int h) { return store.get_int("UnlockChar_" + std::to_string(h)) > 0; };
+    auto passive = [&](int h) { return store.get_int("UnlockChar_" + std::to_string(h)) == 2; };
+    // Mana left once hero h is in front (a change costs 1, none to the leader).
+    auto mana_with = [&](int h) { return p->MP() - (h == now || h == leader ? 0 : 1); };
+    // Silenced: Queen's honey cleanses and heals whatever the silence, with 4 mana left.
+    const bool honey = hard_fight() && unlocked(4) && store.get_int("Item_3") > 0 && mana_with(4) > 3;
+    if (p->Buff->Silence() > 0 && honey) return {4, 3};
+    // Low on life: the honey's four heals too.
+    if (p->HP() * 100 < p->MAXHP * 45 && honey) return {4, 3};
+    // Otherwise the most damage this turn: each unlocked hero's normal attack and the skills
+    // its mana (after the change) pays for, valued by their rules with the quiz answered and
+    // criticals at their average; poison is worth the foe's rounds of it, except on a boss
+    // (one of them turns poison into healing).
+    const float tick = foe && !boss ? std::ceil(static_cast<float>(foe->ATK) * 0.4f) : 0.0f;
+    const float foe_share =
+        foe && foe->MAXHP > 0 ? static_cast<float>(foe->HP()) / static_cast<float>(foe->MAXHP) : 1;
+    Plan best{now, 0};
+    float best_value = -1.0f;
+    for (int h = 0; h < 6; ++h) {
+        if (!unlocked(h)) continue;
+        if (h != now && h != leader && p->MP() < 1) continue;
+        const BattleValues v = game_->Value->battle_values(h, level);
+        const float atk = static_cast<float>(v.ATK);
+        auto crit = [&](int bonus) {
+            return 1.0f + 0.005f * static_cast<float>(std::min(100, v.CRI + bonus));
+        };
+        std::array<float, 4> value{};
+        value[0] =
+            atk * crit(0) * (h == 4 && passive(4) ? 1.25f : 1.0f) + (h == 2 && passive(2) ? tick : 0.0f);
+        if (p->Buff->Silence() <= 0) {
+            switch (h) {
+                case 0:
+                    value = {value[0], 1.8f * atk * crit(15), 1.9f * atk * crit(0), 2.0f * atk * crit(0)};
+                    break;
+                case 1: {
+                    // The swing pays a fifth of the party's life: only worth it when that
+                    // doubles it.
+                    const bool doubled = hero_skill::JaeyeolLifeAfterCost(p->HP()) <= p->REDHP();
+                    value[1] = doubled ? 3.0f * atk * crit(0) : 0.0f;
+                    break;
+                }
+                case 2:
+                    value[2] = 0.7f * atk * crit(0) + 5.0f * tick;
+                    break;
+                case 3: {
+                    const float share =
+                        hero_skill::NoraSpeedShare(v.SPD, p->Buff->SpdUp() > 0) +
+                        hero_skill::NoraSpeedShare(foe ? foe->SPD : 0, foe && foe->Buff->SpdUp() > 0);
+                    value[1] = 1.5f * atk * crit(0);
+                    value[2] = 3.0f * share * atk * crit(0);
+                    break;
+                }
+                case 4:
+                    value[1] = 1.5f * atk * crit(0);
+                    value[2] = 5.0f * hero_skill::QueenStingFactor(battle_->Enemy_Action) * atk * crit(0);
+                    break;
+                case 5:
+                    value[1] = 3.0f * (foe_share * 0.7f + 0.3f) * atk * crit(0);
+                    value[2] = 5.0f * hero_skill::TamamoBlizzardFactor(correct) * atk * crit(0);
+                    value[3] = boss || !foe ? 0.0f
+                                            : (static_cast<float>(correct) * 0.5f + 9.0f) * 0.01f *
+                                                  static_cast<float>(foe->HP());
+                    break;
+                default:
+                    break;
+            }
+        }
+        for (int s = 0; s <= 3; ++s) {
+            if (s > 0 && game_->Value->mana_cost(h, s) > mana_with(h)) continue;
+            // A change is worth making only for a clearly better blow.
+            const float worth = value[static_cast<size_t>(s)] * (h == now ? 1.1f : 1.0f);
+            if (worth > best_value) {
+                best_value = worth;
+                best = {h, s};
+            }
+        }
+    }
+    return best;
 }
 
 void Autoplay::answer() {
@@ -252,11 +414,23 @@ void Autoplay::fight() {
         phase_ = Phase::Fighting;
     }
     if (engine_.clock().time() - started_at_ > kBattleLimit) {
+        const Character* foe = battle_->m_Enemy;
         fail("the battle on stage " + std::to_string(current_.stage) + " did not end within " +
-             std::to_string(static_cast<int>(kBattleLimit)) + " s");
+             std::to_string(static_cast<int>(kBattleLimit)) + " s (turn " + std::to_string(current_.turns) +
+             ", party life " + std::to_string(battle_->m_Player ? battle_->m_Player->HP() : 0) +
+             ", foe life " + std::to_string(foe ? foe->HP() : 0) + ")");
         return;
     }
     if (shown("BattleCanvas/Victory")) {
+        // The crystal offer: the reward window that pays it is not in the game yet, so the
+        // bot stands in for it and adds its 25 crystals (counted in the summary).
+        if (opt_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
+            press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
+            game_->IncInt("Item_1", 25);
+            ++offers_taken_;
+            engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
+            return;
+        }
         if (press("BattleCanvas/Victory/Card/Body/GoHome/Home")) {
             current_.won = true;
             phase_ = Phase::Returning;
@@ -266,6 +440,7 @@ void Autoplay::fight() {
     if (shown("BattleCanvas/Defeat")) {
         if (press("BattleCanvas/Defeat/Card/Body/Home")) {
             current_.won = false;
+            if (battle_->m_Enemy) current_.foe_life = battle_->m_Enemy->HP();
             phase_ = Phase::Returning;
         }
         return;
@@ -295,20 +470,27 @@ void Autoplay::finish_battle() {
     records_.push_back(current_);
     int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
     losses = current_.won ? 0 : losses + 1;
-    if (opt_.grant_heroes && losses >= 5) {
+    if (opt_.stand_ins && losses >= 5) {
+        // The next locked hero, else the next passive, in roster order.
         auto& st = engine_.store();
-        for (int n = 0; n < 6; ++n) {
-            const std::string key = "UnlockChar_" + std::to_string(n);
-            if (st.get_int(key) == 1) {
-                st.set_int(key, 2);
-                std::printf("autoplay: granted hero %d's passive after %d losses on stage %d\n", n, losses,
-                            current_.stage);
-                break;
-            }
+        for (int want = 0; want <= 1; ++want) {
+            int n = 1;
+            while (n < 6 && st.get_int("UnlockChar_" + std::to_string(n)) != want) ++n;
+            if (n == 6 && want == 1 && st.get_int("UnlockChar_0") == 1) n = 0;
+            if (n == 6) continue;
+            st.set_int("UnlockChar_" + std::to_string(n), want + 1);
+            std::printf("autoplay: granted hero %d%s after %d losses on stage %d\n", n,
+                        want == 1 ? "'s passive" : "", losses, current_.stage);
+            game_->Re_Character();
+            break;
         }
         losses = 0;
     }
-    if (grind_left_ > 0) {
+    const bool newest = current_.stage == std::clamp(engine_.store().get_int("Complete"), 0, 15);
+    if (!current_.won && newest && _00_GameControl::BossLv(current_.stage)) {
+        preparing_ = true;
+        farm_left_ = kFarmLimit;
+    } else if (grind_left_ > 0) {
         --grind_left_;
     } else if (!current_.won && ++losses_in_a_row_ >= 2) {
         losses_in_a_row_ = 0;
@@ -319,14 +501,19 @@ void Autoplay::finish_battle() {
     const BattleRecord& r = current_;
     if (opt_.print) {
         std::printf(
-            "battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars %d\n",
+            "battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars "
+            "%d%s\n",
             records_.size(), r.stage, r.enemy.c_str(), r.level, r.won ? "won" : "lost", r.turns, r.seconds,
-            r.score, r.gold, r.crystals, r.stars);
+            r.score, r.gold, r.crystals, r.stars,
+            r.won ? ""
+                  : (", foe life left " + std::to_string(r.foe_life) + (r.retreated ? ", retreated" : ""))
+                        .c_str());
         std::fflush(stdout);
     }
     if (csv_) {
         csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
-             << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << '\n';
+             << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << ','
+             << r.foe_life << '\n';
     }
     check_invariants();
     phase_ = Phase::Lobby;
@@ -389,6 +576,10 @@ std::string Autoplay::summary() const {
     out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
         << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
         << engine_.store().get_int("Complete") << ", level " << engine_.store().get_int("Lv");
+    if (opt_.stand_ins) {
+        out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
+            << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";
+    }
     return out.str();
 }
 

@@ -3,17 +3,28 @@
 // person presses (the stage map, the command menu, the quiz buttons, the way home),
 // one frame at a time, and checks the game's invariants after every battle.
 //
-// Policy ("balanced", the default; "attack" never uses items or skills):
-// - stage: the newest open stage ("Complete", at most 15); when its battle button is
-//   refused (a boss requirement), or after two losses in a row there, the open
-//   stage with the fewest stars for the next three battles (grinding);
-// - hero turn: a cleansing food against silence, injury or heavy poison, and under
-//   35 % life the best healing food, each while in stock;
-//   else a team skill when one is usable; else the most expensive usable skill of the
-//   active hero; else the normal attack;
+// Policy ("balanced", the default; "attack" never uses items, skills or hero changes):
+// - stage: the newest open stage ("Complete", at most 15). When its battle button is
+//   refused (a boss requirement), or after two losses in a row on a normal stage, the
+//   highest open stage still short of stars for the next three battles (grinding).
+//   After a loss to the newest boss the bot prepares before trying again: the missing
+//   stars of the stages it beats (each star is a level), then the bag (fifteen
+//   honey once Queen is in the party, twelve drinks) at the first boss, which pays honey
+//   and crystals every win in short battles (at most 80 battles of it).
+// - hero turn, in order: cleansing food against silence, injury (without Queen) or
+//   heavy poison; under 35 % life the best healing food; on a hard boss (one not yet
+//   beaten, or one that won last time) the supplies as well: a mana drink when the mana
+//   can be spent, barbeque before each blow, chicken soup. Then the hero and action
+//   with the most damage this turn (each unlocked hero's normal attack and the skills
+//   its mana after the change pays for, valued by their rules), except that on a hard
+//   boss Queen comes in to use her honey when the party is silenced or under 45 % life.
+//   One team skill a battle, at its moment: the smash when it finishes the foe or late
+//   in a battle going well, the healing when low, the unleashing on a boss when no
+//   healing is offered. After 80 hero turns the party retreats from a stalemate.
 // - quiz: each question right with probability `accuracy` (the right button is read
 //   from the quiz record), else a wrong one, then the next button;
-// - the result or defeat panel: the way home.
+// - the result panel: the crystal offer when it is shown (see the stand-ins), then the
+//   way home; the defeat panel: the way home.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -38,16 +49,18 @@ struct AutoplayOptions {
     float accuracy = 0.9f;
     std::string policy = "balanced";
     uint64_t seed = 1;
-    std::string report;  // CSV file, or empty
-    bool print = true;   // a line per battle on stdout
-    // Heroes are unlocked with crystals through chests; until that flow is in the game,
-    // the bot stands in for it and unlocks the next hero when a boss asks for more
-    // heroes than are unlocked (each grant is printed).
-    // The same stand-in for strength: after five losses on one stage since its last win, the
-    // next unlocked hero without its passive gets it (printed too).
-    // And for the shop: before each battle the bot buys chicken soup and fried chicken
-    // at the shop's prices when it can pay, keeping three of each.
-    bool grant_heroes = true;
+    std::string report;          // CSV file, or empty
+    bool print = true;           // a line per battle on stdout
+    bool until_cleared = false;  // stop early once the last stage is won
+    // Stand-ins for what the game does not have yet, each printed or counted in the
+    // summary, all off with stand_ins false:
+    // - the chests and the roster's unlocks (crystals): a hero is unlocked when a boss asks
+    //   for more heroes than the party has; after five losses on one stage since its last
+    //   win, the next locked hero is unlocked, else the next passive;
+    // - the reward window: the crystal offer on the result panel pays its 25 crystals;
+    // - the shop: before each battle the bot buys chicken soup and fried chicken and beer
+    //   at the shop's prices when it can pay, keeping three soups and fifteen drinks.
+    bool stand_ins = true;
 };
 
 struct BattleRecord {
@@ -61,6 +74,8 @@ struct BattleRecord {
     int gold = 0;
     int crystals = 0;
     int stars = 0;
+    int foe_life = 0;  // the foe's life when the party fell or retreated (0 after a win)
+    bool retreated = false;
 };
 
 class Autoplay {
@@ -82,6 +97,14 @@ private:
     void fight();
     void hero_turn();
     void answer();
+    // The hero to have in front and the action to take: skill 1..3, or 0 for the normal
+    // attack.
+    struct Plan {
+        int hero = 0;
+        int skill = 0;
+    };
+    Plan plan() const;
+    bool hard_fight() const;
     void finish_battle();
     void check_invariants();
     int choose_stage();
@@ -100,10 +123,15 @@ private:
     int before_score_ = 0, before_gold_ = 0, before_crystals_ = 0;
     double started_at_ = 0.0;
     bool was_hero_turn_ = false;
+    Plan plan_;
     int refused_ = 0;
     int losses_in_a_row_ = 0;
     std::array<int, 16> losses_at_{};  // losses on each stage since its last win
     int grind_left_ = 0;
+    bool preparing_ = false;  // a boss won: stars and supplies before the next try
+    int farm_left_ = 0;       // battles left to fill the bag at the first boss
+    int offers_taken_ = 0;
+    std::array<int, 2> bought_{};  // chicken soups, fried chicken and beer
     int frames_waiting_ = 0;
     bool done_ = false;
     std::string error_;
