@@ -26,8 +26,9 @@ def main(folder):
         sys.exit("no runs in " + folder)
     stages = range(16)
     fig, (ax1, ax2, ax3) = plt.subplots(1, 3, figsize=(18, 5))
-    lines = ["# Balance report", "", "| accuracy | battles | won | stages cleared | game minutes to clear all |",
-             "|---|---|---|---|---|"]
+    lines = ["# Balance report", "",
+             "| accuracy | battles | won | stages cleared | battles to clear all | game minutes to clear all |",
+             "|---|---|---|---|---|---|"]
     for acc, rows in sorted(runs.items()):
         rate, stars = [], []
         for s in stages:
@@ -36,21 +37,22 @@ def main(folder):
             stars.append(max((int(r["stars"]) for r in at), default=0))
         ax1.plot(list(stages), rate, marker="o", label=f"{acc:.0%}")
         ax2.plot(list(stages), stars, marker="s", label=f"{acc:.0%}")
-        elapsed, cleared, minutes = 0.0, 0, None
+        elapsed, cleared, minutes, count = 0.0, 0, None, None
         progress_t, progress_n = [0.0], [0]
-        for r in rows:
+        for n, r in enumerate(rows, start=1):
             elapsed += float(r["game_seconds"])
             if int(r["won"]) and int(r["stage"]) == cleared:
                 cleared += 1
                 progress_t.append(elapsed / 60)
                 progress_n.append(cleared)
                 if cleared == 16 and minutes is None:
-                    minutes = elapsed / 60
+                    minutes, count = elapsed / 60, n
         progress_t.append(elapsed / 60)
         progress_n.append(cleared)
         ax3.step(progress_t, progress_n, where="post", label=f"{acc:.0%}")
         won = sum(int(r["won"]) for r in rows)
         lines.append(f"| {acc:.0%} | {len(rows)} | {won} | {cleared} | "
+                     f"{count if count is not None else 'not reached'} | "
                      f"{'%.0f' % minutes if minutes is not None else 'not reached'} |")
     ax1.set(title="Win rate per stage", xlabel="stage", ylabel="won / fought", ylim=(0, 1.05))
     ax2.set(title="Best stars per stage", xlabel="stage", ylabel="stars", ylim=(0, 3.2))
