@@ -2,11 +2,13 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "app/options.h"
@@ -60,6 +62,15 @@ void dump_store(const eng::SettingsStore& store) {
     std::fflush(stdout);
 }
 
+// The first scene's name as a file name part: letters, digits and '_' only.
+std::string list_name(const std::string& scene) {
+    std::string out;
+    for (char c : scene.empty() ? std::string("default") : scene) {
+        out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,8 +89,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::unique_ptr<eng::SettingsStore> store;
     const fs::path data = data_folder(opt);
+    const fs::path res = resource_root(argv[0]);
+    // The first screen's pictures start decoding now, while the save opens and the window
+    // is made; the list is what the last launch's first frame drew.
+    const fs::path picture_list = data / ("first-frame-" + list_name(opt.scene) + ".txt");
+    std::unique_ptr<eng::PicturePrefetch> prefetch;
+    if (!opt.headless && !opt.only_dump) {
+        prefetch = std::make_unique<eng::PicturePrefetch>(eng::PicturePrefetch::read_list(picture_list, res));
+    }
+
+    std::unique_ptr<eng::SettingsStore> store;
     try {
         store = std::make_unique<eng::SettingsStore>(data / "settings.sqlite3");
     } catch (const std::exception& e) {
@@ -106,9 +126,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    const fs::path res = resource_root(argv[0]);
     const fs::path font = res / "Font" / "JamoQuest.otf";
     std::unique_ptr<eng::Platform> platform;
+    eng::SdlPlatform* sdl_platform = nullptr;
     try {
         if (opt.headless) {
             if (SDL_Init(0) != 0) throw std::runtime_error(SDL_GetError());
@@ -122,7 +142,10 @@ int main(int argc, char** argv) {
             w.height = opt.height;
             w.fullscreen = opt.fullscreen;
             w.icon = res / "Image" / "AppIcon.png";
-            platform = std::make_unique<eng::SdlPlatform>(w, font);
+            auto sdl = std::make_unique<eng::SdlPlatform>(w, font);
+            sdl->set_prefetch(std::move(prefetch));
+            sdl_platform = sdl.get();
+            platform = std::move(sdl);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "jamoquest: %s\n", e.what());
@@ -205,6 +228,13 @@ int main(int argc, char** argv) {
             engine.step(frame == 0 ? kFrame : dt);
             platform->present(engine.draw_list());
             ++frame;
+            if (frame == 1 && sdl_platform) {
+                // Remember the first frame's pictures for the next launch's prefetch.
+                const auto drawn = sdl_platform->first_frame_pictures();
+                if (drawn != eng::PicturePrefetch::read_list(picture_list, res)) {
+                    eng::PicturePrefetch::write_list(picture_list, res, drawn);
+                }
+            }
             if (!reported && opt.report_startup) {
                 reported = true;
                 const double ms =

@@ -62,11 +62,22 @@ void SdlPlatform::attach(Resources& resources, Log& log) {
     fonts_.set_log(log);
     audio_->set_log(log);
     raster_ = std::make_unique<SdlRasterizer>(renderer_, resources, fonts_);
+    raster_->set_prefetch(prefetch_.get());
+}
+
+void SdlPlatform::set_prefetch(std::unique_ptr<PicturePrefetch> p) {
+    prefetch_ = std::move(p);
+    if (raster_) raster_->set_prefetch(prefetch_.get());
+}
+
+std::vector<std::filesystem::path> SdlPlatform::first_frame_pictures() const {
+    return raster_ ? raster_->first_frame_files() : std::vector<std::filesystem::path>{};
 }
 
 SdlPlatform::~SdlPlatform() {
     audio_.reset();
     raster_.reset();
+    prefetch_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     IMG_Quit();

@@ -45,6 +45,10 @@ public:
     Date local_date() const override { return device_local_date(); }
     SdlAudio& sdl_audio() { return *audio_; }
     uint64_t frames_presented() const { return presented_; }
+    // Pictures decoded ahead of the first frame (kept until the platform goes).
+    void set_prefetch(std::unique_ptr<PicturePrefetch> p);
+    // The picture files the first presented frame loaded.
+    std::vector<std::filesystem::path> first_frame_pictures() const;
 
 private:
     Log boot_log_;
@@ -52,6 +56,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlFonts fonts_;
+    std::unique_ptr<PicturePrefetch> prefetch_;
     std::unique_ptr<SdlRasterizer> raster_;
     std::unique_ptr<SdlAudio> audio_;
     Viewport vp_;

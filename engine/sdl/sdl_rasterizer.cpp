@@ -32,32 +32,20 @@ SDL_Texture* SdlRasterizer::image(int id, bool dense) {
     if (auto it = images_.find(key); it != images_.end()) return it->second ? it->second : placeholder();
     const auto file = dense ? res_.image_file_2x(id) : res_.image_file(id);
     SDL_Texture* t = nullptr;
-    if (SDL_Surface* s = IMG_Load(file.c_str())) {
-        t = SDL_CreateTextureFromSurface(r_, s);
-        if (t && fully_opaque(s)) opaque_.insert(t);
-        SDL_FreeSurface(s);
+    PicturePrefetch::Picture p = prefetch_ ? prefetch_->take(file) : PicturePrefetch::Picture{};
+    if (!p.surface) {
+        p.surface = IMG_Load(file.c_str());
+        p.opaque = p.surface && surface_fully_opaque(p.surface);
+    }
+    if (p.surface) {
+        t = SDL_CreateTextureFromSurface(r_, p.surface);
+        if (t && p.opaque) opaque_.insert(t);
+        SDL_FreeSurface(p.surface);
+        if (draws_ == 0) first_frame_files_.push_back(file);
     }
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     images_[key] = t;
     return t ? t : placeholder();
-}
-
-bool SdlRasterizer::fully_opaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return false;
-    bool opaque = true;
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_FreeSurface(rgba);
-    return opaque;
 }
 
 SDL_Texture* SdlRasterizer::placeholder() {
@@ -204,6 +192,7 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }
+    ++draws_;
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/core/input.h"
 #include "engine/core/render.h"
 #include "engine/core/resources.h"
+#include "engine/sdl/sdl_prefetch.h"
 #include "engine/sdl/sdl_text.h"
 
 namespace eng {
@@ -26,6 +27,10 @@ public:
 
     void draw(const DrawList& list, const Viewport& vp);
     size_t cached_textures() const { return images_.size() + texts_.size(); }
+    // Pictures decoded ahead of time are taken from here (it must outlive the first frame).
+    void set_prefetch(PicturePrefetch* p) { prefetch_ = p; }
+    // The picture files the first frame loaded, in order.
+    const std::vector<std::filesystem::path>& first_frame_files() const { return first_frame_files_; }
 
 private:
     SDL_Texture* image(int id, bool dense);
@@ -33,7 +38,6 @@ private:
     SDL_Texture* placeholder();
     SDL_Texture* dot();
     SDL_Texture* white();
-    static bool fully_opaque(SDL_Surface* s);
 
     SDL_Renderer* r_;
     Resources& res_;
@@ -50,6 +54,9 @@ private:
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* white_ = nullptr;
     std::unordered_set<SDL_Texture*> opaque_;
+    PicturePrefetch* prefetch_ = nullptr;
+    std::vector<std::filesystem::path> first_frame_files_;
+    uint64_t draws_ = 0;
 };
 
 }  // namespace eng
