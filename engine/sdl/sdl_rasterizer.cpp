@@ -14,9 +14,15 @@ Uint8 to8(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0
 }  // namespace
 
 SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer, Resources& resources, SdlFonts& fonts)
-    : r_(renderer), res_(resources), fonts_(fonts) {}
+    : r_(renderer), res_(resources), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRasterizer::~SdlRasterizer() {
+    for (auto& [key, e] : sized_) {
+        if (e.copy) SDL_DestroyTexture(e.copy);
+    }
     for (auto& [id, t] : images_) {
         if (t) SDL_DestroyTexture(t);
     }
@@ -177,6 +183,15 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
             }
         }
         if (!tex) continue;
+        if (software_ && c.kind == DrawKind::Image && !use_src && c.rotation == 0.0f) {
+            const int w = static_cast<int>(std::lround(dst.w));
+            const int h = static_cast<int>(std::lround(dst.h));
+            if (SDL_Texture* fit = sized(tex, w, h)) {
+                tex = fit;
+                dst.w = static_cast<float>(w);
+                dst.h = static_cast<float>(h);
+            }
+        }
         SDL_SetTextureColorMod(tex, to8(c.color.r), to8(c.color.g), to8(c.color.b));
         SDL_SetTextureAlphaMod(tex, to8(c.color.a));
         // Opaque pictures (backgrounds) drawn at full opacity need no blending, which the
@@ -193,6 +208,52 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
         }
     }
     ++draws_;
+    if (draws_ % 60 == 0) forget_unused_sizes();
+}
+
+SDL_Texture* SdlRasterizer::sized(SDL_Texture* tex, int w, int h) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (w < 1 || h < 1 || (std::abs(w - tw) <= 1 && std::abs(h - th) <= 1)) return nullptr;
+    SizedEntry& e = sized_[SizedKey{tex, w, h}];
+    const bool steady = e.last_used + 1 == draws_;  // drawn at this size last frame too
+    e.last_used = draws_;
+    if (e.copy || !steady) return e.copy;
+    const long pixels = static_cast<long>(w) * h;
+    if (sized_pixels_ + pixels > kMaxSizedPixels) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, copy);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // the picture's own alpha is kept
+    SDL_RenderCopy(r_, tex, nullptr, nullptr);
+    SDL_SetRenderTarget(r_, before);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    if (opaque_.count(tex)) opaque_.insert(copy);
+    e.copy = copy;
+    e.pixels = pixels;
+    sized_pixels_ += pixels;
+    return copy;
+}
+
+void SdlRasterizer::forget_unused_sizes() {
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->second.last_used + 60 < draws_) {
+            if (it->second.copy) {
+                opaque_.erase(it->second.copy);
+                SDL_DestroyTexture(it->second.copy);
+                sized_pixels_ -= it->second.pixels;
+            }
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace eng

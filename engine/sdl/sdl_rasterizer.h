@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <list>
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -38,6 +40,11 @@ private:
     SDL_Texture* placeholder();
     SDL_Texture* dot();
     SDL_Texture* white();
+    // Software renderers stretch a picture pixel by pixel on every draw. A picture drawn
+    // at the same size two frames running gets a copy made at that size, so the frames
+    // after copy it instead (none for sizes that keep changing, such as a tween's).
+    SDL_Texture* sized(SDL_Texture* tex, int w, int h);
+    void forget_unused_sizes();  // copies not drawn for a second
 
     SDL_Renderer* r_;
     Resources& res_;
@@ -54,6 +61,20 @@ private:
     SDL_Texture* dot_ = nullptr;
     SDL_Texture* white_ = nullptr;
     std::unordered_set<SDL_Texture*> opaque_;
+    struct SizedKey {
+        SDL_Texture* tex;
+        int w, h;
+        bool operator<(const SizedKey& o) const { return std::tie(tex, w, h) < std::tie(o.tex, o.w, o.h); }
+    };
+    struct SizedEntry {
+        SDL_Texture* copy = nullptr;
+        uint64_t last_used = ~uint64_t{0} - 1;  // never: a first sighting is not steady
+        long pixels = 0;
+    };
+    static constexpr long kMaxSizedPixels = 8L * 1024 * 1024;  // 32 MB of copies at most
+    bool software_ = false;
+    std::map<SizedKey, SizedEntry> sized_;
+    long sized_pixels_ = 0;
     PicturePrefetch* prefetch_ = nullptr;
     std::vector<std::filesystem::path> first_frame_files_;
     uint64_t draws_ = 0;
