@@ -219,35 +219,9 @@ void Autoplay::hero_turn() {
         }
         return;
     }
-    // Cleansing food for a silenced, injured or badly poisoned party, then healing food
-    // under 35 % life, each while in stock. With Queen and honey in the bag the honey is
-    // kept for her skill, which cleanses everything and heals.
-    std::vector<int> foods;
+    Plan chosen{p->NOWHERO(), 0};
     if (opt_.policy == "balanced") {
-        // Supplies (drinks, barbeque, honey, soup) go to a boss not yet beaten or one that
-        // won the last time.
-        const bool boss = hard_fight();
-        const bool queen = store.get_int("UnlockChar_4") > 0;
-        const bool honey = queen && store.get_int("Item_3") > 0;
-        const bool silenced = p->Buff->Silence() > 0;
-        const bool low = p->HP() * 100 < p->MAXHP * 45;
-        if (silenced) foods.push_back(4);
-        if (silenced && !honey && boss) foods.push_back(9);
-        // Mana drink on a boss when the mana can be spent: on skills, or on Queen's honey
-        // (which needs a full bar to bring her in) through a silence or low life.
-        if (boss && ((p->MP() <= 1 && !silenced) || (honey && p->MP() < 5 && (silenced || low))))
-            foods.push_back(10);
-        if (p->Buff->Injured() > 0 && !queen) foods.push_back(3);
-        if (p->Buff->Posion() > 1) foods.push_back(2);
-        if (p->HP() * 100 < p->MAXHP * 35) {
-            if (boss) foods.push_back(9);
-            foods.insert(foods.end(), {8, 7, 6});
-        }
-        // Barbeque before each blow at a boss: a quarter more damage this turn.
-        if (boss && p->Buff->AtkUp() <= 0) foods.push_back(5);
-    }
-    {
-        for (int item : foods) {
+        for (int item : foods()) {
             if (store.get_int("Item_" + std::to_string(item)) <= 0) continue;
             press(std::string(kMenu) + "Main/Items");
             if (press(std::string(kMenu) + "Item/Shelf/List/Item" + std::to_string(item))) {
@@ -256,10 +230,8 @@ void Autoplay::hero_turn() {
             }
             press(std::string(kMenu) + "Item/Back");
         }
-    }
-    if (opt_.policy == "balanced") {
-        plan_ = plan();
-        const int want = plan_.hero;
+        chosen = plan();
+        const int want = chosen.hero;
         if (want != p->NOWHERO()) {
             press(std::string(kMenu) + "Main/Change");
             if (press(std::string(kMenu) + "Character/Heroes/Hero" + std::to_string(want))) return;
@@ -268,34 +240,73 @@ void Autoplay::hero_turn() {
     }
     press(std::string(kMenu) + "Main/Attack");
     if (opt_.policy == "balanced") {
-        // One team skill a battle, so it waits for its moment: the smash once the
-        // battle's right answers would take a good share of the foe's life, the healing
-        // when the party is low, the unleashing at once on a boss.
-        const Scoreboard& score = battle_->Topic->Score;
-        const Character* foe = battle_->m_Enemy;
-        const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
-        const int smash = static_cast<int>(std::ceil(static_cast<float>(score.Correct_Score) * 0.01f *
-                                                     static_cast<float>(foe ? foe->MAXHP : 0)));
-        const int heal = (score.Correct_Score / 2) * 100;
-        const std::array<bool, 3> wanted = {
-            boss && score.Correct_Score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
-            p->HP() * 100 < p->MAXHP * 40 && (heal * 3 >= p->MAXHP || p->HP() * 5 < p->MAXHP),
-            foe && (smash >= foe->HP() || (score.Correct_Score >= 25 && p->HP() * 2 >= p->MAXHP))};
-        for (int t = 2; t >= 0; --t) {
-            const std::string path = std::string(kMenu) + "Skill/Team/Team" + std::to_string(t);
-            if (wanted[static_cast<size_t>(t)] && shown(path) && press(path)) {
-                press("BattleCanvas/ItemDec/Card/Body/UseSkill");
-                return;
-            }
+        const int team = team_skill();
+        if (team >= 0 && press(std::string(kMenu) + "Skill/Team/Team" + std::to_string(team))) {
+            press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+            return;
         }
-        if (plan_.skill > 0 &&
-            press(std::string(kMenu) + "Skill/Heroes/Skill" + std::to_string(plan_.skill))) {
+        if (chosen.skill > 0 &&
+            press(std::string(kMenu) + "Skill/Heroes/Skill" + std::to_string(chosen.skill))) {
             press("BattleCanvas/ItemDec/Card/Body/UseSkill");
             return;
         }
     }
     if (press(std::string(kMenu) + "Skill/Heroes/NormalAttack"))
         press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+}
+
+std::vector<int> Autoplay::foods() const {
+    const Player* p = battle_->m_Player;
+    auto& store = engine_.store();
+    // Cleansing food for a silenced, injured or badly poisoned party, then healing food
+    // under 35 % life. With Queen and honey in the bag the honey is kept for her skill,
+    // which cleanses everything and heals. Supplies (drinks, barbeque, soup) go to a hard
+    // boss only.
+    std::vector<int> foods;
+    const bool boss = hard_fight();
+    const bool queen = store.get_int("UnlockChar_4") > 0;
+    const bool honey = queen && store.get_int("Item_3") > 0;
+    const bool silenced = p->Buff->Silence() > 0;
+    const bool low = p->HP() * 100 < p->MAXHP * 45;
+    if (silenced) foods.push_back(4);
+    if (silenced && !honey && boss) foods.push_back(9);
+    // Mana drink when the mana can be spent: on skills, or on Queen's honey (which needs a
+    // full bar to bring her in) through a silence or low life.
+    if (boss && ((p->MP() <= 1 && !silenced) || (honey && p->MP() < 5 && (silenced || low))))
+        foods.push_back(10);
+    if (p->Buff->Injured() > 0 && !queen) foods.push_back(3);
+    if (p->Buff->Posion() > 1) foods.push_back(2);
+    if (p->HP() * 100 < p->MAXHP * 35) {
+        if (boss) foods.push_back(9);
+        foods.insert(foods.end(), {8, 7, 6});
+    }
+    // Barbeque before each blow: a quarter more damage this turn.
+    if (boss && p->Buff->AtkUp() <= 0) foods.push_back(5);
+    return foods;
+}
+
+int Autoplay::team_skill() const {
+    // One team skill a battle, so it waits for its moment: the smash when it finishes the
+    // foe or late in a battle going well, the healing when the party is low and the
+    // battle's right answers make it worth it, the unleashing on a boss when no healing
+    // is offered.
+    const Player* p = battle_->m_Player;
+    const Scoreboard& score = battle_->Topic->Score;
+    const Character* foe = battle_->m_Enemy;
+    const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
+    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.Correct_Score) * 0.01f *
+                                                 static_cast<float>(foe ? foe->MAXHP : 0)));
+    const int heal = (score.Correct_Score / 2) * 100;
+    const std::array<bool, 3> wanted = {
+        boss && score.Correct_Score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
+        p->HP() * 100 < p->MAXHP * 40 && (heal * 3 >= p->MAXHP || p->HP() * 5 < p->MAXHP),
+        foe && (smash >= foe->HP() || (score.Correct_Score >= 25 && p->HP() * 2 >= p->MAXHP))};
+    for (int t = 2; t >= 0; --t) {
+        if (wanted[static_cast<size_t>(t)] &&
+            shown(std::string(kMenu) + "Skill/Team/Team" + std::to_string(t)))
+            return t;
+    }
+    return -1;
 }
 
 bool Autoplay::hard_fight() const {

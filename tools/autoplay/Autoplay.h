@@ -105,6 +105,8 @@ private:
     };
     Plan plan() const;
     bool hard_fight() const;
+    std::vector<int> foods() const;  // the foods to use this turn, best first, stock unchecked
+    int team_skill() const;          // the team skill to use now, or -1
     void finish_battle();
     void check_invariants();
     int choose_stage();
@@ -123,7 +125,6 @@ private:
     int before_score_ = 0, before_gold_ = 0, before_crystals_ = 0;
     double started_at_ = 0.0;
     bool was_hero_turn_ = false;
-    Plan plan_;
     int refused_ = 0;
     int losses_in_a_row_ = 0;
     std::array<int, 16> losses_at_{};  // losses on each stage since its last win
