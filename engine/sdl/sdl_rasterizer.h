@@ -42,7 +42,9 @@ private:
     SDL_Texture* white();
     // Software renderers stretch a picture pixel by pixel on every draw. A picture drawn
     // at the same size two frames running gets a copy made at that size, so the frames
-    // after copy it instead (none for sizes that keep changing, such as a tween's).
+    // after copy it instead (none for sizes that keep changing, such as a tween's). Only
+    // picture textures get copies: they live as long as the rasterizer, so a key's
+    // texture is never a freed one.
     SDL_Texture* sized(SDL_Texture* tex, int w, int h);
     void forget_unused_sizes();  // copies not drawn for a second
 
