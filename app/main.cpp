@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "engine/core/settings_store.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/sdl_scene_pictures.h"
 #include "game/scenes/Scenes.h"
 #include "tools/autoplay/Autoplay.h"
 
@@ -62,15 +62,6 @@ void dump_store(const eng::SettingsStore& store) {
     std::fflush(stdout);
 }
 
-// The first scene's name as a file name part: letters, digits and '_' only.
-std::string list_name(const std::string& scene) {
-    std::string out;
-    for (char c : scene.empty() ? std::string("default") : scene) {
-        out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,11 +84,9 @@ int main(int argc, char** argv) {
     const fs::path res = resource_root(argv[0]);
     // The first screen's pictures start decoding now, while the save opens and the window
     // is made; the list is what the last launch's first frame drew.
-    const fs::path picture_list = data / ("first-frame-" + list_name(opt.scene) + ".txt");
+    eng::ScenePictures pictures(data, res, opt.scene.empty() ? jq::first_scene() : opt.scene);
     std::unique_ptr<eng::PicturePrefetch> prefetch;
-    if (!opt.headless && !opt.only_dump) {
-        prefetch = std::make_unique<eng::PicturePrefetch>(eng::PicturePrefetch::read_list(picture_list, res));
-    }
+    if (!opt.headless && !opt.only_dump) prefetch = pictures.start_first();
 
     std::unique_ptr<eng::SettingsStore> store;
     try {
@@ -143,7 +132,7 @@ int main(int argc, char** argv) {
             w.fullscreen = opt.fullscreen;
             w.icon = res / "Image" / "AppIcon.png";
             auto sdl = std::make_unique<eng::SdlPlatform>(w, font);
-            sdl->set_prefetch(std::move(prefetch));
+            sdl->add_prefetch(std::move(prefetch));
             sdl_platform = sdl.get();
             platform = std::move(sdl);
         }
@@ -226,21 +215,16 @@ int main(int argc, char** argv) {
                 opt.headless ? kFrame : std::chrono::duration<double>(frame_start - last).count();
             last = frame_start;
             engine.step(frame == 0 ? kFrame : dt);
+            if (sdl_platform) pictures.before_present(*sdl_platform, engine.scene_name());
             platform->present(engine.draw_list());
             ++frame;
-            if (frame == 1 && sdl_platform) {
-                // Remember the first frame's pictures for the next launch's prefetch.
-                const auto drawn = sdl_platform->first_frame_pictures();
-                if (drawn != eng::PicturePrefetch::read_list(picture_list, res)) {
-                    eng::PicturePrefetch::write_list(picture_list, res, drawn);
-                }
-            }
             if (!reported && opt.report_startup) {
                 reported = true;
                 const double ms =
                     std::chrono::duration<double, std::milli>(Clock::now() - kProcessStart).count();
                 std::fprintf(stderr, "first frame: %.1f ms\n", ms);
             }
+            if (sdl_platform) pictures.after_present(*sdl_platform);
             if (opt.frames && frame >= *opt.frames) break;
             if (!opt.headless && !bot) {
                 // Our own pacing at 60 frames per second; an idle frame sleeps the same.

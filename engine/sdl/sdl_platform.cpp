@@ -62,22 +62,28 @@ void SdlPlatform::attach(Resources& resources, Log& log) {
     fonts_.set_log(log);
     audio_->set_log(log);
     raster_ = std::make_unique<SdlRasterizer>(renderer_, resources, fonts_);
-    raster_->set_prefetch(prefetch_.get());
+    for (const auto& p : prefetches_) raster_->add_prefetch(p.get());
 }
 
-void SdlPlatform::set_prefetch(std::unique_ptr<PicturePrefetch> p) {
-    prefetch_ = std::move(p);
-    if (raster_) raster_->set_prefetch(prefetch_.get());
+void SdlPlatform::add_prefetch(std::unique_ptr<PicturePrefetch> p) {
+    if (!p) return;
+    if (raster_) raster_->add_prefetch(p.get());
+    prefetches_.push_back(std::move(p));
 }
 
-std::vector<std::filesystem::path> SdlPlatform::first_frame_pictures() const {
-    return raster_ ? raster_->first_frame_files() : std::vector<std::filesystem::path>{};
+void SdlPlatform::record_next_frame() {
+    if (raster_) raster_->record_next_draw();
+    dirty_ = true;  // the frame is drawn even if it looks like the last one
+}
+
+std::vector<std::filesystem::path> SdlPlatform::recorded_pictures() const {
+    return raster_ ? raster_->recorded_files() : std::vector<std::filesystem::path>{};
 }
 
 SdlPlatform::~SdlPlatform() {
     audio_.reset();
     raster_.reset();
-    prefetch_.reset();
+    prefetches_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     IMG_Quit();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
@@ -45,10 +46,12 @@ public:
     Date local_date() const override { return device_local_date(); }
     SdlAudio& sdl_audio() { return *audio_; }
     uint64_t frames_presented() const { return presented_; }
-    // Pictures decoded ahead of the first frame (kept until the platform goes).
-    void set_prefetch(std::unique_ptr<PicturePrefetch> p);
-    // The picture files the first presented frame loaded.
-    std::vector<std::filesystem::path> first_frame_pictures() const;
+    // Pictures decoded ahead of the frames that draw them (kept until the platform goes).
+    void add_prefetch(std::unique_ptr<PicturePrefetch> p);
+    // Records the picture files the next presented frame loads (the first frame's always
+    // are), and returns the last recording.
+    void record_next_frame();
+    std::vector<std::filesystem::path> recorded_pictures() const;
 
 private:
     Log boot_log_;
@@ -56,7 +59,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SdlFonts fonts_;
-    std::unique_ptr<PicturePrefetch> prefetch_;
+    std::vector<std::unique_ptr<PicturePrefetch>> prefetches_;
     std::unique_ptr<SdlRasterizer> raster_;
     std::unique_ptr<SdlAudio> audio_;
     Viewport vp_;

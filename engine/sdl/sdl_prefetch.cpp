@@ -25,9 +25,9 @@ bool surface_fully_opaque(SDL_Surface* s) {
     return opaque;
 }
 
-PicturePrefetch::PicturePrefetch(std::vector<std::filesystem::path> files, int threads)
+PicturePrefetch::PicturePrefetch(std::vector<std::filesystem::path> files, int threads, size_t max_files)
     : files_(std::move(files)) {
-    if (files_.size() > kMaxFiles) files_.resize(kMaxFiles);
+    if (files_.size() > max_files) files_.resize(max_files);
     for (const auto& f : files_) entries_[f];
     if (files_.empty()) return;
     IMG_Init(IMG_INIT_PNG);  // once, here, before the workers start

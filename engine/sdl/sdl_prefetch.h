@@ -26,8 +26,10 @@ public:
         bool opaque = false;
     };
 
-    // Starts decoding `files` (absolute paths) on `threads` workers.
-    explicit PicturePrefetch(std::vector<std::filesystem::path> files, int threads = 2);
+    // Starts decoding `files` (absolute paths, at most `max_files` of them) on `threads`
+    // workers.
+    explicit PicturePrefetch(std::vector<std::filesystem::path> files, int threads = 2,
+                             size_t max_files = kMaxFiles);
     ~PicturePrefetch();
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;

@@ -38,7 +38,10 @@ SDL_Texture* SdlRasterizer::image(int id, bool dense) {
     if (auto it = images_.find(key); it != images_.end()) return it->second ? it->second : placeholder();
     const auto file = dense ? res_.image_file_2x(id) : res_.image_file(id);
     SDL_Texture* t = nullptr;
-    PicturePrefetch::Picture p = prefetch_ ? prefetch_->take(file) : PicturePrefetch::Picture{};
+    PicturePrefetch::Picture p;
+    for (PicturePrefetch* ahead : prefetches_) {
+        if (!p.surface) p = ahead->take(file);
+    }
     if (!p.surface) {
         p.surface = IMG_Load(file.c_str());
         p.opaque = p.surface && surface_fully_opaque(p.surface);
@@ -47,7 +50,7 @@ SDL_Texture* SdlRasterizer::image(int id, bool dense) {
         t = SDL_CreateTextureFromSurface(r_, p.surface);
         if (t && p.opaque) opaque_.insert(t);
         SDL_FreeSurface(p.surface);
-        if (draws_ == 0) first_frame_files_.push_back(file);
+        if (recording_) recorded_.push_back(file);
     }
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     images_[key] = t;
@@ -208,6 +211,7 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
         }
     }
     ++draws_;
+    recording_ = false;
     if (draws_ % 60 == 0) forget_unused_sizes();
 }
 

@@ -29,10 +29,16 @@ public:
 
     void draw(const DrawList& list, const Viewport& vp);
     size_t cached_textures() const { return images_.size() + texts_.size(); }
-    // Pictures decoded ahead of time are taken from here (it must outlive the first frame).
-    void set_prefetch(PicturePrefetch* p) { prefetch_ = p; }
-    // The picture files the first frame loaded, in order.
-    const std::vector<std::filesystem::path>& first_frame_files() const { return first_frame_files_; }
+    // Pictures decoded ahead of time are taken from these (they must outlive the frames
+    // that draw their pictures).
+    void add_prefetch(PicturePrefetch* p) { prefetches_.push_back(p); }
+    // The picture files the next draw loads are recorded (the first draw's always are).
+    void record_next_draw() {
+        recording_ = true;
+        recorded_.clear();
+    }
+    // The picture files the recorded draw loaded, in order.
+    const std::vector<std::filesystem::path>& recorded_files() const { return recorded_; }
 
 private:
     SDL_Texture* image(int id, bool dense);
@@ -77,8 +83,9 @@ private:
     bool software_ = false;
     std::map<SizedKey, SizedEntry> sized_;
     long sized_pixels_ = 0;
-    PicturePrefetch* prefetch_ = nullptr;
-    std::vector<std::filesystem::path> first_frame_files_;
+    std::vector<PicturePrefetch*> prefetches_;
+    bool recording_ = true;
+    std::vector<std::filesystem::path> recorded_;
     uint64_t draws_ = 0;
 };
 

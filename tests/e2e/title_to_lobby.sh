@@ -1,6 +1,7 @@
 # From the title through the loading bar into the lobby in a real window, switching
 # tabs and opening the settings, at a desktop size and at a tall phone aspect.
 source "$(dirname "$0")/lib.bash" "$@"
+rm -rf "$JQ_OUT/data"
 for size in 1280x720 2340x1080; do
   cat > "$JQ_OUT/script-$size.jqs" <<SCRIPT
 frames 10
@@ -39,8 +40,14 @@ press Windows/System_Page/Card/Close
 expect-hidden Windows/System_Page
 SCRIPT
   run_windowed "$size" "$JQ_OUT/script-$size.jqs" --date 2024-05-20
-  rm -rf "$JQ_OUT/data"
+  # Each scene's first frame leaves its picture list; the second size starts from a
+  # fresh save but keeps the lists, so its pictures come decoded ahead of time.
+  grep -qx "Image/Title/Background.png" "$JQ_OUT/data/first-frame-Title.txt" ||
+    { echo "the title's picture list lacks its background"; exit 1; }
+  grep -q "\.png$" "$JQ_OUT/data/first-frame-Lobby.txt" || { echo "the lobby has no picture list"; exit 1; }
+  rm -f "$JQ_OUT"/data/settings.sqlite3*
 done
+rm -rf "$JQ_OUT/data"
 # The title's orange banner sits above the centre; the lobby's dark tab bar runs along
 # the bottom; the settings card is cream in the middle.
 expect_colour "$JQ_OUT/title-1280x720.png" 300 130 680 110 FFA04A 60 2000

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/sdl/sdl_prefetch.h"
+#include "engine/sdl/sdl_scene_pictures.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -82,6 +83,12 @@ TEST(PicturePrefetch, HandsEachDecodedPictureOverOnce) {
     EXPECT_EQ(prefetch.take(p.root / "Image/Other.png").surface, nullptr);
     SDL_FreeSurface(solid.surface);
     SDL_FreeSurface(holed.surface);
+}
+
+TEST(ScenePictures, ListFilesStayBesideTheSave) {
+    const eng::ScenePictures pictures("/save", "/res", "Title");
+    EXPECT_EQ(pictures.list_file("Lobby"), fs::path("/save/first-frame-Lobby.txt"));
+    EXPECT_EQ(pictures.list_file("../up/and.away"), fs::path("/save/first-frame-___up_and_away.txt"));
 }
 
 }  // namespace
