@@ -32,25 +32,27 @@ void ScenePictures::before_present(SdlPlatform& platform, const std::string& sce
 }
 
 void ScenePictures::after_present(SdlPlatform& platform) {
-    if (!recording_.empty()) {
-        const std::vector<std::filesystem::path> drawn = platform.recorded_pictures();
-        const std::filesystem::path list = list_file(recording_);
-        if (drawn != PicturePrefetch::read_list(list, res_)) PicturePrefetch::write_list(list, res_, drawn);
-        recorded_.insert(recording_);
-        recording_.clear();
-    }
-    if (background_started_) return;
+    if (recording_.empty()) return;
+    const std::vector<std::filesystem::path> drawn = platform.recorded_pictures();
+    const std::filesystem::path list = list_file(recording_);
+    if (drawn != PicturePrefetch::read_list(list, res_)) PicturePrefetch::write_list(list, res_, drawn);
+    recorded_.insert(recording_);
+    recording_.clear();
+    if (!background_started_) start_background(platform, list, drawn);
+}
+
+void ScenePictures::start_background(SdlPlatform& platform, const std::filesystem::path& first_list,
+                                     const std::vector<std::filesystem::path>& first_drawn) {
     background_started_ = true;
     // Every other scene's list, on one worker so the first scene's frames keep their pace;
-    // pictures the first scene already has are left out.
-    const auto mine = PicturePrefetch::read_list(list_file(first_), res_);
-    std::set<std::filesystem::path> seen(mine.begin(), mine.end());
+    // pictures the first scene already drew are left out.
+    std::set<std::filesystem::path> seen(first_drawn.begin(), first_drawn.end());
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(data_, ec)) {
         const std::string name = entry.path().filename().string();
         const bool a_list = name.rfind(kPrefix, 0) == 0 && entry.path().extension() == kSuffix;
-        if (!a_list || entry.path() == list_file(first_)) continue;
+        if (!a_list || entry.path() == first_list) continue;
         for (const auto& f : PicturePrefetch::read_list(entry.path(), res_)) {
             if (files.size() < PicturePrefetch::kMaxFiles * 4 && seen.insert(f).second) files.push_back(f);
         }

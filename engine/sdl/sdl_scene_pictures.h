@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sdl_prefetch.h"
@@ -28,6 +29,10 @@ public:
     std::filesystem::path list_file(const std::string& scene) const;
 
 private:
+    // After the first scene's first frame: the other scenes' pictures, on one worker.
+    void start_background(SdlPlatform& platform, const std::filesystem::path& first_list,
+                          const std::vector<std::filesystem::path>& first_drawn);
+
     std::filesystem::path data_, res_;
     std::string first_;
     std::string shown_;               // the scene of the last presented frame

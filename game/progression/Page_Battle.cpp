@@ -173,27 +173,32 @@ void Page_Battle::OpenDec(int x) {
     if (x == 0 && Teaching() == 1 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
 }
 
+std::optional<Page_Battle::BossGate> Page_Battle::Gate(int stage) {
+    switch (stage) {
+        case 3:
+            return BossGate{-1, 3};
+        case 6:
+            return BossGate{0, 8};
+        case 8:
+            return BossGate{0, 13};
+        case 11:
+            return BossGate{1, 18};
+        case 13:
+            return BossGate{2, 22};
+        case 15:
+            return BossGate{3, 25};
+        default:
+            return std::nullopt;
+    }
+}
+
 bool Page_Battle::isBossLv(int x) {
+    const std::optional<BossGate> gate = Gate(x);
+    if (!gate) return true;
     auto& store = engine().store();
-    const int L = store.get_int(keys::kLv);
     int h = 0;
     for (int n = 1; n < keys::kHeroCount; ++n) h += keys::HeroUnlocked(store, n) ? 1 : 0;
-    switch (x) {
-        case 3:
-            return L > 3;
-        case 6:
-            return h > 0 && L > 8;
-        case 8:
-            return h > 0 && L > 13;
-        case 11:
-            return h > 1 && L > 18;
-        case 13:
-            return h > 2 && L > 22;
-        case 15:
-            return h > 3 && L > 25;
-        default:
-            return true;
-    }
+    return h > gate->heroes && store.get_int(keys::kLv) > gate->level;
 }
 
 void Page_Battle::CloseDec() {

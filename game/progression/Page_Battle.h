@@ -6,6 +6,7 @@
 // their pronunciation, and the battle button. Boss stages (3, 6, 8, 11, 13, 15) also
 // ask for a party level and a number of recruited heroes.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ public:
     void OpenDec(int x);
     // Whether stage x may be fought now.
     bool isBossLv(int x);
+    // What a boss stage demands: more than `heroes` recruited heroes besides Jieun and a
+    // party level above `level`. Other stages demand nothing.
+    struct BossGate {
+        int heroes;
+        int level;
+    };
+    static std::optional<BossGate> Gate(int stage);
     // Panel buttons.
     void CloseDec();
     void GoBattle();

@@ -9,7 +9,7 @@
 #include "game/battle/_06_DamageTextControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/quiz/Topic_Control.h"
-#include "tests/support/harness.h"
+#include "tests/scenario/battle_driver.h"
 
 namespace {
 
@@ -17,15 +17,8 @@ using jq::_05_BattleControl;
 
 // A lobby whose tutorial still runs at the opening (so stage 0 fields the grass slime
 // at level 1) and is switched off once the battle has begun.
-struct Battle : ::testing::Test {
-    test::GameHarness h{"Lobby", 7};
-    _05_BattleControl* battle = nullptr;
-
-    void SetUp() override {
-        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
-        h.store().set_int("DoubleCheck", 1);
-        h.frames(2);
-    }
+struct Battle : ::testing::Test, battle_test::BattleDriver {
+    Battle() : BattleDriver(7, {{"DoubleCheck", 1}}) {}
     // Starts stage 0 and waits for the first hero turn.
     void open() {
         ASSERT_TRUE(battle->Battle_Start(0));
@@ -34,32 +27,7 @@ struct Battle : ::testing::Test {
         h.store().set_int("Teaching", 999);
         ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
     }
-    bool hero_turn() { return h.find("BattleCanvas/Command/Main")->active_in_hierarchy(); }
-    bool quiz_open() { return h.find("BattleCanvas/Quiz")->active_in_hierarchy(); }
-    template <class F>
-    bool wait_for(F f, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (f()) return true;
-            h.frames(1);
-        }
-        return f();
-    }
-    void press(const std::string& p) { ASSERT_EQ(h.press(p), "") << p; }
-    // Answers the question on show: the right slot from the quiz record, or another one.
-    void answer(bool right) {
-        ASSERT_TRUE(wait_for([&] { return quiz_open() && battle->Topic->Score.canReply; }, 10.0));
-        const int slot = battle->Topic->Score.Correct_Answer;
-        press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
-        if (!right) {
-            h.frames(2);
-            press("BattleCanvas/Quiz/Wrong/Next");
-        }
-    }
-    void normal_attack(bool right) {
-        press("BattleCanvas/Command/Main/Attack");
-        press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
-        answer(right);
-    }
+    bool quiz_open() { return shown("BattleCanvas/Quiz"); }
 };
 
 TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {

@@ -13,7 +13,7 @@
 #include "game/battle/_05_BattleControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/quiz/Topic_Control.h"
-#include "tests/support/harness.h"
+#include "tests/scenario/battle_driver.h"
 
 namespace {
 
@@ -26,42 +26,8 @@ struct Boss {
 const std::vector<Boss> kBosses = {{3, "女王蜂"},      {6, "瘟疫屍王"},  {8, "深海歌姬"},
                                    {11, "天下大將軍"}, {13, "古樹長老"}, {15, "九尾狐"}};
 
-struct Fight {
-    test::GameHarness h{"Lobby", 21};
-    _05_BattleControl* battle = nullptr;
-
-    Fight() {
-        h.store().set_int("Teaching", 999);
-        h.store().set_int("DoubleCheck", 1);
-        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
-        h.frames(2);
-    }
-    bool shown(const char* path) { return h.find(path)->active_in_hierarchy(); }
-    bool hero_turn() { return shown("BattleCanvas/Command/Main"); }
-    template <class F>
-    bool wait_for(F f, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (f()) return true;
-            h.frames(1);
-        }
-        return f();
-    }
-    void press(const std::string& p) { ASSERT_EQ(h.press(p), "") << p; }
-    void answer(bool right) {
-        ASSERT_TRUE(
-            wait_for([&] { return shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
-        const int slot = battle->Topic->Score.Correct_Answer;
-        press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
-        if (!right) {
-            h.frames(2);
-            press("BattleCanvas/Quiz/Wrong/Next");
-        }
-    }
-    void normal_attack(bool right) {
-        press("BattleCanvas/Command/Main/Attack");
-        press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
-        answer(right);
-    }
+struct Fight : battle_test::BattleDriver {
+    Fight() : BattleDriver(21, {{"Teaching", 999}, {"DoubleCheck", 1}}) {}
     // The boss's log lines other than its turn start and its normal attack: its skills.
     int skill_lines(const std::string& name) {
         int n = 0;

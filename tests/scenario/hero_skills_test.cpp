@@ -12,7 +12,7 @@
 #include "game/battle/_05_BattleControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/quiz/Topic_Control.h"
-#include "tests/support/harness.h"
+#include "tests/scenario/battle_driver.h"
 
 namespace {
 
@@ -39,35 +39,14 @@ const std::array<std::array<Skill, 3>, 6> kSkills = {{
       {"Tamamo/Tamamo_Skill_3", 1, true}}},
 }};
 
-struct Party {
-    test::GameHarness h{"Lobby", 9};
-    _05_BattleControl* battle = nullptr;
-
-    explicit Party(int hero) {
-        h.store().set_int("Teaching", 999);
-        h.store().set_int("DoubleCheck", 1);
-        h.store().set_int("UnlockChar_" + std::to_string(hero), 2);
-        h.store().set_int("Leader", hero);
-        h.store().set_int("Item_3", 3);
-        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
-        h.frames(2);
-    }
-    bool shown(const char* path) { return h.find(path)->active_in_hierarchy(); }
-    bool hero_turn() { return shown("BattleCanvas/Command/Main"); }
-    template <class F>
-    bool wait_for(F f, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (f()) return true;
-            h.frames(1);
-        }
-        return f();
-    }
-    void press(const std::string& p) { ASSERT_EQ(h.press(p), "") << p; }
-    int log_count(const std::string& line) {
-        int n = 0;
-        for (const auto& l : h.engine().log().lines()) n += l == line ? 1 : 0;
-        return n;
-    }
+struct Party : battle_test::BattleDriver {
+    explicit Party(int hero)
+        : BattleDriver(9, {{"Teaching", 999},
+                           {"DoubleCheck", 1},
+                           {"UnlockChar_" + std::to_string(hero), 2},
+                           {"Leader", hero},
+                           {"Item_3", 3}}) {}
+    int log_count(const std::string& line) { return h.log_count(line); }
     bool handed_back() { return battle->Player_Action < 299.0f; }
     // Chooses skill `s` and answers its questions, if it asks any, all right.
     void use(int s) {

@@ -31,15 +31,8 @@ struct Lobby {
     }
     jq::_00_GameControl& game() { return *h.find("GameControl")->get<jq::_00_GameControl>(); }
     int32_t get(const std::string& key) { return h.store().get_int(key); }
-    int log_count(const std::string& line) {
-        int n = 0;
-        for (const auto& l : h.engine().log().lines()) n += l == line ? 1 : 0;
-        return n;
-    }
-    bool shown(const std::string& path) {
-        eng::Node* n = h.find(path);
-        return n && n->active_in_hierarchy();
-    }
+    int log_count(const std::string& line) { return h.log_count(line); }
+    bool shown(const std::string& path) { return h.shown(path); }
     // A hero sitting at the campfire (locked heroes shrink to nothing there).
     bool seated(const std::string& hero) {
         eng::Node* n = h.find("GameControl/BattleControl/Party/" + hero);

@@ -18,14 +18,6 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     // tutorial is switched off once the battle has begun.
     h.store().set_int("Teaching", 3);
     h.store().set_int("DoubleCheck", 1);
-    auto wait_for = [&](auto f, double limit) {
-        for (double t = 0; t < limit; t += 1.0 / 60) {
-            if (f()) return true;
-            h.frames(1);
-        }
-        return f();
-    };
-    auto shown = [&](const std::string& p) { return h.find(p)->active_in_hierarchy(); };
     const int gold = h.store().get_int("Item_0");
 
     ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/TouchBar/Stage0"), "");
@@ -35,22 +27,23 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     h.store().set_int("Teaching", 999);
     int answers = 0;
     while (battle->m_Enemy->HP() > 0 && answers < 20) {
-        ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Command/Main") || battle->GameOver; }, 30.0));
+        ASSERT_TRUE(
+            h.wait_for([&] { return h.shown("BattleCanvas/Command/Main") || battle->GameOver; }, 30.0));
         if (battle->GameOver) break;
         ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
         ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
         ASSERT_TRUE(
-            wait_for([&] { return shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
+            h.wait_for([&] { return h.shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
         ASSERT_EQ(
             h.press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->Topic->Score.Correct_Answer)),
             "");
         ++answers;
         h.seconds(0.5);
     }
-    ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Victory"); }, 20.0));
+    ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Victory"); }, 20.0));
     EXPECT_EQ(h.store().get_int("Complete"), 1) << "written at the moment of the win";
     const int rolled_gold = victory->Item_Quantity[0];
-    ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 6.0));
+    ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 6.0));
 
     // Faultless battles of 1..5 right answers, no items.
     const int kScore[] = {0, 13, 25, 37, 49, 60};
@@ -68,10 +61,10 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     ASSERT_EQ(h.press("BattleCanvas/Victory/Card/Body/GoHome/Home"), "");
     h.seconds(2.5);
     EXPECT_FALSE(battle->InBattle());
-    EXPECT_FALSE(shown("BattleCanvas/Victory"));
+    EXPECT_FALSE(h.shown("BattleCanvas/Victory"));
     EXPECT_EQ(h.store().get_int("Lv"), 1) << "stage 0 cleared: one star";
-    EXPECT_TRUE(shown("Canvas/PageGroup/Page_Battle/TouchBar/Stage1")) << "the map shows the next stage";
-    EXPECT_TRUE(shown("Canvas/PageGroup/Page_Battle/TouchBar/Stage1/New"));
+    EXPECT_TRUE(h.shown("Canvas/PageGroup/Page_Battle/TouchBar/Stage1")) << "the map shows the next stage";
+    EXPECT_TRUE(h.shown("Canvas/PageGroup/Page_Battle/TouchBar/Stage1/New"));
 }
 
 }  // namespace

@@ -69,6 +69,25 @@ std::string GameHarness::text(const std::string& path) {
     return t ? t->shown_text() : "<no text at " + path + ">";
 }
 
+bool GameHarness::shown(const std::string& path) {
+    eng::Node* n = find(path);
+    return n && n->active_in_hierarchy();
+}
+
+bool GameHarness::wait_for(const std::function<bool()>& done, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+        if (done()) return true;
+        frames(1);
+    }
+    return done();
+}
+
+int GameHarness::log_count(const std::string& line) {
+    int n = 0;
+    for (const auto& l : engine().log().lines()) n += l == line ? 1 : 0;
+    return n;
+}
+
 std::string GameHarness::run_script(const std::string& source, int max_frames) {
     eng::ScriptRunner runner("test-script", source);
     if (!runner.parse_ok()) return runner.error();

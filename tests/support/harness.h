@@ -2,6 +2,7 @@
 // Drives the real game in-process with the headless backend: step frames, press
 // controls, read texts, stored values, the log and the sounds asked for.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,12 @@ public:
     // Presses the control at `path`; returns an empty string or why it could not.
     std::string press(const std::string& path);
     std::string text(const std::string& path);
+    // Whether the object at `path` exists and is shown.
+    bool shown(const std::string& path);
+    // Steps frames of 1/60 s until `done` holds, for at most `seconds`; whether it held.
+    bool wait_for(const std::function<bool()>& done, double seconds);
+    // How many log lines read exactly `line`.
+    int log_count(const std::string& line);
     bool sound_played(const std::string& name) { return platform().recorder().was_played(name); }
     // Runs an automation script to its end; returns the error, or "" when it passed.
     std::string run_script(const std::string& source, int max_frames = 100000);

@@ -11,6 +11,7 @@
 #include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
 #include "game/battle/_05_BattleControl.h"
+#include "game/core/StoredKeys.h"
 #include "game/core/_00_GameControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/progression/Page_Battle.h"
@@ -64,7 +65,7 @@ bool Autoplay::press(const std::string& path) {
 
 int Autoplay::choose_stage() {
     auto& store = engine_.store();
-    const int complete = std::clamp(store.get_int("Complete"), 0, 15);
+    const int complete = std::clamp(store.get_int(keys::kComplete), 0, 15);
     if (complete == 0) return 0;
     // After a boss has beaten the party it prepares before the next try: first the stars
     // still missing on the stages it beats (each star is a level; a boss that won there
@@ -77,8 +78,8 @@ int Autoplay::choose_stage() {
             if (game_->Star(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0))
                 return s;
         }
-        const bool honey_low = store.get_int("UnlockChar_4") > 0 && store.get_int("Item_3") < kHoneyWanted;
-        if (farm_left_ > 0 && complete > 3 && (honey_low || store.get_int("Item_10") < kDrinksWanted)) {
+        const bool honey_low = keys::HeroUnlocked(store, 4) && store.get_int(keys::Item(3)) < kHoneyWanted;
+        if (farm_left_ > 0 && complete > 3 && (honey_low || store.get_int(keys::Item(10)) < kDrinksWanted)) {
             --farm_left_;
             return 3;
         }
@@ -97,37 +98,14 @@ int Autoplay::choose_stage() {
 
 bool Autoplay::grant_hero_for(int stage) {
     if (!opt_.stand_ins) return false;
-    // Heroes besides Jieun that each boss stage asks for.
-    int needed = 0;
-    switch (stage) {
-        case 6:
-        case 8:
-            needed = 1;
-            break;
-        case 11:
-            needed = 2;
-            break;
-        case 13:
-            needed = 3;
-            break;
-        case 15:
-            needed = 4;
-            break;
-        default:
-            return false;
-    }
+    const std::optional<Page_Battle::BossGate> gate = Page_Battle::Gate(stage);
+    if (!gate) return false;
     auto& store = engine_.store();
     int have = 0;
-    int next = 0;
-    for (int n = 1; n < 6; ++n) {
-        if (store.get_int("UnlockChar_" + std::to_string(n)) > 0) {
-            ++have;
-        } else if (next == 0) {
-            next = n;
-        }
-    }
-    if (have >= needed || next == 0) return false;
-    store.set_int("UnlockChar_" + std::to_string(next), 1);
+    for (int n = 1; n < keys::kHeroCount; ++n) have += keys::HeroUnlocked(store, n) ? 1 : 0;
+    const int next = next_hero(0);
+    if (have > gate->heroes || next < 0) return false;
+    store.set_int(keys::UnlockChar(next), 1);
     std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
     if (battle_->m_Player) battle_->m_Player->Enter_Rest();
     game_->Re_Character();
@@ -136,6 +114,15 @@ bool Autoplay::grant_hero_for(int stage) {
         game_->page_Battle->OpenDec(stage);
     }
     return true;
+}
+
+int Autoplay::next_hero(int state) const {
+    // Jieun comes last: she is never locked, and her passive is the last one granted.
+    for (int n : {1, 2, 3, 4, 5, 0}) {
+        if (n == 0 && state == 0) continue;
+        if (engine_.store().get_int(keys::UnlockChar(n)) == state) return n;
+    }
+    return -1;
 }
 
 void Autoplay::stock_up() {
@@ -149,8 +136,8 @@ void Autoplay::stock_up() {
         int price;
         int keep;
     };
-    for (const Buy& b : {Buy{9, "Item_0", 9999, 3}, Buy{10, "Item_1", 50, 15}}) {
-        const std::string key = "Item_" + std::to_string(b.item);
+    for (const Buy& b : {Buy{9, keys::kGold, 9999, 3}, Buy{10, keys::kCrystal, 50, 15}}) {
+        const std::string key = keys::Item(b.item);
         while (store.get_int(key) < b.keep && store.get_int(b.currency) >= b.price) {
             game_->IncInt(b.currency, -b.price);
             game_->IncInt(key, 1);
@@ -161,12 +148,12 @@ void Autoplay::stock_up() {
 
 void Autoplay::lobby() {
     auto& store = engine_.store();
-    if (store.get_int("Teaching") != 999) {
+    if (store.get_int(keys::kTeaching) != 999) {
         if (!press("Teaching/Skip/Button")) fail("the tutorial cannot be skipped");
         return;
     }
     if (static_cast<int>(records_.size()) >= opt_.battles ||
-        (opt_.until_cleared && store.get_int("Complete") >= 16)) {
+        (opt_.until_cleared && store.get_int(keys::kComplete) >= 16)) {
         done_ = true;
         return;
     }
@@ -195,9 +182,9 @@ void Autoplay::lobby() {
     refused_ = std::max(0, refused_ - 1);
     current_ = BattleRecord{};
     current_.stage = stage;
-    before_score_ = store.get_int("Pass_" + std::to_string(stage));
-    before_gold_ = store.get_int("Item_0");
-    before_crystals_ = store.get_int("Item_1");
+    before_score_ = store.get_int(keys::Pass(stage));
+    before_gold_ = store.get_int(keys::kGold);
+    before_crystals_ = store.get_int(keys::kCrystal);
     started_at_ = engine_.clock().time();
     was_hero_turn_ = false;
     phase_ = Phase::Opening;
@@ -222,7 +209,7 @@ void Autoplay::hero_turn() {
     Plan chosen{p->NOWHERO(), 0};
     if (opt_.policy == "balanced") {
         for (int item : foods()) {
-            if (store.get_int("Item_" + std::to_string(item)) <= 0) continue;
+            if (store.get_int(keys::Item(item)) <= 0) continue;
             press(std::string(kMenu) + "Main/Items");
             if (press(std::string(kMenu) + "Item/Shelf/List/Item" + std::to_string(item))) {
                 press("BattleCanvas/ItemDec/Card/Body/UseItem");  // when the description asks first
@@ -264,8 +251,8 @@ std::vector<int> Autoplay::foods() const {
     // boss only.
     std::vector<int> foods;
     const bool boss = hard_fight();
-    const bool queen = store.get_int("UnlockChar_4") > 0;
-    const bool honey = queen && store.get_int("Item_3") > 0;
+    const bool queen = keys::HeroUnlocked(store, 4);
+    const bool honey = queen && store.get_int(keys::Item(3)) > 0;
     const bool silenced = p->Buff->Silence() > 0;
     const bool low = p->HP() * 100 < p->MAXHP * 45;
     if (silenced) foods.push_back(4);
@@ -312,24 +299,24 @@ int Autoplay::team_skill() const {
 bool Autoplay::hard_fight() const {
     if (!battle_->m_Enemy || !battle_->m_Enemy->isBoss) return false;
     const int stage = std::clamp(current_.stage, 0, 15);
-    return stage >= engine_.store().get_int("Complete") || losses_at_[static_cast<size_t>(stage)] > 0;
+    return stage >= engine_.store().get_int(keys::kComplete) || losses_at_[static_cast<size_t>(stage)] > 0;
 }
 
 Autoplay::Plan Autoplay::plan() const {
     const Player* p = battle_->m_Player;
     const Character* foe = battle_->m_Enemy;
     auto& store = engine_.store();
-    const int level = store.get_int("Lv");
-    const int leader = std::clamp(store.get_int("Leader"), 0, 5);
+    const int level = store.get_int(keys::kLv);
+    const int leader = std::clamp(store.get_int(keys::kLeader), 0, 5);
     const int now = p->NOWHERO();
     const int correct = battle_->Topic->Score.Correct_Score;
     const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
-    auto unlocked = [&](int h) { return store.get_int("UnlockChar_" + std::to_string(h)) > 0; };
-    auto passive = [&](int h) { return store.get_int("UnlockChar_" + std::to_string(h)) == 2; };
+    auto unlocked = [&](int h) { return keys::HeroUnlocked(store, h); };
+    auto passive = [&](int h) { return store.get_int(keys::UnlockChar(h)) == 2; };
     // Mana left once hero h is in front (a change costs 1, none to the leader).
     auto mana_with = [&](int h) { return p->MP() - (h == now || h == leader ? 0 : 1); };
     // Silenced: Queen's honey cleanses and heals whatever the silence, with 4 mana left.
-    const bool honey = hard_fight() && unlocked(4) && store.get_int("Item_3") > 0 && mana_with(4) > 3;
+    const bool honey = hard_fight() && unlocked(4) && store.get_int(keys::Item(3)) > 0 && mana_with(4) > 3;
     if (p->Buff->Silence() > 0 && honey) return {4, 3};
     // Low on life: the honey's four heals too.
     if (p->HP() * 100 < p->MAXHP * 45 && honey) return {4, 3};
@@ -437,7 +424,7 @@ void Autoplay::fight() {
         // bot stands in for it and adds its 25 crystals (counted in the summary).
         if (opt_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
             press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
-            game_->IncInt("Item_1", 25);
+            game_->IncInt(keys::kCrystal, 25);
             ++offers_taken_;
             engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
             return;
@@ -474,9 +461,9 @@ void Autoplay::fight() {
 void Autoplay::finish_battle() {
     auto& store = engine_.store();
     current_.seconds = engine_.clock().time() - started_at_;
-    current_.score = store.get_int("Pass_" + std::to_string(current_.stage)) - before_score_;
-    current_.gold = store.get_int("Item_0") - before_gold_;
-    current_.crystals = store.get_int("Item_1") - before_crystals_;
+    current_.score = store.get_int(keys::Pass(current_.stage)) - before_score_;
+    current_.gold = store.get_int(keys::kGold) - before_gold_;
+    current_.crystals = store.get_int(keys::kCrystal) - before_crystals_;
     current_.stars = game_->Star(current_.stage);
     records_.push_back(current_);
     int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
@@ -484,20 +471,17 @@ void Autoplay::finish_battle() {
     if (opt_.stand_ins && losses >= 5) {
         // The next locked hero, else the next passive, in roster order.
         auto& st = engine_.store();
-        for (int want = 0; want <= 1; ++want) {
-            int n = 1;
-            while (n < 6 && st.get_int("UnlockChar_" + std::to_string(n)) != want) ++n;
-            if (n == 6 && want == 1 && st.get_int("UnlockChar_0") == 1) n = 0;
-            if (n == 6) continue;
-            st.set_int("UnlockChar_" + std::to_string(n), want + 1);
+        const bool passive = next_hero(0) < 0;
+        const int n = next_hero(passive ? 1 : 0);
+        if (n >= 0) {
+            st.set_int(keys::UnlockChar(n), passive ? 2 : 1);
             std::printf("autoplay: granted hero %d%s after %d losses on stage %d\n", n,
-                        want == 1 ? "'s passive" : "", losses, current_.stage);
+                        passive ? "'s passive" : "", losses, current_.stage);
             game_->Re_Character();
-            break;
         }
         losses = 0;
     }
-    const bool newest = current_.stage == std::clamp(engine_.store().get_int("Complete"), 0, 15);
+    const bool newest = current_.stage == std::clamp(engine_.store().get_int(keys::kComplete), 0, 15);
     if (!current_.won && newest && _00_GameControl::BossLv(current_.stage)) {
         preparing_ = true;
         farm_left_ = kFarmLimit;
@@ -533,13 +517,13 @@ void Autoplay::finish_battle() {
 void Autoplay::check_invariants() {
     auto& store = engine_.store();
     for (const auto& [key, value] : store.entries()) {
-        const bool count = key.rfind("Item_", 0) == 0 || key.rfind("Pass_", 0) == 0 || key == "Lv" ||
-                           key == "Complete" || key == "Challenge";
+        const bool count = key.rfind("Item_", 0) == 0 || key.rfind("Pass_", 0) == 0 || key == keys::kLv ||
+                           key == keys::kComplete || key == keys::kChallenge;
         if (count && value < 0) fail("stored \"" + key + "\" went negative: " + std::to_string(value));
     }
-    const int complete = store.get_int("Complete");
+    const int complete = store.get_int(keys::kComplete);
     if (complete < 0 || complete > 16) fail("\"Complete\" out of range: " + std::to_string(complete));
-    const int leader = store.get_int("Leader");
+    const int leader = store.get_int(keys::kLeader);
     if (leader < 0 || leader > 5) fail("\"Leader\" out of range: " + std::to_string(leader));
     if (Player* p = battle_->m_Player; p && (p->HP() < 0 || p->HP() > p->MAXHP)) {
         fail("party life outside 0..max: " + std::to_string(p->HP()));
@@ -586,7 +570,7 @@ std::string Autoplay::summary() const {
     std::ostringstream out;
     out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
         << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
-        << engine_.store().get_int("Complete") << ", level " << engine_.store().get_int("Lv");
+        << engine_.store().get_int(keys::kComplete) << ", level " << engine_.store().get_int(keys::kLv);
     if (opt_.stand_ins) {
         out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
             << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";

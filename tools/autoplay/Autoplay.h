@@ -111,6 +111,9 @@ private:
     void check_invariants();
     int choose_stage();
     bool grant_hero_for(int stage);
+    // The first hero in roster order (Jieun last) whose stored unlock state is `state`
+    // (0 locked, 1 unlocked without its passive), or -1.
+    int next_hero(int state) const;
     void stock_up();
     void fail(const std::string& why);
 

@@ -1,0 +1,52 @@
+#pragma once
+// A battle in the real main scene, driven the way a player drives it: wait for the
+// hero's turn, press the command menu, answer the quiz.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/battle/_05_BattleControl.h"
+#include "game/quiz/Topic_Control.h"
+#include "tests/support/harness.h"
+
+namespace battle_test {
+
+struct BattleDriver {
+    test::GameHarness h;
+    jq::_05_BattleControl* battle = nullptr;
+
+    // The main scene with `stored` written before its first frame.
+    BattleDriver(uint64_t seed, const std::vector<std::pair<std::string, int>>& stored) : h("Lobby", seed) {
+        for (const auto& [key, value] : stored) h.store().set_int(key, value);
+        battle = h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
+        h.frames(2);
+    }
+    bool shown(const std::string& path) { return h.shown(path); }
+    bool hero_turn() { return h.shown("BattleCanvas/Command/Main"); }
+    template <class F>
+    bool wait_for(F f, double seconds) {
+        return h.wait_for(f, seconds);
+    }
+    void press(const std::string& p) { ASSERT_EQ(h.press(p), "") << p; }
+    // Answers the question on show: the right slot from the quiz record, or another one.
+    void answer(bool right) {
+        ASSERT_TRUE(
+            wait_for([&] { return shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
+        const int slot = battle->Topic->Score.Correct_Answer;
+        press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
+        if (!right) {
+            h.frames(2);
+            press("BattleCanvas/Quiz/Wrong/Next");
+        }
+    }
+    void normal_attack(bool right) {
+        press("BattleCanvas/Command/Main/Attack");
+        press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
+        answer(right);
+    }
+};
+
+}  // namespace battle_test
