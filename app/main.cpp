@@ -17,8 +17,8 @@
 #include "engine/headless/headless_platform.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sdl_scene_pictures.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/scenes/Scenes.h"
-#include "tools/autoplay/Autoplay.h"
 
 #ifndef JQ_RES_DIR
 #define JQ_RES_DIR "res"

@@ -7,8 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/headless/headless_platform.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/scenes/Scenes.h"
-#include "tools/autoplay/Autoplay.h"
 
 namespace {
 

@@ -5,20 +5,16 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
-#include "game/battle/Buff_Group.h"
+#include "game/battle/BattleHost.h"
 #include "game/battle/Player.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
-#include "game/battle/_07_EffectsControl.h"
-#include "game/core/_00_GameControl.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Mission_Page.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/Value.h"
+#include "game/combat/_06_DamageTextControl.h"
+#include "game/combat/_07_EffectsControl.h"
 #include "game/presentation/_02_MusicControl.h"
-#include "game/progression/Page_Character.h"
-#include "game/progression/Value.h"
 #include "game/quiz/Teaching.h"
-#include "game/quiz/Topic_Control.h"
-#include "game/rewards/ItemDec.h"
 
 namespace jq {
 
@@ -186,7 +182,7 @@ void Battle_Options::Use_Item(int x) {
                     engine().log().line("智恩吃泡菜!");
                 }
                 p->CURE_HIT(heal);
-                Game->Achievement->judgmentMission(12, 1);
+                Game->report_achievement(12, 1);
                 play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
                 break;
             }
@@ -209,7 +205,7 @@ void Battle_Options::Use_Item(int x) {
                 break;
         }
     }
-    if (Game->Mission) Game->Mission->judgmentMission(4, 1);
+    Game->report_mission(4, 1);
     Return();
 }
 
@@ -221,7 +217,7 @@ void Battle_Options::Return() {
         if (g) g->set_active(false);
     }
     Player* p = Battle ? Battle->m_Player : nullptr;
-    if (p && p->page_char && p->page_char->itemdec) p->page_char->itemdec->node().set_active(false);
+    if (p && Game) Game->close_item_popup();
 }
 
 void Battle_Options::ReQuiz() {

@@ -10,12 +10,12 @@
 
 namespace jq {
 
-class _00_GameControl;
+class BattleHost;
 class _05_BattleControl;
 
 class Battle_Options : public eng::Behaviour {
 public:
-    _00_GameControl* Game = nullptr;
+    BattleHost* Game = nullptr;
     _05_BattleControl* Battle = nullptr;
     eng::Node* Action_Bar = nullptr;
     eng::Node* Action_Group = nullptr;

@@ -6,45 +6,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
+#include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
-#include "game/battle/_07_EffectsControl.h"
-#include "game/core/_00_GameControl.h"
-#include "game/missions/Mission_Page.h"
+#include "game/combat/Value.h"
+#include "game/combat/_06_DamageTextControl.h"
+#include "game/combat/_07_EffectsControl.h"
 #include "game/presentation/_02_MusicControl.h"
-#include "game/progression/Page_Character.h"
-#include "game/progression/Value.h"
 #include "game/quiz/_03_Language.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
-
-void PlayerChar::awake() {
-    if (eng::Node* c = node().child(0)) anim = c->get<eng::Animator>();
-    AnimPlay("Rest");
-}
-
-void PlayerChar::AnimPlay(const std::string& state) {
-    if (anim) anim->play(state);
-}
-
-void PlayerChar::Pose(bool resting) {
-    eng::Node* model = node().child(0);
-    if (!model) return;
-    if (auto* img = model->get<eng::Image>()) img->set_sprite(resting ? RestSprite : FightSprite);
-    // The sitting figure is square, the standing one 4:5; both stand on the same ground.
-    const eng::Vec2 size =
-        resting ? eng::Vec2{kFigureWidth, kFigureWidth} : eng::Vec2{kFigureWidth, kFigureHeight};
-    model->set_size(size);
-    model->set_position({0.0f, size.y * 0.5f - 0.8f});
-    // A decoration drawn over the figure (Jaeyeol's hat) follows the pose.
-    if (eng::Node* hat = model->find("Hat")) {
-        hat->set_size(size);
-        if (auto* img = hat->get<eng::Image>()) {
-            img->set_sprite(resting ? "Character/Battle/Jaeyeol_Rest" : "Character/Battle/Jaeyeol");
-        }
-    }
-}
 
 void Player::collect() {
     for (size_t i = 0; i < Hero.size(); ++i) {
@@ -90,7 +61,7 @@ void Player::Enter_fighting() {
     if (a < 0 || a > 5) a = 0;
     NOWHERO(a);
     Get_ChangeValue(a);
-    if (a == 0 && Game && Game->Mission) Game->Mission->judgmentMission(15, 1);
+    if (a == 0 && Game) Game->report_mission(15, 1);
     Get_FixedValue();
     Get_ChangeValue(NOWHERO());
 }
@@ -156,7 +127,7 @@ void Player::NOWHERO(int h) {
         }
     }
     if (MarkerFace) MarkerFace->set_sprite("Face/Char_" + std::to_string(h));
-    if (page_char) page_char->Page = h;
+    if (Game) Game->follow_hero(h);
 }
 
 void Player::Change_Hero(int x) {
@@ -182,8 +153,8 @@ void Player::Action() {
         engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
         const int r = engine().random().range(0, 100);
         if (r < chance) {
-            if (Battle && Battle->FX)
-                _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(0, 3), local_position());
+            if (Battle && Battle->effects())
+                _07_EffectsControl::PlayAt(Battle->effects()->HeroEffect(0, 3), local_position());
             if (Game && Game->Music) Game->Music->SEPlay("ManaUp");
             gain += 1;
         }

@@ -5,34 +5,17 @@
 // heroes rest around the campfire; in battle the active one stands in front.
 #include <array>
 
-#include "game/battle/Character.h"
+#include "game/combat/Character.h"
+#include "game/combat/PlayerChar.h"
 
 namespace jq {
 
+class BattleHost;
 class PlayerSkill;
-class Page_Character;
-
-// The animated figure of one hero (the party's children 0..5).
-class PlayerChar : public eng::Behaviour {
-public:
-    static constexpr float kFigureWidth = 1.28f;
-    static constexpr float kFigureHeight = 1.6f;
-    eng::Animator* anim = nullptr;  // on child 0
-    // The standing figure and the sitting one at the campfire.
-    std::string FightSprite;
-    std::string RestSprite;
-    void AnimPlay(const std::string& state);
-    void ChangeAnim(bool Debut) { AnimPlay(Debut ? "Jump" : "Walk"); }
-    // Shows the sitting or the standing figure.
-    void Pose(bool resting);
-
-protected:
-    void awake() override;
-};
 
 class Player : public Character {
 public:
-    Page_Character* page_char = nullptr;
+    BattleHost* Game = nullptr;
     jq::PlayerSkill* PlayerSkill = nullptr;
     std::array<PlayerChar*, 6> Hero{};
     std::array<eng::Vec2, 6> Rest_Pos = {{{-0.317f, 0.0f},

@@ -7,13 +7,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
+#include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/core/StoredKeys.h"
-#include "game/core/_00_GameControl.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
+#include "game/save/StoredKeys.h"
 
 namespace jq {
 
@@ -180,7 +178,7 @@ void Victory::isVictory(int Level_Number, const std::string& Level, int Correct,
     node().set_active(true);
 
     // The stars start empty, laid out for the stage: the third is a boss stage's.
-    const bool boss = _00_GameControl::BossLv(Level_Number);
+    const bool boss = BattleHost::BossLv(Level_Number);
     if (StarRow) StarRow->set_position({boss ? 0.0f : kStarGap * 0.5f, StarRow->position().y});
     for (size_t i = 0; i < Star.size(); ++i) {
         if (!Star[i]) continue;
@@ -231,8 +229,8 @@ eng::Task Victory::ScoreCount(int stage, int score) {
 
     const int total = score + bonus;
     if (Game) Game->IncInt(keys::Pass(stage), total);
-    if (Game && Game->Mission) Game->Mission->judgmentMission(8, total);
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(9, total);
+    if (Game) Game->report_mission(8, total);
+    if (Game) Game->report_achievement(9, total);
     engine().log().line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
     co_await ShowStars(stage);
 }
@@ -254,7 +252,7 @@ eng::Task Victory::PayItems() {
         if (amount <= 0) continue;
         if (eng::Node* slot = slots ? slots->child(static_cast<size_t>(i)) : nullptr) {
             if (eng::Node* count = slot->child(1)) {
-                if (auto* t = count->get<eng::Text>()) t->set_text(_00_GameControl::N0(amount));
+                if (auto* t = count->get<eng::Text>()) t->set_text(BattleHost::N0(amount));
             }
             slot->set_position({x, slot->position().y});
             slot->set_active(true);
@@ -264,15 +262,15 @@ eng::Task Victory::PayItems() {
         keys::Add(store, keys::Item(i), amount);
         co_await eng::wait(0.3);
     }
-    if (Game && Game->Mission) {
-        Game->Mission->judgmentMission(1, Item_Quantity[0]);
-        Game->Mission->judgmentMission(2, Item_Quantity[1]);
+    if (Game) {
+        Game->report_mission(1, Item_Quantity[0]);
+        Game->report_mission(2, Item_Quantity[1]);
     }
 }
 
 eng::Task Victory::ShowStars(int stage) {
     auto& store = engine().store();
-    const bool boss = _00_GameControl::BossLv(stage);
+    const bool boss = BattleHost::BossLv(stage);
     const int pass = store.get_int(keys::Pass(stage));
     const int complete = store.get_int(keys::kComplete);
     struct Look {
@@ -305,7 +303,7 @@ eng::Task Victory::ShowStars(int stage) {
         if (CrystalOffer) CrystalOffer->set_active(false);
         if (Game && Game->Teaching) Game->Teaching->OpenExplanation();
     }
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(boss ? 3 : 2, 1);
+    if (Game) Game->report_achievement(boss ? 3 : 2, 1);
 }
 
 void Victory::Home() {

@@ -15,7 +15,7 @@
 
 namespace jq {
 
-class _00_GameControl;
+class BattleHost;
 
 class Victory : public eng::Behaviour {
 public:
@@ -25,7 +25,7 @@ public:
     static constexpr int kCountSteps = 30;
     static constexpr double kCountStep = 0.03;
 
-    _00_GameControl* Game = nullptr;
+    BattleHost* Game = nullptr;
     eng::Text* LevelText = nullptr;
     // The three count-up lines; each shows its text on its child 0.
     eng::Node* Correct_Banner = nullptr;

@@ -5,11 +5,11 @@
 
 namespace jq {
 
-class _00_GameControl;
+class BattleHost;
 
 class _04_MapControl : public eng::Behaviour {
 public:
-    _00_GameControl* Game = nullptr;
+    BattleHost* Game = nullptr;
     eng::Node* m_Map = nullptr;
 
     // Region of a stage: 0 below stage 4 and above 16, else 1,1,1,2,2,3,3,3,4,4,5,5,6.

@@ -7,29 +7,22 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
-#include "game/battle/Bar_Group.h"
+#include "game/battle/BattleHost.h"
 #include "game/battle/Battle_Options.h"
-#include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
-#include "game/battle/UIShake.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/Victory.h"
 #include "game/battle/_04_MapControl.h"
-#include "game/battle/_07_EffectsControl.h"
-#include "game/core/_00_GameControl.h"
-#include "game/core/_01_PageControl.h"
+#include "game/combat/Bar_Group.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/UIShake.h"
+#include "game/combat/Value.h"
+#include "game/combat/_07_EffectsControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Value.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Challenge_Page.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
-#include "game/progression/Page_Battle.h"
-#include "game/progression/Page_Character.h"
-#include "game/progression/Value.h"
 #include "game/quiz/Teaching.h"
-#include "game/quiz/Topic_Control.h"
 #include "game/quiz/_03_Language.h"
-#include "game/rewards/ItemDec.h"
 
 namespace jq {
 
@@ -129,7 +122,7 @@ bool _05_BattleControl::CloneEnemy() {
         if (made) made->destroy();
         return false;
     }
-    m_Enemy->Game = Game;
+    m_Enemy->Values = EnemyValue;
     m_Enemy->Battle = this;
     m_Enemy->node().set_position({kEnemyStartX, 0.0f});
     if (Background) Background->set_position({5.0f, 0.0f});
@@ -184,7 +177,7 @@ eng::Task _05_BattleControl::Opening() {
     if (victory) victory->isRest(store.get_int("Lv"), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
     Player_Action = Enemy_Action = 0.0f;
     SetMarkers();
-    if (Game && Game->Page) Game->Page->AllControl(false);
+    if (Game) Game->show_main_screen(false);
     // The battle's own background covers the screen; the lobby's behind it is not drawn.
     if (LobbyBackdrop) LobbyBackdrop->set_active(false);
     co_await eng::wait(0.5);
@@ -319,8 +312,7 @@ void _05_BattleControl::isAttack(int SkillType) {
         FX->Quiz_FX->node().set_active(true);
         _07_EffectsControl::PlayAt(FX->Quiz_FX, m_Player->local_position());
     }
-    if (m_Player && m_Player->page_char && m_Player->page_char->itemdec)
-        m_Player->page_char->itemdec->node().set_active(false);
+    if (m_Player && Game) Game->close_item_popup();
     const bool nora_leads = engine().store().get_int("Leader") == 3 && SkillType == 9;
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
@@ -357,7 +349,7 @@ eng::Task _05_BattleControl::WinSequence() {
     co_await eng::until([this] { return !isAction; });
     co_await eng::wait(0.5);
     engine().log().line("玩家獲勝!!");
-    if (Game && Game->Mission) Game->Mission->judgmentMission(0, 1);
+    if (Game) Game->report_mission(0, 1);
     std::string title;
     if (Game && Game->Lang) {
         const int col = _03_Language::column(engine().store().get_int("Language"));
@@ -381,7 +373,7 @@ eng::Task _05_BattleControl::LossSequence() {
     engine().clock().set_time_scale(1.0f);
     co_await eng::until([this] { return !isAction; });
     co_await eng::wait(0.5);
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(7, 1);
+    if (Game) Game->report_achievement(7, 1);
     engine().log().line("玩家失敗!!");
     if (Game && Game->Music) Game->Music->SEPlay("Lose");
     if (defeat) defeat->set_active(true);
@@ -404,7 +396,7 @@ eng::Task _05_BattleControl::ReturnSequence() {
     if (Game && Game->Music) Game->Music->MusicPlay("Lobby", 1.0f);
     co_await eng::wait(1.5);
     if (Spray_blood) Spray_blood->set_active(false);
-    if (Game && Game->Page) Game->Page->AllControl(true);
+    if (Game) Game->show_main_screen(true);
     if (LobbyBackdrop) LobbyBackdrop->set_active(true);
     if (ActionBar) ActionBar->set_active(false);
     if (m_Player && m_Player->CharData) m_Player->CharData->set_active(false);
@@ -417,16 +409,50 @@ eng::Task _05_BattleControl::ReturnSequence() {
     if (victory) victory->node().set_active(false);
     if (defeat) defeat->set_active(false);
     const int correct = Topic ? Topic->Score.Correct_Score : 0;
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(4, correct);
-    if (Game && Game->Challenge) Game->Challenge->judgmentMission(correct);
+    if (Game) Game->report_achievement(4, correct);
+    if (Game) Game->report_challenge(correct);
     co_await eng::wait(0.5);
     if (Game) {
         Game->Re_Lv();
         Game->Re_Gold();
-        if (Game->page_Battle) Game->page_Battle->Complete();
+        Game->stage_won();
     }
     if (Transitions) Transitions->set_bool("Transitions", false);
     in_battle_ = false;
+}
+
+Character* _05_BattleControl::party() const { return m_Player; }
+Character* _05_BattleControl::foe() const { return m_Enemy; }
+
+void _05_BattleControl::set_skill_dim(bool on) {
+    if (MapBlack) MapBlack->set_bool("Skill_In", on);
+}
+
+void _05_BattleControl::show_danger(bool on) {
+    if (Spray_blood) Spray_blood->set_active(on);
+}
+
+Scoreboard& _05_BattleControl::score() { return Topic->Score; }
+
+void _05_BattleControl::add_extra_coins(int gold) {
+    if (victory) victory->Extra_coins(gold);
+}
+
+_06_DamageTextControl* _05_BattleControl::floating_text() const { return Game ? Game->Damage : nullptr; }
+_02_MusicControl* _05_BattleControl::sound() const { return Game ? Game->Music : nullptr; }
+_03_Language* _05_BattleControl::texts() const { return Game ? Game->Lang : nullptr; }
+Value* _05_BattleControl::hero_values() const { return Game ? Game->Value : nullptr; }
+
+void _05_BattleControl::report_mission(int id, int amount) {
+    if (Game) Game->report_mission(id, amount);
+}
+
+void _05_BattleControl::report_achievement(int id, int amount) {
+    if (Game) Game->report_achievement(id, amount);
+}
+
+void _05_BattleControl::add_to_count(const std::string& key, int add) {
+    if (Game) Game->IncInt(key, add);
 }
 
 }  // namespace jq

@@ -10,10 +10,11 @@
 #include "engine/core/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/widgets.h"
+#include "game/combat/BattleContext.h"
 
 namespace jq {
 
-class _00_GameControl;
+class BattleHost;
 class _07_EffectsControl;
 class Enemy_Value;
 class UIShake;
@@ -24,11 +25,11 @@ class Battle_Options;
 class Topic_Control;
 class Victory;
 
-class _05_BattleControl : public eng::Behaviour {
+class _05_BattleControl : public eng::Behaviour, public BattleContext {
 public:
     static constexpr float kGoal = 300.0f;
 
-    _00_GameControl* Game = nullptr;
+    BattleHost* Game = nullptr;
     Enemy_Value* EnemyValue = nullptr;
     _07_EffectsControl* FX = nullptr;
     eng::Animator* Transitions = nullptr;
@@ -75,6 +76,29 @@ public:
     std::string EnemyName(int stage, int k) const;
     // True while a battle is on (from Battle_Start to the end of the return).
     bool InBattle() const { return in_battle_; }
+
+    // What the combatants, skills and enemies use of this battle.
+    Character* party() const override;
+    Character* foe() const override;
+    float& party_gauge() override { return Player_Action; }
+    float& foe_gauge() override { return Enemy_Action; }
+    eng::Node* party_marker() const override { return PlayerMoveAvatar; }
+    eng::Node* foe_marker() const override { return EnemyMoveAvatar; }
+    void recompute_speeds() override { GetSpeed(); }
+    void combatant_down() override { Battle_GameOver(); }
+    void set_skill_dim(bool on) override;
+    void show_danger(bool on) override;
+    Scoreboard& score() override;
+    void add_extra_coins(int gold) override;
+    UIShake* shake() const override { return Shake; }
+    _07_EffectsControl* effects() const override { return FX; }
+    _06_DamageTextControl* floating_text() const override;
+    _02_MusicControl* sound() const override;
+    _03_Language* texts() const override;
+    Value* hero_values() const override;
+    void report_mission(int id, int amount) override;
+    void report_achievement(int id, int amount) override;
+    void add_to_count(const std::string& key, int add) override;
 
 protected:
     void awake() override;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "game/battle/Buff_Group.h"
+#include "game/combat/Buff_Group.h"
 
 namespace jq {
 

@@ -1,6 +1,6 @@
 #include "game/enemies/B3_Jangseung.h"
 
-#include "game/battle/Buff_Group.h"
+#include "game/combat/Buff_Group.h"
 
 namespace jq {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/tween.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
 
 namespace jq {
 
@@ -46,7 +46,7 @@ eng::Task B4_SacredTree::_Skill0() {
     // The frame is written out: the roots' effect plays together with the lunge.
     Log("魔根束縛");
     Character* hero = Hero();
-    const float P = std::max(0.0f, Battle->Player_Action - static_cast<float>(hero->SPD) * 0.5f);
+    const float P = std::max(0.0f, Battle->party_gauge() - static_cast<float>(hero->SPD) * 0.5f);
     const float u = std::min(0.25f, static_cast<float>(Buff->AtkUp()));
     const float g = std::min(0.25f, static_cast<float>(hero->Buff->DefUp()));
     const float share = static_cast<float>(hero->SPD + 50) * 0.01f;
@@ -60,10 +60,9 @@ eng::Task B4_SacredTree::_Skill0() {
     co_await eng::wait(0.25);
     Sound("Boss_4/Boss_4_Skill1");
     hero->DAMAGE_HIT(A);
-    Battle->Player_Action = P;
-    if (Battle->PlayerMoveAvatar) {
-        engine().tweens().to(*Battle->PlayerMoveAvatar, eng::Tweens::Target::Position, {P - 150.0f, 0.0f},
-                             1.0);
+    Battle->party_gauge() = P;
+    if (Battle->party_marker()) {
+        engine().tweens().to(*Battle->party_marker(), eng::Tweens::Target::Position, {P - 150.0f, 0.0f}, 1.0);
     }
     hero->Buff->Injured(hero->Buff->Injured() + 2);
     hero->Buff->Silence(hero->Buff->Silence() + 2);

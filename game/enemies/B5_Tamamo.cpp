@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/quiz/Topic_Control.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
+#include "game/quiz/Scoreboard.h"
 
 namespace jq {
 
@@ -99,7 +99,7 @@ eng::Task B5_Tamamo::_Skill0() {
 }
 
 eng::Task B5_Tamamo::_Skill1() {
-    const float r = static_cast<float>(Battle->Topic->Score.Wrong_Score) * 0.1f + 0.3f;
+    const float r = static_cast<float>(Battle->score().Wrong_Score) * 0.1f + 0.3f;
     const int A = Scaled(r);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(r));

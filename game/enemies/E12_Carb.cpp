@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/battle/Buff_Group.h"
+#include "game/combat/Buff_Group.h"
 
 namespace jq {
 

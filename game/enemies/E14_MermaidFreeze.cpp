@@ -1,7 +1,7 @@
 #include "game/enemies/E14_MermaidFreeze.h"
 
 #include "engine/core/engine.h"
-#include "game/battle/Buff_Group.h"
+#include "game/combat/Buff_Group.h"
 
 namespace jq {
 

@@ -1,7 +1,7 @@
 #include "game/enemies/E7_Elves.h"
 
 #include "engine/core/sequence.h"
-#include "game/battle/Buff_Group.h"
+#include "game/combat/Buff_Group.h"
 
 namespace jq {
 

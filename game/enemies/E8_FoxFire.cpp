@@ -1,8 +1,8 @@
 #include "game/enemies/E8_FoxFire.h"
 
-#include "game/battle/Buff_Group.h"
-#include "game/battle/UIShake.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/UIShake.h"
 
 namespace jq {
 
@@ -40,7 +40,7 @@ eng::Task E8_FoxFire::_Skill0() {
 
 eng::Task E8_FoxFire::_Skill1() {
     co_await SkillOpen("爆燃的覺醒", 3, "Atk");
-    if (Battle->Shake) Battle->Shake->HitShake_Cri();
+    if (Battle->shake()) Battle->shake()->HitShake_Cri();
     Sound("Enemy_8/Enemy_8_Skill2");
     PlayEffect(1, *this);
     Buff->AtkUp(Buff->AtkUp() + 5);

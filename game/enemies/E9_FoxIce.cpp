@@ -1,8 +1,8 @@
 #include "game/enemies/E9_FoxIce.h"
 
-#include "game/battle/Buff_Group.h"
-#include "game/battle/UIShake.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/UIShake.h"
 #include "game/enemies/E8_FoxFire.h"
 
 namespace jq {
@@ -38,7 +38,7 @@ eng::Task E9_FoxIce::_Skill0() {
 
 eng::Task E9_FoxIce::_Skill1() {
     co_await SkillOpen("霜凍的野性", 3, "Atk");
-    if (Battle->Shake) Battle->Shake->HitShake_Cri();
+    if (Battle->shake()) Battle->shake()->HitShake_Cri();
     Sound("Enemy_9/Enemy_9_Skill2");
     PlayEffect(1, *this);
     Buff->DefUp(Buff->DefUp() + 5);

@@ -6,12 +6,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/Player.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
-#include "game/battle/_07_EffectsControl.h"
-#include "game/core/_00_GameControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/_06_DamageTextControl.h"
+#include "game/combat/_07_EffectsControl.h"
 #include "game/enemies/Enemy_Value.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/_03_Language.h"
@@ -22,12 +20,12 @@ namespace {
 constexpr float kRestX = 1.7f;
 }
 
-Character* Enemy::Hero() const { return Battle ? Battle->m_Player : nullptr; }
+Character* Enemy::Hero() const { return Battle ? Battle->party() : nullptr; }
 
 void Enemy::Log(const std::string& what) { engine().log().line(LogName + " - " + what); }
 
 void Enemy::Sound(const std::string& name) {
-    if (Game && Game->Music) Game->Music->SEPlay(name);
+    if (Battle && Battle->sound()) Battle->sound()->SEPlay(name);
 }
 
 int Enemy::Draw(int min, int max) { return engine().random().range(min, max); }
@@ -35,7 +33,7 @@ int Enemy::Draw(int min, int max) { return engine().random().range(min, max); }
 bool Enemy::Silenced() const { return Buff && Buff->Silence() > 0; }
 
 void Enemy::SetSkillIn(bool on) {
-    if (Battle && Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", on);
+    if (Battle) Battle->set_skill_dim(on);
 }
 
 void Enemy::Enter_fighting(int EnemyLv) {
@@ -43,11 +41,11 @@ void Enemy::Enter_fighting(int EnemyLv) {
     if (eng::Node* model = node().child(0)) anim = model->get<eng::Animator>();
     isReset();
     GetVaule();
-    FX = (Battle && Battle->FX) ? Battle->FX->EnemySet(isBoss, Number) : nullptr;
+    FX = (Battle && Battle->effects()) ? Battle->effects()->EnemySet(isBoss, Number) : nullptr;
 }
 
 void Enemy::GetVaule() {
-    const Enemy_Value& v = *Battle->EnemyValue;
+    const Enemy_Value& v = *Values;
     auto& store = engine().store();
     if (isBoss) {
         const auto& row =
@@ -67,9 +65,9 @@ void Enemy::GetVaule() {
     HP(MAXHP);
     MP(0);
     CRI = 0;
-    if (MyName && Game && Game->Lang) {
+    if (MyName && Battle && Battle->texts()) {
         const int col = _03_Language::column(store.get_int("Language"));
-        const auto& table = isBoss ? Game->Lang->Boss_Name : Game->Lang->Enemy_Name;
+        const auto& table = isBoss ? Battle->texts()->Boss_Name : Battle->texts()->Enemy_Name;
         if (Number >= 0 && static_cast<size_t>(Number) < table.size())
             MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
     }
@@ -102,8 +100,8 @@ void Enemy::BeginTurn() {
 
 void Enemy::EndAction() {
     if (!Battle) return;
-    Battle->Enemy_Action = 0;
-    Battle->GetSpeed();
+    Battle->foe_gauge() = 0;
+    Battle->recompute_speeds();
 }
 
 void Enemy::RoundStartBuffRe() {
@@ -134,9 +132,9 @@ void Enemy::Lunge(float x, double seconds) {
 void Enemy::Back() { Lunge(kRestX, 0.2); }
 
 void Enemy::TextOver(const Character& target, bool buff_style, const std::string& text) {
-    if (!Game || !Game->Damage) return;
+    if (!Battle || !Battle->floating_text()) return;
     const eng::Vec2 p = target.local_position();
-    Game->Damage->BuffReUse({p.x, p.y + 0.8f}, buff_style, text);
+    Battle->floating_text()->BuffReUse({p.x, p.y + 0.8f}, buff_style, text);
 }
 
 eng::Particles* Enemy::Effect(int child) const {

@@ -7,13 +7,15 @@
 #include <string>
 
 #include "engine/core/sequence.h"
-#include "game/battle/Character.h"
+#include "game/combat/Character.h"
 
 namespace eng {
 class Particles;
 }
 
 namespace jq {
+
+class Enemy_Value;
 
 class Enemy : public Character {
 public:
@@ -22,6 +24,8 @@ public:
     bool isBoss = false;
     bool ManaChange = false;
     eng::Node* FX = nullptr;
+    // The catalogue of enemy values (life, attack, speed by level), given by the battle.
+    const Enemy_Value* Values = nullptr;
     // Name at the start of every log line ("草史萊姆 - 行動!!").
     std::string LogName;
 

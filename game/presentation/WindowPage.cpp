@@ -1,17 +1,16 @@
 #include "game/presentation/WindowPage.h"
 
-#include "game/core/_00_GameControl.h"
 #include "game/presentation/_02_MusicControl.h"
 
 namespace jq {
 
 void WindowPage::OpenPage() {
-    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    if (Music) Music->SEPlay("Touch1");
     node().set_active(true);
 }
 
 void WindowPage::ClosePage() {
-    if (Game && Game->Music) Game->Music->SEPlay("Touch2");
+    if (Music) Music->SEPlay("Touch2");
     node().set_active(false);
 }
 

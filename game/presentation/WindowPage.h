@@ -7,11 +7,11 @@
 
 namespace jq {
 
-class _00_GameControl;
+class _02_MusicControl;
 
 class WindowPage : public eng::Behaviour {
 public:
-    _00_GameControl* Game = nullptr;
+    _02_MusicControl* Music = nullptr;
 
     void OpenPage();
     void ClosePage();

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
-#include "game/core/StoredKeys.h"
+#include "game/save/StoredKeys.h"
 
 namespace jq {
 

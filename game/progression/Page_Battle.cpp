@@ -4,12 +4,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
+#include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/core/StoredKeys.h"
-#include "game/core/_00_GameControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/StoredKeys.h"
 
 namespace jq {
 
@@ -143,7 +143,7 @@ void Page_Battle::OpenDec(int x) {
                            ")</color></size>");
     }
     ShowStars(Dec_Stars, Game ? Game->Star(x) : 0);
-    if (Dec_Stars && Dec_Stars->child(2)) Dec_Stars->child(2)->set_active(_00_GameControl::BossLv(x));
+    if (Dec_Stars && Dec_Stars->child(2)) Dec_Stars->child(2)->set_active(BattleHost::BossLv(x));
     if (Dec_Image) Dec_Image->set_sprite(Emblem(x));
 
     // Letter buttons: none on boss stages, whose list holds the single "Boss".
@@ -217,7 +217,7 @@ void Page_Battle::GoBattle() {
     // A second press while the first battle is opening starts nothing and leaves the
     // music alone.
     if (!Game->Battle->Battle_Start(Level_Number)) return;
-    if (Game->Music) Game->Music->MusicPlay(_00_GameControl::BossLv(Level_Number) ? "OVER" : "Battle", 0.2f);
+    if (Game->Music) Game->Music->MusicPlay(BattleHost::BossLv(Level_Number) ? "OVER" : "Battle", 0.2f);
 }
 
 void Page_Battle::PlayVoice(int x) {

@@ -15,7 +15,7 @@
 
 namespace jq {
 
-class _00_GameControl;
+class BattleHost;
 
 class Page_Battle : public eng::Behaviour {
 public:
@@ -24,7 +24,7 @@ public:
     // Where the new-stage marker sits on its stage button.
     static constexpr eng::Vec2 kNewMarkerAt{78, 46};
 
-    _00_GameControl* Game = nullptr;
+    BattleHost* Game = nullptr;
     // Child i is the button of stage i; a button's child "Stars" holds its star row.
     eng::Node* TouchBar = nullptr;
     // The region columns of the list (emblem, name, stage buttons); dimmed until open.

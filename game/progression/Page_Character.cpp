@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
+#include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/core/_00_GameControl.h"
 #include "game/rewards/ItemDec.h"
 
 namespace jq {

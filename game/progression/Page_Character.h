@@ -6,12 +6,12 @@
 
 namespace jq {
 
-class _00_GameControl;
+class BattleHost;
 class ItemDec;
 
 class Page_Character : public eng::Behaviour {
 public:
-    _00_GameControl* Game = nullptr;
+    BattleHost* Game = nullptr;
     ItemDec* itemdec = nullptr;
     int Page = 0;
 

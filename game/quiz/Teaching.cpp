@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
-#include "game/core/StoredKeys.h"
+#include "game/save/StoredKeys.h"
 
 namespace jq {
 

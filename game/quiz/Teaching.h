@@ -6,11 +6,8 @@
 
 namespace jq {
 
-class _00_GameControl;
-
 class Teaching : public eng::Behaviour {
 public:
-    _00_GameControl* Game = nullptr;
     eng::Node* HomeBtn = nullptr;      // child 1 holds the five tab buttons
     eng::Node* MissionPage = nullptr;  // children 0..4 are its buttons
     eng::Node* Dialogue = nullptr;

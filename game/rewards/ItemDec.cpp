@@ -5,11 +5,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
+#include "game/battle/BattleHost.h"
 #include "game/battle/Battle_Options.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/core/_00_GameControl.h"
+#include "game/combat/Value.h"
 #include "game/presentation/_02_MusicControl.h"
-#include "game/progression/Value.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
 

@@ -10,13 +10,13 @@
 
 namespace jq {
 
-class _00_GameControl;
+class BattleHost;
 
 class ItemDec : public eng::Behaviour {
 public:
     int m_Number = 0;
     int m_Hero = 0;
-    _00_GameControl* Game = nullptr;
+    BattleHost* Game = nullptr;
     eng::Animator* Anim = nullptr;
     eng::Image* m_Image = nullptr;
     eng::Node* m_Mana = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
-#include "game/core/_00_GameControl.h"
+#include "game/battle/BattleHost.h"
 
 namespace jq {
 
@@ -17,7 +17,7 @@ void Page_Bag::Redraw() {
         const int count = store.get_int("Item_" + std::to_string(i));
         slot->set_active(i <= 1 || count > 0);
         if (eng::Node* c = slot->find("Count")) {
-            if (auto* t = c->get<eng::Text>()) t->set_text(_00_GameControl::N0(count));
+            if (auto* t = c->get<eng::Text>()) t->set_text(BattleHost::N0(count));
         }
     }
     List->set_position({0.0f, -200.0f});

@@ -8,22 +8,22 @@
 #include "engine/core/widgets.h"
 #include "game/battle/Battle_Options.h"
 #include "game/battle/Player.h"
-#include "game/battle/UIShake.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/Victory.h"
 #include "game/battle/_04_MapControl.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
-#include "game/battle/_07_EffectsControl.h"
-#include "game/core/_00_GameControl.h"
+#include "game/combat/UIShake.h"
+#include "game/combat/_06_DamageTextControl.h"
+#include "game/combat/_07_EffectsControl.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/Enemy_Value.h"
-#include "game/hangul/Korean_Table.h"
 #include "game/presentation/Looks.h"
+#include "game/progression/Korean_Table.h"
 #include "game/progression/Page_Character.h"
-#include "game/quiz/Topic_Control.h"
 #include "game/rewards/ItemDec.h"
 #include "game/scenes/ResultPanel.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/_00_GameControl.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
@@ -80,7 +80,7 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
     player.Game = &game;
     player.Battle = &battle;
     player.Campfire = &fire;
-    player.page_char = &roster;
+    game.page_Character = &roster;
     auto& skill = party.add<PlayerSkill>();
     skill.Music = game.Music;
     skill.Battle = &battle;
@@ -159,9 +159,9 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
             list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
             {110, 110}, [&game, n] {
-                if (game.Battle && game.Battle->m_Player && game.Battle->m_Player->page_char &&
-                    game.Battle->m_Player->page_char->itemdec) {
-                    game.Battle->m_Player->page_char->itemdec->DoubleCheck(n);
+                if (game.Battle && game.Battle->m_Player && game.page_Character &&
+                    game.page_Character->itemdec) {
+                    game.page_Character->itemdec->DoubleCheck(n);
                 }
             });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
@@ -330,7 +330,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     auto& table = table_node.add<Korean_Table>();
     table.Game = &game;
     table.Des = sheet;
-    topic->KoreanTable = &table;
+    game.KoreanTable = &table;
     if (Node* vos = sheet->node().find("Card/Body/VoiceVos"))
         vos->get<eng::Button>()->on_click([&table] { table.PlayVoice(0); });
     sheet->VoiceA->on_click([&table] { table.PlayVoice(1); });

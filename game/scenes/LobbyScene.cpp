@@ -12,26 +12,23 @@
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
 #include "game/battle/Player.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/_04_MapControl.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
-#include "game/core/_00_GameControl.h"
-#include "game/core/_01_PageControl.h"
+#include "game/combat/Value.h"
+#include "game/combat/_06_DamageTextControl.h"
 #include "game/hangul/Korean.h"
-#include "game/hangul/Page_KoreanForm.h"
 #include "game/missions/Achievement_Page.h"
 #include "game/missions/Advertise_Page.h"
 #include "game/missions/Challenge_Page.h"
 #include "game/missions/Mission_Page.h"
 #include "game/presentation/Description_Page.h"
-#include "game/presentation/System_Page.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/presentation/_08_PushPool.h"
 #include "game/progression/Page_Battle.h"
 #include "game/progression/Page_Character.h"
-#include "game/progression/Value.h"
+#include "game/progression/Page_KoreanForm.h"
 #include "game/quiz/Teaching.h"
-#include "game/quiz/Topic_Control.h"
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/GetTreasure.h"
 #include "game/rewards/ItemDec.h"
@@ -40,7 +37,10 @@
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/StageMap.h"
+#include "game/scenes/System_Page.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/_00_GameControl.h"
+#include "game/scenes/_01_PageControl.h"
 
 namespace jq {
 
@@ -61,12 +61,13 @@ _00_GameControl& build_controllers(Node& root) {
     for (const char* name : {"Music", "SE", "Voice"}) music.add_child(name).add<eng::AudioSource>();
     music.child(0)->get<eng::AudioSource>()->set_loop(true);
     music.child(0)->get<eng::AudioSource>()->set_streaming(true);
-    music.add<_02_MusicControl>();
+    // The sound player is handed to the pages as they are built, before the scene wakes.
+    game.Music = &music.add<_02_MusicControl>();
 
     gc.add_child("Language").add<_03_Language>();
     gc.add_child("MapControl").add<_04_MapControl>().Game = &game;
     gc.add_child("BattleControl").add<_05_BattleControl>().Game = &game;
-    gc.add_child("DamageTextControl").add<_06_DamageTextControl>().Game = &game;
+    gc.add_child("DamageTextControl").add<_06_DamageTextControl>();
     Node& tables = gc.add_child("Tables");
     tables.add<Value>();
     tables.add<Korean>();
@@ -124,9 +125,8 @@ void build_bag(Node& content, Page_Bag& bag, _00_GameControl& game) {
         Node& slot = list.add_child("Item_" + std::to_string(n));
         slot.set_position({x, y});
         ui::button(slot, "Picture", "Image/Item/Item_" + std::to_string(n), {0, 10}, {120, 120}, [&game, n] {
-            if (game.Battle && game.Battle->m_Player && game.Battle->m_Player->page_char &&
-                game.Battle->m_Player->page_char->itemdec) {
-                game.Battle->m_Player->page_char->itemdec->Open_Item(n);
+            if (game.Battle && game.Battle->m_Player && game.page_Character && game.page_Character->itemdec) {
+                game.page_Character->itemdec->Open_Item(n);
             }
         });
         ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
@@ -246,7 +246,8 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         ui::Window w = ui::window(windows, name, title, {1200, 800});
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = w.root->add<Page>();
-        p.Game = &game;
+        p.Music = game.Music;
+        if constexpr (std::is_same_v<Page, System_Page>) p.Game = &game;
         w.close->on_click([&p] { p.ClosePage(); });
         return std::pair<ui::Window, Page*>{w, &p};
     };
@@ -324,7 +325,6 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
     auto& tutorial = teaching.add<Teaching>();
-    tutorial.Game = &game;
     tutorial.HomeBtn = control.HomeBtn;
     tutorial.MissionPage = mission_w.body;
     tutorial.Dialogue = &teaching.add_child("Dialogue");

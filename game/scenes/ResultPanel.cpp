@@ -5,6 +5,7 @@
 #include "engine/core/widgets.h"
 #include "game/battle/Victory.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/_00_GameControl.h"
 
 namespace jq {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/widgets.h"
-#include "game/core/_00_GameControl.h"
 #include "game/progression/Page_Battle.h"
 #include "game/quiz/_03_Language.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/_00_GameControl.h"
 
 namespace jq {
 

@@ -6,8 +6,8 @@
 #include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
-#include "game/core/Home.h"
-#include "game/core/LocalizedText.h"
+#include "game/presentation/LocalizedText.h"
+#include "game/scenes/Home.h"
 #include "game/scenes/UiKit.h"
 
 namespace jq {

@@ -7,10 +7,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/tween.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
 #include "game/enemies/Enemy.h"
-#include "game/quiz/Topic_Control.h"
+#include "game/quiz/Scoreboard.h"
 #include "game/skills/HeroSkillValues.h"
 #include "game/skills/PlayerSkill.h"
 
@@ -53,7 +53,7 @@ eng::Task PlayerSkill::_JaeyeolSkill_1(float mag) {
 }
 
 eng::Task PlayerSkill::_JaeyeolSkill_2() {
-    const int cs = Battle->Topic->Score.Correct_Score;
+    const int cs = Battle->score().Correct_Score;
     const int relief = std::max(1, cs);
     const int heal = std::max(1, 2 * cs);
     SkillIn();

@@ -7,16 +7,16 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
 #include "game/enemies/Enemy.h"
-#include "game/quiz/Topic_Control.h"
+#include "game/quiz/Scoreboard.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
 
 namespace {
-bool focused(const _05_BattleControl& battle) { return battle.Topic->Score.Round_Correct == 3; }
+bool focused(BattleContext& battle) { return battle.score().Round_Correct == 3; }
 }  // namespace
 
 eng::Task PlayerSkill::_JieunSkill_1(float mag) {

@@ -6,9 +6,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/tween.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/Victory.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
 #include "game/enemies/Enemy.h"
 #include "game/skills/HeroSkillValues.h"
 #include "game/skills/PlayerSkill.h"
@@ -19,9 +18,9 @@ namespace {
 constexpr float kBattleX = -1.7f;
 
 // Adds the stolen gold to the rewards of this battle, paid with them on a win.
-void pay_extra_coins(Victory* victory, int gold, eng::Engine& engine) {
+void pay_extra_coins(BattleContext& battle, int gold, eng::Engine& engine) {
     engine.log().line("諾拉偷取金幣=" + std::to_string(gold));
-    if (victory) victory->Extra_coins(gold);
+    battle.add_extra_coins(gold);
 }
 }  // namespace
 
@@ -43,7 +42,7 @@ eng::Task PlayerSkill::_NoraSkill_1(float mag) {
     Dash(kBattleX);
     co_await eng::wait(1.0);
     BuffText(*Party(), true, "<color=#F9FF75>金幣+" + std::to_string(gold) + "</color>");
-    pay_extra_coins(Battle->victory, gold, engine());
+    pay_extra_coins(*Battle, gold, engine());
     co_await eng::wait(0.4);
     HandBack();
 }

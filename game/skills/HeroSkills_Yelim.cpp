@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/Character.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/quiz/Topic_Control.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/Character.h"
+#include "game/quiz/Scoreboard.h"
 #include "game/skills/HeroSkillValues.h"
 #include "game/skills/PlayerSkill.h"
 
@@ -38,7 +38,7 @@ eng::Task PlayerSkill::_YelimSkill_1() {
 eng::Task PlayerSkill::_YelimSkill_2(float mag) {
     const int value = AttackValue(mag, 0.7f);
     const bool critical = RollCritical();
-    const int n = hero_skill::YelimStacks(Battle->Topic->Score.Round_Correct);
+    const int n = hero_skill::YelimStacks(Battle->score().Round_Correct);
     const double spacing = n > 0 ? 1.7 / n : 1.0;
     SkillIn();
     co_await eng::wait(0.7);

@@ -7,18 +7,15 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
-#include "game/battle/Buff_Group.h"
-#include "game/battle/Player.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
-#include "game/battle/_07_EffectsControl.h"
-#include "game/core/_00_GameControl.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/PlayerChar.h"
+#include "game/combat/Value.h"
+#include "game/combat/_06_DamageTextControl.h"
+#include "game/combat/_07_EffectsControl.h"
 #include "game/enemies/Enemy.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
-#include "game/progression/Value.h"
 #include "game/quiz/Scoreboard.h"
-#include "game/quiz/Topic_Control.h"
 
 namespace jq {
 
@@ -28,24 +25,20 @@ constexpr float kBattleX = -1.7f;
 }  // namespace
 
 void PlayerSkill::awake() {
-    if (!Music) {
-        if (eng::Node* gc = engine().root().find_deep("GameControl")) {
-            if (auto* g = gc->get<_00_GameControl>()) Music = g->Music;
-        }
-    }
+    if (!Music && Battle) Music = Battle->sound();
 }
 
-Character* PlayerSkill::Party() const { return Battle ? Battle->m_Player : nullptr; }
-Character* PlayerSkill::Foe() const { return Battle ? Battle->m_Enemy : nullptr; }
+Character* PlayerSkill::Party() const { return Battle ? Battle->party() : nullptr; }
+Character* PlayerSkill::Foe() const { return Battle ? Battle->foe() : nullptr; }
 
 void PlayerSkill::Sound(const std::string& name) {
     if (Music) Music->SEPlay(name);
 }
 
 void PlayerSkill::BuffText(const Character& target, bool buff, const std::string& text) {
-    if (!Battle || !Battle->Game || !Battle->Game->Damage) return;
+    if (!Battle || !Battle->floating_text()) return;
     const eng::Vec2 p = target.local_position();
-    Battle->Game->Damage->BuffReUse({p.x, p.y + 0.8f}, buff, text);
+    Battle->floating_text()->BuffReUse({p.x, p.y + 0.8f}, buff, text);
 }
 
 int PlayerSkill::AttackValue(float mag, float k) const {
@@ -69,13 +62,14 @@ void PlayerSkill::Dash(float x) {
 
 void PlayerSkill::HandBack() {
     if (!Battle) return;
-    if (Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", false);
-    Battle->Player_Action = 0;
-    Battle->GetSpeed();
+    Battle->set_skill_dim(false);
+    Battle->party_gauge() = 0;
+    Battle->recompute_speeds();
 }
 
 void PlayerSkill::isAttack(int hero, int skill, float mag) {
-    if (Battle && Battle->FX && Battle->FX->Quiz_FX) Battle->FX->Quiz_FX->node().set_active(false);
+    if (Battle && Battle->effects() && Battle->effects()->Quiz_FX)
+        Battle->effects()->Quiz_FX->node().set_active(false);
     auto& log = engine().log();
     switch (skill) {
         case 9:
@@ -139,7 +133,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (hero == 2 && store.get_int("UnlockChar_2") == 2) {
         // Yelim's passive: her weapon is poisoned.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(2, 3) : nullptr,
+            _07_EffectsControl::PlayAt(Battle->effects() ? Battle->effects()->HeroEffect(2, 3) : nullptr,
                                        foe->local_position());
             Sound("Yelim/Poisoning");
             if (foe->Buff) foe->Buff->Posion(foe->Buff->Posion() + 1);
@@ -149,7 +143,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (hero == 4 && store.get_int("UnlockChar_4") == 2) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(4, 3) : nullptr,
+            _07_EffectsControl::PlayAt(Battle->effects() ? Battle->effects()->HeroEffect(4, 3) : nullptr,
                                        foe->local_position());
         }
         const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
@@ -160,21 +154,22 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     co_await eng::wait(0.2);
     Dash(kBattleX);
     co_await eng::wait(1.0);
-    if (Battle && Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", false);
-    if (Battle && Battle->Game && Battle->Game->Mission) Battle->Game->Mission->judgmentMission(14, 1);
+    if (Battle) Battle->set_skill_dim(false);
+    if (Battle) Battle->report_mission(14, 1);
     if (Battle) {
-        Battle->Player_Action = 0;
-        Battle->GetSpeed();
+        Battle->party_gauge() = 0;
+        Battle->recompute_speeds();
     }
 }
 
 eng::Task PlayerSkill::UnleashedSeq() {
-    Scoreboard& score = Battle->Topic->Score;
+    Scoreboard& score = Battle->score();
     score.Unleashed += 1;
     if (NowHero) NowHero->AnimPlay("Skill");
     const int n = std::max(0, score.Correct_Score / 3) + 1;
     co_await eng::wait(0.25);
-    if (Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->Unleashed_FX, Party()->local_position());
+    if (Battle->effects())
+        _07_EffectsControl::PlayAt(Battle->effects()->Unleashed_FX, Party()->local_position());
     Sound("Unleashed");
     if (Buff_Group* b = Party()->Buff) {
         b->AtkUp(b->AtkUp() + n);
@@ -192,12 +187,13 @@ eng::Task PlayerSkill::UnleashedSeq() {
 }
 
 eng::Task PlayerSkill::SuperHealingSeq() {
-    Scoreboard& score = Battle->Topic->Score;
+    Scoreboard& score = Battle->score();
     score.Unleashed += 1;
     if (NowHero) NowHero->AnimPlay("Skill");
     const int heal = std::max(1, (score.Correct_Score / 2) * 100);
     co_await eng::wait(0.25);
-    if (Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->SuperHealing_FX, Party()->local_position());
+    if (Battle->effects())
+        _07_EffectsControl::PlayAt(Battle->effects()->SuperHealing_FX, Party()->local_position());
     Sound("SuperHealing");
     Party()->CURE_HIT(heal);
     co_await eng::wait(1.5);
@@ -205,7 +201,7 @@ eng::Task PlayerSkill::SuperHealingSeq() {
 }
 
 eng::Task PlayerSkill::SmashBashSeq() {
-    Scoreboard& score = Battle->Topic->Score;
+    Scoreboard& score = Battle->score();
     score.Unleashed += 1;
     Character* foe = Foe();
     const float share = static_cast<float>(score.Correct_Score) * 0.01f;
@@ -213,7 +209,8 @@ eng::Task PlayerSkill::SmashBashSeq() {
         std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->MAXHP : 0))));
     if (NowHero) NowHero->AnimPlay("Skill");
     co_await eng::wait(0.25);
-    if (foe && Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->SmashBash_FX, foe->local_position());
+    if (foe && Battle->effects())
+        _07_EffectsControl::PlayAt(Battle->effects()->SmashBash_FX, foe->local_position());
     if (foe) foe->DAMAGE(value, false);
     Sound("SmashBash");
     co_await eng::wait(1.5);
@@ -221,19 +218,18 @@ eng::Task PlayerSkill::SmashBashSeq() {
 }
 
 void PlayerSkill::SkillIn() {
-    if (Battle && Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", true);
+    if (Battle) Battle->set_skill_dim(true);
 }
 
 void PlayerSkill::PayCost(int hero, int skill, const char* state) {
     if (NowHero) NowHero->AnimPlay(state);
-    const int cost =
-        (Battle && Battle->Game && Battle->Game->Value) ? Battle->Game->Value->mana_cost(hero, skill) : 0;
+    const int cost = (Battle && Battle->hero_values()) ? Battle->hero_values()->mana_cost(hero, skill) : 0;
     if (Character* p = Party()) p->MANA_HIT(-cost);
 }
 
 void PlayerSkill::PlayEffect(int hero, int child, const Character& target) {
-    if (Battle && Battle->FX)
-        _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(hero, child), target.local_position());
+    if (Battle && Battle->effects())
+        _07_EffectsControl::PlayAt(Battle->effects()->HeroEffect(hero, child), target.local_position());
 }
 
 bool PlayerSkill::Passive(int hero) const {
@@ -249,12 +245,13 @@ void PlayerSkill::HeartBreak() {
 }
 
 void PlayerSkill::ReportMission(int id) {
-    if (Battle && Battle->Game && Battle->Game->Mission) Battle->Game->Mission->judgmentMission(id, 1);
+    if (Battle) Battle->report_mission(id, 1);
 }
 
 int PlayerSkill::Draw(int min, int max) { return engine().random().range(min, max); }
 
-Enemy* PlayerSkill::Target() const { return Battle ? Battle->m_Enemy : nullptr; }
+// The foe of a hero battle is always an enemy; skills read its kind and level.
+Enemy* PlayerSkill::Target() const { return Battle ? dynamic_cast<Enemy*>(Battle->foe()) : nullptr; }
 
 void PlayerSkill::JieunSkill(int skill, float mag) {
     switch (skill) {

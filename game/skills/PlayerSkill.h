@@ -9,7 +9,7 @@
 namespace jq {
 
 class _02_MusicControl;
-class _05_BattleControl;
+class BattleContext;
 class PlayerChar;
 class Character;
 class Enemy;
@@ -17,7 +17,7 @@ class Enemy;
 class PlayerSkill : public eng::Behaviour {
 public:
     _02_MusicControl* Music = nullptr;
-    _05_BattleControl* Battle = nullptr;
+    BattleContext* Battle = nullptr;
     PlayerChar* NowHero = nullptr;
     int Atk = 0;
     int Cri = 0;

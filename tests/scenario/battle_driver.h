@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/Topic_Control.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/quiz/Topic_Control.h"
 #include "tests/support/harness.h"
 
 namespace battle_test {

@@ -2,13 +2,13 @@
 // the quiz, items, hero changes, the win, the loss and the retreat.
 #include <gtest/gtest.h>
 
-#include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/Victory.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/_06_DamageTextControl.h"
 #include "game/enemies/Enemy.h"
-#include "game/quiz/Topic_Control.h"
 #include "tests/scenario/battle_driver.h"
 
 namespace {

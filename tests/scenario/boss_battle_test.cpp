@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/_05_BattleControl.h"
+#include "game/combat/Buff_Group.h"
 #include "game/enemies/Enemy.h"
-#include "game/quiz/Topic_Control.h"
 #include "tests/scenario/battle_driver.h"
 
 namespace {

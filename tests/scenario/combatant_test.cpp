@@ -2,15 +2,15 @@
 // main scene (stage 0 during the tutorial: the grass slime at level 1).
 #include <gtest/gtest.h>
 
-#include "game/battle/Bar_Group.h"
 #include "game/battle/Battle_Options.h"
-#include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/battle/_06_DamageTextControl.h"
+#include "game/combat/Bar_Group.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/_06_DamageTextControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Value.h"
-#include "game/quiz/Topic_Control.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "engine/core/settings_store.h"
-#include "game/core/SocialLinks.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SocialLinks.h"
 #include "tests/scenario/lobby_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/widgets.h"
-#include "game/core/_00_GameControl.h"
+#include "game/scenes/_00_GameControl.h"
 #include "tests/support/harness.h"
 
 namespace lobby {

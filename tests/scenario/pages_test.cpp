@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/widgets.h"
-#include "game/core/_01_PageControl.h"
+#include "game/scenes/_01_PageControl.h"
 #include "tests/scenario/lobby_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // A whole won battle from the stage map to the result panel and back home, headless.
 #include <gtest/gtest.h>
 
+#include "game/battle/Topic_Control.h"
 #include "game/battle/Victory.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/enemies/Enemy.h"
-#include "game/quiz/Topic_Control.h"
 #include "tests/support/harness.h"
 
 namespace {

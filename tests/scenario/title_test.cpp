@@ -7,7 +7,7 @@
 #include "engine/core/audio_source.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
-#include "game/core/Home.h"
+#include "game/scenes/Home.h"
 #include "game/scenes/Scenes.h"
 #include "tests/support/harness.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/rich_text.h"
-#include "game/core/Home.h"
 #include "game/hangul/Korean.h"
 #include "game/quiz/_03_Language.h"
+#include "game/scenes/Home.h"
 #include "tests/support/harness.h"
 #include "tests/support/texts.h"
 

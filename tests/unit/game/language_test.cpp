@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Localization.h"
 #include "game/hangul/Korean.h"
+#include "game/presentation/Localization.h"
 #include "game/quiz/_03_Language.h"
 #include "tests/support/texts.h"
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
+#include "game/battle/Topic_Control.h"
 #include "game/battle/_05_BattleControl.h"
+#include "game/combat/Buff_Group.h"
 #include "game/enemies/Enemy.h"
-#include "game/quiz/Topic_Control.h"
 #include "game/skills/HeroSkillValues.h"
 #include "tests/support/harness.h"
 
@@ -46,7 +46,7 @@ struct Bench {
         if (battle->m_Enemy) battle->m_Enemy->node().destroy();
         eng::Node* made = h.engine().instantiate("Enemy/" + name, *battle->EnemyHolder);
         Enemy* e = made->get<Enemy>();
-        e->Game = battle->Game;
+        e->Values = battle->EnemyValue;
         e->Battle = battle;
         made->set_position({1.7f, 0.0f});
         e->Enter_fighting(level);

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/progression/Value.h"
+#include "game/combat/Value.h"
 
 namespace jq {
 namespace {

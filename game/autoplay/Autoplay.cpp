@@ -1,0 +1,581 @@
+#include "game/autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/widgets.h"
+#include "game/battle/Player.h"
+#include "game/battle/Topic_Control.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/Value.h"
+#include "game/enemies/Enemy.h"
+#include "game/progression/Page_Battle.h"
+#include "game/save/StoredKeys.h"
+#include "game/scenes/_00_GameControl.h"
+#include "game/skills/HeroSkillValues.h"
+
+namespace jq {
+
+namespace {
+constexpr double kBattleLimit = 900.0;  // game seconds before a battle counts as stuck
+constexpr const char* kMenu = "BattleCanvas/Command/";
+// The bag filled before a boss that won is fought again, within so many battles.
+constexpr int kHoneyWanted = 15;
+constexpr int kDrinksWanted = 12;
+constexpr int kFarmLimit = 80;
+constexpr int kTurnLimit = 80;  // hero turns before the party retreats from a stalemate
+}  // namespace
+
+std::optional<std::string> Autoplay::check_policy(const std::string& name) {
+    if (name == "balanced" || name == "attack") return std::nullopt;
+    return "unknown policy \"" + name + "\" (balanced, attack)";
+}
+
+Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
+    : engine_(engine), opt_(std::move(options)), rng_(opt_.seed * 7919 + 13) {
+    if (!opt_.report.empty()) {
+        csv_.open(opt_.report);
+        if (!csv_) {
+            error_ = "cannot write the report " + opt_.report;
+            return;
+        }
+        csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left\n";
+    }
+}
+
+void Autoplay::fail(const std::string& why) {
+    if (error_.empty()) error_ = why;
+}
+
+bool Autoplay::shown(const std::string& path) const {
+    eng::Node* n = engine_.root().find(path);
+    return n && n->active_in_hierarchy();
+}
+
+bool Autoplay::press(const std::string& path) {
+    eng::Node* n = engine_.root().find(path);
+    if (!n) return false;
+    return engine_.click(*n);
+}
+
+int Autoplay::choose_stage() {
+    auto& store = engine_.store();
+    const int complete = std::clamp(store.get_int(keys::kComplete), 0, 15);
+    if (complete == 0) return 0;
+    // After a boss has beaten the party it prepares before the next try: first the stars
+    // still missing on the stages it beats (each star is a level; a boss that won there
+    // last time is left for later), then the bag.
+    // The first boss refills the bag best: one honey (for Queen) at least and three
+    // crystals (for drinks) each win, in short battles.
+    if (preparing_) {
+        for (int s = complete - 1; s >= 0; --s) {
+            const bool boss = _00_GameControl::BossLv(s);
+            if (game_->Star(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0))
+                return s;
+        }
+        const bool honey_low = keys::HeroUnlocked(store, 4) && store.get_int(keys::Item(3)) < kHoneyWanted;
+        if (farm_left_ > 0 && complete > 3 && (honey_low || store.get_int(keys::Item(10)) < kDrinksWanted)) {
+            --farm_left_;
+            return 3;
+        }
+        preparing_ = false;
+        return complete;
+    }
+    if (refused_ == 0 && grind_left_ == 0) return complete;
+    // Grind: the highest open stage that still lacks a star (its score counts the most),
+    // else the newest cleared one.
+    for (int s = complete - 1; s >= 0; --s) {
+        const int most = _00_GameControl::BossLv(s) ? 3 : 2;
+        if (game_->Star(s) < most) return s;
+    }
+    return complete - 1;
+}
+
+bool Autoplay::grant_hero_for(int stage) {
+    if (!opt_.stand_ins) return false;
+    const std::optional<Page_Battle::BossGate> gate = Page_Battle::Gate(stage);
+    if (!gate) return false;
+    auto& store = engine_.store();
+    int have = 0;
+    for (int n = 1; n < keys::kHeroCount; ++n) have += keys::HeroUnlocked(store, n) ? 1 : 0;
+    const int next = next_hero(0);
+    if (have > gate->heroes || next < 0) return false;
+    store.set_int(keys::UnlockChar(next), 1);
+    std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
+    if (battle_->m_Player) battle_->m_Player->Enter_Rest();
+    game_->Re_Character();
+    if (game_->page_Battle) {
+        game_->page_Battle->Complete();
+        game_->page_Battle->OpenDec(stage);
+    }
+    return true;
+}
+
+int Autoplay::next_hero(int state) const {
+    // Jieun comes last: she is never locked, and her passive is the last one granted.
+    for (int n : {1, 2, 3, 4, 5, 0}) {
+        if (n == 0 && state == 0) continue;
+        if (engine_.store().get_int(keys::UnlockChar(n)) == state) return n;
+    }
+    return -1;
+}
+
+void Autoplay::stock_up() {
+    if (!opt_.stand_ins) return;
+    // The shop's prices: chicken soup for 9,999 gold, fried chicken and beer for 50
+    // crystals; three soups and fifteen drinks are kept in the bag.
+    auto& store = engine_.store();
+    struct Buy {
+        int item;
+        const char* currency;
+        int price;
+        int keep;
+    };
+    for (const Buy& b : {Buy{9, keys::kGold, 9999, 3}, Buy{10, keys::kCrystal, 50, 15}}) {
+        const std::string key = keys::Item(b.item);
+        while (store.get_int(key) < b.keep && store.get_int(b.currency) >= b.price) {
+            game_->IncInt(b.currency, -b.price);
+            game_->IncInt(key, 1);
+            ++bought_[b.item == 9 ? 0 : 1];
+        }
+    }
+}
+
+void Autoplay::lobby() {
+    auto& store = engine_.store();
+    if (store.get_int(keys::kTeaching) != 999) {
+        if (!press("Teaching/Skip/Button")) fail("the tutorial cannot be skipped");
+        return;
+    }
+    if (static_cast<int>(records_.size()) >= opt_.battles ||
+        (opt_.until_cleared && store.get_int(keys::kComplete) >= 16)) {
+        done_ = true;
+        return;
+    }
+    stock_up();
+    Page_Battle* map = game_->page_Battle;
+    const int stage = choose_stage();
+    // The adventure tab, the stage's button, then the battle button of its panel.
+    press("Canvas/HomeBtn/Tabs/Tab_2");
+    if (!map || !map->TouchBar || !map->TouchBar->child(static_cast<size_t>(stage))) {
+        fail("the stage map has no button for stage " + std::to_string(stage));
+        return;
+    }
+    if (!engine_.click(*map->TouchBar->child(static_cast<size_t>(stage)))) {
+        fail("stage " + std::to_string(stage) + " cannot be chosen");
+        return;
+    }
+    eng::Button* go = map->BattleButton;
+    if (go && !go->interactable() && grant_hero_for(stage)) return;  // try again next frame
+    if (!go || !engine_.click(go->node())) {
+        // A boss requirement refuses the battle: grind an earlier stage instead.
+        ++refused_;
+        if (stage == 0 || refused_ > 3)
+            fail("no stage can be fought (stage " + std::to_string(stage) + " refused)");
+        return;
+    }
+    refused_ = std::max(0, refused_ - 1);
+    current_ = BattleRecord{};
+    current_.stage = stage;
+    before_score_ = store.get_int(keys::Pass(stage));
+    before_gold_ = store.get_int(keys::kGold);
+    before_crystals_ = store.get_int(keys::kCrystal);
+    started_at_ = engine_.clock().time();
+    was_hero_turn_ = false;
+    phase_ = Phase::Opening;
+}
+
+void Autoplay::hero_turn() {
+    Player* p = battle_->m_Player;
+    auto& store = engine_.store();
+    if (!was_hero_turn_) ++current_.turns;
+    was_hero_turn_ = true;
+    // A battle that drags on this long is a stalemate (a foe healing as fast as it is
+    // hurt): the party retreats, which counts as a loss.
+    if (current_.turns > kTurnLimit) {
+        if (press(std::string(kMenu) + "Main/Retreat")) {
+            current_.won = false;
+            current_.retreated = true;
+            if (battle_->m_Enemy) current_.foe_life = battle_->m_Enemy->HP();
+            phase_ = Phase::Returning;
+        }
+        return;
+    }
+    Plan chosen{p->NOWHERO(), 0};
+    if (opt_.policy == "balanced") {
+        for (int item : foods()) {
+            if (store.get_int(keys::Item(item)) <= 0) continue;
+            press(std::string(kMenu) + "Main/Items");
+            if (press(std::string(kMenu) + "Item/Shelf/List/Item" + std::to_string(item))) {
+                press("BattleCanvas/ItemDec/Card/Body/UseItem");  // when the description asks first
+                return;
+            }
+            press(std::string(kMenu) + "Item/Back");
+        }
+        chosen = plan();
+        const int want = chosen.hero;
+        if (want != p->NOWHERO()) {
+            press(std::string(kMenu) + "Main/Change");
+            if (press(std::string(kMenu) + "Character/Heroes/Hero" + std::to_string(want))) return;
+            press(std::string(kMenu) + "Character/Back");
+        }
+    }
+    press(std::string(kMenu) + "Main/Attack");
+    if (opt_.policy == "balanced") {
+        const int team = team_skill();
+        if (team >= 0 && press(std::string(kMenu) + "Skill/Team/Team" + std::to_string(team))) {
+            press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+            return;
+        }
+        if (chosen.skill > 0 &&
+            press(std::string(kMenu) + "Skill/Heroes/Skill" + std::to_string(chosen.skill))) {
+            press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+            return;
+        }
+    }
+    if (press(std::string(kMenu) + "Skill/Heroes/NormalAttack"))
+        press("BattleCanvas/ItemDec/Card/Body/UseSkill");
+}
+
+std::vector<int> Autoplay::foods() const {
+    const Player* p = battle_->m_Player;
+    auto& store = engine_.store();
+    // Cleansing food for a silenced, injured or badly poisoned party, then healing food
+    // under 35 % life. With Queen and honey in the bag the honey is kept for her skill,
+    // which cleanses everything and heals. Supplies (drinks, barbeque, soup) go to a hard
+    // boss only.
+    std::vector<int> foods;
+    const bool boss = hard_fight();
+    const bool queen = keys::HeroUnlocked(store, 4);
+    const bool honey = queen && store.get_int(keys::Item(3)) > 0;
+    const bool silenced = p->Buff->Silence() > 0;
+    const bool low = p->HP() * 100 < p->MAXHP * 45;
+    if (silenced) foods.push_back(4);
+    if (silenced && !honey && boss) foods.push_back(9);
+    // Mana drink when the mana can be spent: on skills, or on Queen's honey (which needs a
+    // full bar to bring her in) through a silence or low life.
+    if (boss && ((p->MP() <= 1 && !silenced) || (honey && p->MP() < 5 && (silenced || low))))
+        foods.push_back(10);
+    if (p->Buff->Injured() > 0 && !queen) foods.push_back(3);
+    if (p->Buff->Posion() > 1) foods.push_back(2);
+    if (p->HP() * 100 < p->MAXHP * 35) {
+        if (boss) foods.push_back(9);
+        foods.insert(foods.end(), {8, 7, 6});
+    }
+    // Barbeque before each blow: a quarter more damage this turn.
+    if (boss && p->Buff->AtkUp() <= 0) foods.push_back(5);
+    return foods;
+}
+
+int Autoplay::team_skill() const {
+    // One team skill a battle, so it waits for its moment: the smash when it finishes the
+    // foe or late in a battle going well, the healing when the party is low and the
+    // battle's right answers make it worth it, the unleashing on a boss when no healing
+    // is offered.
+    const Player* p = battle_->m_Player;
+    const Scoreboard& score = battle_->Topic->Score;
+    const Character* foe = battle_->m_Enemy;
+    const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
+    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.Correct_Score) * 0.01f *
+                                                 static_cast<float>(foe ? foe->MAXHP : 0)));
+    const int heal = (score.Correct_Score / 2) * 100;
+    const std::array<bool, 3> wanted = {
+        boss && score.Correct_Score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
+        p->HP() * 100 < p->MAXHP * 40 && (heal * 3 >= p->MAXHP || p->HP() * 5 < p->MAXHP),
+        foe && (smash >= foe->HP() || (score.Correct_Score >= 25 && p->HP() * 2 >= p->MAXHP))};
+    for (int t = 2; t >= 0; --t) {
+        if (wanted[static_cast<size_t>(t)] &&
+            shown(std::string(kMenu) + "Skill/Team/Team" + std::to_string(t)))
+            return t;
+    }
+    return -1;
+}
+
+bool Autoplay::hard_fight() const {
+    if (!battle_->m_Enemy || !battle_->m_Enemy->isBoss) return false;
+    const int stage = std::clamp(current_.stage, 0, 15);
+    return stage >= engine_.store().get_int(keys::kComplete) || losses_at_[static_cast<size_t>(stage)] > 0;
+}
+
+Autoplay::Plan Autoplay::plan() const {
+    const Player* p = battle_->m_Player;
+    const Character* foe = battle_->m_Enemy;
+    auto& store = engine_.store();
+    const int level = store.get_int(keys::kLv);
+    const int leader = std::clamp(store.get_int(keys::kLeader), 0, 5);
+    const int now = p->NOWHERO();
+    const int correct = battle_->Topic->Score.Correct_Score;
+    const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
+    auto unlocked = [&](int h) { return keys::HeroUnlocked(store, h); };
+    auto passive = [&](int h) { return store.get_int(keys::UnlockChar(h)) == 2; };
+    // Mana left once hero h is in front (a change costs 1, none to the leader).
+    auto mana_with = [&](int h) { return p->MP() - (h == now || h == leader ? 0 : 1); };
+    // Silenced: Queen's honey cleanses and heals whatever the silence, with 4 mana left.
+    const bool honey = hard_fight() && unlocked(4) && store.get_int(keys::Item(3)) > 0 && mana_with(4) > 3;
+    if (p->Buff->Silence() > 0 && honey) return {4, 3};
+    // Low on life: the honey's four heals too.
+    if (p->HP() * 100 < p->MAXHP * 45 && honey) return {4, 3};
+    // Otherwise the most damage this turn: each unlocked hero's normal attack and the skills
+    // its mana (after the change) pays for, valued by their rules with the quiz answered and
+    // criticals at their average; poison is worth the foe's rounds of it, except on a boss
+    // (one of them turns poison into healing).
+    const float tick = foe && !boss ? std::ceil(static_cast<float>(foe->ATK) * 0.4f) : 0.0f;
+    const float foe_share =
+        foe && foe->MAXHP > 0 ? static_cast<float>(foe->HP()) / static_cast<float>(foe->MAXHP) : 1;
+    Plan best{now, 0};
+    float best_value = -1.0f;
+    for (int h = 0; h < 6; ++h) {
+        if (!unlocked(h)) continue;
+        if (h != now && h != leader && p->MP() < 1) continue;
+        const BattleValues v = game_->Value->battle_values(h, level);
+        const float atk = static_cast<float>(v.ATK);
+        auto crit = [&](int bonus) {
+            return 1.0f + 0.005f * static_cast<float>(std::min(100, v.CRI + bonus));
+        };
+        std::array<float, 4> value{};
+        value[0] =
+            atk * crit(0) * (h == 4 && passive(4) ? 1.25f : 1.0f) + (h == 2 && passive(2) ? tick : 0.0f);
+        if (p->Buff->Silence() <= 0) {
+            switch (h) {
+                case 0:
+                    value = {value[0], 1.8f * atk * crit(15), 1.9f * atk * crit(0), 2.0f * atk * crit(0)};
+                    break;
+                case 1: {
+                    // The swing pays a fifth of the party's life: only worth it when that
+                    // doubles it.
+                    const bool doubled = hero_skill::JaeyeolLifeAfterCost(p->HP()) <= p->REDHP();
+                    value[1] = doubled ? 3.0f * atk * crit(0) : 0.0f;
+                    break;
+                }
+                case 2:
+                    value[2] = 0.7f * atk * crit(0) + 5.0f * tick;
+                    break;
+                case 3: {
+                    const float share =
+                        hero_skill::NoraSpeedShare(v.SPD, p->Buff->SpdUp() > 0) +
+                        hero_skill::NoraSpeedShare(foe ? foe->SPD : 0, foe && foe->Buff->SpdUp() > 0);
+                    value[1] = 1.5f * atk * crit(0);
+                    value[2] = 3.0f * share * atk * crit(0);
+                    break;
+                }
+                case 4:
+                    value[1] = 1.5f * atk * crit(0);
+                    value[2] = 5.0f * hero_skill::QueenStingFactor(battle_->Enemy_Action) * atk * crit(0);
+                    break;
+                case 5:
+                    value[1] = 3.0f * (foe_share * 0.7f + 0.3f) * atk * crit(0);
+                    value[2] = 5.0f * hero_skill::TamamoBlizzardFactor(correct) * atk * crit(0);
+                    value[3] = boss || !foe ? 0.0f
+                                            : (static_cast<float>(correct) * 0.5f + 9.0f) * 0.01f *
+                                                  static_cast<float>(foe->HP());
+                    break;
+                default:
+                    break;
+            }
+        }
+        for (int s = 0; s <= 3; ++s) {
+            if (s > 0 && game_->Value->mana_cost(h, s) > mana_with(h)) continue;
+            // A change is worth making only for a clearly better blow.
+            const float worth = value[static_cast<size_t>(s)] * (h == now ? 1.1f : 1.0f);
+            if (worth > best_value) {
+                best_value = worth;
+                best = {h, s};
+            }
+        }
+    }
+    return best;
+}
+
+void Autoplay::answer() {
+    Scoreboard& score = battle_->Topic->Score;
+    const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
+    const int slot =
+        right ? score.Correct_Answer : (score.Correct_Answer + 1) % std::max(2, score.Few_Options);
+    press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
+}
+
+void Autoplay::fight() {
+    if (!battle_->m_Enemy && phase_ == Phase::Opening) {
+        if (!battle_->InBattle()) {
+            fail("the battle on stage " + std::to_string(current_.stage) + " did not start");
+        }
+        return;
+    }
+    if (phase_ == Phase::Opening && battle_->m_Enemy) {
+        current_.enemy = battle_->m_Enemy->LogName;
+        current_.level = battle_->m_Enemy->Lv;
+        phase_ = Phase::Fighting;
+    }
+    if (engine_.clock().time() - started_at_ > kBattleLimit) {
+        const Character* foe = battle_->m_Enemy;
+        fail("the battle on stage " + std::to_string(current_.stage) + " did not end within " +
+             std::to_string(static_cast<int>(kBattleLimit)) + " s (turn " + std::to_string(current_.turns) +
+             ", party life " + std::to_string(battle_->m_Player ? battle_->m_Player->HP() : 0) +
+             ", foe life " + std::to_string(foe ? foe->HP() : 0) + ")");
+        return;
+    }
+    if (shown("BattleCanvas/Victory")) {
+        // The crystal offer: the reward window that pays it is not in the game yet, so the
+        // bot stands in for it and adds its 25 crystals (counted in the summary).
+        if (opt_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
+            press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
+            game_->IncInt(keys::kCrystal, 25);
+            ++offers_taken_;
+            engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
+            return;
+        }
+        if (press("BattleCanvas/Victory/Card/Body/GoHome/Home")) {
+            current_.won = true;
+            phase_ = Phase::Returning;
+        }
+        return;
+    }
+    if (shown("BattleCanvas/Defeat")) {
+        if (press("BattleCanvas/Defeat/Card/Body/Home")) {
+            current_.won = false;
+            if (battle_->m_Enemy) current_.foe_life = battle_->m_Enemy->HP();
+            phase_ = Phase::Returning;
+        }
+        return;
+    }
+    if (shown("BattleCanvas/Quiz/Wrong")) {
+        press("BattleCanvas/Quiz/Wrong/Next");
+        return;
+    }
+    if (shown("BattleCanvas/Quiz") && battle_->Topic->Score.canReply) {
+        answer();
+        return;
+    }
+    if (shown(std::string(kMenu) + "Main")) {
+        hero_turn();
+    } else {
+        was_hero_turn_ = false;
+    }
+}
+
+void Autoplay::finish_battle() {
+    auto& store = engine_.store();
+    current_.seconds = engine_.clock().time() - started_at_;
+    current_.score = store.get_int(keys::Pass(current_.stage)) - before_score_;
+    current_.gold = store.get_int(keys::kGold) - before_gold_;
+    current_.crystals = store.get_int(keys::kCrystal) - before_crystals_;
+    current_.stars = game_->Star(current_.stage);
+    records_.push_back(current_);
+    int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
+    losses = current_.won ? 0 : losses + 1;
+    if (opt_.stand_ins && losses >= 5) {
+        // The next locked hero, else the next passive, in roster order.
+        auto& st = engine_.store();
+        const bool passive = next_hero(0) < 0;
+        const int n = next_hero(passive ? 1 : 0);
+        if (n >= 0) {
+            st.set_int(keys::UnlockChar(n), passive ? 2 : 1);
+            std::printf("autoplay: granted hero %d%s after %d losses on stage %d\n", n,
+                        passive ? "'s passive" : "", losses, current_.stage);
+            game_->Re_Character();
+        }
+        losses = 0;
+    }
+    const bool newest = current_.stage == std::clamp(engine_.store().get_int(keys::kComplete), 0, 15);
+    if (!current_.won && newest && _00_GameControl::BossLv(current_.stage)) {
+        preparing_ = true;
+        farm_left_ = kFarmLimit;
+    } else if (grind_left_ > 0) {
+        --grind_left_;
+    } else if (!current_.won && ++losses_in_a_row_ >= 2) {
+        losses_in_a_row_ = 0;
+        grind_left_ = 3;
+    } else if (current_.won) {
+        losses_in_a_row_ = 0;
+    }
+    const BattleRecord& r = current_;
+    if (opt_.print) {
+        std::printf(
+            "battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars "
+            "%d%s\n",
+            records_.size(), r.stage, r.enemy.c_str(), r.level, r.won ? "won" : "lost", r.turns, r.seconds,
+            r.score, r.gold, r.crystals, r.stars,
+            r.won ? ""
+                  : (", foe life left " + std::to_string(r.foe_life) + (r.retreated ? ", retreated" : ""))
+                        .c_str());
+        std::fflush(stdout);
+    }
+    if (csv_) {
+        csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
+             << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << ','
+             << r.foe_life << '\n';
+    }
+    check_invariants();
+    phase_ = Phase::Lobby;
+}
+
+void Autoplay::check_invariants() {
+    auto& store = engine_.store();
+    for (const auto& [key, value] : store.entries()) {
+        const bool count = key.rfind("Item_", 0) == 0 || key.rfind("Pass_", 0) == 0 || key == keys::kLv ||
+                           key == keys::kComplete || key == keys::kChallenge;
+        if (count && value < 0) fail("stored \"" + key + "\" went negative: " + std::to_string(value));
+    }
+    const int complete = store.get_int(keys::kComplete);
+    if (complete < 0 || complete > 16) fail("\"Complete\" out of range: " + std::to_string(complete));
+    const int leader = store.get_int(keys::kLeader);
+    if (leader < 0 || leader > 5) fail("\"Leader\" out of range: " + std::to_string(leader));
+    if (Player* p = battle_->m_Player; p && (p->HP() < 0 || p->HP() > p->MAXHP)) {
+        fail("party life outside 0..max: " + std::to_string(p->HP()));
+    }
+    if (!engine_.resources().missing().empty())
+        fail("missing resource: " + engine_.resources().missing().front());
+}
+
+void Autoplay::tick() {
+    if (finished()) return;
+    if (!game_) {
+        eng::Node* gc = engine_.root().find("GameControl");
+        if (!gc) return;  // still on the title
+        game_ = gc->get<_00_GameControl>();
+        battle_ = game_ ? game_->Battle : nullptr;
+        if (!battle_) return;
+        frames_waiting_ = 30;  // let the lobby start
+    }
+    if (frames_waiting_ > 0) {
+        --frames_waiting_;
+        return;
+    }
+    switch (phase_) {
+        case Phase::Lobby:
+            lobby();
+            break;
+        case Phase::Opening:
+        case Phase::Fighting:
+            fight();
+            break;
+        case Phase::Returning:
+            if (!battle_->InBattle()) finish_battle();
+            break;
+    }
+}
+
+std::string Autoplay::summary() const {
+    int won = 0;
+    double seconds = 0;
+    for (const auto& r : records_) {
+        won += r.won ? 1 : 0;
+        seconds += r.seconds;
+    }
+    std::ostringstream out;
+    out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
+        << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
+        << engine_.store().get_int(keys::kComplete) << ", level " << engine_.store().get_int(keys::kLv);
+    if (opt_.stand_ins) {
+        out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
+            << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";
+    }
+    return out.str();
+}
+
+}  // namespace jq

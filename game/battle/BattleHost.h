@@ -1,0 +1,73 @@
+#pragma once
+// What the battle needs from the scene that hosts it: the shared controllers below the
+// battle (sound, texts, map, floating text, effects, hero values, Hangul tables, the
+// tutorial, the battle camera) and the few things of the main screen around it (the
+// progress counters, the read-outs, the pages, the stage map, the hero page). The root
+// controller of the main scene implements it; the battle never sees the pages.
+#include <cstdint>
+#include <string>
+
+namespace eng {
+class Animator;
+}
+
+namespace jq {
+
+class _02_MusicControl;
+class _03_Language;
+class _04_MapControl;
+class _05_BattleControl;
+class _06_DamageTextControl;
+class Value;
+class Korean;
+class Teaching;
+
+class BattleHost {
+public:
+    // Taken from the root controller's children at wake-up.
+    _02_MusicControl* Music = nullptr;
+    _03_Language* Lang = nullptr;
+    _04_MapControl* Map = nullptr;
+    _05_BattleControl* Battle = nullptr;
+    _06_DamageTextControl* Damage = nullptr;
+    jq::Value* Value = nullptr;
+    jq::Korean* Korean = nullptr;
+    // Set by the scene.
+    jq::Teaching* Teaching = nullptr;
+    // The battle camera's animator (state "Zoomin").
+    eng::Animator* mainCamera = nullptr;
+
+    // Adds `add` to a stored counter, logs the sum and reports gold and crystal gains
+    // to the daily missions (a decrease reports 0). No bound is applied: callers check
+    // a count before spending it.
+    virtual void IncInt(const std::string& key, int add) = 0;
+    // Refreshes the level read-out (the stars of the cleared stages).
+    virtual void Re_Lv() = 0;
+    // Refreshes the gold and crystal read-outs.
+    virtual void Re_Gold() = 0;
+    // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
+    virtual int Star(int x) = 0;
+    // Progress of the daily missions, the achievements and the quiz challenge.
+    virtual void report_mission(int id, int amount) = 0;
+    virtual void report_achievement(int id, int amount) = 0;
+    virtual void report_challenge(int correct) = 0;
+    // Hides the main screen's interface for a battle, or shows it again.
+    virtual void show_main_screen(bool shown) = 0;
+    // The stage map after a won battle: opens what the win unlocked.
+    virtual void stage_won() = 0;
+    // The hero page follows the hero in front; the item popup closes.
+    virtual void follow_hero(int hero) = 0;
+    virtual void close_item_popup() = 0;
+    // The syllable sheet of a question's two letters.
+    virtual void open_letter_sheet(int a, int b) = 0;
+
+    // True for the boss stages 3, 6, 8, 11, 13 and 15.
+    static bool BossLv(int x);
+    // A whole number with thousands separators: 12500 -> "12,500".
+    static std::string N0(int64_t value);
+
+protected:
+    ~BattleHost() = default;
+};
+
+}  // namespace jq

@@ -1,0 +1,263 @@
+#include "game/battle/Topic_Control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/tween.h"
+#include "game/battle/BattleHost.h"
+#include "game/battle/Player.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/combat/Buff_Group.h"
+#include "game/combat/UIShake.h"
+#include "game/combat/_06_DamageTextControl.h"
+#include "game/combat/_07_EffectsControl.h"
+#include "game/hangul/Korean.h"
+#include "game/presentation/_02_MusicControl.h"
+
+namespace jq {
+
+void Topic_Control::awake() {
+    draw_ = std::make_unique<Topic_Draw>(Score, engine().random(), engine().store(), &engine().log());
+}
+
+void Topic_Control::on_enable() {
+    // All three voices can be replayed whenever the panel shows.
+    if (!VoiceGroup) return;
+    for (size_t i : {size_t{1}, size_t{2}}) {
+        if (eng::Node* c = VoiceGroup->child(i)) {
+            if (auto* b = c->get<eng::Button>()) b->set_interactable(true);
+        }
+    }
+}
+
+void Topic_Control::isReset(int Level_Number) {
+    Score.Level = Level_Number;
+    Score.canReply = false;
+    Score.Round_Correct = Score.Correct_Score = Score.Wrong_Score = Score.Use_Props = Score.Unleashed = 0;
+    if (CorrectFX) CorrectFX->set_active(false);
+    Score.Few_Options = few_options_for(Level_Number, engine().store().get_int("Leader"));
+    const auto& row = ButtonPos[Score.Few_Options == 3 ? 1 : 0];
+    for (size_t i = 0; i < OptionsBtn.size(); ++i) {
+        if (!OptionsBtn[i]) continue;
+        eng::Node& b = OptionsBtn[i]->node();
+        engine().tweens().to(b, eng::Tweens::Target::Position,
+                             {b.position().x, static_cast<float>(row[i]) * PositionScale}, 0.1);
+    }
+}
+
+void Topic_Control::isAttack(int SkillType) {
+    engine().log().line("攻擊類型=" + std::to_string(SkillType));
+    Score.TellMeAattackType(SkillType, std::clamp(engine().store().get_int("Questions"), 0, 2),
+                            engine().random(), &engine().log());
+    node().set_active(true);
+    start_sequence(Bounce_Atk_Wait(0));
+    GoQuiz();
+}
+
+void Topic_Control::GoQuiz() {
+    if (auto* a = node().get<eng::Animator>()) a->play("Quiz");
+    Score.Now_Quantity += 1;
+    engine().log().line("第 " + std::to_string(Score.Now_Quantity) + " 題");
+    for (auto* b : OptionsBtn) {
+        if (b) b->set_interactable(true);
+    }
+    if (Score.Now_Quantity > Score.Total_Quantity) {
+        engine().log().line("測驗結束!開始攻擊");
+        if (Game && Game->Battle && Game->Battle->m_Player)
+            Game->Battle->m_Player->isAttack(Score.Skill, Score.nowDamage());
+        node().set_active(false);
+        return;
+    }
+    draw_->LotteryByType();
+    QuizType();
+}
+
+void Topic_Control::QuizType() {
+    switch (Score.QuizTypeA) {
+        case kQuizFindVowel:
+            Quiz_FindVowel();
+            return;
+        case kQuizFindConsonant:
+            Quiz_FindConsonant();
+            return;
+        default:
+            break;
+    }
+    switch (Score.QuizTypeB) {
+        case 1:
+            Quiz_RomaA();
+            break;
+        case 2:
+            Quiz_RomaB();
+            break;
+        default:
+            Quiz_Hearing();
+            break;
+    }
+}
+
+std::string Topic_Control::Label(int slot) const {
+    if (slot < 0 || slot > 2 || !OptionsBtn[static_cast<size_t>(slot)]) return {};
+    eng::Node* c = OptionsBtn[static_cast<size_t>(slot)]->node().child(0);
+    const eng::Text* t = c ? c->get<eng::Text>() : nullptr;
+    return t ? t->shown_text() : std::string{};
+}
+
+void Topic_Control::SetLabel(int slot, const std::string& text) {
+    if (slot < 0 || slot > 2 || !OptionsBtn[static_cast<size_t>(slot)]) return;
+    if (eng::Node* c = OptionsBtn[static_cast<size_t>(slot)]->node().child(0)) {
+        if (auto* t = c->get<eng::Text>()) t->set_text(text);
+    }
+}
+
+void Topic_Control::Present(const std::string& question, bool hearing, const std::string& right,
+                            const std::string& wrong1, const std::string& wrong2) {
+    std::vector<int> free;
+    for (int i = 0; i < Score.Few_Options; ++i) free.push_back(i);
+    if (TopicText) TopicText->set_text(question);
+    if (hearing) PlayTopic(std::clamp(engine().store().get_int("CV"), 0, 2));
+    SetLabel(Score.Correct_Answer, right);
+    std::erase(free, Score.Correct_Answer);
+    const int k = engine().random().range(0, static_cast<int>(free.size()));
+    if (!free.empty()) {
+        SetLabel(free[static_cast<size_t>(k)], wrong1);
+        free.erase(free.begin() + k);
+    }
+    if (Score.Few_Options > 2 && !free.empty()) SetLabel(free.front(), wrong2);
+    if (VoiceGroup) VoiceGroup->set_active(hearing);
+    Score.canReply = true;
+}
+
+namespace {
+std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" + s + "</color></size>"; }
+}  // namespace
+
+void Topic_Control::Quiz_Hearing() {
+    const Korean& K = *Game->Korean;
+    Present("選出語音播放的韓文字？", true, K.Korean_Forty[Score.Topic_A][Score.Topic_B],
+            K.Korean_Forty[Score.Wrong1_A][Score.Wrong1_B], K.Korean_Forty[Score.Wrong2_A][Score.Wrong2_B]);
+}
+
+void Topic_Control::Quiz_RomaA() {
+    const Korean& K = *Game->Korean;
+    Present("選出「 " + highlight(K.Korean_Forty[Score.Topic_A][Score.Topic_B]) + " 」的羅馬拼音？", false,
+            K.Roma[Score.Topic_A][Score.Topic_B], K.Roma[Score.Wrong1_A][Score.Wrong1_B],
+            K.Roma[Score.Wrong2_A][Score.Wrong2_B]);
+}
+
+void Topic_Control::Quiz_RomaB() {
+    const Korean& K = *Game->Korean;
+    Present("選出羅馬音「 " + highlight(K.Roma[Score.Topic_A][Score.Topic_B]) + " 」的對應字？", false,
+            K.Korean_Forty[Score.Topic_A][Score.Topic_B], K.Korean_Forty[Score.Wrong1_A][Score.Wrong1_B],
+            K.Korean_Forty[Score.Wrong2_A][Score.Wrong2_B]);
+}
+
+void Topic_Control::Quiz_FindVowel() {
+    const Korean& K = *Game->Korean;
+    Present("語音播放的字，\n是子音「 " + highlight(K.Consonant[Score.Topic_B]) + " 」與哪個母音組成？", true,
+            K.Vowel[Score.Topic_A], K.Vowel[Score.Wrong1_A], K.Vowel[Score.Wrong2_A]);
+}
+
+void Topic_Control::Quiz_FindConsonant() {
+    const Korean& K = *Game->Korean;
+    Present("語音播放的字，\n是母音「 " + highlight(K.Vowel[Score.Topic_A]) + " 」與哪個子音組成？", true,
+            K.Consonant[Score.Topic_B], K.Consonant[Score.Wrong1_B], K.Consonant[Score.Wrong2_B]);
+}
+
+void Topic_Control::PlayTopic(int x) {
+    if (Game && Game->Music && Game->Korean)
+        Game->Music->VoicePlay(x, Game->Korean->Roma[Score.Topic_A][Score.Topic_B]);
+}
+
+void Topic_Control::ChooseThis(int ans) {
+    const int t = engine().store().get_int("Teaching");
+    if (!Score.canReply) return;
+    Player* hero = Game && Game->Battle ? Game->Battle->m_Player : nullptr;
+    if (ans == Score.Correct_Answer) {
+        engine().log().line("正確答案!!");
+        if (Game && Game->Music) Game->Music->SEPlay("OOO");
+        Score.Round_Correct += 1;
+        Score.Correct_Score += 1;
+        if (Game) Game->report_mission(6, 1);
+        if (hero && hero->Buff) hero->Buff->NineTails(hero->Buff->NineTails() + 1);
+        if (CorrectFX && OptionsBtn[static_cast<size_t>(ans)]) {
+            CorrectFX->set_position(OptionsBtn[static_cast<size_t>(ans)]->node().position());
+            CorrectFX->set_active(true);
+        }
+        const auto& row = Score.Magnification[static_cast<size_t>(Row())];
+        const int idx = std::clamp(Score.Round_Correct - 1, 0, static_cast<int>(row.size()) - 1);
+        start_sequence(Bounce_Atk_Wait(row[static_cast<size_t>(idx)]));
+        start_sequence(ChooseThis_Wait(true));
+        return;
+    }
+    if (t < 999) return;  // during the tutorial a wrong button does nothing
+    engine().log().line("錯誤答案!!");
+    if (Game && Game->Music) Game->Music->SEPlay("XXX");
+    Score.Wrong_Score += 1;
+    for (int i = 0; i < 3; ++i) {
+        if (OptionsBtn[static_cast<size_t>(i)])
+            OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
+    }
+    if (engine().store().get_int("Leader") == 1 && hero && hero->Buff) {
+        hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
+        if (Game->Battle->FX)
+            _07_EffectsControl::PlayAt(Game->Battle->FX->ItemPower_FX, hero->local_position());
+        const eng::Vec2 p = hero->local_position();
+        if (Game->Damage) Game->Damage->BuffReUse({p.x, p.y + 0.8f}, true, "攻擊上升");
+    }
+    if (Game && Game->Battle && Game->Battle->Shake) Game->Battle->Shake->HitShake_Cri();
+    NextTopic = false;
+    if (WrongObj) WrongObj->set_active(true);
+    start_sequence(ChooseThis_Wait(false));
+}
+
+eng::Task Topic_Control::ChooseThis_Wait(bool Correct) {
+    Score.canReply = false;
+    if (Correct) {
+        co_await eng::wait(2.0);
+    } else {
+        co_await eng::until([this] { return NextTopic; });
+    }
+    if (CorrectFX) CorrectFX->set_active(false);
+    if (WrongObj) WrongObj->set_active(false);
+    GoQuiz();
+}
+
+void Topic_Control::nextTopic() {
+    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    NextTopic = true;
+}
+
+void Topic_Control::KoreanDec() {
+    if (Game) Game->open_letter_sheet(Score.Topic_A, Score.Topic_B);
+}
+
+eng::Task Topic_Control::Bounce_Atk_Wait(int oldScore) {
+    if (Game && Game->Music) Game->Music->SEPlay("Score2");
+    float t = 0.0f;
+    const int row = Row();
+    auto target = [&] {
+        const auto& r = Score.Magnification[static_cast<size_t>(row)];
+        return r[static_cast<size_t>(std::clamp(Score.Round_Correct, 0, static_cast<int>(r.size()) - 1))];
+    };
+    auto show = [&](int pct) {
+        if (BounceText)
+            BounceText->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) +
+                                 "%</color></size> 傷害");
+    };
+    for (int n = 0; n < 15; ++n) {
+        t += static_cast<float>(engine().clock().delta_time()) * 4.0f;
+        co_await eng::wait(0.03);
+        const float k = std::clamp(t, 0.0f, 1.0f);
+        const float v =
+            static_cast<float>(oldScore) + (static_cast<float>(target()) - static_cast<float>(oldScore)) * k;
+        show(static_cast<int>(std::ceil(v)));
+    }
+    show(target());
+}
+
+}  // namespace jq

@@ -1,0 +1,63 @@
+#pragma once
+// What the combatants, the hero skills and the enemies use of the battle around them:
+// the two sides, the action gauges and their markers, the quiz record, the shared
+// view effects and the services of the scene (sound, texts, floating text, effects,
+// hero values, the progress counters). The battle controller implements it.
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+namespace jq {
+
+class Character;
+class Scoreboard;
+class UIShake;
+class Value;
+class _02_MusicControl;
+class _03_Language;
+class _06_DamageTextControl;
+class _07_EffectsControl;
+
+class BattleContext {
+public:
+    // The hero party and the current enemy (nullptr outside a battle).
+    virtual Character* party() const = 0;
+    virtual Character* foe() const = 0;
+    // The action gauges (0..300) and the markers that show them on the action bar.
+    virtual float& party_gauge() = 0;
+    virtual float& foe_gauge() = 0;
+    virtual eng::Node* party_marker() const = 0;
+    virtual eng::Node* foe_marker() const = 0;
+    // Takes the speeds of both sides again (after an action or a speed change).
+    virtual void recompute_speeds() = 0;
+    // Called when a combatant's life reaches 0.
+    virtual void combatant_down() = 0;
+    // Darkens the map behind a skill (or brightens it back).
+    virtual void set_skill_dim(bool on) = 0;
+    // Shows or hides the danger overlay of the party's low life.
+    virtual void show_danger(bool on) = 0;
+    // This battle's quiz record.
+    virtual Scoreboard& score() = 0;
+    // Gold a hero took during the battle, paid with the other rewards on a win.
+    virtual void add_extra_coins(int gold) = 0;
+
+    virtual UIShake* shake() const = 0;
+    virtual _07_EffectsControl* effects() const = 0;
+    virtual _06_DamageTextControl* floating_text() const = 0;
+    virtual _02_MusicControl* sound() const = 0;
+    virtual _03_Language* texts() const = 0;
+    virtual Value* hero_values() const = 0;
+
+    // Progress of the daily missions and the achievements, by their numbers.
+    virtual void report_mission(int id, int amount) = 0;
+    virtual void report_achievement(int id, int amount) = 0;
+    // Adds to a stored counter (logged; gold and crystal gains count for the missions).
+    virtual void add_to_count(const std::string& key, int add) = 0;
+
+protected:
+    ~BattleContext() = default;
+};
+
+}  // namespace jq

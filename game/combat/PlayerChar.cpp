@@ -1,0 +1,34 @@
+#include "game/combat/PlayerChar.h"
+
+#include "engine/core/widgets.h"
+
+namespace jq {
+
+void PlayerChar::awake() {
+    if (eng::Node* c = node().child(0)) anim = c->get<eng::Animator>();
+    AnimPlay("Rest");
+}
+
+void PlayerChar::AnimPlay(const std::string& state) {
+    if (anim) anim->play(state);
+}
+
+void PlayerChar::Pose(bool resting) {
+    eng::Node* model = node().child(0);
+    if (!model) return;
+    if (auto* img = model->get<eng::Image>()) img->set_sprite(resting ? RestSprite : FightSprite);
+    // The sitting figure is square, the standing one 4:5; both stand on the same ground.
+    const eng::Vec2 size =
+        resting ? eng::Vec2{kFigureWidth, kFigureWidth} : eng::Vec2{kFigureWidth, kFigureHeight};
+    model->set_size(size);
+    model->set_position({0.0f, size.y * 0.5f - 0.8f});
+    // A decoration drawn over the figure (Jaeyeol's hat) follows the pose.
+    if (eng::Node* hat = model->find("Hat")) {
+        hat->set_size(size);
+        if (auto* img = hat->get<eng::Image>()) {
+            img->set_sprite(resting ? "Character/Battle/Jaeyeol_Rest" : "Character/Battle/Jaeyeol");
+        }
+    }
+}
+
+}  // namespace jq

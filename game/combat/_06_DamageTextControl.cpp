@@ -1,0 +1,122 @@
+#include "game/combat/_06_DamageTextControl.h"
+
+#include "engine/core/engine.h"
+
+namespace jq {
+
+namespace {
+
+// Per kind: pre-created copies, colour, size, and whether it rises (numbers) or
+// swells in place (status texts).
+struct Kind {
+    int precreated;
+    uint32_t color;
+    int size;
+};
+constexpr std::array<Kind, _06_DamageTextControl::kKinds> kKindLook = {{
+    {3, 0x6CF07A, 46},  // heal
+    {2, 0x6EC6FF, 40},  // mana
+    {3, 0xB57BFF, 42},  // poison
+    {5, 0xFFFFFF, 48},  // plain hit
+    {3, 0xFFD14A, 58},  // critical hit
+    {2, 0xFFE27A, 38},  // gain
+    {2, 0xFF8A8A, 38},  // affliction
+}};
+constexpr float kTextScale = 0.01f;  // world units per text unit
+
+}  // namespace
+
+void DamageTextRecovery::on_enable() {
+    _timer = engine().clock().time();
+    start_ = node().position();
+}
+
+eng::Text* DamageTextRecovery::text() {
+    if (!DamageText && node().child(0)) DamageText = node().child(0)->get<eng::Text>();
+    return DamageText;
+}
+
+void DamageTextRecovery::setDamage(const std::string& Affix, int Value) {
+    if (auto* t = text()) t->set_text(Affix + std::to_string(Value));
+}
+
+void DamageTextRecovery::setBuff(const std::string& Value) {
+    if (auto* t = text()) t->set_text(Value);
+}
+
+void DamageTextRecovery::update() {
+    const double age = engine().clock().time() - _timer;
+    // Rises over its lifetime and fades during the last half second.
+    const float k = static_cast<float>(age / kLifetime);
+    node().set_position({start_.x, start_.y + 0.6f * std::min(k, 1.0f)});
+    if (auto* g = node().get<eng::Group>())
+        g->set_alpha(std::clamp(static_cast<float>((kLifetime - age) / 0.5), 0.0f, 1.0f));
+    if (age <= kLifetime) return;
+    if (!DTC) {
+        if (eng::Node* n = engine().root().find_deep("_06_DamageTextControl"))
+            DTC = n->get<_06_DamageTextControl>();
+        return;  // recovers on a later frame
+    }
+    DTC->Recovery(*this, Type);
+}
+
+void _06_DamageTextControl::awake() {
+    for (int type = 0; type < kKinds; ++type) {
+        for (int i = 0; i < kKindLook[static_cast<size_t>(type)].precreated; ++i) {
+            DamageTextRecovery* d = make(type);
+            d->node().set_active(false);
+            pools_[static_cast<size_t>(type)].push_back(d);
+        }
+    }
+}
+
+DamageTextRecovery* _06_DamageTextControl::make(int type) {
+    const Kind& k = kKindLook[static_cast<size_t>(type)];
+    eng::Node& n = node().add_child("Text" + std::to_string(type));
+    n.set_scale(kTextScale);
+    n.set_active(false);
+    n.add<eng::Group>();
+    auto& label = n.add_child("Label");
+    auto& t = label.add<eng::Text>("", k.size, eng::Color::rgb(k.color));
+    t.set_rich(true);
+    t.set_tag_scale(1.5f);  // the kind's label ("MANA", "CRITICAL") stays small but readable
+    auto& d = n.add<DamageTextRecovery>();
+    d.DTC = this;
+    d.Type = type;
+    d.DamageText = &t;
+    ++created_[static_cast<size_t>(type)];
+    return &d;
+}
+
+DamageTextRecovery* _06_DamageTextControl::take(int type) {
+    auto& pool = pools_[static_cast<size_t>(type)];
+    if (pool.empty()) return make(type);  // joins the pool when its time is up
+    DamageTextRecovery* d = pool.front();
+    pool.pop_front();
+    return d;
+}
+
+void _06_DamageTextControl::ReUse(eng::Vec2 position, int Type, int Value) {
+    static const std::array<const char*, 5> kAffix = {
+        "+", "<size=15>MANA</size>\n", "<size=15>POSION</size>\n", "", "<size=18>CRITICAL</size>\n"};
+    if (Type < 0 || Type > 4) return;
+    DamageTextRecovery* d = take(Type);
+    d->node().set_position(position);
+    // Heal and mana show the value as it is; the three hits show it negated.
+    d->setDamage(kAffix[static_cast<size_t>(Type)], Type <= 1 ? Value : -Value);
+    d->node().set_active(true);
+}
+
+void _06_DamageTextControl::BuffReUse(eng::Vec2 position, bool Buff, const std::string& Value) {
+    DamageTextRecovery* d = take(Buff ? 5 : 6);
+    d->node().set_position(position);
+    d->setBuff(Value);
+    d->node().set_active(true);
+}
+
+void _06_DamageTextControl::Recovery(DamageTextRecovery& obj, int Type) {
+    if (Type >= 0 && Type < kKinds) pools_[static_cast<size_t>(Type)].push_back(&obj);
+    obj.node().set_active(false);
+}
+
+}  // namespace jq

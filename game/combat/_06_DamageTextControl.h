@@ -1,0 +1,60 @@
+#pragma once
+// Floating numbers and status texts over the combatants, from seven recycled pools
+// (heal, mana, poison, plain hit, critical hit, gain, affliction). A shown text goes
+// back to its pool after 1.5 s; a pool that runs dry makes one more copy, so each pool
+// grows to the largest burst it has seen and never shrinks.
+#include <array>
+#include <deque>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/widgets.h"
+
+namespace jq {
+
+class _06_DamageTextControl;
+
+class DamageTextRecovery : public eng::Behaviour {
+public:
+    _06_DamageTextControl* DTC = nullptr;
+    eng::Text* DamageText = nullptr;
+    double _timer = 0.0;
+    int Type = 0;
+
+    void setDamage(const std::string& Affix, int Value);
+    void setBuff(const std::string& Value);
+    static constexpr double kLifetime = 1.5;
+
+protected:
+    void on_enable() override;
+    void update() override;
+
+private:
+    eng::Text* text();
+    eng::Vec2 start_{0, 0};
+};
+
+class _06_DamageTextControl : public eng::Behaviour {
+public:
+    static constexpr int kKinds = 7;
+    // Shows a number: Type 0 heal, 1 mana, 2 poison, 3 plain hit, 4 critical hit.
+    void ReUse(eng::Vec2 position, int Type, int Value);
+    // Shows a status text: buff style (gain) when Buff, else affliction style.
+    void BuffReUse(eng::Vec2 position, bool Buff, const std::string& Value);
+    void Recovery(DamageTextRecovery& obj, int Type);
+
+    size_t pool_size(int type) const { return pools_[static_cast<size_t>(type)].size(); }
+    size_t created(int type) const { return created_[static_cast<size_t>(type)]; }
+
+protected:
+    void awake() override;
+
+private:
+    DamageTextRecovery* take(int type);
+    DamageTextRecovery* make(int type);
+    std::array<std::deque<DamageTextRecovery*>, kKinds> pools_;
+    std::array<size_t, kKinds> created_{};
+};
+
+}  // namespace jq

@@ -1,0 +1,71 @@
+#include "game/combat/_07_EffectsControl.h"
+
+#include "engine/core/engine.h"
+#include "game/presentation/Effects.h"
+
+namespace jq {
+
+namespace {
+constexpr std::array<const char*, 10> kHolderEffects = {
+    "Quiz_FX",     "Jump_FX", "ItemRelieve_FX", "ItemPower_FX",    "ItemHeal_FX",
+    "ItemMana_FX", "Turn_FX", "Unleashed_FX",   "SuperHealing_FX", "SmashBash_FX"};
+}
+
+eng::Particles& make_effect(eng::Node& parent, const std::string& node_name, const std::string& effect_name) {
+    eng::Node& n = parent.add_child(node_name);
+    n.set_scale(kEffectScaleInWorld);
+    const eng::EmitterDef* def = effect(effect_name);
+    return n.add<eng::Particles>(def ? *def : eng::EmitterDef{});
+}
+
+void _07_EffectsControl::Build(eng::Node& holder) {
+    eng::Node& heroes = holder.add_child("Player_FX");
+    for (int h = 0; h < 6; ++h) {
+        eng::Node& group = heroes.add_child("Hero" + std::to_string(h));
+        for (int c = 0; c < kHeroEffectCount; ++c) make_effect(group, std::to_string(c), hero_effect(h, c));
+    }
+    for (const char* name : kHolderEffects) make_effect(holder, name, name);
+}
+
+void _07_EffectsControl::awake() {
+    eng::Node& n = node();
+    Player_FX = n.child(0);
+    std::array<eng::Particles**, 10> fields = {&Quiz_FX,         &Jump_FX,     &ItemRelieve_FX, &ItemPower_FX,
+                                               &ItemHeal_FX,     &ItemMana_FX, &Turn_FX,        &Unleashed_FX,
+                                               &SuperHealing_FX, &SmashBash_FX};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        eng::Node* c = n.child(i + 1);
+        *fields[i] = c ? c->get<eng::Particles>() : nullptr;
+    }
+}
+
+eng::Node* _07_EffectsControl::EnemySet(bool boss, int number) {
+    const int slots = boss ? static_cast<int>(Boss_FX.size()) : static_cast<int>(Enemy_FX.size());
+    if (number < 0 || number >= slots) return nullptr;
+    eng::Node*& slot = boss ? Boss_FX[static_cast<size_t>(number)] : Enemy_FX[static_cast<size_t>(number)];
+    if (!slot) {
+        const std::string name = std::string(boss ? "FX/#B" : "FX/#") + std::to_string(number);
+        eng::Node& set = node().add_child(name);
+        for (int c = 0; c < enemy_effect_count(boss, number); ++c) {
+            make_effect(set, std::to_string(c), enemy_effect(boss, number, c));
+        }
+        slot = &set;
+    }
+    return slot;
+}
+
+eng::Particles* _07_EffectsControl::HeroEffect(int hero, int child) const {
+    if (!Player_FX) return nullptr;
+    eng::Node* g = Player_FX->child(static_cast<size_t>(hero));
+    eng::Node* c = g ? g->child(static_cast<size_t>(child)) : nullptr;
+    return c ? c->get<eng::Particles>() : nullptr;
+}
+
+void _07_EffectsControl::PlayAt(eng::Particles* fx, eng::Vec2 where) {
+    if (!fx) return;
+    fx->node().set_position(where);
+    fx->node().set_active(true);
+    fx->play();
+}
+
+}  // namespace jq

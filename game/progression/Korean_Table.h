@@ -1,0 +1,41 @@
+#pragma once
+// The Hangul chart and its syllable sheet. The sheet shows how a syllable is composed
+// (consonant + vowel with both romanisations, the syllable in large print and its
+// romanisation) with buttons to hear it in each voice; the quiz opens it for the
+// question's syllable.
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/widgets.h"
+
+namespace jq {
+
+class BattleHost;
+class Korean;
+
+// The syllable sheet.
+class KoreanText_Des : public eng::Behaviour {
+public:
+    BattleHost* Game = nullptr;
+    eng::Text* DetailA = nullptr;
+    eng::Text* DetailB = nullptr;
+    eng::Button* VoiceA = nullptr;  // actor 1
+    eng::Button* VoiceB = nullptr;  // actor 2
+    void Open_Dec(const std::string& x);
+    void Close();
+};
+
+class Korean_Table : public eng::Behaviour {
+public:
+    BattleHost* Game = nullptr;
+    KoreanText_Des* Des = nullptr;
+    int playVoice_x = 0;
+    int playVoice_y = 0;
+
+    void PlayVoice(int name);
+    void BattleOpen_Text(int xxx, int yyy);
+    // The sheet text of vowel x and consonant y.
+    static std::string SheetText(const Korean& k, int x, int y);
+};
+
+}  // namespace jq

@@ -1,0 +1,19 @@
+#include "game/scenes/SocialLinks.h"
+
+#include <cstdlib>
+
+namespace jq {
+
+namespace {
+
+std::string from_environment(const char* variable, const char* fallback) {
+    const char* v = std::getenv(variable);
+    return v && *v ? std::string(v) : std::string(fallback);
+}
+
+}  // namespace
+
+std::string FacebookLink() { return from_environment(kFacebookLinkVariable, kDefaultFacebookLink); }
+std::string InstagramLink() { return from_environment(kInstagramLinkVariable, kDefaultInstagramLink); }
+
+}  // namespace jq

@@ -1,0 +1,231 @@
+#include "game/scenes/_00_GameControl.h"
+
+#include "game/battle/Topic_Control.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/enemies/Enemy.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/widgets.h"
+#include "game/battle/_04_MapControl.h"
+#include "game/battle/_05_BattleControl.h"
+#include "game/combat/Value.h"
+#include "game/combat/_06_DamageTextControl.h"
+#include "game/hangul/Korean.h"
+#include "game/missions/Achievement_Page.h"
+#include "game/missions/Advertise_Page.h"
+#include "game/missions/Challenge_Page.h"
+#include "game/missions/Mission_Page.h"
+#include "game/presentation/_02_MusicControl.h"
+#include "game/progression/Korean_Table.h"
+#include "game/progression/Page_Battle.h"
+#include "game/progression/Page_Character.h"
+#include "game/quiz/Teaching.h"
+#include "game/quiz/_03_Language.h"
+#include "game/rewards/ItemDec.h"
+#include "game/save/StoredKeys.h"
+#include "game/scenes/SocialLinks.h"
+#include "game/scenes/_01_PageControl.h"
+
+namespace jq {
+
+void _00_GameControl::awake() {
+    // Before any other code of the scene reads it: the main scene always shows the
+    // Traditional Chinese column.
+    engine().store().set_int(keys::kLanguage, 0);
+
+    eng::Node& self = node();
+    auto child = [&](size_t i) { return self.child(i); };
+    if (eng::Node* n = child(0)) Page = n->get<_01_PageControl>();
+    if (eng::Node* n = child(1)) Music = n->get<_02_MusicControl>();
+    if (eng::Node* n = child(2)) Lang = n->get<_03_Language>();
+    if (eng::Node* n = child(3)) Map = n->get<_04_MapControl>();
+    if (eng::Node* n = child(4)) Battle = n->get<_05_BattleControl>();
+    if (eng::Node* n = child(5)) Damage = n->get<_06_DamageTextControl>();
+    if (self.child_count() > 0) {
+        eng::Node* last = child(self.child_count() - 1);
+        Value = last->get<jq::Value>();
+        Korean = last->get<jq::Korean>();
+    }
+
+    // "Jaeyeol_Hat": 0 shows the hat; any other value hides it.
+    if (JaeyeolsHat) JaeyeolsHat->set_active(engine().store().get_int(keys::kJaeyeolHat) == 0);
+}
+
+void _00_GameControl::start() {
+    eng::SettingsStore& store = engine().store();
+    // Any "Teaching" but 999 (a negative or stray value too) means the tutorial is not
+    // finished, and the first-run values are written again.
+    if (store.get_int(keys::kTeaching) != keys::kTeachingDone) keys::FirstRun(store);
+
+    if (Mission) Mission->Get_Child();
+    if (Achievement) Achievement->Get_Child();
+    if (Challenge) Challenge->Get_Child();
+    if (Advertise) Advertise->Get_Child();
+
+    ChangeDay();
+
+    invoke_repeating([this] { OnlineMinute(); }, 60.0, 60.0);
+
+    if (Teaching) {
+        if (store.get_int(keys::kTeaching) == keys::kTeachingDone) {
+            Teaching->node().set_active(false);
+            Teaching->Skip();
+        } else {
+            Teaching->node().set_active(true);
+        }
+    }
+
+    Re_Lv();
+    Re_Gold();
+    Re_Character();
+    if (Music) Music->isMute();
+}
+
+void _00_GameControl::update() {
+    // Developer shortcut on a hardware keyboard.
+    if (engine().input().key_pressed("T") && Achievement) {
+        Achievement->judgmentMission(5, 5);
+        Achievement->judgmentMission(6, 3);
+        Achievement->judgmentMission(7, 10);
+    }
+}
+
+void _00_GameControl::IncInt(const std::string& key, int add) {
+    // A huge stored count saturates instead of overflowing (keys::Add).
+    const int32_t value = keys::Add(engine().store(), key, add);
+    engine().log().line(key + "+" + std::to_string(add) + ",=" + std::to_string(value));
+    if (key == keys::kGold) {
+        if (Mission) Mission->judgmentMission(1, std::max(0, add));
+        Re_Gold();
+    } else if (key == keys::kCrystal) {
+        // The caller refreshes the crystal read-out after its own change.
+        if (Mission) Mission->judgmentMission(2, std::max(0, add));
+    }
+}
+
+int _00_GameControl::Star(int x) {
+    const eng::SettingsStore& store = engine().store();
+    // "Complete" is read clamped to 0..16 (keys::Complete).
+    const int64_t score = store.get_int(keys::Pass(x));
+    int stars = 0;
+    if (x < keys::Complete(store)) ++stars;
+    if (score >= 500) ++stars;
+    if (BossLv(x) && score >= 1500) ++stars;
+    return stars;
+}
+
+void _00_GameControl::Re_Lv() {
+    engine().log().line("首頁左上等級!");
+    eng::SettingsStore& store = engine().store();
+    // "Complete" is read clamped to 0..16 (keys::Complete): a stray 99 counts the 16
+    // stages there are, never keys past them.
+    const int complete = keys::Complete(store);
+    int sum = 0;
+    for (int i = 0; i < complete; ++i) sum += Star(i);
+    store.set_int(keys::kLv, sum);
+    store.set_int(keys::AchievementScale(1), sum);
+    if (Achievement) Achievement->judgmentMission(1, 0);
+    if (Lv_Text && Lang) {
+        // The stored "Language" picks the column through _03_Language::column (1 is
+        // English, anything else the always-complete column 0).
+        const int column = _03_Language::column(store.get_int(keys::kLanguage));
+        Lv_Text->set_text(Lang->PlayerValue[0][static_cast<size_t>(column)] + std::to_string(sum));
+    }
+}
+
+void _00_GameControl::Re_Gold() {
+    const eng::SettingsStore& store = engine().store();
+    // Counts are shown as stored, a negative one with its sign: a number is never an index.
+    if (GoldText) GoldText->set_text(N0(store.get_int(keys::kGold)));
+    if (CrystalText) CrystalText->set_text(N0(store.get_int(keys::kCrystal)));
+}
+
+void _00_GameControl::Re_Character() {
+    const eng::SettingsStore& store = engine().store();
+    int count = 0;
+    // "UnlockChar_" + n counts when above 0 (keys::HeroUnlocked).
+    for (int n = 1; n < keys::kHeroCount; ++n) count += keys::HeroUnlocked(store, n) ? 1 : 0;
+    if (Achievement) Achievement->judgmentMission(5, count);
+}
+
+void _00_GameControl::ChangeDay() {
+    eng::SettingsStore& store = engine().store();
+    const eng::Date today = engine().today();
+    // The stored date is only compared, never used to pick anything.
+    if (!keys::IsNewDay(store.get_int(keys::kYear), store.get_int(keys::kMonth), store.get_int(keys::kDay),
+                        today)) {
+        return;
+    }
+    if (Mission) Mission->ReCreateMission(today.year, today.month, today.day);
+    if (Advertise) Advertise->ReCreateMission();
+}
+
+void _00_GameControl::OnlineMinute() {
+    engine().log().line("任務-上線1分鐘");
+    if (Mission) Mission->judgmentMission(7, 1);
+    if (Achievement) Achievement->judgmentMission(10, 1);
+}
+
+void _00_GameControl::Goto_Quit() { engine().quit(); }
+
+void _00_GameControl::OpenLink(const std::string& url) {
+    if (!engine().open_url(url)) engine().log().line("無法開啟連結：" + url);
+}
+
+void _00_GameControl::Goto_TombrelFB() {
+    if (Mission) Mission->judgmentMission(16, 1);
+    OpenLink(FacebookLink());
+}
+
+void _00_GameControl::Goto_TombrelIG() {
+    if (Mission) Mission->judgmentMission(17, 1);
+    OpenLink(InstagramLink());
+}
+
+void _00_GameControl::report_mission(int id, int amount) {
+    if (Mission) Mission->judgmentMission(id, amount);
+}
+
+void _00_GameControl::report_achievement(int id, int amount) {
+    if (Achievement) Achievement->judgmentMission(id, amount);
+}
+
+void _00_GameControl::report_challenge(int correct) {
+    if (Challenge) Challenge->judgmentMission(correct);
+}
+
+void _00_GameControl::show_main_screen(bool shown) {
+    if (Page) Page->AllControl(shown);
+}
+
+void _00_GameControl::stage_won() {
+    if (page_Battle) page_Battle->Complete();
+}
+
+void _00_GameControl::follow_hero(int hero) {
+    if (page_Character) page_Character->Page = hero;
+}
+
+void _00_GameControl::close_item_popup() {
+    if (page_Character && page_Character->itemdec) page_Character->itemdec->node().set_active(false);
+}
+
+void _00_GameControl::open_letter_sheet(int a, int b) {
+    if (KoreanTable) KoreanTable->BattleOpen_Text(a, b);
+}
+
+void _00_GameControl::testBattle() {
+    if (!Battle || !Battle->m_Enemy) {
+        // Outside a battle there is no enemy and no quiz record to change.
+        engine().log().line("測試戰鬥：目前沒有戰鬥中的敵人");
+        return;
+    }
+    Battle->m_Enemy->HP(1);
+    if (Battle->Topic) Battle->Topic->Score.Correct_Score += 100;
+}
+
+}  // namespace jq
