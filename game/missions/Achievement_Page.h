@@ -7,6 +7,8 @@ namespace jq {
 
 class Achievement_Page : public WindowPage {
 public:
+    using WindowPage::WindowPage;
+
     void Get_Child();
     // Adds `add` to the progress of achievement `mission` (achievement 5 takes it as
     // its progress instead); a finished achievement (stage above 4) stops counting.

@@ -8,6 +8,8 @@ namespace jq {
 
 class Advertise_Page : public WindowPage {
 public:
+    using WindowPage::WindowPage;
+
     void Get_Child();
     // A new day: the bronze chest and the ten silver chests are back.
     void ReCreateMission();

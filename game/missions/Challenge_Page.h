@@ -7,6 +7,8 @@ namespace jq {
 
 class Challenge_Page : public WindowPage {
 public:
+    using WindowPage::WindowPage;
+
     void Get_Child();
     // Adds a battle's correct answers to "Challenge".
     void judgmentMission(int add);

@@ -9,6 +9,8 @@ namespace jq {
 
 class Mission_Page : public WindowPage {
 public:
+    using WindowPage::WindowPage;
+
     static constexpr int kFixedMission = 19;
     static constexpr int kDrawPool = 18;  // ids 0..17 are drawn; 18 is reported, never drawn
 

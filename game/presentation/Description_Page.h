@@ -4,6 +4,9 @@
 
 namespace jq {
 
-class Description_Page : public WindowPage {};
+class Description_Page : public WindowPage {
+public:
+    using WindowPage::WindowPage;
+};
 
 }  // namespace jq

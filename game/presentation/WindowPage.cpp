@@ -5,12 +5,12 @@
 namespace jq {
 
 void WindowPage::OpenPage() {
-    if (Music) Music->SEPlay("Touch1");
+    sound_.SEPlay("Touch1");
     node().set_active(true);
 }
 
 void WindowPage::ClosePage() {
-    if (Music) Music->SEPlay("Touch2");
+    sound_.SEPlay("Touch2");
     node().set_active(false);
 }
 

@@ -2,7 +2,7 @@
 // A modal window of the main screen (missions, achievements, settings, help, ...):
 // its object holds the dimmed backdrop and the card. Opening plays "Touch1" and shows
 // it, closing plays "Touch2" and hides it; what a window shows is refreshed by its own
-// on_enable, which runs each time it is shown.
+// on_enable, which runs each time it is shown. The sound player is given at construction.
 #include "engine/core/node.h"
 
 namespace jq {
@@ -11,11 +11,14 @@ class _02_MusicControl;
 
 class WindowPage : public eng::Behaviour {
 public:
-    _02_MusicControl* Music = nullptr;
+    explicit WindowPage(_02_MusicControl& sound) : sound_(sound) {}
 
     void OpenPage();
     void ClosePage();
     bool IsOpen() const;
+
+protected:
+    _02_MusicControl& sound_;
 };
 
 }  // namespace jq

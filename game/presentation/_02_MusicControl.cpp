@@ -24,25 +24,15 @@ std::string _02_MusicControl::VoiceFolder(int CV) {
     }
 }
 
-void _02_MusicControl::awake() {
-    // Bound at wake-up: the game controller's start, which runs before this one's,
-    // already applies the volume levels.
-    for (size_t i = 0; i < voiceCoin.size(); ++i) {
-        eng::Node* child = node().child(i);
-        voiceCoin[i] = child ? child->get<eng::AudioSource>() : nullptr;
-    }
-}
-
 void _02_MusicControl::start() { isMute(); }
 
 void _02_MusicControl::SEPlay(const std::string& yy) {
     Music[kEffects] = "SE/" + yy;
-    if (voiceCoin[kEffects]) voiceCoin[kEffects]->play_one_shot(Music[kEffects]);
+    voiceCoin[kEffects]->play_one_shot(Music[kEffects]);
 }
 
 void _02_MusicControl::VoicePlay(int CV, const std::string& ss) {
     eng::AudioSource* voice = voiceCoin[kVoice];
-    if (!voice) return;
     voice->stop();
     const std::string folder = VoiceFolder(CV);
     // No folder for any other actor number, so nothing to play.
@@ -63,7 +53,6 @@ void _02_MusicControl::MusicPlay(const std::string& xx, float m_wait) {
 
 eng::Task _02_MusicControl::ChangeMusic(std::string name, float wait) {
     eng::AudioSource* music = voiceCoin[kMusic];
-    if (!music) co_return;
     // "Music" outside 0..3 reads as level 0 (keys::VolumeLevel).
     const float v = MusicVolume(keys::VolumeLevel(engine().store(), keys::kMusic));
     music->set_volume(v);
@@ -88,14 +77,10 @@ void _02_MusicControl::isMute() {
     // "Music" and "SE" outside 0..3 read as level 0 (keys::VolumeLevel).
     const int music = keys::VolumeLevel(store, keys::kMusic);
     const int se = keys::VolumeLevel(store, keys::kSE);
-    if (eng::AudioSource* m = voiceCoin[kMusic]) {
-        m->set_mute(music == 3);
-        m->set_volume(MusicVolume(music));
-    }
-    if (eng::AudioSource* e = voiceCoin[kEffects]) {
-        e->set_mute(se == 3);
-        e->set_volume(EffectVolume(se));
-    }
+    voiceCoin[kMusic]->set_mute(music == 3);
+    voiceCoin[kMusic]->set_volume(MusicVolume(music));
+    voiceCoin[kEffects]->set_mute(se == 3);
+    voiceCoin[kEffects]->set_volume(EffectVolume(se));
 }
 
 }  // namespace jq

@@ -1,6 +1,7 @@
 #pragma once
 // The one sound player of the main scene: music, sound effects and voices, each on its
-// own audio source (the first three children of this object, in that order). Clips are
+// own audio source (given at construction; the scene keeps them on the first three
+// children of this object, in that order). Clips are
 // loaded by resource path when they are played: "Music/<name>", "SE/<name>" and
 // "Voice/<actor folder>/<romanisation without '/'>".
 #include <array>
@@ -14,12 +15,15 @@ namespace jq {
 
 class _02_MusicControl : public eng::Behaviour {
 public:
+    _02_MusicControl(eng::AudioSource& music, eng::AudioSource& effects, eng::AudioSource& voice)
+        : voiceCoin{&music, &effects, &voice} {}
+
     static constexpr int kMusic = 0;
     static constexpr int kEffects = 1;
     static constexpr int kVoice = 2;
 
-    // 0 music, 1 effects, 2 voices.
-    std::array<eng::AudioSource*, 3> voiceCoin{};
+    // 0 music, 1 effects, 2 voices; never null.
+    const std::array<eng::AudioSource*, 3> voiceCoin;
     // The clip last loaded for each source ("" before the first one).
     std::array<std::string, 3> Music;
 
@@ -43,7 +47,6 @@ public:
     static std::string VoiceFolder(int CV);
 
 protected:
-    void awake() override;
     void start() override;
 
 private:

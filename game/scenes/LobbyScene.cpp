@@ -58,11 +58,13 @@ _00_GameControl& build_controllers(Node& root) {
     gc.add_child("PageControl").add<_01_PageControl>();
 
     Node& music = gc.add_child("MusicControl");
-    for (const char* name : {"Music", "SE", "Voice"}) music.add_child(name).add<eng::AudioSource>();
-    music.child(0)->get<eng::AudioSource>()->set_loop(true);
-    music.child(0)->get<eng::AudioSource>()->set_streaming(true);
+    auto& tune = music.add_child("Music").add<eng::AudioSource>();
+    auto& effects = music.add_child("SE").add<eng::AudioSource>();
+    auto& voice = music.add_child("Voice").add<eng::AudioSource>();
+    tune.set_loop(true);
+    tune.set_streaming(true);
     // The sound player is handed to the pages as they are built, before the scene wakes.
-    game.Music = &music.add<_02_MusicControl>();
+    game.Music = &music.add<_02_MusicControl>(tune, effects, voice);
 
     gc.add_child("Language").add<_03_Language>();
     gc.add_child("MapControl").add<_04_MapControl>().Game = &game;
@@ -70,7 +72,7 @@ _00_GameControl& build_controllers(Node& root) {
     gc.add_child("DamageTextControl").add<_06_DamageTextControl>();
     Node& tables = gc.add_child("Tables");
     tables.add<Value>();
-    tables.add<Korean>();
+    game.Korean = &tables.add<Korean>();
     return game;
 }
 
@@ -245,9 +247,13 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     auto open_window = [&windows, &game](const char* name, const char* title, auto* page) {
         ui::Window w = ui::window(windows, name, title, {1200, 800});
         using Page = std::remove_pointer_t<decltype(page)>;
-        auto& p = w.root->add<Page>();
-        p.Music = game.Music;
-        if constexpr (std::is_same_v<Page, System_Page>) p.Game = &game;
+        auto& p = [&]() -> Page& {
+            if constexpr (std::is_same_v<Page, System_Page>) {
+                return w.root->add<Page>(*game.Music, *game.Korean);
+            } else {
+                return w.root->add<Page>(*game.Music);
+            }
+        }();
         w.close->on_click([&p] { p.ClosePage(); });
         return std::pair<ui::Window, Page*>{w, &p};
     };

@@ -6,7 +6,6 @@
 #include "game/hangul/Korean.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/save/StoredKeys.h"
-#include "game/scenes/_00_GameControl.h"
 
 namespace jq {
 
@@ -24,27 +23,23 @@ void System_Page::isMute(const std::string& voiceCoin) {
     // (keys::VolumeLevel) and so steps to 1, instead of being stuck where it was.
     const char* key = voiceCoin == keys::kSE ? keys::kSE : keys::kMusic;
     store.set_int(key, NextLevel(keys::VolumeLevel(store, key)));
-    if (Game && Game->Music) Game->Music->isMute();
+    sound_.isMute();
     Re_SoundChoose();
-    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    sound_.SEPlay("Touch1");
 }
 
 void System_Page::isVoice(int x) {
     engine().store().set_int(keys::kCV, x);
     Re_VoiceChoose();
-    if (Game && Game->Music) {
-        Game->Music->SEPlay("Touch1");
-        // A sample in the chosen voice: 아, the first syllable every player learns.
-        if (Game->Korean) {
-            Game->Music->VoicePlay(x, Game->Korean->Roma[0][kSilentConsonant]);
-        }
-    }
+    sound_.SEPlay("Touch1");
+    // A sample in the chosen voice: 아, the first syllable every player learns.
+    sound_.VoicePlay(x, korean_.Roma[0][kSilentConsonant]);
 }
 
 void System_Page::isQuestions(int x) {
     engine().store().set_int(keys::kQuestions, x);
     Re_ExamQuestions();
-    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    sound_.SEPlay("Touch1");
 }
 
 void System_Page::Re_SoundChoose() {

@@ -14,11 +14,11 @@ class Image;
 
 namespace jq {
 
-class _00_GameControl;
+class Korean;
 
 class System_Page : public WindowPage {
 public:
-    _00_GameControl* Game = nullptr;
+    System_Page(_02_MusicControl& sound, const Korean& korean) : WindowPage(sound), korean_(korean) {}
     // The three option groups: SoundChoose holds the two level buttons; VoiceChoose
     // and ExamQuestions hold a caption (child 0) and three buttons (children 1..3).
     eng::Node* SoundChoose = nullptr;
@@ -50,6 +50,7 @@ protected:
 
 private:
     void TintChoices(eng::Node* group, int chosen);
+    const Korean& korean_;
 };
 
 }  // namespace jq
