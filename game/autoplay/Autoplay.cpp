@@ -332,7 +332,7 @@ Autoplay::Plan Autoplay::plan() const {
     for (int h = 0; h < 6; ++h) {
         if (!unlocked(h)) continue;
         if (h != now && h != leader && p->MP() < 1) continue;
-        const BattleValues v = game_->Value->battle_values(h, level);
+        const BattleValues v = game_->Value.battle_values(h, level);
         const float atk = static_cast<float>(v.ATK);
         auto crit = [&](int bonus) {
             return 1.0f + 0.005f * static_cast<float>(std::min(100, v.CRI + bonus));
@@ -379,7 +379,7 @@ Autoplay::Plan Autoplay::plan() const {
             }
         }
         for (int s = 0; s <= 3; ++s) {
-            if (s > 0 && game_->Value->mana_cost(h, s) > mana_with(h)) continue;
+            if (s > 0 && game_->Value.mana_cost(h, s) > mana_with(h)) continue;
             // A change is worth making only for a clearly better blow.
             const float worth = value[static_cast<size_t>(s)] * (h == now ? 1.1f : 1.0f);
             if (worth > best_value) {

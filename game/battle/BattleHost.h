@@ -24,15 +24,20 @@ class Teaching;
 
 class BattleHost {
 public:
-    // Taken from the root controller's children at wake-up.
-    _02_MusicControl* Music = nullptr;
-    _03_Language* Lang = nullptr;
+    BattleHost(_02_MusicControl& music, _03_Language& lang, _06_DamageTextControl& damage, jq::Value& value,
+               jq::Korean& korean)
+        : Music(music), Lang(lang), Damage(damage), Value(value), Korean(korean) {}
+
+    // The controllers made before the host, handed to it at construction.
+    _02_MusicControl& Music;
+    _03_Language& Lang;
+    _06_DamageTextControl& Damage;
+    jq::Value& Value;
+    jq::Korean& Korean;
+    // Made after the host (they are given it) or later with the scene; the host checks
+    // at wake-up that each was handed over.
     _04_MapControl* Map = nullptr;
     _05_BattleControl* Battle = nullptr;
-    _06_DamageTextControl* Damage = nullptr;
-    jq::Value* Value = nullptr;
-    jq::Korean* Korean = nullptr;
-    // Set by the scene.
     jq::Teaching* Teaching = nullptr;
     // The battle camera's animator (state "Zoomin").
     eng::Animator* mainCamera = nullptr;

@@ -20,9 +20,7 @@ namespace jq {
 
 int Battle_Options::Teaching() const { return engine().store().get_int("Teaching"); }
 
-void Battle_Options::Sound(const char* name) {
-    if (Game && Game->Music) Game->Music->SEPlay(name);
-}
+void Battle_Options::Sound(const char* name) { game_.Music.SEPlay(name); }
 
 eng::Button* Battle_Options::ButtonAt(eng::Node* row, size_t i) const {
     eng::Node* n = row ? row->child(i) : nullptr;
@@ -51,8 +49,8 @@ void Battle_Options::isSelect(int x) {
     }
     if (x != 0) return;  // during the tutorial only the attack command works
     Select_Attack();
-    if (Game && Game->Teaching) {
-        if (Teaching() == 4) Game->Teaching->OpenExplanation();
+    if (true) {
+        if (Teaching() == 4) game_.Teaching->OpenExplanation();
     }
 }
 
@@ -66,7 +64,7 @@ void Battle_Options::Select_Attack() {
     for (int s = 1; s <= 3; ++s) {
         eng::Button* b = ButtonAt(hero_row, static_cast<size_t>(s));
         if (!b) continue;
-        bool usable = p->Buff->Silence() <= 0 && p->MP() >= Game->Value->mana_cost(h, s);
+        bool usable = p->Buff->Silence() <= 0 && p->MP() >= game_.Value.mana_cost(h, s);
         // Queen's honey skill needs honey and more than 3 mana, whatever the silence.
         if (h == 4 && s == 3) usable = store.get_int("Item_3") > 0 && p->MP() > 3;
         b->set_interactable(usable);
@@ -136,7 +134,7 @@ void Battle_Options::Change_Hero(int x) {
 }
 
 void Battle_Options::Use_Item(int x) {
-    Game->IncInt("Item_" + std::to_string(x), -1);  // consumed first, whatever follows
+    game_.IncInt("Item_" + std::to_string(x), -1);  // consumed first, whatever follows
     Player* p = Battle->m_Player;
     Buff_Group* b = p->Buff;
     const eng::Vec2 at = p->local_position() + eng::Vec2{0.0f, 0.8f};
@@ -145,10 +143,10 @@ void Battle_Options::Use_Item(int x) {
         if (fx) _07_EffectsControl::PlayAt(e, p->local_position());
         Sound(sound);
     };
-    auto status = [&](const char* text) { Game->Damage->BuffReUse(at, true, text); };
+    auto status = [&](const char* text) { game_.Damage.BuffReUse(at, true, text); };
     if (x == 10) {
         p->MANA_HIT(5);
-        Game->Damage->ReUse(at, 1, 5);
+        game_.Damage.ReUse(at, 1, 5);
         play(fx ? fx->ItemMana_FX : nullptr, "ItemMana");
     } else {
         Battle->Topic->Score.Use_Props += 1;
@@ -182,7 +180,7 @@ void Battle_Options::Use_Item(int x) {
                     engine().log().line("智恩吃泡菜!");
                 }
                 p->CURE_HIT(heal);
-                Game->report_achievement(12, 1);
+                game_.report_achievement(12, 1);
                 play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
                 break;
             }
@@ -205,7 +203,7 @@ void Battle_Options::Use_Item(int x) {
                 break;
         }
     }
-    Game->report_mission(4, 1);
+    game_.report_mission(4, 1);
     Return();
 }
 
@@ -217,7 +215,7 @@ void Battle_Options::Return() {
         if (g) g->set_active(false);
     }
     Player* p = Battle ? Battle->m_Player : nullptr;
-    if (p && Game) Game->close_item_popup();
+    if (p) game_.close_item_popup();
 }
 
 void Battle_Options::ReQuiz() {

@@ -15,7 +15,8 @@ class _05_BattleControl;
 
 class Battle_Options : public eng::Behaviour {
 public:
-    BattleHost* Game = nullptr;
+    explicit Battle_Options(BattleHost& game) : game_(game) {}
+
     _05_BattleControl* Battle = nullptr;
     eng::Node* Action_Bar = nullptr;
     eng::Node* Action_Group = nullptr;
@@ -38,6 +39,7 @@ private:
     int Teaching() const;
     void Sound(const char* name);
     eng::Button* ButtonAt(eng::Node* row, size_t i) const;
+    BattleHost& game_;
 };
 
 }  // namespace jq

@@ -61,13 +61,13 @@ void Player::Enter_fighting() {
     if (a < 0 || a > 5) a = 0;
     NOWHERO(a);
     Get_ChangeValue(a);
-    if (a == 0 && Game) Game->report_mission(15, 1);
+    if (a == 0) game_.report_mission(15, 1);
     Get_FixedValue();
     Get_ChangeValue(NOWHERO());
 }
 
 void Player::Get_FixedValue() {
-    MAXHP = Game && Game->Value ? Game->Value->party_max_life(engine().store().get_int("Lv")) : 300;
+    MAXHP = game_.Value.party_max_life(engine().store().get_int("Lv"));
     HP(MAXHP);
     MP(0);
     engine().log().line("玩家最大生命=" + std::to_string(MAXHP));
@@ -75,9 +75,8 @@ void Player::Get_FixedValue() {
 }
 
 void Player::Get_ChangeValue(int x) {
-    if (!Game || !Game->Value) return;
     const int lv = engine().store().get_int("Lv");
-    const auto v = Game->Value->battle_values(x, lv);
+    const auto v = game_.Value.battle_values(x, lv);
     PHYSICAL = v.VIT;
     ATK = v.ATK;
     SPD = v.SPD;
@@ -107,8 +106,8 @@ void Player::NOWHERO(int h) {
         }
     }
     const int col = _03_Language::column(engine().store().get_int("Language"));
-    if (MyName && Game && Game->Lang)
-        MyName->set_text(Game->Lang->PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    if (MyName)
+        MyName->set_text(game_.Lang.PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     if (Hero[static_cast<size_t>(h)] && Hero[static_cast<size_t>(h)]->node().child(0)) {
         anim = Hero[static_cast<size_t>(h)]->node().child(0)->get<eng::Animator>();
     }
@@ -117,17 +116,17 @@ void Player::NOWHERO(int h) {
         if (!b) continue;
         if (auto* icon = b->get<eng::Image>())
             icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
-        if (eng::Node* name = b->find("Name"); name && Game && Game->Lang) {
+        if (eng::Node* name = b->find("Name"); name) {
             if (auto* t = name->get<eng::Text>())
-                t->set_text(Game->Lang->SkillName_Dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
-                                                     [static_cast<size_t>(col)]);
+                t->set_text(game_.Lang.SkillName_Dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
+                                                    [static_cast<size_t>(col)]);
         }
-        if (eng::Node* cost = b->find("Cost"); cost && Game && Game->Value) {
-            if (auto* t = cost->get<eng::Text>()) t->set_text(std::to_string(Game->Value->mana_cost(h, s)));
+        if (eng::Node* cost = b->find("Cost"); cost) {
+            if (auto* t = cost->get<eng::Text>()) t->set_text(std::to_string(game_.Value.mana_cost(h, s)));
         }
     }
     if (MarkerFace) MarkerFace->set_sprite("Face/Char_" + std::to_string(h));
-    if (Game) Game->follow_hero(h);
+    game_.follow_hero(h);
 }
 
 void Player::Change_Hero(int x) {
@@ -153,20 +152,18 @@ void Player::Action() {
         engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
         const int r = engine().random().range(0, 100);
         if (r < chance) {
-            if (Battle && Battle->effects())
-                _07_EffectsControl::PlayAt(Battle->effects()->HeroEffect(0, 3), local_position());
-            if (Game && Game->Music) Game->Music->SEPlay("ManaUp");
+            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(0, 3), local_position());
+            game_.Music.SEPlay("ManaUp");
             gain += 1;
         }
     }
     MANA_HIT(gain);
     const eng::Vec2 p = local_position();
-    if (Game && Game->Damage) Game->Damage->ReUse({p.x, p.y + 0.8f}, 1, gain);
+    game_.Damage.ReUse({p.x, p.y + 0.8f}, 1, gain);
 }
 
 void Player::isAttack(int SkillType, float Magnification) {
     if (!PlayerSkill) return;
-    PlayerSkill->Battle = Battle;
     PlayerSkill->NowHero = Hero[static_cast<size_t>(now_hero_)];
     PlayerSkill->Atk = ATK;
     PlayerSkill->Cri = CRI;

@@ -15,7 +15,8 @@ class PlayerSkill;
 
 class Player : public Character {
 public:
-    BattleHost* Game = nullptr;
+    Player(BattleContext& battle, BattleHost& game) : Character(battle), game_(game) {}
+
     jq::PlayerSkill* PlayerSkill = nullptr;
     std::array<PlayerChar*, 6> Hero{};
     std::array<eng::Vec2, 6> Rest_Pos = {{{-0.317f, 0.0f},
@@ -49,6 +50,7 @@ private:
     void collect();
     eng::Task RestLater();
     int now_hero_ = 0;
+    BattleHost& game_;
 };
 
 }  // namespace jq

@@ -67,8 +67,7 @@ void Topic_Control::GoQuiz() {
     }
     if (Score.Now_Quantity > Score.Total_Quantity) {
         engine().log().line("測驗結束!開始攻擊");
-        if (Game && Game->Battle && Game->Battle->m_Player)
-            Game->Battle->m_Player->isAttack(Score.Skill, Score.nowDamage());
+        if (game_.Battle->m_Player) game_.Battle->m_Player->isAttack(Score.Skill, Score.nowDamage());
         node().set_active(false);
         return;
     }
@@ -137,52 +136,51 @@ std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" 
 }  // namespace
 
 void Topic_Control::Quiz_Hearing() {
-    const Korean& K = *Game->Korean;
+    const Korean& K = game_.Korean;
     Present("選出語音播放的韓文字？", true, K.Korean_Forty[Score.Topic_A][Score.Topic_B],
             K.Korean_Forty[Score.Wrong1_A][Score.Wrong1_B], K.Korean_Forty[Score.Wrong2_A][Score.Wrong2_B]);
 }
 
 void Topic_Control::Quiz_RomaA() {
-    const Korean& K = *Game->Korean;
+    const Korean& K = game_.Korean;
     Present("選出「 " + highlight(K.Korean_Forty[Score.Topic_A][Score.Topic_B]) + " 」的羅馬拼音？", false,
             K.Roma[Score.Topic_A][Score.Topic_B], K.Roma[Score.Wrong1_A][Score.Wrong1_B],
             K.Roma[Score.Wrong2_A][Score.Wrong2_B]);
 }
 
 void Topic_Control::Quiz_RomaB() {
-    const Korean& K = *Game->Korean;
+    const Korean& K = game_.Korean;
     Present("選出羅馬音「 " + highlight(K.Roma[Score.Topic_A][Score.Topic_B]) + " 」的對應字？", false,
             K.Korean_Forty[Score.Topic_A][Score.Topic_B], K.Korean_Forty[Score.Wrong1_A][Score.Wrong1_B],
             K.Korean_Forty[Score.Wrong2_A][Score.Wrong2_B]);
 }
 
 void Topic_Control::Quiz_FindVowel() {
-    const Korean& K = *Game->Korean;
+    const Korean& K = game_.Korean;
     Present("語音播放的字，\n是子音「 " + highlight(K.Consonant[Score.Topic_B]) + " 」與哪個母音組成？", true,
             K.Vowel[Score.Topic_A], K.Vowel[Score.Wrong1_A], K.Vowel[Score.Wrong2_A]);
 }
 
 void Topic_Control::Quiz_FindConsonant() {
-    const Korean& K = *Game->Korean;
+    const Korean& K = game_.Korean;
     Present("語音播放的字，\n是母音「 " + highlight(K.Vowel[Score.Topic_A]) + " 」與哪個子音組成？", true,
             K.Consonant[Score.Topic_B], K.Consonant[Score.Wrong1_B], K.Consonant[Score.Wrong2_B]);
 }
 
 void Topic_Control::PlayTopic(int x) {
-    if (Game && Game->Music && Game->Korean)
-        Game->Music->VoicePlay(x, Game->Korean->Roma[Score.Topic_A][Score.Topic_B]);
+    game_.Music.VoicePlay(x, game_.Korean.Roma[Score.Topic_A][Score.Topic_B]);
 }
 
 void Topic_Control::ChooseThis(int ans) {
     const int t = engine().store().get_int("Teaching");
     if (!Score.canReply) return;
-    Player* hero = Game && Game->Battle ? Game->Battle->m_Player : nullptr;
+    Player* hero = game_.Battle->m_Player;
     if (ans == Score.Correct_Answer) {
         engine().log().line("正確答案!!");
-        if (Game && Game->Music) Game->Music->SEPlay("OOO");
+        game_.Music.SEPlay("OOO");
         Score.Round_Correct += 1;
         Score.Correct_Score += 1;
-        if (Game) Game->report_mission(6, 1);
+        game_.report_mission(6, 1);
         if (hero && hero->Buff) hero->Buff->NineTails(hero->Buff->NineTails() + 1);
         if (CorrectFX && OptionsBtn[static_cast<size_t>(ans)]) {
             CorrectFX->set_position(OptionsBtn[static_cast<size_t>(ans)]->node().position());
@@ -196,7 +194,7 @@ void Topic_Control::ChooseThis(int ans) {
     }
     if (t < 999) return;  // during the tutorial a wrong button does nothing
     engine().log().line("錯誤答案!!");
-    if (Game && Game->Music) Game->Music->SEPlay("XXX");
+    game_.Music.SEPlay("XXX");
     Score.Wrong_Score += 1;
     for (int i = 0; i < 3; ++i) {
         if (OptionsBtn[static_cast<size_t>(i)])
@@ -204,12 +202,11 @@ void Topic_Control::ChooseThis(int ans) {
     }
     if (engine().store().get_int("Leader") == 1 && hero && hero->Buff) {
         hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
-        if (Game->Battle->FX)
-            _07_EffectsControl::PlayAt(Game->Battle->FX->ItemPower_FX, hero->local_position());
+        _07_EffectsControl::PlayAt(game_.Battle->effects().ItemPower_FX, hero->local_position());
         const eng::Vec2 p = hero->local_position();
-        if (Game->Damage) Game->Damage->BuffReUse({p.x, p.y + 0.8f}, true, "攻擊上升");
+        game_.Damage.BuffReUse({p.x, p.y + 0.8f}, true, "攻擊上升");
     }
-    if (Game && Game->Battle && Game->Battle->Shake) Game->Battle->Shake->HitShake_Cri();
+    game_.Battle->shake().HitShake_Cri();
     NextTopic = false;
     if (WrongObj) WrongObj->set_active(true);
     start_sequence(ChooseThis_Wait(false));
@@ -228,16 +225,14 @@ eng::Task Topic_Control::ChooseThis_Wait(bool Correct) {
 }
 
 void Topic_Control::nextTopic() {
-    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    game_.Music.SEPlay("Touch1");
     NextTopic = true;
 }
 
-void Topic_Control::KoreanDec() {
-    if (Game) Game->open_letter_sheet(Score.Topic_A, Score.Topic_B);
-}
+void Topic_Control::KoreanDec() { game_.open_letter_sheet(Score.Topic_A, Score.Topic_B); }
 
 eng::Task Topic_Control::Bounce_Atk_Wait(int oldScore) {
-    if (Game && Game->Music) Game->Music->SEPlay("Score2");
+    game_.Music.SEPlay("Score2");
     float t = 0.0f;
     const int row = Row();
     auto target = [&] {

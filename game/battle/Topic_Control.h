@@ -18,7 +18,8 @@ class BattleHost;
 
 class Topic_Control : public eng::Behaviour {
 public:
-    BattleHost* Game = nullptr;
+    explicit Topic_Control(BattleHost& game) : game_(game) {}
+
     Scoreboard Score;
     eng::Text* TopicText = nullptr;
     std::array<eng::Button*, 3> OptionsBtn{};
@@ -61,6 +62,7 @@ private:
     void SetLabel(int slot, const std::string& text);
     int Row() const { return Score.Skill == kNormalAttackSkill ? 0 : 1; }
     std::unique_ptr<Topic_Draw> draw_;
+    BattleHost& game_;
 };
 
 }  // namespace jq

@@ -228,9 +228,9 @@ eng::Task Victory::ScoreCount(int stage, int score) {
     co_await CountUp(Exp_Banner, 0.9, score, "獲得 <color=#FFDF6C>", "</color>" + bonus_text + " 評分");
 
     const int total = score + bonus;
-    if (Game) Game->IncInt(keys::Pass(stage), total);
-    if (Game) Game->report_mission(8, total);
-    if (Game) Game->report_achievement(9, total);
+    game_.IncInt(keys::Pass(stage), total);
+    game_.report_mission(8, total);
+    game_.report_achievement(9, total);
     engine().log().line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
     co_await ShowStars(stage);
 }
@@ -262,9 +262,9 @@ eng::Task Victory::PayItems() {
         keys::Add(store, keys::Item(i), amount);
         co_await eng::wait(0.3);
     }
-    if (Game) {
-        Game->report_mission(1, Item_Quantity[0]);
-        Game->report_mission(2, Item_Quantity[1]);
+    {
+        game_.report_mission(1, Item_Quantity[0]);
+        game_.report_mission(2, Item_Quantity[1]);
     }
 }
 
@@ -293,7 +293,7 @@ eng::Task Victory::ShowStars(int stage) {
     }
     co_await eng::wait(1.0);
 
-    if (Game && Game->Music) Game->Music->SEPlay("StarAdd");
+    game_.Music.SEPlay("StarAdd");
     if (GoHome) GoHome->set_active(true);
     if (store.get_int(keys::kTeaching) > 998) {
         const bool offer = engine().random().range(0, 4) == 2;
@@ -301,14 +301,12 @@ eng::Task Victory::ShowStars(int stage) {
         engine().log().line("隨機出現的水晶獎勵=" + str(offer));
     } else {
         if (CrystalOffer) CrystalOffer->set_active(false);
-        if (Game && Game->Teaching) Game->Teaching->OpenExplanation();
+        game_.Teaching->OpenExplanation();
     }
-    if (Game) Game->report_achievement(boss ? 3 : 2, 1);
+    game_.report_achievement(boss ? 3 : 2, 1);
 }
 
-void Victory::Home() {
-    if (Game && Game->Battle) Game->Battle->Runaway(false);
-}
+void Victory::Home() { game_.Battle->Runaway(false); }
 
 void Victory::CrystalBonus() {
     // The offer grants its crystals through the reward window of the chests, which

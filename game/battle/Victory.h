@@ -19,13 +19,14 @@ class BattleHost;
 
 class Victory : public eng::Behaviour {
 public:
+    explicit Victory(BattleHost& game) : game_(game) {}
+
     // ItemIndex 0..9 can be a reward (0 gold, 1 crystals, 2..9 food).
     static constexpr int kRewardKinds = 10;
     // Count-ups: 30 updates, one every 0.03 s.
     static constexpr int kCountSteps = 30;
     static constexpr double kCountStep = 0.03;
 
-    BattleHost* Game = nullptr;
     eng::Text* LevelText = nullptr;
     // The three count-up lines; each shows its text on its child 0.
     eng::Node* Correct_Banner = nullptr;
@@ -79,6 +80,7 @@ private:
     eng::Task ScoreCount(int stage, int score);
     eng::Task PayItems();
     eng::Task ShowStars(int stage);
+    BattleHost& game_;
 };
 
 }  // namespace jq

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/required.h"
 #include "engine/core/widgets.h"
 
 namespace jq {
@@ -13,10 +14,9 @@ int _04_MapControl::MapOf(int stage) {
     return kRegion[static_cast<size_t>(stage - 4)];
 }
 
-void _04_MapControl::awake() { m_Map = node().child(0); }
+void _04_MapControl::awake() { eng::required(m_Map, "MapControl", "the map object"); }
 
 void _04_MapControl::ChangeMap(int x) {
-    if (!m_Map) return;
     if (auto* img = m_Map->get<eng::Image>()) img->set_sprite("Image/Map/Map_" + std::to_string(MapOf(x)));
 }
 

@@ -1,15 +1,12 @@
 #pragma once
-// Owns the battle background: the map object (its child 0), drawn from
-// "Image/Map/Map_" + region.
+// Owns the battle background: the map object (its child 0, handed over by the scene and
+// checked at wake-up), drawn from "Image/Map/Map_" + region.
 #include "engine/core/node.h"
 
 namespace jq {
 
-class BattleHost;
-
 class _04_MapControl : public eng::Behaviour {
 public:
-    BattleHost* Game = nullptr;
     eng::Node* m_Map = nullptr;
 
     // Region of a stage: 0 below stage 4 and above 16, else 1,1,1,2,2,3,3,3,4,4,5,5,6.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/BattleHost.h"
@@ -35,19 +36,19 @@ constexpr float kEnemyStartX = 6.7f;
 int _05_BattleControl::Teaching() const { return engine().store().get_int("Teaching"); }
 
 void _05_BattleControl::awake() {
+    // The parts the battle scene hands over after construction.
+    constexpr const char* kSelf = "BattleControl";
+    eng::required(m_Player, kSelf, "the party (Player)");
+    eng::required(PlayerMoveAvatar, kSelf, "the party's gauge marker");
+    eng::required(EnemyMoveAvatar, kSelf, "the enemy's gauge marker");
+    eng::required(Shake, kSelf, "the view shake (UIShake)");
+    eng::required(FX, kSelf, "the effects holder");
+    eng::required(Topic, kSelf, "the quiz panel");
     if (Transitions) Transitions->set_bool("Transitions", false);
-    if (eng::Node* c0 = node().child(0)) m_Player = c0->get<Player>();
-    if (ActionBar && ActionBar->child(0)) {
-        PlayerMoveAvatar = ActionBar->child(0)->child(0);
-        EnemyMoveAvatar = ActionBar->child(0)->child(1);
-    }
-    if (!Shake) Shake = node().get<UIShake>();
     EnemyHolder = &node();
 }
 
-void _05_BattleControl::start() {
-    if (Game && Game->Music) Game->Music->MusicPlay("Lobby", 0.5f);
-}
+void _05_BattleControl::start() { game_.Music.MusicPlay("Lobby", 0.5f); }
 
 std::string _05_BattleControl::EnemyName(int stage, int k) const {
     k = std::clamp(k, 0, 3);
@@ -95,9 +96,9 @@ bool _05_BattleControl::Battle_Start(int x) {
     }
     engine().log().line("戰鬥開始!!");
     Level_Number = x;
-    if (TransitionsText && Game && Game->Lang) {
+    if (TransitionsText) {
         const int col = _03_Language::column(engine().store().get_int("Language"));
-        TransitionsText->set_text(Game->Lang->Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
+        TransitionsText->set_text(game_.Lang.Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     }
     in_battle_ = true;
     start_sequence(Opening());
@@ -122,8 +123,6 @@ bool _05_BattleControl::CloneEnemy() {
         if (made) made->destroy();
         return false;
     }
-    m_Enemy->Values = EnemyValue;
-    m_Enemy->Battle = this;
     m_Enemy->node().set_position({kEnemyStartX, 0.0f});
     if (Background) Background->set_position({5.0f, 0.0f});
     EnemyStatus =
@@ -144,8 +143,8 @@ void _05_BattleControl::SetStatusShown(bool shown) {
 }
 
 void _05_BattleControl::SetMarkers() {
-    if (PlayerMoveAvatar) PlayerMoveAvatar->set_position({Player_Action - kMarkerOffset, 0.0f});
-    if (EnemyMoveAvatar) EnemyMoveAvatar->set_position({Enemy_Action - kMarkerOffset, 0.0f});
+    PlayerMoveAvatar->set_position({Player_Action - kMarkerOffset, 0.0f});
+    EnemyMoveAvatar->set_position({Enemy_Action - kMarkerOffset, 0.0f});
 }
 
 eng::Task _05_BattleControl::Opening() {
@@ -155,7 +154,7 @@ eng::Task _05_BattleControl::Opening() {
     co_await eng::wait(1.5);
 
     engine().log().line("關卡等級=" + std::to_string(Level_Number));
-    if (Game && Game->Map) Game->Map->ChangeMap(Level_Number);
+    game_.Map->ChangeMap(Level_Number);
     if (!CloneEnemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
         if (Transitions) Transitions->set_bool("Transitions", false);
@@ -166,10 +165,10 @@ eng::Task _05_BattleControl::Opening() {
     if (Topic) Topic->isReset(Level_Number);
     m_Player->Enter_fighting();
     int level = 1;
-    if (Teaching() >= 999 && Game && Game->Value) {
-        const auto& list = Game->Value->EnemyLv[static_cast<size_t>(Level_Number)];
+    if (Teaching() >= 999) {
+        const auto& list = game_.Value.EnemyLv[static_cast<size_t>(Level_Number)];
         const int draw = engine().random().range(0, static_cast<int>(list.size()));
-        level = Game->Value->enemy_level(Level_Number, draw, Teaching());
+        level = game_.Value.enemy_level(Level_Number, draw, Teaching());
     }
     m_Enemy->Enter_fighting(level);
     SetLifeFill(0.0f);
@@ -177,7 +176,7 @@ eng::Task _05_BattleControl::Opening() {
     if (victory) victory->isRest(store.get_int("Lv"), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
     Player_Action = Enemy_Action = 0.0f;
     SetMarkers();
-    if (Game) Game->show_main_screen(false);
+    game_.show_main_screen(false);
     // The battle's own background covers the screen; the lobby's behind it is not drawn.
     if (LobbyBackdrop) LobbyBackdrop->set_active(false);
     co_await eng::wait(0.5);
@@ -218,7 +217,7 @@ void _05_BattleControl::fixed_update() {
     if (Player_Action >= kGoal) {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
         GOAL();
-        if (Game && Game->Music) Game->Music->SEPlay("GOAL");
+        game_.Music.SEPlay("GOAL");
         Player_Action = kGoal;
         Enemy_Action = std::min(299.0f, Enemy_Action);
         Step(*m_Player, -0.5f);
@@ -227,7 +226,7 @@ void _05_BattleControl::fixed_update() {
         if (m_Player->HP() > 0) m_Player->Action();
     } else if (Enemy_Action >= kGoal) {
         GOAL();
-        if (Game && Game->Music) Game->Music->SEPlay("GOAL2");
+        game_.Music.SEPlay("GOAL2");
         Enemy_Action = kGoal;
         Step(*m_Enemy, -0.5f);
         isPlayerAction = false;
@@ -256,7 +255,7 @@ void _05_BattleControl::PlayerAction() {
         if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
         if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(true);
     }
-    if (Teaching() != 999 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+    if (Teaching() != 999) game_.Teaching->OpenExplanation();
 }
 
 void _05_BattleControl::GetSpeed() {
@@ -312,7 +311,7 @@ void _05_BattleControl::isAttack(int SkillType) {
         FX->Quiz_FX->node().set_active(true);
         _07_EffectsControl::PlayAt(FX->Quiz_FX, m_Player->local_position());
     }
-    if (m_Player && Game) Game->close_item_popup();
+    if (m_Player) game_.close_item_popup();
     const bool nora_leads = engine().store().get_int("Leader") == 3 && SkillType == 9;
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
@@ -335,7 +334,7 @@ void _05_BattleControl::Battle_GameOver() {
     if (m_Enemy && m_Enemy->HP() <= 0) {
         start_sequence(WinSequence());
     } else {
-        if (Game && Game->Music) Game->Music->MusicPlay("", 0.0f);
+        game_.Music.MusicPlay("", 0.0f);
         start_sequence(LossSequence());
     }
 }
@@ -343,22 +342,19 @@ void _05_BattleControl::Battle_GameOver() {
 eng::Task _05_BattleControl::WinSequence() {
     if (Spray_blood) Spray_blood->set_active(false);
     engine().clock().set_time_scale(0.05f);
-    if (Game && Game->mainCamera) Game->mainCamera->play("Zoomin");
+    game_.mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
     co_await eng::until([this] { return !isAction; });
     co_await eng::wait(0.5);
     engine().log().line("玩家獲勝!!");
-    if (Game) Game->report_mission(0, 1);
-    std::string title;
-    if (Game && Game->Lang) {
-        const int col = _03_Language::column(engine().store().get_int("Language"));
-        const std::string& name =
-            Game->Lang->Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
-        const size_t br = name.find('\n');
-        title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
-    }
-    if (Game && Game->Music) Game->Music->SEPlay("win_good");
+    game_.report_mission(0, 1);
+    const int col = _03_Language::column(engine().store().get_int("Language"));
+    const std::string& name =
+        game_.Lang.Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
+    const size_t br = name.find('\n');
+    const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
+    game_.Music.SEPlay("win_good");
     if (victory && Topic) {
         victory->isVictory(Level_Number, title, Topic->Score.Correct_Score, Topic->Score.Wrong_Score,
                            Topic->Score.Use_Props);
@@ -368,35 +364,35 @@ eng::Task _05_BattleControl::WinSequence() {
 
 eng::Task _05_BattleControl::LossSequence() {
     engine().clock().set_time_scale(0.1f);
-    if (Game && Game->mainCamera) Game->mainCamera->play("Zoomin");
+    game_.mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
     co_await eng::until([this] { return !isAction; });
     co_await eng::wait(0.5);
-    if (Game) Game->report_achievement(7, 1);
+    game_.report_achievement(7, 1);
     engine().log().line("玩家失敗!!");
-    if (Game && Game->Music) Game->Music->SEPlay("Lose");
+    game_.Music.SEPlay("Lose");
     if (defeat) defeat->set_active(true);
     if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
 }
 
 void _05_BattleControl::Runaway(bool Run) {
     if (Run) {
-        if (Game && Game->Music) Game->Music->SEPlay("Run");
+        game_.Music.SEPlay("Run");
         if (m_Player)
             engine().tweens().to(m_Player->node(), eng::Tweens::Target::Position, {-5.0f, 0.0f}, 1.0);
     } else {
-        if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+        game_.Music.SEPlay("Touch1");
     }
     start_sequence(ReturnSequence());
 }
 
 eng::Task _05_BattleControl::ReturnSequence() {
     if (Transitions) Transitions->set_bool("Transitions", true);
-    if (Game && Game->Music) Game->Music->MusicPlay("Lobby", 1.0f);
+    game_.Music.MusicPlay("Lobby", 1.0f);
     co_await eng::wait(1.5);
     if (Spray_blood) Spray_blood->set_active(false);
-    if (Game) Game->show_main_screen(true);
+    game_.show_main_screen(true);
     if (LobbyBackdrop) LobbyBackdrop->set_active(true);
     if (ActionBar) ActionBar->set_active(false);
     if (m_Player && m_Player->CharData) m_Player->CharData->set_active(false);
@@ -409,14 +405,12 @@ eng::Task _05_BattleControl::ReturnSequence() {
     if (victory) victory->node().set_active(false);
     if (defeat) defeat->set_active(false);
     const int correct = Topic ? Topic->Score.Correct_Score : 0;
-    if (Game) Game->report_achievement(4, correct);
-    if (Game) Game->report_challenge(correct);
+    game_.report_achievement(4, correct);
+    game_.report_challenge(correct);
     co_await eng::wait(0.5);
-    if (Game) {
-        Game->Re_Lv();
-        Game->Re_Gold();
-        Game->stage_won();
-    }
+    game_.Re_Lv();
+    game_.Re_Gold();
+    game_.stage_won();
     if (Transitions) Transitions->set_bool("Transitions", false);
     in_battle_ = false;
 }
@@ -438,21 +432,15 @@ void _05_BattleControl::add_extra_coins(int gold) {
     if (victory) victory->Extra_coins(gold);
 }
 
-_06_DamageTextControl* _05_BattleControl::floating_text() const { return Game ? Game->Damage : nullptr; }
-_02_MusicControl* _05_BattleControl::sound() const { return Game ? Game->Music : nullptr; }
-_03_Language* _05_BattleControl::texts() const { return Game ? Game->Lang : nullptr; }
-Value* _05_BattleControl::hero_values() const { return Game ? Game->Value : nullptr; }
+_06_DamageTextControl& _05_BattleControl::floating_text() const { return game_.Damage; }
+_02_MusicControl& _05_BattleControl::sound() const { return game_.Music; }
+_03_Language& _05_BattleControl::texts() const { return game_.Lang; }
+Value& _05_BattleControl::hero_values() const { return game_.Value; }
 
-void _05_BattleControl::report_mission(int id, int amount) {
-    if (Game) Game->report_mission(id, amount);
-}
+void _05_BattleControl::report_mission(int id, int amount) { game_.report_mission(id, amount); }
 
-void _05_BattleControl::report_achievement(int id, int amount) {
-    if (Game) Game->report_achievement(id, amount);
-}
+void _05_BattleControl::report_achievement(int id, int amount) { game_.report_achievement(id, amount); }
 
-void _05_BattleControl::add_to_count(const std::string& key, int add) {
-    if (Game) Game->IncInt(key, add);
-}
+void _05_BattleControl::add_to_count(const std::string& key, int add) { game_.IncInt(key, add); }
 
 }  // namespace jq

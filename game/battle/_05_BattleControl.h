@@ -29,7 +29,8 @@ class _05_BattleControl : public eng::Behaviour, public BattleContext {
 public:
     static constexpr float kGoal = 300.0f;
 
-    BattleHost* Game = nullptr;
+    explicit _05_BattleControl(BattleHost& game) : game_(game) {}
+
     Enemy_Value* EnemyValue = nullptr;
     _07_EffectsControl* FX = nullptr;
     eng::Animator* Transitions = nullptr;
@@ -82,20 +83,20 @@ public:
     Character* foe() const override;
     float& party_gauge() override { return Player_Action; }
     float& foe_gauge() override { return Enemy_Action; }
-    eng::Node* party_marker() const override { return PlayerMoveAvatar; }
-    eng::Node* foe_marker() const override { return EnemyMoveAvatar; }
+    eng::Node& party_marker() const override { return *PlayerMoveAvatar; }
+    eng::Node& foe_marker() const override { return *EnemyMoveAvatar; }
     void recompute_speeds() override { GetSpeed(); }
     void combatant_down() override { Battle_GameOver(); }
     void set_skill_dim(bool on) override;
     void show_danger(bool on) override;
     Scoreboard& score() override;
     void add_extra_coins(int gold) override;
-    UIShake* shake() const override { return Shake; }
-    _07_EffectsControl* effects() const override { return FX; }
-    _06_DamageTextControl* floating_text() const override;
-    _02_MusicControl* sound() const override;
-    _03_Language* texts() const override;
-    Value* hero_values() const override;
+    UIShake& shake() const override { return *Shake; }
+    _07_EffectsControl& effects() const override { return *FX; }
+    _06_DamageTextControl& floating_text() const override;
+    _02_MusicControl& sound() const override;
+    _03_Language& texts() const override;
+    Value& hero_values() const override;
     void report_mission(int id, int amount) override;
     void report_achievement(int id, int amount) override;
     void add_to_count(const std::string& key, int add) override;
@@ -118,6 +119,7 @@ private:
     void SetStatusShown(bool shown);
     int Teaching() const;
     bool in_battle_ = false;
+    BattleHost& game_;
 };
 
 }  // namespace jq

@@ -28,8 +28,8 @@ public:
     // The action gauges (0..300) and the markers that show them on the action bar.
     virtual float& party_gauge() = 0;
     virtual float& foe_gauge() = 0;
-    virtual eng::Node* party_marker() const = 0;
-    virtual eng::Node* foe_marker() const = 0;
+    virtual eng::Node& party_marker() const = 0;
+    virtual eng::Node& foe_marker() const = 0;
     // Takes the speeds of both sides again (after an action or a speed change).
     virtual void recompute_speeds() = 0;
     // Called when a combatant's life reaches 0.
@@ -43,12 +43,12 @@ public:
     // Gold a hero took during the battle, paid with the other rewards on a win.
     virtual void add_extra_coins(int gold) = 0;
 
-    virtual UIShake* shake() const = 0;
-    virtual _07_EffectsControl* effects() const = 0;
-    virtual _06_DamageTextControl* floating_text() const = 0;
-    virtual _02_MusicControl* sound() const = 0;
-    virtual _03_Language* texts() const = 0;
-    virtual Value* hero_values() const = 0;
+    virtual UIShake& shake() const = 0;
+    virtual _07_EffectsControl& effects() const = 0;
+    virtual _06_DamageTextControl& floating_text() const = 0;
+    virtual _02_MusicControl& sound() const = 0;
+    virtual _03_Language& texts() const = 0;
+    virtual Value& hero_values() const = 0;
 
     // Progress of the daily missions and the achievements, by their numbers.
     virtual void report_mission(int id, int amount) = 0;

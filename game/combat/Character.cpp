@@ -14,14 +14,6 @@
 
 namespace jq {
 
-void Character::awake() { find_controllers(); }
-
-void Character::find_controllers() {
-    // Enemies are created during play; they find the battle controller by its name.
-    if (Battle) return;
-    if (eng::Node* bc = engine().root().find_deep("BattleControl")) Battle = bc->get<BattleContext>();
-}
-
 float Character::random_x_offset() { return engine().random().range(-0.15f, 0.15f); }
 
 void Character::HP(int value) {
@@ -36,22 +28,20 @@ void Character::MP(int value) {
 
 void Character::DAMAGE_HIT(int value) {
     if (hp_ <= 0) return;
-    if (Battle && Battle->shake()) Battle->shake()->HitShake();
+    battle_.shake().HitShake();
     const int v = std::max(1, value);
     const eng::Vec2 p = local_position();
-    if (Battle && Battle->floating_text())
-        Battle->floating_text()->ReUse({p.x + random_x_offset(), p.y + 1.0f}, 3, v);
+    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, 3, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
 }
 
 void Character::CRIDAMAGE_HIT(int value) {
     if (hp_ <= 0) return;
-    if (Battle && Battle->shake()) Battle->shake()->HitShake_Cri();
+    battle_.shake().HitShake_Cri();
     const int v = std::max(1, static_cast<int>(std::ceil(static_cast<float>(value) * 1.5f)));
     const eng::Vec2 p = local_position();
-    if (Battle && Battle->floating_text())
-        Battle->floating_text()->ReUse({p.x + random_x_offset(), p.y + 1.0f}, 4, v);
+    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, 4, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
 }
@@ -63,28 +53,25 @@ void Character::DAMAGE(int value, bool cri) {
     }
     CRIDAMAGE_HIT(value);
     // Reported for every critical hit, also one on a target that was already down.
-    if (Battle) {
-        Battle->report_mission(9, 1);
-        Battle->report_achievement(13, 1);
-    }
+    battle_.report_mission(9, 1);
+    battle_.report_achievement(13, 1);
 }
 
 void Character::POISON_HIT(int value) {
     if (value <= 0 || hp_ <= 0) return;
     const int v = std::max(1, value);
-    if (Battle && Battle->sound()) Battle->sound()->SEPlay("Poisoned");
+    battle_.sound().SEPlay("Poisoned");
     const eng::Vec2 p = local_position();
-    if (Battle && Battle->floating_text())
-        Battle->floating_text()->ReUse({p.x + random_x_offset(), p.y + 1.0f}, 2, v);
+    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, 2, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
-    if (Battle) Battle->report_achievement(11, std::max(0, value));
+    battle_.report_achievement(11, std::max(0, value));
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
     auto& store = engine().store();
-    if (!isPlayer && store.get_int("Leader") == 2 && Battle && Battle->party()) {
+    if (!isPlayer && store.get_int("Leader") == 2 && battle_.party()) {
         const float share = std::min(0.5f, static_cast<float>(store.get_int("Lv")) * 0.01f + 0.2f);
-        Battle->party()->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));
+        battle_.party()->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));
         engine().log().line("敵方毒傷觸發「劇毒饗宴」!");
     }
 }
@@ -93,14 +80,14 @@ void Character::CURE_HIT(int value) {
     if (value <= 0 || hp_ <= 0) return;  // the dead are not healed
     if (Buff && Buff->Injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
     const eng::Vec2 p = local_position();
-    if (Battle && Battle->floating_text()) Battle->floating_text()->ReUse({p.x, p.y + 0.8f}, 0, value);
+    battle_.floating_text().ReUse({p.x, p.y + 0.8f}, 0, value);
     HP(std::min(value + hp_, MAXHP));
 }
 
 void Character::MANA_HIT(int value) {
     MP(std::clamp(mp_ + value, 0, 5));
     // The full cost counts as mana spent, even the part the clamp at 0 absorbed.
-    if (value < 0 && Battle) Battle->report_mission(13, -value);
+    if (value < 0) battle_.report_mission(13, -value);
 }
 
 void Character::ReHP() {
@@ -113,8 +100,8 @@ void Character::ReHP() {
         if (Bar->HP_Text) Bar->HP_Text->set_text(std::to_string(hp_));
     }
     if (CharData) CharData->set_active(hp_ > 0);
-    if (isPlayer && Battle) Battle->show_danger(hp_ <= REDHP());
-    if (hp_ <= 0 && Battle) Battle->combatant_down();
+    if (isPlayer) battle_.show_danger(hp_ <= REDHP());
+    if (hp_ <= 0) battle_.combatant_down();
 }
 
 void Character::HitAnim(bool Die) {

@@ -19,7 +19,8 @@ class Buff_Group;
 
 class Character : public eng::Behaviour {
 public:
-    BattleContext* Battle = nullptr;
+    explicit Character(BattleContext& battle) : battle_(battle) {}
+
     Bar_Group* Bar = nullptr;
     Buff_Group* Buff = nullptr;
     eng::Text* MyName = nullptr;
@@ -58,10 +59,10 @@ public:
     eng::Vec2 local_position() const { return node().position(); }
 
 protected:
-    void awake() override;
+    // The battle this combatant fights in.
+    BattleContext& battle_;
 
 private:
-    void find_controllers();
     float random_x_offset();
     int hp_ = 0;
     int mp_ = 0;

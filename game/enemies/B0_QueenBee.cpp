@@ -57,24 +57,22 @@ eng::Task B0_QueenBee::_Skill0() {
 }
 
 eng::Task B0_QueenBee::_Skill1() {
-    const int A = GuardHit(Battle->party_gauge());
+    const int A = GuardHit(battle_.party_gauge());
     co_await SkillOpen("蜂后禁衛軍", 4, "Skill");
     Character* hero = Hero();
     Sound("Queen/Queen_Skill_2");
     PlayEffect(1, *hero);
-    Battle->party_gauge() = std::max(0.0f, Battle->party_gauge() - 15.0f);
+    battle_.party_gauge() = std::max(0.0f, battle_.party_gauge() - 15.0f);
     co_await eng::wait(0.3);
     for (int k = 1; k <= 5; ++k) {
         Sound("Queen/Queen_Skill_0");
         hero->DAMAGE_HIT(A);
-        if (Battle->party_marker()) {
-            engine().tweens().to(*Battle->party_marker(), eng::Tweens::Target::Position,
-                                 {Battle->party_gauge() - 150.0f, 0.0f}, 0.2);
-        }
+        engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::Position,
+                             {battle_.party_gauge() - 150.0f, 0.0f}, 0.2);
         engine().tweens().to(hero->node(), eng::Tweens::Target::Position,
                              {-1.7f - 0.05f * static_cast<float>(k), hero->node().position().y}, 0.2);
         if (k < 5) {
-            Battle->party_gauge() = std::max(0.0f, Battle->party_gauge() - 15.0f);
+            battle_.party_gauge() = std::max(0.0f, battle_.party_gauge() - 15.0f);
             co_await eng::wait(0.3);
         } else {
             co_await eng::wait(1.0);

@@ -11,7 +11,9 @@ namespace jq {
 
 class B0_QueenBee : public Enemy {
 public:
-    B0_QueenBee() { LogName = "女王蜂"; }
+    B0_QueenBee(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
+        LogName = "女王蜂";
+    }
     void Action() override;
     // `own_harm` is her own Posion + Silence + Injured.
     static Seq Choose(int mp, int hp, int maxhp, int own_harm, const std::function<int(int, int)>& draw);

@@ -10,7 +10,9 @@ namespace jq {
 
 class B1_ZombieKing : public Enemy {
 public:
-    B1_ZombieKing() { LogName = "瘟疫屍王"; }
+    B1_ZombieKing(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
+        LogName = "瘟疫屍王";
+    }
     void Action() override;
     static Seq Choose(int mp, const std::function<int(int, int)>& draw);
 

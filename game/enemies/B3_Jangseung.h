@@ -8,7 +8,9 @@ namespace jq {
 
 class B3_Jangseung : public Enemy {
 public:
-    B3_Jangseung() { LogName = "天下大將軍"; }
+    B3_Jangseung(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
+        LogName = "天下大將軍";
+    }
     void Action() override;
     static Seq Choose(int mp, int own_atkup);
 

@@ -46,7 +46,7 @@ eng::Task B4_SacredTree::_Skill0() {
     // The frame is written out: the roots' effect plays together with the lunge.
     Log("魔根束縛");
     Character* hero = Hero();
-    const float P = std::max(0.0f, Battle->party_gauge() - static_cast<float>(hero->SPD) * 0.5f);
+    const float P = std::max(0.0f, battle_.party_gauge() - static_cast<float>(hero->SPD) * 0.5f);
     const float u = std::min(0.25f, static_cast<float>(Buff->AtkUp()));
     const float g = std::min(0.25f, static_cast<float>(hero->Buff->DefUp()));
     const float share = static_cast<float>(hero->SPD + 50) * 0.01f;
@@ -60,10 +60,8 @@ eng::Task B4_SacredTree::_Skill0() {
     co_await eng::wait(0.25);
     Sound("Boss_4/Boss_4_Skill1");
     hero->DAMAGE_HIT(A);
-    Battle->party_gauge() = P;
-    if (Battle->party_marker()) {
-        engine().tweens().to(*Battle->party_marker(), eng::Tweens::Target::Position, {P - 150.0f, 0.0f}, 1.0);
-    }
+    battle_.party_gauge() = P;
+    engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::Position, {P - 150.0f, 0.0f}, 1.0);
     hero->Buff->Injured(hero->Buff->Injured() + 2);
     hero->Buff->Silence(hero->Buff->Silence() + 2);
     TextOver(*hero, false, "重創");

@@ -99,7 +99,7 @@ eng::Task B5_Tamamo::_Skill0() {
 }
 
 eng::Task B5_Tamamo::_Skill1() {
-    const float r = static_cast<float>(Battle->score().Wrong_Score) * 0.1f + 0.3f;
+    const float r = static_cast<float>(battle_.score().Wrong_Score) * 0.1f + 0.3f;
     const int A = Scaled(r);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(r));

@@ -7,7 +7,9 @@ namespace jq {
 
 class E0_SlimeGrass : public Enemy {
 public:
-    E0_SlimeGrass() { LogName = "草史萊姆"; }
+    E0_SlimeGrass(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
+        LogName = "草史萊姆";
+    }
     void Action() override;
 
 private:

@@ -23,17 +23,15 @@ eng::Task E2_SlimeIce::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack");
 
 eng::Task E2_SlimeIce::_Skill0() {
     const int A = hit(1.0f);
-    const float P = GaugeAfterFrost(Battle->party_gauge());
+    const float P = GaugeAfterFrost(battle_.party_gauge());
     co_await SkillOpen("冰霜衝擊", 3, "Atk", -1.0f);
     Sound("Enemy_0/Attack");
     Sound("Enemy_2/Enemy_2_Skill");
     Character* hero = Hero();
     PlayEffect(0, *hero);
     hero->DAMAGE_HIT(A);
-    Battle->party_gauge() = P;
-    if (Battle->party_marker()) {
-        engine().tweens().to(*Battle->party_marker(), eng::Tweens::Target::Position, {P - 150.0f, 0.0f}, 0.3);
-    }
+    battle_.party_gauge() = P;
+    engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::Position, {P - 150.0f, 0.0f}, 0.3);
     co_await eng::wait(0.3);
     Back();
     co_await eng::wait(1.0);

@@ -7,7 +7,7 @@ namespace jq {
 
 class E4_Bee : public Enemy {
 public:
-    E4_Bee() { LogName = "蜂兵"; }
+    E4_Bee(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) { LogName = "蜂兵"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 

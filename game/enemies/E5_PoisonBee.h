@@ -10,7 +10,9 @@ namespace jq {
 
 class E5_PoisonBee : public Enemy {
 public:
-    E5_PoisonBee() { LogName = "劇毒蜂兵"; }
+    E5_PoisonBee(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
+        LogName = "劇毒蜂兵";
+    }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hero_posion);
     // ceil(hero ATK x 0.3 x hero poison rounds), in single precision.

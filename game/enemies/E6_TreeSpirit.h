@@ -7,7 +7,9 @@ namespace jq {
 
 class E6_TreeSpirit : public Enemy {
 public:
-    E6_TreeSpirit() { LogName = "小樹精"; }
+    E6_TreeSpirit(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
+        LogName = "小樹精";
+    }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 

@@ -40,7 +40,7 @@ eng::Task E8_FoxFire::_Skill0() {
 
 eng::Task E8_FoxFire::_Skill1() {
     co_await SkillOpen("爆燃的覺醒", 3, "Atk");
-    if (Battle->shake()) Battle->shake()->HitShake_Cri();
+    battle_.shake().HitShake_Cri();
     Sound("Enemy_8/Enemy_8_Skill2");
     PlayEffect(1, *this);
     Buff->AtkUp(Buff->AtkUp() + 5);

@@ -38,7 +38,7 @@ eng::Task E9_FoxIce::_Skill0() {
 
 eng::Task E9_FoxIce::_Skill1() {
     co_await SkillOpen("霜凍的野性", 3, "Atk");
-    if (Battle->shake()) Battle->shake()->HitShake_Cri();
+    battle_.shake().HitShake_Cri();
     Sound("Enemy_9/Enemy_9_Skill2");
     PlayEffect(1, *this);
     Buff->DefUp(Buff->DefUp() + 5);

@@ -9,7 +9,9 @@ namespace jq {
 
 class E9_FoxIce : public Enemy {
 public:
-    E9_FoxIce() { LogName = "霜之狐狸"; }
+    E9_FoxIce(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
+        LogName = "霜之狐狸";
+    }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
                       const std::function<int(int, int)>& draw);

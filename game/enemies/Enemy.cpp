@@ -20,32 +20,28 @@ namespace {
 constexpr float kRestX = 1.7f;
 }
 
-Character* Enemy::Hero() const { return Battle ? Battle->party() : nullptr; }
+Character* Enemy::Hero() const { return battle_.party(); }
 
 void Enemy::Log(const std::string& what) { engine().log().line(LogName + " - " + what); }
 
-void Enemy::Sound(const std::string& name) {
-    if (Battle && Battle->sound()) Battle->sound()->SEPlay(name);
-}
+void Enemy::Sound(const std::string& name) { battle_.sound().SEPlay(name); }
 
 int Enemy::Draw(int min, int max) { return engine().random().range(min, max); }
 
 bool Enemy::Silenced() const { return Buff && Buff->Silence() > 0; }
 
-void Enemy::SetSkillIn(bool on) {
-    if (Battle) Battle->set_skill_dim(on);
-}
+void Enemy::SetSkillIn(bool on) { battle_.set_skill_dim(on); }
 
 void Enemy::Enter_fighting(int EnemyLv) {
     Lv = EnemyLv;
     if (eng::Node* model = node().child(0)) anim = model->get<eng::Animator>();
     isReset();
     GetVaule();
-    FX = (Battle && Battle->effects()) ? Battle->effects()->EnemySet(isBoss, Number) : nullptr;
+    FX = battle_.effects().EnemySet(isBoss, Number);
 }
 
 void Enemy::GetVaule() {
-    const Enemy_Value& v = *Values;
+    const Enemy_Value& v = values_;
     auto& store = engine().store();
     if (isBoss) {
         const auto& row =
@@ -65,9 +61,9 @@ void Enemy::GetVaule() {
     HP(MAXHP);
     MP(0);
     CRI = 0;
-    if (MyName && Battle && Battle->texts()) {
+    if (MyName) {
         const int col = _03_Language::column(store.get_int("Language"));
-        const auto& table = isBoss ? Battle->texts()->Boss_Name : Battle->texts()->Enemy_Name;
+        const auto& table = isBoss ? battle_.texts().Boss_Name : battle_.texts().Enemy_Name;
         if (Number >= 0 && static_cast<size_t>(Number) < table.size())
             MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
     }
@@ -99,9 +95,8 @@ void Enemy::BeginTurn() {
 }
 
 void Enemy::EndAction() {
-    if (!Battle) return;
-    Battle->foe_gauge() = 0;
-    Battle->recompute_speeds();
+    battle_.foe_gauge() = 0;
+    battle_.recompute_speeds();
 }
 
 void Enemy::RoundStartBuffRe() {
@@ -132,9 +127,8 @@ void Enemy::Lunge(float x, double seconds) {
 void Enemy::Back() { Lunge(kRestX, 0.2); }
 
 void Enemy::TextOver(const Character& target, bool buff_style, const std::string& text) {
-    if (!Battle || !Battle->floating_text()) return;
     const eng::Vec2 p = target.local_position();
-    Battle->floating_text()->BuffReUse({p.x, p.y + 0.8f}, buff_style, text);
+    battle_.floating_text().BuffReUse({p.x, p.y + 0.8f}, buff_style, text);
 }
 
 eng::Particles* Enemy::Effect(int child) const {

@@ -19,13 +19,15 @@ class Enemy_Value;
 
 class Enemy : public Character {
 public:
+    // The battle it fights in and the catalogue of enemy values (life, attack, speed by
+    // level), both given by the battle that makes it.
+    Enemy(BattleContext& battle, const Enemy_Value& values) : Character(battle), values_(values) {}
+
     int Lv = 1;
     int Number = 0;
     bool isBoss = false;
     bool ManaChange = false;
     eng::Node* FX = nullptr;
-    // The catalogue of enemy values (life, attack, speed by level), given by the battle.
-    const Enemy_Value* Values = nullptr;
     // Name at the start of every log line ("草史萊姆 - 行動!!").
     std::string LogName;
 
@@ -81,6 +83,9 @@ protected:
     int Draw(int min, int max);
     bool Silenced() const;
     void GetVaule();
+
+private:
+    const Enemy_Value& values_;
 };
 
 }  // namespace jq

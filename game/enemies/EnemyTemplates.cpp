@@ -48,10 +48,11 @@ eng::Node& picture(eng::Node& parent, const std::string& name, const std::string
 }
 
 template <class T>
-void add_enemy(eng::Engine& engine, const std::string& name, int number, bool boss) {
-    engine.register_template("Enemy/" + name, [name, number, boss](eng::Engine&) {
+void add_enemy(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values, const std::string& name,
+               int number, bool boss) {
+    engine.register_template("Enemy/" + name, [&battle, &values, name, number, boss](eng::Engine&) {
         auto holder = std::make_unique<eng::Node>(name);
-        T& enemy = holder->add<T>();
+        T& enemy = holder->add<T>(battle, values);
         return make_enemy_object(name, std::move(holder), enemy, number, boss);
     });
 }
@@ -127,28 +128,28 @@ std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::uniqu
     return holder;
 }
 
-void register_enemy_templates(eng::Engine& engine) {
-    add_enemy<E0_SlimeGrass>(engine, "Enemy_0", 0, false);
-    add_enemy<E1_SlimeFire>(engine, "Enemy_1", 1, false);
-    add_enemy<E2_SlimeIce>(engine, "Enemy_2", 2, false);
-    add_enemy<E3_SlimeLight>(engine, "Enemy_3", 3, false);
-    add_enemy<E4_Bee>(engine, "Enemy_4", 4, false);
-    add_enemy<E5_PoisonBee>(engine, "Enemy_5", 5, false);
-    add_enemy<E6_TreeSpirit>(engine, "Enemy_6", 6, false);
-    add_enemy<E7_Elves>(engine, "Enemy_7", 7, false);
-    add_enemy<E8_FoxFire>(engine, "Enemy_8", 8, false);
-    add_enemy<E9_FoxIce>(engine, "Enemy_9", 9, false);
-    add_enemy<E10_Zombie>(engine, "Enemy_10", 10, false);
-    add_enemy<E11_Jangseung>(engine, "Enemy_11", 11, false);
-    add_enemy<E12_Carb>(engine, "Enemy_12", 12, false);
-    add_enemy<E13_Mermaid>(engine, "Enemy_13", 13, false);
-    add_enemy<E14_MermaidFreeze>(engine, "Enemy_14", 14, false);
-    add_enemy<B0_QueenBee>(engine, "Boss_0", 0, true);
-    add_enemy<B1_ZombieKing>(engine, "Boss_1", 1, true);
-    add_enemy<B2_Mermaid>(engine, "Boss_2", 2, true);
-    add_enemy<B3_Jangseung>(engine, "Boss_3", 3, true);
-    add_enemy<B4_SacredTree>(engine, "Boss_4", 4, true);
-    add_enemy<B5_Tamamo>(engine, "Boss_5", 5, true);
+void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values) {
+    add_enemy<E0_SlimeGrass>(engine, battle, values, "Enemy_0", 0, false);
+    add_enemy<E1_SlimeFire>(engine, battle, values, "Enemy_1", 1, false);
+    add_enemy<E2_SlimeIce>(engine, battle, values, "Enemy_2", 2, false);
+    add_enemy<E3_SlimeLight>(engine, battle, values, "Enemy_3", 3, false);
+    add_enemy<E4_Bee>(engine, battle, values, "Enemy_4", 4, false);
+    add_enemy<E5_PoisonBee>(engine, battle, values, "Enemy_5", 5, false);
+    add_enemy<E6_TreeSpirit>(engine, battle, values, "Enemy_6", 6, false);
+    add_enemy<E7_Elves>(engine, battle, values, "Enemy_7", 7, false);
+    add_enemy<E8_FoxFire>(engine, battle, values, "Enemy_8", 8, false);
+    add_enemy<E9_FoxIce>(engine, battle, values, "Enemy_9", 9, false);
+    add_enemy<E10_Zombie>(engine, battle, values, "Enemy_10", 10, false);
+    add_enemy<E11_Jangseung>(engine, battle, values, "Enemy_11", 11, false);
+    add_enemy<E12_Carb>(engine, battle, values, "Enemy_12", 12, false);
+    add_enemy<E13_Mermaid>(engine, battle, values, "Enemy_13", 13, false);
+    add_enemy<E14_MermaidFreeze>(engine, battle, values, "Enemy_14", 14, false);
+    add_enemy<B0_QueenBee>(engine, battle, values, "Boss_0", 0, true);
+    add_enemy<B1_ZombieKing>(engine, battle, values, "Boss_1", 1, true);
+    add_enemy<B2_Mermaid>(engine, battle, values, "Boss_2", 2, true);
+    add_enemy<B3_Jangseung>(engine, battle, values, "Boss_3", 3, true);
+    add_enemy<B4_SacredTree>(engine, battle, values, "Boss_4", 4, true);
+    add_enemy<B5_Tamamo>(engine, battle, values, "Boss_5", 5, true);
 }
 
 }  // namespace jq

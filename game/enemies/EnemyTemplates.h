@@ -14,10 +14,13 @@ class Engine;
 
 namespace jq {
 
+class BattleContext;
 class Enemy;
+class Enemy_Value;
 
-// Registers every enemy the game has with the engine's templates.
-void register_enemy_templates(eng::Engine& engine);
+// Registers every enemy the game has with the engine's templates; each enemy made
+// fights in `battle` with the values of `values` (both outlive the templates' use).
+void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values);
 
 // Builds one enemy object around `enemy` (already holding its class).
 std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder,

@@ -24,7 +24,7 @@ void KoreanText_Des::Open_Dec(const std::string& x) {
 }
 
 void KoreanText_Des::Close() {
-    if (Game && Game->Music) Game->Music->SEPlay("Touch2");
+    game_.Music.SEPlay("Touch2");
     node().set_active(false);
 }
 
@@ -38,16 +38,14 @@ std::string Korean_Table::SheetText(const Korean& k, int x, int y) {
 }
 
 void Korean_Table::PlayVoice(int name) {
-    if (Game && Game->Music && Game->Korean) {
-        Game->Music->VoicePlay(
-            name, Game->Korean->Roma[static_cast<size_t>(playVoice_x)][static_cast<size_t>(playVoice_y)]);
-    }
+    game_.Music.VoicePlay(
+        name, game_.Korean.Roma[static_cast<size_t>(playVoice_x)][static_cast<size_t>(playVoice_y)]);
 }
 
 void Korean_Table::BattleOpen_Text(int xxx, int yyy) {
     playVoice_x = std::clamp(xxx, 0, kVowelCount - 1);
     playVoice_y = std::clamp(yyy, 0, kConsonantCount - 1);
-    if (Des && Game && Game->Korean) Des->Open_Dec(SheetText(*Game->Korean, playVoice_x, playVoice_y));
+    if (Des) Des->Open_Dec(SheetText(game_.Korean, playVoice_x, playVoice_y));
     PlayVoice(std::clamp(engine().store().get_int("CV"), 0, 2));
 }
 

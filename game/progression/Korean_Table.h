@@ -16,18 +16,23 @@ class Korean;
 // The syllable sheet.
 class KoreanText_Des : public eng::Behaviour {
 public:
-    BattleHost* Game = nullptr;
+    explicit KoreanText_Des(BattleHost& game) : game_(game) {}
+
     eng::Text* DetailA = nullptr;
     eng::Text* DetailB = nullptr;
     eng::Button* VoiceA = nullptr;  // actor 1
     eng::Button* VoiceB = nullptr;  // actor 2
     void Open_Dec(const std::string& x);
     void Close();
+
+private:
+    BattleHost& game_;
 };
 
 class Korean_Table : public eng::Behaviour {
 public:
-    BattleHost* Game = nullptr;
+    explicit Korean_Table(BattleHost& game) : game_(game) {}
+
     KoreanText_Des* Des = nullptr;
     int playVoice_x = 0;
     int playVoice_y = 0;
@@ -36,6 +41,9 @@ public:
     void BattleOpen_Text(int xxx, int yyy);
     // The sheet text of vowel x and consonant y.
     static std::string SheetText(const Korean& k, int x, int y);
+
+private:
+    BattleHost& game_;
 };
 
 }  // namespace jq

@@ -103,7 +103,7 @@ void Page_Battle::Complete() {
         if (!button) continue;
         button->set_active(true);
         if (auto* b = button->get<eng::Button>()) b->set_interactable(true);
-        ShowStars(button->find("Stars"), Game ? Game->Star(i) : 0);
+        ShowStars(button->find("Stars"), game_.Star(i));
         if (i == newest && New) {
             New->set_parent(*button);
             New->set_position(kNewMarkerAt);
@@ -130,19 +130,19 @@ void Page_Battle::Complete() {
 void Page_Battle::OpenDec(int x) {
     if (!valid_stage(x)) return;
     auto& store = engine().store();
-    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    game_.Music.SEPlay("Touch1");
     Level_Number = x;
     // Hidden first so that it plays its opening again when shown.
     if (Dec) Dec->set_active(false);
 
     const int score = std::min(9999, store.get_int(keys::Pass(x)));
     std::string text;
-    if (Game && Game->Lang) text = Game->Lang->Level_Dec[static_cast<size_t>(x)][static_cast<size_t>(Lang)];
+    text = game_.Lang.Level_Dec[static_cast<size_t>(x)][static_cast<size_t>(Lang)];
     if (Dec_Text) {
         Dec_Text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
                            ")</color></size>");
     }
-    ShowStars(Dec_Stars, Game ? Game->Star(x) : 0);
+    ShowStars(Dec_Stars, game_.Star(x));
     if (Dec_Stars && Dec_Stars->child(2)) Dec_Stars->child(2)->set_active(BattleHost::BossLv(x));
     if (Dec_Image) Dec_Image->set_sprite(Emblem(x));
 
@@ -170,7 +170,7 @@ void Page_Battle::OpenDec(int x) {
         if (New) New->set_active(false);
         if (Complete_icon) Complete_icon->set_active(false);
     }
-    if (x == 0 && Teaching() == 1 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+    if (x == 0 && Teaching() == 1) game_.Teaching->OpenExplanation();
 }
 
 std::optional<Page_Battle::BossGate> Page_Battle::Gate(int stage) {
@@ -204,7 +204,7 @@ bool Page_Battle::isBossLv(int x) {
 void Page_Battle::CloseDec() {
     // The tutorial keeps the panel open until its battle.
     if (Teaching() != keys::kTeachingDone) return;
-    if (Game && Game->Music) Game->Music->SEPlay("Touch2");
+    game_.Music.SEPlay("Touch2");
     if (Dec) Dec->set_active(false);
 }
 
@@ -213,11 +213,10 @@ void Page_Battle::GoBattle() {
     if (step != keys::kTeachingDone && step != 3) return;
     if (!isBossLv(Level_Number)) return;
     CloseDec();
-    if (!Game || !Game->Battle) return;
     // A second press while the first battle is opening starts nothing and leaves the
     // music alone.
-    if (!Game->Battle->Battle_Start(Level_Number)) return;
-    if (Game->Music) Game->Music->MusicPlay(BattleHost::BossLv(Level_Number) ? "OVER" : "Battle", 0.2f);
+    if (!game_.Battle->Battle_Start(Level_Number)) return;
+    game_.Music.MusicPlay(BattleHost::BossLv(Level_Number) ? "OVER" : "Battle", 0.2f);
 }
 
 void Page_Battle::PlayVoice(int x) {
@@ -227,9 +226,8 @@ void Page_Battle::PlayVoice(int x) {
     // While the tutorial runs only the first letter plays.
     if (step != keys::kTeachingDone && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;
-    if (Game && Game->Music)
-        Game->Music->VoicePlay(keys::VoiceActor(engine().store()), names[static_cast<size_t>(x)]);
-    if (step == 2 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+    game_.Music.VoicePlay(keys::VoiceActor(engine().store()), names[static_cast<size_t>(x)]);
+    if (step == 2) game_.Teaching->OpenExplanation();
 }
 
 }  // namespace jq

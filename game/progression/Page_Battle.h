@@ -19,12 +19,13 @@ class BattleHost;
 
 class Page_Battle : public eng::Behaviour {
 public:
+    explicit Page_Battle(BattleHost& game) : game_(game) {}
+
     static constexpr int kStages = 16;
     static constexpr int kLetterButtons = 5;
     // Where the new-stage marker sits on its stage button.
     static constexpr eng::Vec2 kNewMarkerAt{78, 46};
 
-    BattleHost* Game = nullptr;
     // Child i is the button of stage i; a button's child "Stars" holds its star row.
     eng::Node* TouchBar = nullptr;
     // The region columns of the list (emblem, name, stage buttons); dimmed until open.
@@ -81,6 +82,7 @@ protected:
 
 private:
     int Teaching() const;
+    BattleHost& game_;
 };
 
 }  // namespace jq

@@ -16,7 +16,7 @@ void Page_Character::DoubleCheck(int x) {
     // the normal attack (5) go on.
     if (!(t > 998 || (t == 7 && x == 1) || (t == 5 && x == 9))) return;
     if (engine().store().get_int("DoubleCheck") != 0) {
-        if (Game && Game->Battle) Game->Battle->isAttack(x);
+        game_.Battle->isAttack(x);
     } else if (itemdec) {
         itemdec->Open_Skill(std::to_string(Page) + "_" + std::to_string(x), x, true);
     }

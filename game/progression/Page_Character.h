@@ -11,12 +11,16 @@ class ItemDec;
 
 class Page_Character : public eng::Behaviour {
 public:
-    BattleHost* Game = nullptr;
+    explicit Page_Character(BattleHost& game) : game_(game) {}
+
     ItemDec* itemdec = nullptr;
     int Page = 0;
 
     // The battle's attack and skill buttons (x the SkillType 1..3 or 9..12).
     void DoubleCheck(int x);
+
+private:
+    BattleHost& game_;
 };
 
 }  // namespace jq

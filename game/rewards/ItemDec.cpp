@@ -45,16 +45,16 @@ void ItemDec::Open_Item(int x) {
 }
 
 void ItemDec::Touch_Item(bool Re) {
-    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    game_.Music.SEPlay("Touch1");
     const int n = std::clamp(m_Number, 0, 10);
     if (m_Image) {
         m_Image->set_sprite("Image/Item/Item_" + std::to_string(n));
         m_Image->node().set_scale(1.0f);
     }
     if (m_Mana) m_Mana->set_active(false);
-    if (Dec_Text && Game && Game->Lang)
+    if (Dec_Text)
         Dec_Text->set_text(
-            Describe(Game->Lang->Item_Dec[static_cast<size_t>(n)][static_cast<size_t>(Column())]));
+            Describe(game_.Lang.Item_Dec[static_cast<size_t>(n)][static_cast<size_t>(Column())]));
     ReAnim(Re);
 }
 
@@ -73,11 +73,11 @@ void ItemDec::Open_Skill(const std::string& x, int skillNumber, bool use) {
 }
 
 void ItemDec::Touch_Skill(bool Re, int skillNumber) {
-    if (Game && Game->Music) Game->Music->SEPlay("Touch1");
+    game_.Music.SEPlay("Touch1");
     std::string picture;
     std::string text;
     std::string mana;
-    const auto& dec = Game->Lang->Skill_Dec;
+    const auto& dec = game_.Lang.Skill_Dec;
     const size_t col = static_cast<size_t>(Column());
     switch (skillNumber) {
         case 9:
@@ -105,7 +105,7 @@ void ItemDec::Touch_Skill(bool Re, int skillNumber) {
                           ? "Skill/LeaderSkill"
                           : "Skill/" + std::to_string(m_Hero) + "/Skill_" + std::to_string(m_Number);
             if (m_Number >= 1 && m_Number <= 3)
-                mana = std::to_string(Game->Value->mana_cost(m_Hero, m_Number));
+                mana = std::to_string(game_.Value.mana_cost(m_Hero, m_Number));
             text = dec[static_cast<size_t>(m_Hero)][static_cast<size_t>(m_Number)][col];
             break;
     }
@@ -123,7 +123,7 @@ void ItemDec::Touch_Skill(bool Re, int skillNumber) {
 
 void ItemDec::DoubleCheck(int x) {
     if (engine().store().get_int("DoubleCheck") != 0) {
-        if (Game && Game->Battle && Game->Battle->BattleOptions) Game->Battle->BattleOptions->Use_Item(x);
+        if (game_.Battle->BattleOptions) game_.Battle->BattleOptions->Use_Item(x);
         return;
     }
     Open_Item(x);
@@ -132,18 +132,18 @@ void ItemDec::DoubleCheck(int x) {
 
 void ItemDec::isAttack() {
     ShowUse(false, false);
-    if (Game && Game->Battle) Game->Battle->isAttack(SkillNumber);
-    if (Teaching() <= 998 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+    game_.Battle->isAttack(SkillNumber);
+    if (Teaching() <= 998) game_.Teaching->OpenExplanation();
 }
 
 void ItemDec::isItem() {
     ShowUse(false, false);
-    if (Game && Game->Battle && Game->Battle->BattleOptions) Game->Battle->BattleOptions->Use_Item(m_Number);
+    if (game_.Battle->BattleOptions) game_.Battle->BattleOptions->Use_Item(m_Number);
 }
 
 void ItemDec::ClosePage() {
     if (Teaching() <= 998) return;  // the tutorial keeps the popup open
-    if (Game && Game->Music) Game->Music->SEPlay("Touch2");
+    game_.Music.SEPlay("Touch2");
     ShowUse(false, false);
     node().set_active(false);
 }

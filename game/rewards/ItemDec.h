@@ -14,9 +14,10 @@ class BattleHost;
 
 class ItemDec : public eng::Behaviour {
 public:
+    explicit ItemDec(BattleHost& game) : game_(game) {}
+
     int m_Number = 0;
     int m_Hero = 0;
-    BattleHost* Game = nullptr;
     eng::Animator* Anim = nullptr;
     eng::Image* m_Image = nullptr;
     eng::Node* m_Mana = nullptr;
@@ -42,6 +43,7 @@ private:
     int Teaching() const;
     void ShowUse(bool skill, bool item);
     int Column() const;
+    BattleHost& game_;
 };
 
 }  // namespace jq

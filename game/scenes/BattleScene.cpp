@@ -75,15 +75,12 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
     fire.set_size({1.3f, 1.1f});
     fire.add<eng::Image>("Image/UI/Campfire");
     build_status_panel(party, 1.35f, true).set_active(false);
-    auto& player = party.add<Player>();
+    auto& player = party.add<Player>(battle, game);
     player.isPlayer = true;
-    player.Game = &game;
-    player.Battle = &battle;
     player.Campfire = &fire;
     game.page_Character = &roster;
-    auto& skill = party.add<PlayerSkill>();
-    skill.Music = game.Music;
-    skill.Battle = &battle;
+    battle.m_Player = &player;
+    auto& skill = party.add<PlayerSkill>(battle);
     player.PlayerSkill = &skill;
 }
 
@@ -193,8 +190,7 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
     quiz.set_active(false);
     quiz.set_position({0, 20});
     ui::image(quiz, "Panel", "Image/UI/QuizPanel", {0, 0}, {1100, 620});
-    auto& topic = quiz.add<Topic_Control>();
-    topic.Game = &game;
+    auto& topic = quiz.add<Topic_Control>(game);
     add_ui_look(quiz.add<eng::Animator>(), "Quiz");
     // The texts' <size> tags are written for a smaller text scale: they are scaled along.
     topic.TopicText = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 250}, 960);
@@ -242,8 +238,7 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
 
     // The syllable sheet the quiz opens.
     ui::Window w = ui::window(ui_root, "SyllableSheet", "字卡", {760, 660});
-    auto& des = w.root->add<KoreanText_Des>();
-    des.Game = &game;
+    auto& des = w.root->add<KoreanText_Des>(game);
     // The sheet's highlight colours are light: its text sits on a dark slate.
     Node& slate = w.body->add_child("Slate");
     slate.set_position({0, 40});
@@ -268,7 +263,8 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
 
 void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_GameControl& game,
                   Page_Character& roster) {
-    register_enemy_templates(engine);
+    static Enemy_Value values;  // read-only tables
+    register_enemy_templates(engine, *game.Battle, values);
     engine.camera().height = 6.0f;
     engine.camera().position = {0.0f, 0.55f};
     controllers.set_world_space(true);
@@ -276,17 +272,16 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     game.mainCamera = controllers.get<eng::Animator>();
 
     // Background: the map controller's child 0.
-    Node& map_ctl = *controllers.child(3);
+    Node& map_ctl = game.Map->node();
     Node& map = map_ctl.add_child("Map");
     map.set_size({13.6f, 7.65f});
     map.set_position({0.0f, 0.55f});
     map.add<eng::Image>("Image/Map/Map_0");
     map.set_active(true);
-    map_ctl.get<_04_MapControl>()->Game = &game;
+    game.Map->m_Map = &map;
 
-    Node& battle_node = *controllers.child(4);
-    auto& battle = *battle_node.get<_05_BattleControl>();
-    static Enemy_Value values;  // read-only tables
+    auto& battle = *game.Battle;
+    Node& battle_node = battle.node();
     battle.EnemyValue = &values;
     build_party(battle_node, game, battle, roster);
     battle.Shake = &battle_node.add<UIShake>();
@@ -309,12 +304,13 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     track.set_scale(4.0f);
     Node& pm = ui::image(track, "PlayerMarker", "Image/UI/Marker_Hero", {-150, 0}, {22, 22});
     auto& face = ui::image(pm, "Face", "Face/Char_0", {0, 0.5f}, {15, 15});
-    ui::image(track, "EnemyMarker", "Image/UI/Marker_Enemy", {-150, 0}, {22, 22});
+    Node& em = ui::image(track, "EnemyMarker", "Image/UI/Marker_Enemy", {-150, 0}, {22, 22});
     battle.ActionBar = &bar;
+    battle.PlayerMoveAvatar = &pm;
+    battle.EnemyMoveAvatar = &em;
 
     Node& command = ui_root.add_child("Command");
-    auto& menu = command.add<Battle_Options>();
-    menu.Game = &game;
+    auto& menu = command.add<Battle_Options>(game);
     menu.Battle = &battle;
     menu.Action_Bar = &bar;
     battle.BattleOptions = &menu;
@@ -327,8 +323,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     build_quiz(ui_root, game, topic, sheet);
     battle.Topic = topic;
     Node& table_node = ui_root.add_child("KoreanTable");
-    auto& table = table_node.add<Korean_Table>();
-    table.Game = &game;
+    auto& table = table_node.add<Korean_Table>(game);
     table.Des = sheet;
     game.KoreanTable = &table;
     if (Node* vos = sheet->node().find("Card/Body/VoiceVos"))
@@ -338,8 +333,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
 
     // The description popup (item, skill, battle confirmation).
     ui::Window dec_window = ui::window(ui_root, "ItemDec", "", {820, 560});
-    auto& dec = dec_window.root->add<ItemDec>();
-    dec.Game = &game;
+    auto& dec = dec_window.root->add<ItemDec>(game);
     add_ui_look(dec_window.root->add<eng::Animator>(), "ItemDec");
     dec.Anim = dec_window.root->get<eng::Animator>();
     dec.m_Image =
@@ -358,7 +352,6 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
         dec_window.close->on_click([&dec] { dec.ClosePage(); });
     }
     roster.itemdec = &dec;
-    roster.Game = &game;
 
     // Result and defeat panels.
     battle.victory = &build_result_panel(ui_root, game);
@@ -375,7 +368,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     battle.Transitions = cover.get<eng::Animator>();
     battle.TransitionsText = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
 
-    Player* player = battle_node.child(0)->get<Player>();
+    Player* player = battle.m_Player;
     player->MarkerFace = face.get<eng::Image>();
     for (int s = 1; s <= 3; ++s) {
         player->SkillButtons[static_cast<size_t>(s - 1)] =

@@ -52,10 +52,11 @@ namespace {
 
 // The controller object and its fixed children: 0 pages, 1 sound, 2 texts, 3 map,
 // 4 battle, 5 floating numbers, last the value and Hangul tables.
+// The controllers that need nothing of the root controller are made first and handed
+// to it; the ones that report to it are made after it and given it.
 _00_GameControl& build_controllers(Node& root) {
     Node& gc = root.add_child("GameControl");
-    auto& game = gc.add<_00_GameControl>();
-    gc.add_child("PageControl").add<_01_PageControl>();
+    Node& pages = gc.add_child("PageControl");
 
     Node& music = gc.add_child("MusicControl");
     auto& tune = music.add_child("Music").add<eng::AudioSource>();
@@ -63,16 +64,20 @@ _00_GameControl& build_controllers(Node& root) {
     auto& voice = music.add_child("Voice").add<eng::AudioSource>();
     tune.set_loop(true);
     tune.set_streaming(true);
-    // The sound player is handed to the pages as they are built, before the scene wakes.
-    game.Music = &music.add<_02_MusicControl>(tune, effects, voice);
+    auto& sound = music.add<_02_MusicControl>(tune, effects, voice);
 
-    gc.add_child("Language").add<_03_Language>();
-    gc.add_child("MapControl").add<_04_MapControl>().Game = &game;
-    gc.add_child("BattleControl").add<_05_BattleControl>().Game = &game;
-    gc.add_child("DamageTextControl").add<_06_DamageTextControl>();
+    auto& texts = gc.add_child("Language").add<_03_Language>();
+    Node& map = gc.add_child("MapControl");
+    Node& battle = gc.add_child("BattleControl");
+    auto& floating = gc.add_child("DamageTextControl").add<_06_DamageTextControl>();
     Node& tables = gc.add_child("Tables");
-    tables.add<Value>();
-    game.Korean = &tables.add<Korean>();
+    auto& values = tables.add<Value>();
+    auto& korean = tables.add<Korean>();
+
+    auto& game = gc.add<_00_GameControl>(sound, texts, floating, values, korean);
+    game.Page = &pages.add<_01_PageControl>(sound);
+    game.Map = &map.add<_04_MapControl>();
+    game.Battle = &battle.add<_05_BattleControl>(game);
     return game;
 }
 
@@ -154,13 +159,13 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         page.set_size({1480, 680});
         switch (i) {
             case 0:
-                page.add<Page_Character>();
+                page.add<Page_Character>(game);
                 break;
             case 1:
                 page.add<Page_Bag>();
                 break;
             case 2:
-                game.page_Battle = &page.add<Page_Battle>();
+                game.page_Battle = &page.add<Page_Battle>(game);
                 break;
             case 3:
                 page.add<Page_Shop>();
@@ -231,8 +236,7 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
     _00_GameControl& game = build_controllers(root);
-    _01_PageControl& control = *root.find("GameControl/PageControl")->get<_01_PageControl>();
-    control.Game = &game;
+    _01_PageControl& control = *game.Page;
     build_camp(root, game);
 
     Node& canvas = root.add_child("Canvas");
@@ -249,9 +253,9 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = [&]() -> Page& {
             if constexpr (std::is_same_v<Page, System_Page>) {
-                return w.root->add<Page>(*game.Music, *game.Korean);
+                return w.root->add<Page>(game.Music, game.Korean);
             } else {
-                return w.root->add<Page>(*game.Music);
+                return w.root->add<Page>(game.Music);
             }
         }();
         w.close->on_click([&p] { p.ClosePage(); });

@@ -37,8 +37,7 @@ Node& banner(Node& body, const std::string& name, float card_y) {
 Victory& build_result_panel(Node& ui_root, _00_GameControl& game) {
     ui::Window win = ui::window(ui_root, "Victory", "勝利！", kCard);
     if (win.close) win.close->node().set_active(false);
-    auto& victory = win.root->add<Victory>();
-    victory.Game = &game;
+    auto& victory = win.root->add<Victory>(game);
     Node& body = *win.body;
 
     // Stars across the top: two on a normal stage, three on a boss stage.

@@ -149,10 +149,7 @@ void build_description(Node& page, Page_Battle& map) {
 }  // namespace
 
 void build_stage_map(Node& page, Page_Battle& map, _00_GameControl& game) {
-    map.Game = &game;
-    const Node* lang_node = game.node().find("Language");
-    const _03_Language* lang = lang_node ? lang_node->get<_03_Language>() : nullptr;
-    build_list(page, map, lang);
+    build_list(page, map, &game.Lang);
     build_description(page, map);
 }
 

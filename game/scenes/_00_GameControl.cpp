@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
 #include "game/battle/_04_MapControl.h"
@@ -37,22 +38,27 @@ void _00_GameControl::awake() {
     // Traditional Chinese column.
     engine().store().set_int(keys::kLanguage, 0);
 
-    eng::Node& self = node();
-    auto child = [&](size_t i) { return self.child(i); };
-    if (eng::Node* n = child(0)) Page = n->get<_01_PageControl>();
-    if (eng::Node* n = child(1)) Music = n->get<_02_MusicControl>();
-    if (eng::Node* n = child(2)) Lang = n->get<_03_Language>();
-    if (eng::Node* n = child(3)) Map = n->get<_04_MapControl>();
-    if (eng::Node* n = child(4)) Battle = n->get<_05_BattleControl>();
-    if (eng::Node* n = child(5)) Damage = n->get<_06_DamageTextControl>();
-    if (self.child_count() > 0) {
-        eng::Node* last = child(self.child_count() - 1);
-        Value = last->get<jq::Value>();
-        Korean = last->get<jq::Korean>();
-    }
+    // Everything the scene hands over after construction, checked before anything runs.
+    constexpr const char* kSelf = "GameControl";
+    eng::required(Page, kSelf, "the page control");
+    eng::required(Map, kSelf, "the map control");
+    eng::required(Battle, kSelf, "the battle control");
+    eng::required(Teaching, kSelf, "the tutorial");
+    eng::required(mainCamera, kSelf, "the battle camera");
+    eng::required(Mission, kSelf, "the mission page");
+    eng::required(Achievement, kSelf, "the achievement page");
+    eng::required(Challenge, kSelf, "the challenge page");
+    eng::required(Advertise, kSelf, "the free-chest page");
+    eng::required(page_Battle, kSelf, "the stage map page");
+    eng::required(page_Character, kSelf, "the hero page");
+    eng::required(KoreanTable, kSelf, "the syllable sheet");
+    eng::required(JaeyeolsHat, kSelf, "Jaeyeol's hat");
+    eng::required(Lv_Text, kSelf, "the level read-out");
+    eng::required(GoldText, kSelf, "the gold read-out");
+    eng::required(CrystalText, kSelf, "the crystal read-out");
 
     // "Jaeyeol_Hat": 0 shows the hat; any other value hides it.
-    if (JaeyeolsHat) JaeyeolsHat->set_active(engine().store().get_int(keys::kJaeyeolHat) == 0);
+    JaeyeolsHat->set_active(engine().store().get_int(keys::kJaeyeolHat) == 0);
 }
 
 void _00_GameControl::start() {
@@ -61,33 +67,31 @@ void _00_GameControl::start() {
     // finished, and the first-run values are written again.
     if (store.get_int(keys::kTeaching) != keys::kTeachingDone) keys::FirstRun(store);
 
-    if (Mission) Mission->Get_Child();
-    if (Achievement) Achievement->Get_Child();
-    if (Challenge) Challenge->Get_Child();
-    if (Advertise) Advertise->Get_Child();
+    Mission->Get_Child();
+    Achievement->Get_Child();
+    Challenge->Get_Child();
+    Advertise->Get_Child();
 
     ChangeDay();
 
     invoke_repeating([this] { OnlineMinute(); }, 60.0, 60.0);
 
-    if (Teaching) {
-        if (store.get_int(keys::kTeaching) == keys::kTeachingDone) {
-            Teaching->node().set_active(false);
-            Teaching->Skip();
-        } else {
-            Teaching->node().set_active(true);
-        }
+    if (store.get_int(keys::kTeaching) == keys::kTeachingDone) {
+        Teaching->node().set_active(false);
+        Teaching->Skip();
+    } else {
+        Teaching->node().set_active(true);
     }
 
     Re_Lv();
     Re_Gold();
     Re_Character();
-    if (Music) Music->isMute();
+    Music.isMute();
 }
 
 void _00_GameControl::update() {
     // Developer shortcut on a hardware keyboard.
-    if (engine().input().key_pressed("T") && Achievement) {
+    if (engine().input().key_pressed("T")) {
         Achievement->judgmentMission(5, 5);
         Achievement->judgmentMission(6, 3);
         Achievement->judgmentMission(7, 10);
@@ -99,11 +103,11 @@ void _00_GameControl::IncInt(const std::string& key, int add) {
     const int32_t value = keys::Add(engine().store(), key, add);
     engine().log().line(key + "+" + std::to_string(add) + ",=" + std::to_string(value));
     if (key == keys::kGold) {
-        if (Mission) Mission->judgmentMission(1, std::max(0, add));
+        Mission->judgmentMission(1, std::max(0, add));
         Re_Gold();
     } else if (key == keys::kCrystal) {
         // The caller refreshes the crystal read-out after its own change.
-        if (Mission) Mission->judgmentMission(2, std::max(0, add));
+        Mission->judgmentMission(2, std::max(0, add));
     }
 }
 
@@ -128,20 +132,18 @@ void _00_GameControl::Re_Lv() {
     for (int i = 0; i < complete; ++i) sum += Star(i);
     store.set_int(keys::kLv, sum);
     store.set_int(keys::AchievementScale(1), sum);
-    if (Achievement) Achievement->judgmentMission(1, 0);
-    if (Lv_Text && Lang) {
-        // The stored "Language" picks the column through _03_Language::column (1 is
-        // English, anything else the always-complete column 0).
-        const int column = _03_Language::column(store.get_int(keys::kLanguage));
-        Lv_Text->set_text(Lang->PlayerValue[0][static_cast<size_t>(column)] + std::to_string(sum));
-    }
+    Achievement->judgmentMission(1, 0);
+    // The stored "Language" picks the column through _03_Language::column (1 is
+    // English, anything else the always-complete column 0).
+    const int column = _03_Language::column(store.get_int(keys::kLanguage));
+    Lv_Text->set_text(Lang.PlayerValue[0][static_cast<size_t>(column)] + std::to_string(sum));
 }
 
 void _00_GameControl::Re_Gold() {
     const eng::SettingsStore& store = engine().store();
     // Counts are shown as stored, a negative one with its sign: a number is never an index.
-    if (GoldText) GoldText->set_text(N0(store.get_int(keys::kGold)));
-    if (CrystalText) CrystalText->set_text(N0(store.get_int(keys::kCrystal)));
+    GoldText->set_text(N0(store.get_int(keys::kGold)));
+    CrystalText->set_text(N0(store.get_int(keys::kCrystal)));
 }
 
 void _00_GameControl::Re_Character() {
@@ -149,7 +151,7 @@ void _00_GameControl::Re_Character() {
     int count = 0;
     // "UnlockChar_" + n counts when above 0 (keys::HeroUnlocked).
     for (int n = 1; n < keys::kHeroCount; ++n) count += keys::HeroUnlocked(store, n) ? 1 : 0;
-    if (Achievement) Achievement->judgmentMission(5, count);
+    Achievement->judgmentMission(5, count);
 }
 
 void _00_GameControl::ChangeDay() {
@@ -160,14 +162,14 @@ void _00_GameControl::ChangeDay() {
                         today)) {
         return;
     }
-    if (Mission) Mission->ReCreateMission(today.year, today.month, today.day);
-    if (Advertise) Advertise->ReCreateMission();
+    Mission->ReCreateMission(today.year, today.month, today.day);
+    Advertise->ReCreateMission();
 }
 
 void _00_GameControl::OnlineMinute() {
     engine().log().line("任務-上線1分鐘");
-    if (Mission) Mission->judgmentMission(7, 1);
-    if (Achievement) Achievement->judgmentMission(10, 1);
+    Mission->judgmentMission(7, 1);
+    Achievement->judgmentMission(10, 1);
 }
 
 void _00_GameControl::Goto_Quit() { engine().quit(); }
@@ -177,49 +179,35 @@ void _00_GameControl::OpenLink(const std::string& url) {
 }
 
 void _00_GameControl::Goto_TombrelFB() {
-    if (Mission) Mission->judgmentMission(16, 1);
+    Mission->judgmentMission(16, 1);
     OpenLink(FacebookLink());
 }
 
 void _00_GameControl::Goto_TombrelIG() {
-    if (Mission) Mission->judgmentMission(17, 1);
+    Mission->judgmentMission(17, 1);
     OpenLink(InstagramLink());
 }
 
-void _00_GameControl::report_mission(int id, int amount) {
-    if (Mission) Mission->judgmentMission(id, amount);
-}
+void _00_GameControl::report_mission(int id, int amount) { Mission->judgmentMission(id, amount); }
 
-void _00_GameControl::report_achievement(int id, int amount) {
-    if (Achievement) Achievement->judgmentMission(id, amount);
-}
+void _00_GameControl::report_achievement(int id, int amount) { Achievement->judgmentMission(id, amount); }
 
-void _00_GameControl::report_challenge(int correct) {
-    if (Challenge) Challenge->judgmentMission(correct);
-}
+void _00_GameControl::report_challenge(int correct) { Challenge->judgmentMission(correct); }
 
-void _00_GameControl::show_main_screen(bool shown) {
-    if (Page) Page->AllControl(shown);
-}
+void _00_GameControl::show_main_screen(bool shown) { Page->AllControl(shown); }
 
-void _00_GameControl::stage_won() {
-    if (page_Battle) page_Battle->Complete();
-}
+void _00_GameControl::stage_won() { page_Battle->Complete(); }
 
-void _00_GameControl::follow_hero(int hero) {
-    if (page_Character) page_Character->Page = hero;
-}
+void _00_GameControl::follow_hero(int hero) { page_Character->Page = hero; }
 
 void _00_GameControl::close_item_popup() {
-    if (page_Character && page_Character->itemdec) page_Character->itemdec->node().set_active(false);
+    if (page_Character->itemdec) page_Character->itemdec->node().set_active(false);
 }
 
-void _00_GameControl::open_letter_sheet(int a, int b) {
-    if (KoreanTable) KoreanTable->BattleOpen_Text(a, b);
-}
+void _00_GameControl::open_letter_sheet(int a, int b) { KoreanTable->BattleOpen_Text(a, b); }
 
 void _00_GameControl::testBattle() {
-    if (!Battle || !Battle->m_Enemy) {
+    if (!Battle->m_Enemy) {
         // Outside a battle there is no enemy and no quiz record to change.
         engine().log().line("測試戰鬥：目前沒有戰鬥中的敵人");
         return;

@@ -7,7 +7,9 @@
 //
 // Its children 0..5 carry, in this order, the page, music, language, map, battle and
 // floating-number controllers; its last child carries the hero values and the Hangul
-// tables. The other references are set when the scene is built.
+// tables. The scene makes the sound, texts, floating numbers and tables first and
+// hands them over at construction; the others are set when the scene is built and
+// checked at wake-up.
 #include <cstdint>
 #include <string>
 
@@ -34,6 +36,8 @@ class Korean_Table;
 
 class _00_GameControl : public eng::Behaviour, public BattleHost {
 public:
+    using BattleHost::BattleHost;
+
     // Taken from the children at wake-up.
     _01_PageControl* Page = nullptr;
     // Set by the scene.

@@ -2,13 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "game/presentation/_02_MusicControl.h"
-#include "game/scenes/_00_GameControl.h"
 
 namespace jq {
-
-void _01_PageControl::awake() {
-    if (node().parent()) Game = node().parent()->get<_00_GameControl>();
-}
 
 void _01_PageControl::start() {
     NowPage = 0;
@@ -17,7 +12,7 @@ void _01_PageControl::start() {
 
 void _01_PageControl::PageBtn(int x) {
     if (x == NowPage) return;
-    if (Game && Game->Music) Game->Music->SEPlay("Touch");
+    sound_.SEPlay("Touch");
     ShowPage(x);
 }
 

@@ -7,7 +7,7 @@
 
 namespace jq {
 
-class _00_GameControl;
+class _02_MusicControl;
 
 class _01_PageControl : public eng::Behaviour {
 public:
@@ -20,7 +20,8 @@ public:
     static constexpr float kTabY = -45.0f;
     static constexpr double kTabSlide = 0.1;
 
-    _00_GameControl* Game = nullptr;
+    explicit _01_PageControl(_02_MusicControl& sound) : sound_(sound) {}
+
     eng::Node* FunctionBtn = nullptr;
     eng::Node* PageGroup = nullptr;
     eng::Node* HomeBtn = nullptr;
@@ -35,11 +36,11 @@ public:
     void AllControl(bool Ctrl);
 
 protected:
-    void awake() override;
     void start() override;
 
 private:
     void ShowPage(int x);
+    _02_MusicControl& sound_;
 };
 
 }  // namespace jq

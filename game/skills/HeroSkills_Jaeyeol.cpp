@@ -53,7 +53,7 @@ eng::Task PlayerSkill::_JaeyeolSkill_1(float mag) {
 }
 
 eng::Task PlayerSkill::_JaeyeolSkill_2() {
-    const int cs = Battle->score().Correct_Score;
+    const int cs = battle_.score().Correct_Score;
     const int relief = std::max(1, cs);
     const int heal = std::max(1, 2 * cs);
     SkillIn();

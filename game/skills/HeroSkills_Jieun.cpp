@@ -23,7 +23,7 @@ eng::Task PlayerSkill::_JieunSkill_1(float mag) {
     const int value = AttackValue(mag, 1.8f);
     bool critical = true;
     if (engine().store().get_int("Teaching") >= 999) {
-        const int extra = (Passive(0) && focused(*Battle)) ? 30 : 15;
+        const int extra = (Passive(0) && focused(battle_)) ? 30 : 15;
         critical = Draw(0, 100) < Cri + extra;
     }
     SkillIn();
@@ -52,7 +52,7 @@ eng::Task PlayerSkill::_JieunSkill_2(float mag) {
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.1);
     if (!Target()->isBoss) {
-        const int chance = (Passive(0) && focused(*Battle)) ? 66 : 33;
+        const int chance = (Passive(0) && focused(battle_)) ? 66 : 33;
         if (Draw(0, 100) < chance) {
             foe->Buff->Silence(foe->Buff->Silence() + 1);
             BuffText(*foe, false, "沉默");
@@ -75,7 +75,7 @@ eng::Task PlayerSkill::_JieunSkill_3(float mag) {
     PlayEffect(0, 2, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.1);
-    const int chance = (Passive(0) && focused(*Battle)) ? 100 : 50;
+    const int chance = (Passive(0) && focused(battle_)) ? 100 : 50;
     if (Draw(0, 100) < chance && foe->Buff->SpdUp() > 0) {
         foe->Buff->SpdUp(0);
         BuffText(*foe, false, "速度下降");

@@ -42,7 +42,7 @@ eng::Task PlayerSkill::_NoraSkill_1(float mag) {
     Dash(kBattleX);
     co_await eng::wait(1.0);
     BuffText(*Party(), true, "<color=#F9FF75>金幣+" + std::to_string(gold) + "</color>");
-    pay_extra_coins(*Battle, gold, engine());
+    pay_extra_coins(battle_, gold, engine());
     co_await eng::wait(0.4);
     HandBack();
 }

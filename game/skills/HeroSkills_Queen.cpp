@@ -42,7 +42,7 @@ eng::Task PlayerSkill::_QueenSkill_1(float mag) {
 }
 
 eng::Task PlayerSkill::_QueenSkill_2(float mag) {
-    const int value = AttackValue(mag, hero_skill::QueenStingFactor(Battle->foe_gauge()));
+    const int value = AttackValue(mag, hero_skill::QueenStingFactor(battle_.foe_gauge()));
     SkillIn();
     co_await eng::wait(0.7);
     PayCost(4, 2, "Skill");
@@ -52,20 +52,18 @@ eng::Task PlayerSkill::_QueenSkill_2(float mag) {
     Sound("Queen/Queen_Skill_2");
     PlayEffect(4, 1, *foe);
     bool critical = RollCritical();
-    Battle->foe_gauge() = std::max(0.0f, Battle->foe_gauge() - kPush);
+    battle_.foe_gauge() = std::max(0.0f, battle_.foe_gauge() - kPush);
     co_await eng::wait(0.3);
     for (int h = 1; h <= 5; ++h) {
         Sound("Queen/Queen_Skill_0");
         foe->DAMAGE(value, critical);
-        if (Battle->foe_marker()) {
-            engine().tweens().to(*Battle->foe_marker(), eng::Tweens::Target::Position,
-                                 {Battle->foe_gauge() - 150.0f, 0.0f}, 0.2);
-        }
+        engine().tweens().to(battle_.foe_marker(), eng::Tweens::Target::Position,
+                             {battle_.foe_gauge() - 150.0f, 0.0f}, 0.2);
         engine().tweens().to(figure, eng::Tweens::Target::Position,
                              {kEnemyRestX + 0.05f * static_cast<float>(h), figure.position().y}, 0.2);
         if (h < 5) {
             critical = RollCritical();
-            Battle->foe_gauge() = std::max(0.0f, Battle->foe_gauge() - kPush);
+            battle_.foe_gauge() = std::max(0.0f, battle_.foe_gauge() - kPush);
             co_await eng::wait(0.3);
         } else {
             co_await eng::wait(1.0);
@@ -80,7 +78,7 @@ eng::Task PlayerSkill::_QueenSkill_3() {
     Character* party = Party();
     // The menu offers this skill only with Honey in the bag; a count is never taken
     // below 0 even if it is started without one.
-    if (engine().store().get_int("Item_3") > 0) Battle->add_to_count("Item_3", -1);
+    if (engine().store().get_int("Item_3") > 0) battle_.add_to_count("Item_3", -1);
     const int heal = hero_skill::QueenHoneyHeal(party->PHYSICAL);
     SkillIn();
     co_await eng::wait(0.7);

@@ -40,7 +40,7 @@ eng::Task PlayerSkill::_TamamoSkill_1(float mag) {
 }
 
 eng::Task PlayerSkill::_TamamoSkill_2(float mag) {
-    const int value = AttackValue(mag, hero_skill::TamamoBlizzardFactor(Battle->score().Correct_Score));
+    const int value = AttackValue(mag, hero_skill::TamamoBlizzardFactor(battle_.score().Correct_Score));
     SkillIn();
     co_await eng::wait(0.7);
     PayCost(5, 2, "Skill");
@@ -68,7 +68,7 @@ eng::Task PlayerSkill::_TamamoSkill_2(float mag) {
 eng::Task PlayerSkill::_TamamoSkill_3() {
     // The number is drawn for bosses too, though they never lose their soul.
     const int draw = Draw(0, 100);
-    const bool taken = hero_skill::TamamoSoulTaken(draw, Battle->score().Correct_Score, Target()->isBoss);
+    const bool taken = hero_skill::TamamoSoulTaken(draw, battle_.score().Correct_Score, Target()->isBoss);
     SkillIn();
     co_await eng::wait(0.7);
     PayCost(5, 3, "Skill");

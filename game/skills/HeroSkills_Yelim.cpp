@@ -38,7 +38,7 @@ eng::Task PlayerSkill::_YelimSkill_1() {
 eng::Task PlayerSkill::_YelimSkill_2(float mag) {
     const int value = AttackValue(mag, 0.7f);
     const bool critical = RollCritical();
-    const int n = hero_skill::YelimStacks(Battle->score().Round_Correct);
+    const int n = hero_skill::YelimStacks(battle_.score().Round_Correct);
     const double spacing = n > 0 ? 1.7 / n : 1.0;
     SkillIn();
     co_await eng::wait(0.7);

@@ -24,21 +24,14 @@ constexpr std::array<const char*, 6> kSoundFolder = {"Jieun", "Jaeyeol", "Yelim"
 constexpr float kBattleX = -1.7f;
 }  // namespace
 
-void PlayerSkill::awake() {
-    if (!Music && Battle) Music = Battle->sound();
-}
+Character* PlayerSkill::Party() const { return battle_.party(); }
+Character* PlayerSkill::Foe() const { return battle_.foe(); }
 
-Character* PlayerSkill::Party() const { return Battle ? Battle->party() : nullptr; }
-Character* PlayerSkill::Foe() const { return Battle ? Battle->foe() : nullptr; }
-
-void PlayerSkill::Sound(const std::string& name) {
-    if (Music) Music->SEPlay(name);
-}
+void PlayerSkill::Sound(const std::string& name) { battle_.sound().SEPlay(name); }
 
 void PlayerSkill::BuffText(const Character& target, bool buff, const std::string& text) {
-    if (!Battle || !Battle->floating_text()) return;
     const eng::Vec2 p = target.local_position();
-    Battle->floating_text()->BuffReUse({p.x, p.y + 0.8f}, buff, text);
+    battle_.floating_text().BuffReUse({p.x, p.y + 0.8f}, buff, text);
 }
 
 int PlayerSkill::AttackValue(float mag, float k) const {
@@ -61,15 +54,13 @@ void PlayerSkill::Dash(float x) {
 }
 
 void PlayerSkill::HandBack() {
-    if (!Battle) return;
-    Battle->set_skill_dim(false);
-    Battle->party_gauge() = 0;
-    Battle->recompute_speeds();
+    battle_.set_skill_dim(false);
+    battle_.party_gauge() = 0;
+    battle_.recompute_speeds();
 }
 
 void PlayerSkill::isAttack(int hero, int skill, float mag) {
-    if (Battle && Battle->effects() && Battle->effects()->Quiz_FX)
-        Battle->effects()->Quiz_FX->node().set_active(false);
+    if (battle_.effects().Quiz_FX) battle_.effects().Quiz_FX->node().set_active(false);
     auto& log = engine().log();
     switch (skill) {
         case 9:
@@ -133,8 +124,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (hero == 2 && store.get_int("UnlockChar_2") == 2) {
         // Yelim's passive: her weapon is poisoned.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->effects() ? Battle->effects()->HeroEffect(2, 3) : nullptr,
-                                       foe->local_position());
+            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(2, 3), foe->local_position());
             Sound("Yelim/Poisoning");
             if (foe->Buff) foe->Buff->Posion(foe->Buff->Posion() + 1);
             BuffText(*foe, false, "中毒");
@@ -143,8 +133,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (hero == 4 && store.get_int("UnlockChar_4") == 2) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->effects() ? Battle->effects()->HeroEffect(4, 3) : nullptr,
-                                       foe->local_position());
+            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(4, 3), foe->local_position());
         }
         const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
         co_await eng::wait(0.2);
@@ -154,22 +143,19 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     co_await eng::wait(0.2);
     Dash(kBattleX);
     co_await eng::wait(1.0);
-    if (Battle) Battle->set_skill_dim(false);
-    if (Battle) Battle->report_mission(14, 1);
-    if (Battle) {
-        Battle->party_gauge() = 0;
-        Battle->recompute_speeds();
-    }
+    battle_.set_skill_dim(false);
+    battle_.report_mission(14, 1);
+    battle_.party_gauge() = 0;
+    battle_.recompute_speeds();
 }
 
 eng::Task PlayerSkill::UnleashedSeq() {
-    Scoreboard& score = Battle->score();
+    Scoreboard& score = battle_.score();
     score.Unleashed += 1;
     if (NowHero) NowHero->AnimPlay("Skill");
     const int n = std::max(0, score.Correct_Score / 3) + 1;
     co_await eng::wait(0.25);
-    if (Battle->effects())
-        _07_EffectsControl::PlayAt(Battle->effects()->Unleashed_FX, Party()->local_position());
+    _07_EffectsControl::PlayAt(battle_.effects().Unleashed_FX, Party()->local_position());
     Sound("Unleashed");
     if (Buff_Group* b = Party()->Buff) {
         b->AtkUp(b->AtkUp() + n);
@@ -187,13 +173,12 @@ eng::Task PlayerSkill::UnleashedSeq() {
 }
 
 eng::Task PlayerSkill::SuperHealingSeq() {
-    Scoreboard& score = Battle->score();
+    Scoreboard& score = battle_.score();
     score.Unleashed += 1;
     if (NowHero) NowHero->AnimPlay("Skill");
     const int heal = std::max(1, (score.Correct_Score / 2) * 100);
     co_await eng::wait(0.25);
-    if (Battle->effects())
-        _07_EffectsControl::PlayAt(Battle->effects()->SuperHealing_FX, Party()->local_position());
+    _07_EffectsControl::PlayAt(battle_.effects().SuperHealing_FX, Party()->local_position());
     Sound("SuperHealing");
     Party()->CURE_HIT(heal);
     co_await eng::wait(1.5);
@@ -201,7 +186,7 @@ eng::Task PlayerSkill::SuperHealingSeq() {
 }
 
 eng::Task PlayerSkill::SmashBashSeq() {
-    Scoreboard& score = Battle->score();
+    Scoreboard& score = battle_.score();
     score.Unleashed += 1;
     Character* foe = Foe();
     const float share = static_cast<float>(score.Correct_Score) * 0.01f;
@@ -209,27 +194,23 @@ eng::Task PlayerSkill::SmashBashSeq() {
         std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->MAXHP : 0))));
     if (NowHero) NowHero->AnimPlay("Skill");
     co_await eng::wait(0.25);
-    if (foe && Battle->effects())
-        _07_EffectsControl::PlayAt(Battle->effects()->SmashBash_FX, foe->local_position());
+    if (foe) _07_EffectsControl::PlayAt(battle_.effects().SmashBash_FX, foe->local_position());
     if (foe) foe->DAMAGE(value, false);
     Sound("SmashBash");
     co_await eng::wait(1.5);
     HandBack();
 }
 
-void PlayerSkill::SkillIn() {
-    if (Battle) Battle->set_skill_dim(true);
-}
+void PlayerSkill::SkillIn() { battle_.set_skill_dim(true); }
 
 void PlayerSkill::PayCost(int hero, int skill, const char* state) {
     if (NowHero) NowHero->AnimPlay(state);
-    const int cost = (Battle && Battle->hero_values()) ? Battle->hero_values()->mana_cost(hero, skill) : 0;
+    const int cost = battle_.hero_values().mana_cost(hero, skill);
     if (Character* p = Party()) p->MANA_HIT(-cost);
 }
 
 void PlayerSkill::PlayEffect(int hero, int child, const Character& target) {
-    if (Battle && Battle->effects())
-        _07_EffectsControl::PlayAt(Battle->effects()->HeroEffect(hero, child), target.local_position());
+    _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(hero, child), target.local_position());
 }
 
 bool PlayerSkill::Passive(int hero) const {
@@ -244,14 +225,12 @@ void PlayerSkill::HeartBreak() {
     BuffText(*foe, false, "重創");
 }
 
-void PlayerSkill::ReportMission(int id) {
-    if (Battle) Battle->report_mission(id, 1);
-}
+void PlayerSkill::ReportMission(int id) { battle_.report_mission(id, 1); }
 
 int PlayerSkill::Draw(int min, int max) { return engine().random().range(min, max); }
 
 // The foe of a hero battle is always an enemy; skills read its kind and level.
-Enemy* PlayerSkill::Target() const { return Battle ? dynamic_cast<Enemy*>(Battle->foe()) : nullptr; }
+Enemy* PlayerSkill::Target() const { return dynamic_cast<Enemy*>(battle_.foe()); }
 
 void PlayerSkill::JieunSkill(int skill, float mag) {
     switch (skill) {

@@ -8,7 +8,6 @@
 
 namespace jq {
 
-class _02_MusicControl;
 class BattleContext;
 class PlayerChar;
 class Character;
@@ -16,8 +15,8 @@ class Enemy;
 
 class PlayerSkill : public eng::Behaviour {
 public:
-    _02_MusicControl* Music = nullptr;
-    BattleContext* Battle = nullptr;
+    explicit PlayerSkill(BattleContext& battle) : battle_(battle) {}
+
     PlayerChar* NowHero = nullptr;
     int Atk = 0;
     int Cri = 0;
@@ -41,10 +40,8 @@ public:
     // Uniform 0..99 below Cri.
     bool RollCritical();
 
-protected:
-    void awake() override;
-
 private:
+    BattleContext& battle_;
     eng::Task NormalAttackSeq(int hero, float mag);
     eng::Task UnleashedSeq();
     eng::Task SuperHealingSeq();

@@ -46,8 +46,6 @@ struct Bench {
         if (battle->m_Enemy) battle->m_Enemy->node().destroy();
         eng::Node* made = h.engine().instantiate("Enemy/" + name, *battle->EnemyHolder);
         Enemy* e = made->get<Enemy>();
-        e->Values = battle->EnemyValue;
-        e->Battle = battle;
         made->set_position({1.7f, 0.0f});
         e->Enter_fighting(level);
         if (life > 0) {
