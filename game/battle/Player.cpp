@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/BattleHost.h"
@@ -18,11 +19,8 @@
 namespace jq {
 
 void Player::collect() {
-    for (size_t i = 0; i < Hero.size(); ++i) {
-        eng::Node* c = node().child(i);
-        Hero[i] = c ? c->get<PlayerChar>() : nullptr;
-    }
-    if (!PlayerSkill) PlayerSkill = node().get<jq::PlayerSkill>();
+    eng::required(PlayerSkill, "Party", "the hero actions (PlayerSkill)");
+    for (PlayerChar* hero : Hero) eng::required(hero, "Party", "a hero figure");
 }
 
 void Player::on_enable() {
@@ -106,11 +104,8 @@ void Player::NOWHERO(int h) {
         }
     }
     const int col = _03_Language::column(engine().store().get_int("Language"));
-    if (MyName)
-        MyName->set_text(game_.Lang.PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
-    if (Hero[static_cast<size_t>(h)] && Hero[static_cast<size_t>(h)]->node().child(0)) {
-        anim = Hero[static_cast<size_t>(h)]->node().child(0)->get<eng::Animator>();
-    }
+    MyName->set_text(game_.Lang.PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    anim = Hero[static_cast<size_t>(h)]->anim;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = SkillButtons[static_cast<size_t>(s - 1)];
         if (!b) continue;
@@ -163,7 +158,6 @@ void Player::Action() {
 }
 
 void Player::isAttack(int SkillType, float Magnification) {
-    if (!PlayerSkill) return;
     PlayerSkill->NowHero = Hero[static_cast<size_t>(now_hero_)];
     PlayerSkill->Atk = ATK;
     PlayerSkill->Cri = CRI;

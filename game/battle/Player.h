@@ -15,10 +15,15 @@ class PlayerSkill;
 
 class Player : public Character {
 public:
-    Player(BattleContext& battle, BattleHost& game) : Character(battle), game_(game) {}
+    // The battle, the host, the party's status panel and its six hero figures (children
+    // 0..5), in hero order.
+    Player(BattleContext& battle, BattleHost& game, const StatusPanel& panel,
+           const std::array<PlayerChar*, 6>& heroes)
+        : Character(battle, panel), Hero(heroes), game_(game) {}
 
+    // The hero actions, made after the party on the same object (checked when shown).
     jq::PlayerSkill* PlayerSkill = nullptr;
-    std::array<PlayerChar*, 6> Hero{};
+    const std::array<PlayerChar*, 6> Hero;
     std::array<eng::Vec2, 6> Rest_Pos = {{{-0.317f, 0.0f},
                                           {2.588f, 1.185f},
                                           {2.685f, -0.93f},

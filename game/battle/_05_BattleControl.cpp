@@ -132,13 +132,13 @@ bool _05_BattleControl::CloneEnemy() {
 
 void _05_BattleControl::SetLifeFill(float f) {
     for (Character* c : {static_cast<Character*>(m_Player), static_cast<Character*>(m_Enemy)}) {
-        if (c && c->Bar && c->Bar->HP_Bar) c->Bar->HP_Bar->set_fill_amount(f);
+        if (c && c->Bar->HP_Bar) c->Bar->HP_Bar->set_fill_amount(f);
     }
 }
 
 void _05_BattleControl::SetStatusShown(bool shown) {
     for (Character* c : {static_cast<Character*>(m_Player), static_cast<Character*>(m_Enemy)}) {
-        if (c && c->CharData) c->CharData->set_active(shown);
+        if (c) c->CharData->set_active(shown);
     }
 }
 
@@ -266,11 +266,11 @@ void _05_BattleControl::GetSpeed() {
         if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
         auto& store = engine().store();
         float hero_factor = 4.0f;
-        if (m_Player->Buff && m_Player->Buff->SpdUp() > 0) {
+        if (m_Player->Buff->SpdUp() > 0) {
             hero_factor = (store.get_int("UnlockChar_3") == 2 && m_Player->NOWHERO() == 3) ? 5.5f : 5.0f;
         }
         Player_Speed = hero_factor * static_cast<float>(m_Player->SPD);
-        const int enemy_factor = (m_Enemy->Buff && m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
+        const int enemy_factor = (m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
         Enemy_Speed = static_cast<float>(enemy_factor * m_Enemy->SPD);
     }
     start_sequence(
@@ -395,7 +395,7 @@ eng::Task _05_BattleControl::ReturnSequence() {
     game_.show_main_screen(true);
     if (LobbyBackdrop) LobbyBackdrop->set_active(true);
     if (ActionBar) ActionBar->set_active(false);
-    if (m_Player && m_Player->CharData) m_Player->CharData->set_active(false);
+    if (m_Player) m_Player->CharData->set_active(false);
     if (BattleOptions && BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
     if (m_Enemy) {
         m_Enemy->node().destroy();

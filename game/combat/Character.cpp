@@ -23,7 +23,7 @@ void Character::HP(int value) {
 
 void Character::MP(int value) {
     mp_ = std::min(value, 5);
-    if (Bar && Bar->MP_Bar) Bar->MP_Bar->set_fill_amount(static_cast<float>(mp_) / 5.0f);
+    if (Bar->MP_Bar) Bar->MP_Bar->set_fill_amount(static_cast<float>(mp_) / 5.0f);
 }
 
 void Character::DAMAGE_HIT(int value) {
@@ -78,7 +78,7 @@ void Character::POISON_HIT(int value) {
 
 void Character::CURE_HIT(int value) {
     if (value <= 0 || hp_ <= 0) return;  // the dead are not healed
-    if (Buff && Buff->Injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
+    if (Buff->Injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
     const eng::Vec2 p = local_position();
     battle_.floating_text().ReUse({p.x, p.y + 0.8f}, 0, value);
     HP(std::min(value + hp_, MAXHP));
@@ -91,15 +91,12 @@ void Character::MANA_HIT(int value) {
 }
 
 void Character::ReHP() {
-    if (Bar) {
-        if (Bar->HP_Bar) {
-            Bar->HP_Bar->set_fill_amount(MAXHP > 0 ? static_cast<float>(hp_) / static_cast<float>(MAXHP)
-                                                   : 0.0f);
-            Bar->HP_Bar->set_color(hp_ > REDHP() ? theGreen : theRed);
-        }
-        if (Bar->HP_Text) Bar->HP_Text->set_text(std::to_string(hp_));
+    if (Bar->HP_Bar) {
+        Bar->HP_Bar->set_fill_amount(MAXHP > 0 ? static_cast<float>(hp_) / static_cast<float>(MAXHP) : 0.0f);
+        Bar->HP_Bar->set_color(hp_ > REDHP() ? theGreen : theRed);
     }
-    if (CharData) CharData->set_active(hp_ > 0);
+    if (Bar->HP_Text) Bar->HP_Text->set_text(std::to_string(hp_));
+    CharData->set_active(hp_ > 0);
     if (isPlayer) battle_.show_danger(hp_ <= REDHP());
     if (hp_ <= 0) battle_.combatant_down();
 }
@@ -108,17 +105,6 @@ void Character::HitAnim(bool Die) {
     if (anim) anim->play(Die ? "Die" : "Hit");
 }
 
-void Character::isReset() {
-    CharData = node().child_count() > 0 ? node().child(node().child_count() - 1) : nullptr;
-    Bar = nullptr;
-    Buff = nullptr;
-    MyName = nullptr;
-    if (CharData) {
-        if (eng::Node* c0 = CharData->child(0)) Bar = c0->get<Bar_Group>();
-        if (eng::Node* c1 = CharData->child(1)) Buff = c1->get<Buff_Group>();
-        if (eng::Node* c2 = CharData->child(2)) MyName = c2->get<eng::Text>();
-    }
-    if (Buff) Buff->isReset();
-}
+void Character::isReset() { Buff->isReset(); }
 
 }  // namespace jq

@@ -17,15 +17,31 @@ class BattleContext;
 class Bar_Group;
 class Buff_Group;
 
+// A combatant's status panel (its last child): the bars, the seven counters and the
+// name, as the panel's builder made them.
+struct StatusPanel {
+    eng::Node& root;
+    Bar_Group& bars;
+    Buff_Group& counters;
+    eng::Text& name;
+};
+
 class Character : public eng::Behaviour {
 public:
-    explicit Character(BattleContext& battle) : battle_(battle) {}
+    Character(BattleContext& battle, const StatusPanel& panel)
+        : Bar(&panel.bars),
+          Buff(&panel.counters),
+          MyName(&panel.name),
+          CharData(&panel.root),
+          battle_(battle) {}
 
-    Bar_Group* Bar = nullptr;
-    Buff_Group* Buff = nullptr;
-    eng::Text* MyName = nullptr;
+    // The status panel's parts, never null.
+    Bar_Group* const Bar;
+    Buff_Group* const Buff;
+    eng::Text* const MyName;
+    eng::Node* const CharData;
+    // The animator of the figure shown (the party's changes with the hero in front).
     eng::Animator* anim = nullptr;
-    eng::Node* CharData = nullptr;
     bool isPlayer = false;
     eng::Color theGreen{223.0f / 255.0f, 1.0f, 224.0f / 255.0f, 1.0f};
     eng::Color theRed{1.0f, 57.0f / 255.0f, 74.0f / 255.0f, 1.0f};
@@ -52,7 +68,7 @@ public:
     void POISON_HIT(int value);
     void HitAnim(bool Die);
     void ReHP();
-    // Binds the status panel (the last child: bars, counters, name) and clears the counters.
+    // Clears the counters (all icons hidden).
     void isReset();
 
     // Where floating texts over this combatant are placed (its local position).

@@ -4,14 +4,9 @@
 
 namespace jq {
 
-void PlayerChar::awake() {
-    if (eng::Node* c = node().child(0)) anim = c->get<eng::Animator>();
-    AnimPlay("Rest");
-}
+void PlayerChar::awake() { AnimPlay("Rest"); }
 
-void PlayerChar::AnimPlay(const std::string& state) {
-    if (anim) anim->play(state);
-}
+void PlayerChar::AnimPlay(const std::string& state) { anim->play(state); }
 
 void PlayerChar::Pose(bool resting) {
     eng::Node* model = node().child(0);

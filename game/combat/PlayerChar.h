@@ -7,12 +7,15 @@
 
 namespace jq {
 
-// The animated figure of one hero (the party's children 0..5).
+// The animated figure of one hero (the party's children 0..5), made with the animator
+// of its model (its child 0).
 class PlayerChar : public eng::Behaviour {
 public:
+    explicit PlayerChar(eng::Animator& model) : anim(&model) {}
+
     static constexpr float kFigureWidth = 1.28f;
     static constexpr float kFigureHeight = 1.6f;
-    eng::Animator* anim = nullptr;  // on child 0
+    eng::Animator* const anim;
     // The standing figure and the sitting one at the campfire.
     std::string FightSprite;
     std::string RestSprite;

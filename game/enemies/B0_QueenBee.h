@@ -11,9 +11,7 @@ namespace jq {
 
 class B0_QueenBee : public Enemy {
 public:
-    B0_QueenBee(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "女王蜂";
-    }
+    explicit B0_QueenBee(const EnemyWiring& w) : Enemy(w) { LogName = "女王蜂"; }
     void Action() override;
     // `own_harm` is her own Posion + Silence + Injured.
     static Seq Choose(int mp, int hp, int maxhp, int own_harm, const std::function<int(int, int)>& draw);

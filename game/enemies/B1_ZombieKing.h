@@ -10,9 +10,7 @@ namespace jq {
 
 class B1_ZombieKing : public Enemy {
 public:
-    B1_ZombieKing(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "瘟疫屍王";
-    }
+    explicit B1_ZombieKing(const EnemyWiring& w) : Enemy(w) { LogName = "瘟疫屍王"; }
     void Action() override;
     static Seq Choose(int mp, const std::function<int(int, int)>& draw);
 

@@ -11,9 +11,7 @@ namespace jq {
 
 class B2_Mermaid : public Enemy {
 public:
-    B2_Mermaid(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "深海歌姬";
-    }
+    explicit B2_Mermaid(const EnemyWiring& w) : Enemy(w) { LogName = "深海歌姬"; }
     void Action() override;
     static Seq Choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw);
     // ceil((u + 1 - g) x ATK x 0.5 x hero mana + 0.8): 1 against a hero without mana.

@@ -8,9 +8,7 @@ namespace jq {
 
 class B3_Jangseung : public Enemy {
 public:
-    B3_Jangseung(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "天下大將軍";
-    }
+    explicit B3_Jangseung(const EnemyWiring& w) : Enemy(w) { LogName = "天下大將軍"; }
     void Action() override;
     static Seq Choose(int mp, int own_atkup);
 

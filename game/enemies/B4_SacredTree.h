@@ -11,9 +11,7 @@ namespace jq {
 
 class B4_SacredTree : public Enemy {
 public:
-    B4_SacredTree(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "古樹長老";
-    }
+    explicit B4_SacredTree(const EnemyWiring& w) : Enemy(w) { LogName = "古樹長老"; }
     void Action() override;
     static Seq Choose(int mp, int hp, int maxhp, int own_defup, int own_posion);
 

@@ -12,9 +12,7 @@ namespace jq {
 
 class B5_Tamamo : public Enemy {
 public:
-    B5_Tamamo(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "九尾狐";
-    }
+    explicit B5_Tamamo(const EnemyWiring& w) : Enemy(w) { LogName = "九尾狐"; }
     void Action() override;
     static Seq Choose(int mp, const std::function<int(int, int)>& draw);
     // Soul taking for a draw 0..99: ceil(0.9 x life) below 9, else ceil(0.09 x life).

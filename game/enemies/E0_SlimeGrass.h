@@ -7,9 +7,7 @@ namespace jq {
 
 class E0_SlimeGrass : public Enemy {
 public:
-    E0_SlimeGrass(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "草史萊姆";
-    }
+    explicit E0_SlimeGrass(const EnemyWiring& w) : Enemy(w) { LogName = "草史萊姆"; }
     void Action() override;
 
 private:

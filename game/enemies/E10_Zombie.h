@@ -7,7 +7,7 @@ namespace jq {
 
 class E10_Zombie : public Enemy {
 public:
-    E10_Zombie(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) { LogName = "喪屍"; }
+    explicit E10_Zombie(const EnemyWiring& w) : Enemy(w) { LogName = "喪屍"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 

@@ -7,9 +7,7 @@ namespace jq {
 
 class E11_Jangseung : public Enemy {
 public:
-    E11_Jangseung(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "魔化長丞";
-    }
+    explicit E11_Jangseung(const EnemyWiring& w) : Enemy(w) { LogName = "魔化長丞"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 

@@ -10,7 +10,7 @@ namespace jq {
 
 class E12_Carb : public Enemy {
 public:
-    E12_Carb(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) { LogName = "巨螯蟹"; }
+    explicit E12_Carb(const EnemyWiring& w) : Enemy(w) { LogName = "巨螯蟹"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_defup,
                       const std::function<int(int, int)>& draw);

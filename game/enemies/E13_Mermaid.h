@@ -10,9 +10,7 @@ namespace jq {
 
 class E13_Mermaid : public Enemy {
 public:
-    E13_Mermaid(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "海潮人魚";
-    }
+    explicit E13_Mermaid(const EnemyWiring& w) : Enemy(w) { LogName = "海潮人魚"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int own_spdup, const std::function<int(int, int)>& draw);
 

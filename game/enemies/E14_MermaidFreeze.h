@@ -9,9 +9,7 @@ namespace jq {
 
 class E14_MermaidFreeze : public Enemy {
 public:
-    E14_MermaidFreeze(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "冰原之音";
-    }
+    explicit E14_MermaidFreeze(const EnemyWiring& w) : Enemy(w) { LogName = "冰原之音"; }
     void Action() override;
     // `hero_buffs` is the heroes' AtkUp + DefUp + SpdUp.
     static Seq Choose(int mp, int hero_buffs, int hero_silence);

@@ -7,9 +7,7 @@ namespace jq {
 
 class E1_SlimeFire : public Enemy {
 public:
-    E1_SlimeFire(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "火史萊姆";
-    }
+    explicit E1_SlimeFire(const EnemyWiring& w) : Enemy(w) { LogName = "火史萊姆"; }
     void Action() override;
     // The turn's choice from the mana after the gain and its own counters.
     static Seq Choose(int mp, int own_atkup, bool silenced);

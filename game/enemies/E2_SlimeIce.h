@@ -7,9 +7,7 @@ namespace jq {
 
 class E2_SlimeIce : public Enemy {
 public:
-    E2_SlimeIce(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "冰史萊姆";
-    }
+    explicit E2_SlimeIce(const EnemyWiring& w) : Enemy(w) { LogName = "冰史萊姆"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
     // Where the heroes' gauge lands after the frost strike (never below 0).

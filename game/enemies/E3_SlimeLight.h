@@ -7,9 +7,7 @@ namespace jq {
 
 class E3_SlimeLight : public Enemy {
 public:
-    E3_SlimeLight(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "雷史萊姆";
-    }
+    explicit E3_SlimeLight(const EnemyWiring& w) : Enemy(w) { LogName = "雷史萊姆"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 

@@ -7,7 +7,7 @@ namespace jq {
 
 class E4_Bee : public Enemy {
 public:
-    E4_Bee(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) { LogName = "蜂兵"; }
+    explicit E4_Bee(const EnemyWiring& w) : Enemy(w) { LogName = "蜂兵"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 

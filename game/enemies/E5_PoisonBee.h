@@ -10,9 +10,7 @@ namespace jq {
 
 class E5_PoisonBee : public Enemy {
 public:
-    E5_PoisonBee(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "劇毒蜂兵";
-    }
+    explicit E5_PoisonBee(const EnemyWiring& w) : Enemy(w) { LogName = "劇毒蜂兵"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hero_posion);
     // ceil(hero ATK x 0.3 x hero poison rounds), in single precision.

@@ -7,9 +7,7 @@ namespace jq {
 
 class E6_TreeSpirit : public Enemy {
 public:
-    E6_TreeSpirit(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "小樹精";
-    }
+    explicit E6_TreeSpirit(const EnemyWiring& w) : Enemy(w) { LogName = "小樹精"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced);
 

@@ -9,9 +9,7 @@ namespace jq {
 
 class E7_Elves : public Enemy {
 public:
-    E7_Elves(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "森之精靈";
-    }
+    explicit E7_Elves(const EnemyWiring& w) : Enemy(w) { LogName = "森之精靈"; }
     void Action() override;
     // `draw(min, max)` is a uniform integer in [min, max).
     static Seq Choose(int mp, bool silenced, const std::function<int(int, int)>& draw);

@@ -10,9 +10,7 @@ namespace jq {
 
 class E8_FoxFire : public Enemy {
 public:
-    E8_FoxFire(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "炎之狐狸";
-    }
+    explicit E8_FoxFire(const EnemyWiring& w) : Enemy(w) { LogName = "炎之狐狸"; }
     void Action() override;
     // The draw is made on every turn that has the mana and no silence, before low is read.
     static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,

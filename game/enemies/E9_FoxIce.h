@@ -9,9 +9,7 @@ namespace jq {
 
 class E9_FoxIce : public Enemy {
 public:
-    E9_FoxIce(BattleContext& battle, const Enemy_Value& values) : Enemy(battle, values) {
-        LogName = "霜之狐狸";
-    }
+    explicit E9_FoxIce(const EnemyWiring& w) : Enemy(w) { LogName = "霜之狐狸"; }
     void Action() override;
     static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
                       const std::function<int(int, int)>& draw);

@@ -28,13 +28,12 @@ void Enemy::Sound(const std::string& name) { battle_.sound().SEPlay(name); }
 
 int Enemy::Draw(int min, int max) { return engine().random().range(min, max); }
 
-bool Enemy::Silenced() const { return Buff && Buff->Silence() > 0; }
+bool Enemy::Silenced() const { return Buff->Silence() > 0; }
 
 void Enemy::SetSkillIn(bool on) { battle_.set_skill_dim(on); }
 
 void Enemy::Enter_fighting(int EnemyLv) {
     Lv = EnemyLv;
-    if (eng::Node* model = node().child(0)) anim = model->get<eng::Animator>();
     isReset();
     GetVaule();
     FX = battle_.effects().EnemySet(isBoss, Number);
@@ -61,12 +60,10 @@ void Enemy::GetVaule() {
     HP(MAXHP);
     MP(0);
     CRI = 0;
-    if (MyName) {
-        const int col = _03_Language::column(store.get_int("Language"));
-        const auto& table = isBoss ? battle_.texts().Boss_Name : battle_.texts().Enemy_Name;
-        if (Number >= 0 && static_cast<size_t>(Number) < table.size())
-            MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
-    }
+    const int col = _03_Language::column(store.get_int("Language"));
+    const auto& table = isBoss ? battle_.texts().Boss_Name : battle_.texts().Enemy_Name;
+    if (Number >= 0 && static_cast<size_t>(Number) < table.size())
+        MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
 }
 
 void Enemy::Action() { engine().log().line("行動!!"); }
@@ -100,21 +97,19 @@ void Enemy::EndAction() {
 }
 
 void Enemy::RoundStartBuffRe() {
-    if (Buff) {
-        Buff->AtkUp(Buff->AtkUp() - 1);
-        Buff->DefUp(Buff->DefUp() - 1);
-        Buff->SpdUp(Buff->SpdUp() - 1);
-        Buff->Injured(Buff->Injured() - 1);
-        Buff->Silence(Buff->Silence() - 1);
-        Buff->Posion(Buff->Posion() - 1);
-    }
+    Buff->AtkUp(Buff->AtkUp() - 1);
+    Buff->DefUp(Buff->DefUp() - 1);
+    Buff->SpdUp(Buff->SpdUp() - 1);
+    Buff->Injured(Buff->Injured() - 1);
+    Buff->Silence(Buff->Silence() - 1);
+    Buff->Posion(Buff->Posion() - 1);
     Action();
 }
 
 int Enemy::hit(float m) const {
     const Character* hero = Hero();
-    const float u = std::min(0.25f, static_cast<float>(Buff ? Buff->AtkUp() : 0));
-    const float g = std::min(0.25f, static_cast<float>(hero && hero->Buff ? hero->Buff->DefUp() : 0));
+    const float u = std::min(0.25f, static_cast<float>(Buff->AtkUp()));
+    const float g = std::min(0.25f, static_cast<float>(hero ? hero->Buff->DefUp() : 0));
     const float f = (u + 1.0f) - g;
     const float a = f * static_cast<float>(ATK);
     return static_cast<int>(std::ceil(a * m));

@@ -17,11 +17,21 @@ namespace jq {
 
 class Enemy_Value;
 
+// What an enemy is made with: the battle it fights in and the catalogue of enemy values
+// (life, attack, speed by level), both from the battle that makes it, and its own
+// status panel and model animator, from its builder.
+struct EnemyWiring {
+    BattleContext& battle;
+    const Enemy_Value& values;
+    StatusPanel panel;
+    eng::Animator& model;
+};
+
 class Enemy : public Character {
 public:
-    // The battle it fights in and the catalogue of enemy values (life, attack, speed by
-    // level), both given by the battle that makes it.
-    Enemy(BattleContext& battle, const Enemy_Value& values) : Character(battle), values_(values) {}
+    explicit Enemy(const EnemyWiring& w) : Character(w.battle, w.panel), values_(w.values) {
+        anim = &w.model;
+    }
 
     int Lv = 1;
     int Number = 0;

@@ -47,19 +47,37 @@ eng::Node& picture(eng::Node& parent, const std::string& name, const std::string
     return n;
 }
 
+// One enemy object of class T: the model, the status panel, then the enemy made with them.
+template <class T>
+std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, BattleContext& battle,
+                                             const Enemy_Value& values, int number, bool boss) {
+    auto holder = std::make_unique<eng::Node>(name);
+    const float size = boss ? 2.7f : 1.8f;
+    eng::Node& model = holder->add_child("Model");
+    model.set_position({0, size * 0.5f - 0.8f});
+    model.set_size({size, size});
+    model.add<eng::Image>("Enemy/" + name);
+    auto& looks = model.add<eng::Animator>();
+    add_enemy_looks(looks);
+    // Bosses are tall: their panel stays below the action bar.
+    const StatusPanel panel = build_status_panel(*holder, boss ? 1.75f : size - 0.45f, false);
+    T& enemy = holder->add<T>(EnemyWiring{battle, values, panel, looks});
+    enemy.Number = number;
+    enemy.isBoss = boss;
+    return holder;
+}
+
 template <class T>
 void add_enemy(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values, const std::string& name,
                int number, bool boss) {
     engine.register_template("Enemy/" + name, [&battle, &values, name, number, boss](eng::Engine&) {
-        auto holder = std::make_unique<eng::Node>(name);
-        T& enemy = holder->add<T>(battle, values);
-        return make_enemy_object(name, std::move(holder), enemy, number, boss);
+        return make_enemy_object<T>(name, battle, values, number, boss);
     });
 }
 
 }  // namespace
 
-eng::Node& build_status_panel(eng::Node& parent, float height, bool hero) {
+StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
     // Laid out in canvas-like units and scaled down into the world.
     eng::Node& panel = parent.add_child("Status");
     panel.set_position({0.0f, height});
@@ -90,7 +108,7 @@ eng::Node& build_status_panel(eng::Node& parent, float height, bool hero) {
     mp_img.set_fill_method(eng::FillMethod::Horizontal);
     eng::Node& hp_text = bars.add_child("HPText");
     hp_text.add<eng::Text>("", 24, eng::Color::rgb(0x3B2A4A));
-    bars.add<Bar_Group>();
+    auto& bar_group = bars.add<Bar_Group>();
     if (!hero) mp.set_active(true);
 
     eng::Node& buffs = panel.add_child("Buffs");
@@ -103,29 +121,14 @@ eng::Node& build_status_panel(eng::Node& parent, float height, bool hero) {
         label.add<eng::Text>("", 24, eng::kWhite);
         icon.set_active(false);
     }
-    buffs.add<Buff_Group>();
+    auto& counters = buffs.add<Buff_Group>();
 
     eng::Node& name = panel.add_child("Name");
     name.set_position({0, 100});
     name.set_size({240, 54});
     name.add<eng::Panel>(eng::Color::rgb(0x241A33, 0.6f));  // a plate behind the name, drawn first
-    name.add<eng::Text>("", 34, eng::kWhite);
-    return panel;
-}
-
-std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder,
-                                             Enemy& enemy, int number, bool boss) {
-    enemy.Number = number;
-    enemy.isBoss = boss;
-    const float size = boss ? 2.7f : 1.8f;
-    eng::Node& model = holder->add_child("Model");
-    model.set_position({0, size * 0.5f - 0.8f});
-    model.set_size({size, size});
-    model.add<eng::Image>("Enemy/" + name);
-    add_enemy_looks(model.add<eng::Animator>());
-    // Bosses are tall: their panel stays below the action bar.
-    build_status_panel(*holder, boss ? 1.75f : size - 0.45f, false);
-    return holder;
+    auto& name_text = name.add<eng::Text>("", 34, eng::kWhite);
+    return {panel, bar_group, counters, name_text};
 }
 
 void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values) {

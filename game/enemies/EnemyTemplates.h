@@ -17,18 +17,15 @@ namespace jq {
 class BattleContext;
 class Enemy;
 class Enemy_Value;
+struct StatusPanel;
 
 // Registers every enemy the game has with the engine's templates; each enemy made
 // fights in `battle` with the values of `values` (both outlive the templates' use).
 void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values);
 
-// Builds one enemy object around `enemy` (already holding its class).
-std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, std::unique_ptr<eng::Node> holder,
-                                             Enemy& enemy, int number, bool boss);
-
 // A combatant's status panel: child 0 the bars (life fill, mana fill, life read-out),
 // child 1 the seven counter icons with their numbers, child 2 the name. Built in
 // world space at `height` above the combatant.
-eng::Node& build_status_panel(eng::Node& parent, float height, bool hero);
+StatusPanel build_status_panel(eng::Node& parent, float height, bool hero);
 
 }  // namespace jq

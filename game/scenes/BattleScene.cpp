@@ -49,6 +49,7 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
                  Page_Character& roster) {
     Node& party = battle_node.add_child("Party");
     party.set_position({-1.7f, 0.0f});
+    std::array<PlayerChar*, 6> heroes{};
     for (int i = 0; i < 6; ++i) {
         const std::string name = kHeroNames[static_cast<size_t>(i)];
         Node& hero = party.add_child(name);
@@ -58,7 +59,8 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
         // Jaeyeol's figure is drawn hatless; his hat, when worn, is drawn over it.
         const std::string base = i == 1 ? "Jaeyeol_noHat" : name;
         model.add<eng::Image>("Character/Battle/" + base);
-        add_hero_looks(model.add<eng::Animator>());
+        auto& looks = model.add<eng::Animator>();
+        add_hero_looks(looks);
         if (i == 1) {
             Node& hat = model.add_child("Hat");
             hat.set_size({kFigureW, kFigureH});
@@ -66,7 +68,8 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
             game.JaeyeolsHat = &hat;
         }
         hero.set_scale(0.0f);  // placed at the campfire once the party is shown
-        auto& fig = hero.add<PlayerChar>();
+        auto& fig = hero.add<PlayerChar>(looks);
+        heroes[static_cast<size_t>(i)] = &fig;
         fig.FightSprite = "Character/Battle/" + base;
         fig.RestSprite = "Character/Battle/" + base + "_Rest";
     }
@@ -74,8 +77,9 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
     fire.set_position({1.5f, -0.55f});
     fire.set_size({1.3f, 1.1f});
     fire.add<eng::Image>("Image/UI/Campfire");
-    build_status_panel(party, 1.35f, true).set_active(false);
-    auto& player = party.add<Player>(battle, game);
+    const StatusPanel panel = build_status_panel(party, 1.35f, true);
+    panel.root.set_active(false);
+    auto& player = party.add<Player>(battle, game, panel, heroes);
     player.isPlayer = true;
     player.Campfire = &fire;
     game.page_Character = &roster;

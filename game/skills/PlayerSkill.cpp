@@ -37,8 +37,8 @@ void PlayerSkill::BuffText(const Character& target, bool buff, const std::string
 int PlayerSkill::AttackValue(float mag, float k) const {
     const Character* party = Party();
     const Character* foe = Foe();
-    const float A = std::min(0.25f, static_cast<float>(party && party->Buff ? party->Buff->AtkUp() : 0));
-    const float D = std::min(0.25f, static_cast<float>(foe && foe->Buff ? foe->Buff->DefUp() : 0));
+    const float A = std::min(0.25f, static_cast<float>(party ? party->Buff->AtkUp() : 0));
+    const float D = std::min(0.25f, static_cast<float>(foe ? foe->Buff->DefUp() : 0));
     const float base = mag * static_cast<float>(Atk);
     const float scaled = base * k;
     const float factor = (A + 1.0f) - D;
