@@ -40,7 +40,7 @@ void Battle_Options::isSelect(int x) {
                 Select_Character();
                 break;
             case 3:
-                Battle->Runaway(true);
+                battle_.Runaway(true);
                 break;
             default:
                 break;
@@ -57,7 +57,7 @@ void Battle_Options::isSelect(int x) {
 void Battle_Options::Select_Attack() {
     Sound("Touch1");
     if (Action_Group) Action_Group->set_active(false);
-    Player* p = Battle->m_Player;
+    Player* p = battle_.m_Player;
     auto& store = engine().store();
     eng::Node* hero_row = Action_Skill ? Action_Skill->child(0) : nullptr;
     const int h = p->NOWHERO();
@@ -81,7 +81,7 @@ void Battle_Options::Select_Attack() {
             if (!bn) continue;
             bn->set_active(i < j);
             if (auto* b = bn->get<eng::Button>())
-                b->set_interactable(i < j && Battle->Topic->Score.Unleashed <= 0);
+                b->set_interactable(i < j && battle_.Topic->Score.Unleashed <= 0);
         }
     }
     if (Action_Skill) Action_Skill->set_active(true);
@@ -107,7 +107,7 @@ void Battle_Options::Select_Item() {
 void Battle_Options::Select_Character() {
     Sound("Touch1");
     if (Action_Group) Action_Group->set_active(false);
-    Player* p = Battle->m_Player;
+    Player* p = battle_.m_Player;
     auto& store = engine().store();
     const int leader = store.get_int("Leader");
     eng::Node* row = Action_Character ? Action_Character->child(0) : nullptr;
@@ -126,51 +126,51 @@ void Battle_Options::Select_Character() {
 }
 
 void Battle_Options::Change_Hero(int x) {
-    Player* p = Battle->m_Player;
+    Player* p = battle_.m_Player;
     if (x != engine().store().get_int("Leader")) p->MP(p->MP() - 1);
     p->Change_Hero(x);
-    if (Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->Jump_FX, p->local_position());
+    _07_EffectsControl::PlayAt(battle_.effects().Jump_FX, p->local_position());
     Return();
 }
 
 void Battle_Options::Use_Item(int x) {
     game_.IncInt("Item_" + std::to_string(x), -1);  // consumed first, whatever follows
-    Player* p = Battle->m_Player;
+    Player* p = battle_.m_Player;
     Buff_Group* b = p->Buff;
     const eng::Vec2 at = p->local_position() + eng::Vec2{0.0f, 0.8f};
-    _07_EffectsControl* fx = Battle->FX;
+    _07_EffectsControl& fx = battle_.effects();
     auto play = [&](eng::Particles* e, const char* sound) {
-        if (fx) _07_EffectsControl::PlayAt(e, p->local_position());
+        _07_EffectsControl::PlayAt(e, p->local_position());
         Sound(sound);
     };
     auto status = [&](const char* text) { game_.Damage.BuffReUse(at, true, text); };
     if (x == 10) {
         p->MANA_HIT(5);
         game_.Damage.ReUse(at, 1, 5);
-        play(fx ? fx->ItemMana_FX : nullptr, "ItemMana");
+        play(fx.ItemMana_FX, "ItemMana");
     } else {
-        Battle->Topic->Score.Use_Props += 1;
+        battle_.Topic->Score.Use_Props += 1;
         const float vit = static_cast<float>(p->PHYSICAL);
         switch (x) {
             case 2:
                 b->Posion(b->Posion() - 2);
                 status("淨化中毒");
-                play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
+                play(fx.ItemRelieve_FX, "ItemRelieve");
                 break;
             case 3:
                 b->Injured(b->Injured() - 2);
                 status("淨化重創");
-                play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
+                play(fx.ItemRelieve_FX, "ItemRelieve");
                 break;
             case 4:
                 b->Silence(b->Silence() - 2);
                 status("淨化沉默");
-                play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
+                play(fx.ItemRelieve_FX, "ItemRelieve");
                 break;
             case 5:
                 b->AtkUp(b->AtkUp() + (engine().store().get_int("Leader") == 1 ? 2 : 1));
                 status("攻擊上升");
-                play(fx ? fx->ItemPower_FX : nullptr, "ItemPower");
+                play(fx.ItemPower_FX, "ItemPower");
                 break;
             case 6: {
                 const int r = engine().random().range(0, 100);
@@ -181,23 +181,23 @@ void Battle_Options::Use_Item(int x) {
                 }
                 p->CURE_HIT(heal);
                 game_.report_achievement(12, 1);
-                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                play(fx.ItemHeal_FX, "ItemHeal");
                 break;
             }
             case 7:
                 p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.5f)) + 20);
-                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                play(fx.ItemHeal_FX, "ItemHeal");
                 break;
             case 8:
                 p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.75f)) + 30);
-                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                play(fx.ItemHeal_FX, "ItemHeal");
                 break;
             case 9:
                 b->Posion(0);
                 b->Injured(0);
                 b->Silence(0);
                 p->CURE_HIT(p->PHYSICAL + 40);
-                play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
+                play(fx.ItemHeal_FX, "ItemHeal");
                 break;
             default:
                 break;
@@ -214,7 +214,7 @@ void Battle_Options::Return() {
     for (eng::Node* g : {Action_Skill, Action_Item, Action_Character}) {
         if (g) g->set_active(false);
     }
-    Player* p = Battle ? Battle->m_Player : nullptr;
+    Player* p = battle_.m_Player;
     if (p) game_.close_item_popup();
 }
 

@@ -15,9 +15,8 @@ class _05_BattleControl;
 
 class Battle_Options : public eng::Behaviour {
 public:
-    explicit Battle_Options(BattleHost& game) : game_(game) {}
+    Battle_Options(BattleHost& game, _05_BattleControl& battle) : game_(game), battle_(battle) {}
 
-    _05_BattleControl* Battle = nullptr;
     eng::Node* Action_Bar = nullptr;
     eng::Node* Action_Group = nullptr;
     eng::Node* Action_Skill =
@@ -40,6 +39,7 @@ private:
     void Sound(const char* name);
     eng::Button* ButtonAt(eng::Node* row, size_t i) const;
     BattleHost& game_;
+    _05_BattleControl& battle_;
 };
 
 }  // namespace jq

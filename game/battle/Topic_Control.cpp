@@ -181,7 +181,7 @@ void Topic_Control::ChooseThis(int ans) {
         Score.Round_Correct += 1;
         Score.Correct_Score += 1;
         game_.report_mission(6, 1);
-        if (hero && hero->Buff) hero->Buff->NineTails(hero->Buff->NineTails() + 1);
+        if (hero) hero->Buff->NineTails(hero->Buff->NineTails() + 1);
         if (CorrectFX && OptionsBtn[static_cast<size_t>(ans)]) {
             CorrectFX->set_position(OptionsBtn[static_cast<size_t>(ans)]->node().position());
             CorrectFX->set_active(true);
@@ -200,7 +200,7 @@ void Topic_Control::ChooseThis(int ans) {
         if (OptionsBtn[static_cast<size_t>(i)])
             OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
     }
-    if (engine().store().get_int("Leader") == 1 && hero && hero->Buff) {
+    if (engine().store().get_int("Leader") == 1 && hero) {
         hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
         _07_EffectsControl::PlayAt(game_.Battle->effects().ItemPower_FX, hero->local_position());
         const eng::Vec2 p = hero->local_position();

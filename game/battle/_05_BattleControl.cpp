@@ -279,7 +279,7 @@ void _05_BattleControl::GetSpeed() {
 
 eng::Task _05_BattleControl::endRound_Wait(Character* who) {
     co_await eng::wait(0.3);
-    if (who && who->Buff) {
+    if (who) {
         Buff_Group& b = *who->Buff;
         b.AtkUp(b.AtkUp() - 1);
         b.DefUp(b.DefUp() - 1);
@@ -307,7 +307,7 @@ bool _05_BattleControl::answer_the_questions(int hero, int SkillType) {
 void _05_BattleControl::isAttack(int SkillType) {
     if (BattleOptions) BattleOptions->ReQuiz();
     if (MapBlack) MapBlack->set_bool("Skill_In", true);
-    if (FX && FX->Quiz_FX) {
+    if (FX->Quiz_FX) {
         FX->Quiz_FX->node().set_active(true);
         _07_EffectsControl::PlayAt(FX->Quiz_FX, m_Player->local_position());
     }

@@ -314,8 +314,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     battle.EnemyMoveAvatar = &em;
 
     Node& command = ui_root.add_child("Command");
-    auto& menu = command.add<Battle_Options>(game);
-    menu.Battle = &battle;
+    auto& menu = command.add<Battle_Options>(game, battle);
     menu.Action_Bar = &bar;
     battle.BattleOptions = &menu;
     build_command_menu(ui_root, game, battle, menu, roster);

@@ -126,7 +126,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
         if (Character* foe = Foe()) {
             _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(2, 3), foe->local_position());
             Sound("Yelim/Poisoning");
-            if (foe->Buff) foe->Buff->Posion(foe->Buff->Posion() + 1);
+            foe->Buff->Posion(foe->Buff->Posion() + 1);
             BuffText(*foe, false, "中毒");
         }
     }
@@ -157,11 +157,10 @@ eng::Task PlayerSkill::UnleashedSeq() {
     co_await eng::wait(0.25);
     _07_EffectsControl::PlayAt(battle_.effects().Unleashed_FX, Party()->local_position());
     Sound("Unleashed");
-    if (Buff_Group* b = Party()->Buff) {
-        b->AtkUp(b->AtkUp() + n);
-        b->DefUp(b->DefUp() + n);
-        b->SpdUp(b->SpdUp() + n);
-    }
+    Buff_Group* b = Party()->Buff;
+    b->AtkUp(b->AtkUp() + n);
+    b->DefUp(b->DefUp() + n);
+    b->SpdUp(b->SpdUp() + n);
     co_await eng::wait(0.25);
     BuffText(*Party(), true, "攻擊上升");
     co_await eng::wait(0.25);
