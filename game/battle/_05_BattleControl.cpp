@@ -132,7 +132,7 @@ bool _05_BattleControl::CloneEnemy() {
 
 void _05_BattleControl::SetLifeFill(float f) {
     for (Character* c : {static_cast<Character*>(m_Player), static_cast<Character*>(m_Enemy)}) {
-        if (c && c->Bar->HP_Bar) c->Bar->HP_Bar->set_fill_amount(f);
+        if (c) c->Bar->HP_Bar->set_fill_amount(f);
     }
 }
 

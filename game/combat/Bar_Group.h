@@ -7,12 +7,12 @@ namespace jq {
 
 class Bar_Group : public eng::Behaviour {
 public:
-    eng::Image* HP_Bar = nullptr;  // first child of child 0
-    eng::Image* MP_Bar = nullptr;  // first child of child 1
-    eng::Text* HP_Text = nullptr;  // child 2
+    Bar_Group(eng::Image& life, eng::Image& mana, eng::Text& life_text)
+        : HP_Bar(&life), MP_Bar(&mana), HP_Text(&life_text) {}
 
-protected:
-    void awake() override;
+    eng::Image* const HP_Bar;  // first child of child 0
+    eng::Image* const MP_Bar;  // first child of child 1
+    eng::Text* const HP_Text;  // child 2
 };
 
 }  // namespace jq

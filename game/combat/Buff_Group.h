@@ -1,16 +1,21 @@
 #pragma once
 // The seven status counters of one combatant, shown as icons with a number each
-// (the group's first seven children, in counter order). Setters floor at 0, so every
+// (the group's first seven children, in counter order, each given with its number's
+// text at construction). Setters floor at 0, so every
 // per-turn decrement simply stops there.
 #include <array>
 
 #include "engine/core/node.h"
+#include "engine/core/widgets.h"
 
 namespace jq {
 
 class Buff_Group : public eng::Behaviour {
 public:
     enum Counter { kNineTails, kAtkUp, kDefUp, kSpdUp, kSilence, kInjured, kPosion, kCount };
+
+    Buff_Group(const std::array<eng::Node*, kCount>& icons, const std::array<eng::Text*, kCount>& numbers)
+        : BuffState(icons), numbers_(numbers) {}
 
     int NineTails() const { return value_[kNineTails]; }
     int AtkUp() const { return value_[kAtkUp]; }
@@ -29,13 +34,13 @@ public:
 
     int get(Counter c) const { return value_[c]; }
     void set(Counter c, int v);
-    // Takes the icons and clears every counter (all icons hidden).
+    // Clears every counter (all icons hidden).
     void isReset();
 
-    std::array<eng::Node*, kCount> BuffState{};
+    const std::array<eng::Node*, kCount> BuffState;
 
 private:
-    void find_icons();
+    const std::array<eng::Text*, kCount> numbers_;
     std::array<int, kCount> value_{};
 };
 

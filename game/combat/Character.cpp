@@ -23,7 +23,7 @@ void Character::HP(int value) {
 
 void Character::MP(int value) {
     mp_ = std::min(value, 5);
-    if (Bar->MP_Bar) Bar->MP_Bar->set_fill_amount(static_cast<float>(mp_) / 5.0f);
+    Bar->MP_Bar->set_fill_amount(static_cast<float>(mp_) / 5.0f);
 }
 
 void Character::DAMAGE_HIT(int value) {
@@ -91,11 +91,9 @@ void Character::MANA_HIT(int value) {
 }
 
 void Character::ReHP() {
-    if (Bar->HP_Bar) {
-        Bar->HP_Bar->set_fill_amount(MAXHP > 0 ? static_cast<float>(hp_) / static_cast<float>(MAXHP) : 0.0f);
-        Bar->HP_Bar->set_color(hp_ > REDHP() ? theGreen : theRed);
-    }
-    if (Bar->HP_Text) Bar->HP_Text->set_text(std::to_string(hp_));
+    Bar->HP_Bar->set_fill_amount(MAXHP > 0 ? static_cast<float>(hp_) / static_cast<float>(MAXHP) : 0.0f);
+    Bar->HP_Bar->set_color(hp_ > REDHP() ? theGreen : theRed);
+    Bar->HP_Text->set_text(std::to_string(hp_));
     CharData->set_active(hp_ > 0);
     if (isPlayer) battle_.show_danger(hp_ <= REDHP());
     if (hp_ <= 0) battle_.combatant_down();

@@ -31,18 +31,11 @@ void DamageTextRecovery::on_enable() {
     start_ = node().position();
 }
 
-eng::Text* DamageTextRecovery::text() {
-    if (!DamageText && node().child(0)) DamageText = node().child(0)->get<eng::Text>();
-    return DamageText;
-}
-
 void DamageTextRecovery::setDamage(const std::string& Affix, int Value) {
-    if (auto* t = text()) t->set_text(Affix + std::to_string(Value));
+    DamageText->set_text(Affix + std::to_string(Value));
 }
 
-void DamageTextRecovery::setBuff(const std::string& Value) {
-    if (auto* t = text()) t->set_text(Value);
-}
+void DamageTextRecovery::setBuff(const std::string& Value) { DamageText->set_text(Value); }
 
 void DamageTextRecovery::update() {
     const double age = engine().clock().time() - _timer;
@@ -52,11 +45,6 @@ void DamageTextRecovery::update() {
     if (auto* g = node().get<eng::Group>())
         g->set_alpha(std::clamp(static_cast<float>((kLifetime - age) / 0.5), 0.0f, 1.0f));
     if (age <= kLifetime) return;
-    if (!DTC) {
-        if (eng::Node* n = engine().root().find_deep("_06_DamageTextControl"))
-            DTC = n->get<_06_DamageTextControl>();
-        return;  // recovers on a later frame
-    }
     DTC->Recovery(*this, Type);
 }
 
@@ -80,10 +68,7 @@ DamageTextRecovery* _06_DamageTextControl::make(int type) {
     auto& t = label.add<eng::Text>("", k.size, eng::Color::rgb(k.color));
     t.set_rich(true);
     t.set_tag_scale(1.5f);  // the kind's label ("MANA", "CRITICAL") stays small but readable
-    auto& d = n.add<DamageTextRecovery>();
-    d.DTC = this;
-    d.Type = type;
-    d.DamageText = &t;
+    auto& d = n.add<DamageTextRecovery>(*this, t, type);
     ++created_[static_cast<size_t>(type)];
     return &d;
 }

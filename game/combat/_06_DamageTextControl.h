@@ -15,12 +15,16 @@ namespace jq {
 
 class _06_DamageTextControl;
 
+// One shown text, made by its pool with its label and its kind.
 class DamageTextRecovery : public eng::Behaviour {
 public:
-    _06_DamageTextControl* DTC = nullptr;
-    eng::Text* DamageText = nullptr;
+    DamageTextRecovery(_06_DamageTextControl& pool, eng::Text& text, int type)
+        : DTC(&pool), DamageText(&text), Type(type) {}
+
+    _06_DamageTextControl* const DTC;
+    eng::Text* const DamageText;
     double _timer = 0.0;
-    int Type = 0;
+    const int Type;
 
     void setDamage(const std::string& Affix, int Value);
     void setBuff(const std::string& Value);
@@ -31,7 +35,6 @@ protected:
     void update() override;
 
 private:
-    eng::Text* text();
     eng::Vec2 start_{0, 0};
 };
 

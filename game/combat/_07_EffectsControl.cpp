@@ -18,25 +18,22 @@ eng::Particles& make_effect(eng::Node& parent, const std::string& node_name, con
     return n.add<eng::Particles>(def ? *def : eng::EmitterDef{});
 }
 
-void _07_EffectsControl::Build(eng::Node& holder) {
+_07_EffectsControl::_07_EffectsControl(eng::Node& holder) {
+    static_assert(kHeroEffects == kHeroEffectCount);
     eng::Node& heroes = holder.add_child("Player_FX");
-    for (int h = 0; h < 6; ++h) {
+    Player_FX = &heroes;
+    for (int h = 0; h < kHeroes; ++h) {
         eng::Node& group = heroes.add_child("Hero" + std::to_string(h));
-        for (int c = 0; c < kHeroEffectCount; ++c) make_effect(group, std::to_string(c), hero_effect(h, c));
+        for (int c = 0; c < kHeroEffects; ++c) {
+            hero_fx_[static_cast<size_t>(h)][static_cast<size_t>(c)] =
+                &make_effect(group, std::to_string(c), hero_effect(h, c));
+        }
     }
-    for (const char* name : kHolderEffects) make_effect(holder, name, name);
-}
-
-void _07_EffectsControl::awake() {
-    eng::Node& n = node();
-    Player_FX = n.child(0);
     std::array<eng::Particles**, 10> fields = {&Quiz_FX,         &Jump_FX,     &ItemRelieve_FX, &ItemPower_FX,
                                                &ItemHeal_FX,     &ItemMana_FX, &Turn_FX,        &Unleashed_FX,
                                                &SuperHealing_FX, &SmashBash_FX};
-    for (size_t i = 0; i < fields.size(); ++i) {
-        eng::Node* c = n.child(i + 1);
-        *fields[i] = c ? c->get<eng::Particles>() : nullptr;
-    }
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = &make_effect(holder, kHolderEffects[i], kHolderEffects[i]);
 }
 
 eng::Node* _07_EffectsControl::EnemySet(bool boss, int number) {
@@ -55,10 +52,8 @@ eng::Node* _07_EffectsControl::EnemySet(bool boss, int number) {
 }
 
 eng::Particles* _07_EffectsControl::HeroEffect(int hero, int child) const {
-    if (!Player_FX) return nullptr;
-    eng::Node* g = Player_FX->child(static_cast<size_t>(hero));
-    eng::Node* c = g ? g->child(static_cast<size_t>(child)) : nullptr;
-    return c ? c->get<eng::Particles>() : nullptr;
+    if (hero < 0 || hero >= kHeroes || child < 0 || child >= kHeroEffects) return nullptr;
+    return hero_fx_[static_cast<size_t>(hero)][static_cast<size_t>(child)];
 }
 
 void _07_EffectsControl::PlayAt(eng::Particles* fx, eng::Vec2 where) {

@@ -12,6 +12,9 @@ namespace jq {
 
 class _07_EffectsControl : public eng::Behaviour {
 public:
+    // Builds the holder's children: the hero group and the ten effects, in order.
+    explicit _07_EffectsControl(eng::Node& holder);
+
     eng::Node* Player_FX = nullptr;  // child 0: one child per hero, each with children 0..3
     eng::Particles* Quiz_FX = nullptr;
     eng::Particles* Jump_FX = nullptr;
@@ -30,14 +33,14 @@ public:
     eng::Node* EnemySet(bool boss, int number);
     // Effect `child` of hero `hero`'s group (nullptr when absent).
     eng::Particles* HeroEffect(int hero, int child) const;
-    // Builds the holder's children: the hero group and the ten effects, in order.
-    static void Build(eng::Node& holder);
 
     // Plays an effect at a local position of the battle (the target's position).
     static void PlayAt(eng::Particles* fx, eng::Vec2 where);
 
-protected:
-    void awake() override;
+private:
+    static constexpr int kHeroes = 6;
+    static constexpr int kHeroEffects = 4;
+    std::array<std::array<eng::Particles*, kHeroEffects>, kHeroes> hero_fx_{};
 };
 
 // An effect object under `parent`: its own node, scaled for world space, playing `name`.

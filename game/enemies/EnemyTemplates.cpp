@@ -107,21 +107,25 @@ StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
     mp_img.set_color(eng::Color::rgb(0x6EC6FF));
     mp_img.set_fill_method(eng::FillMethod::Horizontal);
     eng::Node& hp_text = bars.add_child("HPText");
-    hp_text.add<eng::Text>("", 24, eng::Color::rgb(0x3B2A4A));
-    auto& bar_group = bars.add<Bar_Group>();
+    auto& hp_label = hp_text.add<eng::Text>("", 24, eng::Color::rgb(0x3B2A4A));
+    auto& bar_group = bars.add<Bar_Group>(hp_img, mp_img, hp_label);
     if (!hero) mp.set_active(true);
 
     eng::Node& buffs = panel.add_child("Buffs");
     buffs.set_position({-w * 0.5f + 22, 48});
+    std::array<eng::Node*, Buff_Group::kCount> icons{};
+    std::array<eng::Text*, Buff_Group::kCount> numbers{};
+    static_assert(kStatusIcons.size() == Buff_Group::kCount);
     for (size_t i = 0; i < kStatusIcons.size(); ++i) {
         eng::Node& icon = picture(buffs, kStatusIcons[i], std::string("Image/UI/") + kStatusIcons[i],
                                   {static_cast<float>(i) * 46.0f, 0}, {44, 44});
         eng::Node& label = icon.add_child("Count");
         label.set_position({14, -14});
-        label.add<eng::Text>("", 24, eng::kWhite);
+        numbers[i] = &label.add<eng::Text>("", 24, eng::kWhite);
         icon.set_active(false);
+        icons[i] = &icon;
     }
-    auto& counters = buffs.add<Buff_Group>();
+    auto& counters = buffs.add<Buff_Group>(icons, numbers);
 
     eng::Node& name = panel.add_child("Name");
     name.set_position({0, 100});

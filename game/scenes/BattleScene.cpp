@@ -290,8 +290,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     build_party(battle_node, game, battle, roster);
     battle.Shake = &battle_node.add<UIShake>();
     Node& fx = battle_node.add_child("Effects");
-    _07_EffectsControl::Build(fx);
-    battle.FX = &fx.add<_07_EffectsControl>();
+    battle.FX = &fx.add<_07_EffectsControl>(fx);
     battle.Background = &map;
 
     // The battle's interface.
