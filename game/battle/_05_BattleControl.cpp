@@ -44,7 +44,18 @@ void _05_BattleControl::awake() {
     eng::required(Shake, kSelf, "the view shake (UIShake)");
     eng::required(FX, kSelf, "the effects holder");
     eng::required(Topic, kSelf, "the quiz panel");
-    if (Transitions) Transitions->set_bool("Transitions", false);
+    eng::required(BattleOptions, kSelf, "the command menu");
+    eng::required(victory, kSelf, "the result panel");
+    eng::required(defeat, kSelf, "the defeat panel");
+    eng::required(EnemyValue, kSelf, "the enemy values");
+    eng::required(Transitions, kSelf, "the transition cover");
+    eng::required(TransitionsText, kSelf, "the stage name of the transition");
+    eng::required(MapBlack, kSelf, "the map darkening");
+    eng::required(Spray_blood, kSelf, "the danger overlay");
+    eng::required(ActionBar, kSelf, "the action bar");
+    eng::required(Background, kSelf, "the map object");
+    eng::required(LobbyBackdrop, kSelf, "the main screen's scenery");
+    Transitions->set_bool("Transitions", false);
     EnemyHolder = &node();
 }
 
@@ -96,10 +107,8 @@ bool _05_BattleControl::Battle_Start(int x) {
     }
     engine().log().line("戰鬥開始!!");
     Level_Number = x;
-    if (TransitionsText) {
-        const int col = _03_Language::column(engine().store().get_int("Language"));
-        TransitionsText->set_text(game_.Lang.Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
-    }
+    const int col = _03_Language::column(engine().store().get_int("Language"));
+    TransitionsText->set_text(game_.Lang.Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     in_battle_ = true;
     start_sequence(Opening());
     return true;
@@ -124,9 +133,8 @@ bool _05_BattleControl::CloneEnemy() {
         return false;
     }
     m_Enemy->node().set_position({kEnemyStartX, 0.0f});
-    if (Background) Background->set_position({5.0f, 0.0f});
-    EnemyStatus =
-        m_Enemy->node().child_count() ? m_Enemy->node().child(m_Enemy->node().child_count() - 1) : nullptr;
+    Background->set_position({5.0f, 0.0f});
+    EnemyStatus = m_Enemy->CharData;
     return true;
 }
 
@@ -149,7 +157,7 @@ void _05_BattleControl::SetMarkers() {
 
 eng::Task _05_BattleControl::Opening() {
     auto& store = engine().store();
-    if (Transitions) Transitions->set_bool("Transitions", true);
+    Transitions->set_bool("Transitions", true);
     isAction = GameOver = GameStart = false;
     co_await eng::wait(1.5);
 
@@ -157,12 +165,12 @@ eng::Task _05_BattleControl::Opening() {
     game_.Map->ChangeMap(Level_Number);
     if (!CloneEnemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
-        if (Transitions) Transitions->set_bool("Transitions", false);
+        Transitions->set_bool("Transitions", false);
         in_battle_ = false;
         co_return;
     }
     isAction = GameOver = GameStart = false;
-    if (Topic) Topic->isReset(Level_Number);
+    Topic->isReset(Level_Number);
     m_Player->Enter_fighting();
     int level = 1;
     if (Teaching() >= 999) {
@@ -173,26 +181,23 @@ eng::Task _05_BattleControl::Opening() {
     m_Enemy->Enter_fighting(level);
     SetLifeFill(0.0f);
     SetStatusShown(false);
-    if (victory) victory->isRest(store.get_int("Lv"), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
+    victory->isRest(store.get_int("Lv"), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
     Player_Action = Enemy_Action = 0.0f;
     SetMarkers();
     game_.show_main_screen(false);
     // The battle's own background covers the screen; the lobby's behind it is not drawn.
-    if (LobbyBackdrop) LobbyBackdrop->set_active(false);
+    LobbyBackdrop->set_active(false);
     co_await eng::wait(0.5);
 
-    if (Transitions) Transitions->set_bool("Transitions", false);
+    Transitions->set_bool("Transitions", false);
     start_sequence(m_Player->BattleWalk());
     engine().tweens().to(m_Enemy->node(), eng::Tweens::Target::Position, {kEnemyRestX, 0.0f}, 1.5);
-    if (Background) engine().tweens().to(*Background, eng::Tweens::Target::Position, {0.0f, 0.0f}, 1.5);
+    engine().tweens().to(*Background, eng::Tweens::Target::Position, {0.0f, 0.0f}, 1.5);
     co_await eng::wait(1.0);
 
-    if (ActionBar) {
-        ActionBar->set_position({0.0f, 540.0f});
-        ActionBar->set_active(true);
-        engine().tweens().to(*ActionBar, eng::Tweens::Target::Position, {0.0f, 415.0f}, 0.8,
-                             eng::Ease::OutBack);
-    }
+    ActionBar->set_position({0.0f, 540.0f});
+    ActionBar->set_active(true);
+    engine().tweens().to(*ActionBar, eng::Tweens::Target::Position, {0.0f, 415.0f}, 0.8, eng::Ease::OutBack);
     SetStatusShown(true);
     SetLifeFill(0.0f);
     co_await eng::wait(0.03);
@@ -251,10 +256,8 @@ void _05_BattleControl::GOAL() {
 }
 
 void _05_BattleControl::PlayerAction() {
-    if (BattleOptions) {
-        if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
-        if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(true);
-    }
+    if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
+    if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(true);
     if (Teaching() != 999) game_.Teaching->OpenExplanation();
 }
 
@@ -263,7 +266,7 @@ void _05_BattleControl::GetSpeed() {
     if (!GameOver) {
         Step(*m_Player, 0.0f);
         Step(*m_Enemy, 0.0f);
-        if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
+        if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
         auto& store = engine().store();
         float hero_factor = 4.0f;
         if (m_Player->Buff->SpdUp() > 0) {
@@ -305,8 +308,8 @@ bool _05_BattleControl::answer_the_questions(int hero, int SkillType) {
 }
 
 void _05_BattleControl::isAttack(int SkillType) {
-    if (BattleOptions) BattleOptions->ReQuiz();
-    if (MapBlack) MapBlack->set_bool("Skill_In", true);
+    BattleOptions->ReQuiz();
+    MapBlack->set_bool("Skill_In", true);
     if (FX->Quiz_FX) {
         FX->Quiz_FX->node().set_active(true);
         _07_EffectsControl::PlayAt(FX->Quiz_FX, m_Player->local_position());
@@ -315,7 +318,7 @@ void _05_BattleControl::isAttack(int SkillType) {
     const bool nora_leads = engine().store().get_int("Leader") == 3 && SkillType == 9;
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
-        if (Topic) Topic->isAttack(SkillType);
+        Topic->isAttack(SkillType);
     } else {
         engine().log().line("跳過技能答題階段");
         m_Player->isAttack(SkillType, 1.0f);
@@ -326,11 +329,9 @@ void _05_BattleControl::isAttack(int SkillType) {
 void _05_BattleControl::Battle_GameOver() {
     if (GameOver) return;
     GameOver = true;
-    if (ActionBar) ActionBar->set_active(false);
-    if (BattleOptions) {
-        if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
-        if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
-    }
+    ActionBar->set_active(false);
+    if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
+    if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
     if (m_Enemy && m_Enemy->HP() <= 0) {
         start_sequence(WinSequence());
     } else {
@@ -340,7 +341,7 @@ void _05_BattleControl::Battle_GameOver() {
 }
 
 eng::Task _05_BattleControl::WinSequence() {
-    if (Spray_blood) Spray_blood->set_active(false);
+    Spray_blood->set_active(false);
     engine().clock().set_time_scale(0.05f);
     game_.mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
@@ -355,11 +356,9 @@ eng::Task _05_BattleControl::WinSequence() {
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
     game_.Music.SEPlay("win_good");
-    if (victory && Topic) {
-        victory->isVictory(Level_Number, title, Topic->Score.Correct_Score, Topic->Score.Wrong_Score,
-                           Topic->Score.Use_Props);
-    }
-    if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
+    victory->isVictory(Level_Number, title, Topic->Score.Correct_Score, Topic->Score.Wrong_Score,
+                       Topic->Score.Use_Props);
+    if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
 }
 
 eng::Task _05_BattleControl::LossSequence() {
@@ -372,8 +371,8 @@ eng::Task _05_BattleControl::LossSequence() {
     game_.report_achievement(7, 1);
     engine().log().line("玩家失敗!!");
     game_.Music.SEPlay("Lose");
-    if (defeat) defeat->set_active(true);
-    if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
+    defeat->set_active(true);
+    if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
 }
 
 void _05_BattleControl::Runaway(bool Run) {
@@ -388,49 +387,43 @@ void _05_BattleControl::Runaway(bool Run) {
 }
 
 eng::Task _05_BattleControl::ReturnSequence() {
-    if (Transitions) Transitions->set_bool("Transitions", true);
+    Transitions->set_bool("Transitions", true);
     game_.Music.MusicPlay("Lobby", 1.0f);
     co_await eng::wait(1.5);
-    if (Spray_blood) Spray_blood->set_active(false);
+    Spray_blood->set_active(false);
     game_.show_main_screen(true);
-    if (LobbyBackdrop) LobbyBackdrop->set_active(true);
-    if (ActionBar) ActionBar->set_active(false);
+    LobbyBackdrop->set_active(true);
+    ActionBar->set_active(false);
     if (m_Player) m_Player->CharData->set_active(false);
-    if (BattleOptions && BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
+    if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
     if (m_Enemy) {
         m_Enemy->node().destroy();
         m_Enemy = nullptr;
     }
     if (m_Player) m_Player->Enter_Rest();
-    if (victory) victory->node().set_active(false);
-    if (defeat) defeat->set_active(false);
-    const int correct = Topic ? Topic->Score.Correct_Score : 0;
+    victory->node().set_active(false);
+    defeat->set_active(false);
+    const int correct = Topic->Score.Correct_Score;
     game_.report_achievement(4, correct);
     game_.report_challenge(correct);
     co_await eng::wait(0.5);
     game_.Re_Lv();
     game_.Re_Gold();
     game_.stage_won();
-    if (Transitions) Transitions->set_bool("Transitions", false);
+    Transitions->set_bool("Transitions", false);
     in_battle_ = false;
 }
 
 Character* _05_BattleControl::party() const { return m_Player; }
 Character* _05_BattleControl::foe() const { return m_Enemy; }
 
-void _05_BattleControl::set_skill_dim(bool on) {
-    if (MapBlack) MapBlack->set_bool("Skill_In", on);
-}
+void _05_BattleControl::set_skill_dim(bool on) { MapBlack->set_bool("Skill_In", on); }
 
-void _05_BattleControl::show_danger(bool on) {
-    if (Spray_blood) Spray_blood->set_active(on);
-}
+void _05_BattleControl::show_danger(bool on) { Spray_blood->set_active(on); }
 
 Scoreboard& _05_BattleControl::score() { return Topic->Score; }
 
-void _05_BattleControl::add_extra_coins(int gold) {
-    if (victory) victory->Extra_coins(gold);
-}
+void _05_BattleControl::add_extra_coins(int gold) { victory->Extra_coins(gold); }
 
 _06_DamageTextControl& _05_BattleControl::floating_text() const { return game_.Damage; }
 _02_MusicControl& _05_BattleControl::sound() const { return game_.Music; }

@@ -45,7 +45,7 @@ void Korean_Table::PlayVoice(int name) {
 void Korean_Table::BattleOpen_Text(int xxx, int yyy) {
     playVoice_x = std::clamp(xxx, 0, kVowelCount - 1);
     playVoice_y = std::clamp(yyy, 0, kConsonantCount - 1);
-    if (Des) Des->Open_Dec(SheetText(game_.Korean, playVoice_x, playVoice_y));
+    Des->Open_Dec(SheetText(game_.Korean, playVoice_x, playVoice_y));
     PlayVoice(std::clamp(engine().store().get_int("CV"), 0, 2));
 }
 

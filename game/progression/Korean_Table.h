@@ -31,9 +31,9 @@ private:
 
 class Korean_Table : public eng::Behaviour {
 public:
-    explicit Korean_Table(BattleHost& game) : game_(game) {}
+    Korean_Table(BattleHost& game, KoreanText_Des& sheet) : Des(&sheet), game_(game) {}
 
-    KoreanText_Des* Des = nullptr;
+    KoreanText_Des* const Des;
     int playVoice_x = 0;
     int playVoice_y = 0;
 

@@ -325,8 +325,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     build_quiz(ui_root, game, topic, sheet);
     battle.Topic = topic;
     Node& table_node = ui_root.add_child("KoreanTable");
-    auto& table = table_node.add<Korean_Table>(game);
-    table.Des = sheet;
+    auto& table = table_node.add<Korean_Table>(game, *sheet);
     game.KoreanTable = &table;
     if (Node* vos = sheet->node().find("Card/Body/VoiceVos"))
         vos->get<eng::Button>()->on_click([&table] { table.PlayVoice(0); });

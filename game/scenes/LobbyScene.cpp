@@ -326,7 +326,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     battle_ui.set_layer(15);
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
                  *root.find("Canvas/PageGroup/Page_Character")->get<Page_Character>());
-    root.find("GameControl/BattleControl")->get<_05_BattleControl>()->LobbyBackdrop = root.find("Scenery");
+    game.Battle->LobbyBackdrop = root.find("Scenery");
     control.ItemDec = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
