@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/Player.h"
@@ -17,6 +18,16 @@
 #include "game/quiz/Teaching.h"
 
 namespace jq {
+
+void Battle_Options::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(Action_Bar, "Command", "the action bar");
+    eng::required(Action_Group, "Command", "the main commands");
+    eng::required(Action_Skill, "Command", "the skill list");
+    eng::required(Action_Item, "Command", "the item list");
+    eng::required(Action_Character, "Command", "the hero list");
+    eng::required(Conduct_Group, "Command", "the waiting line");
+}
 
 int Battle_Options::Teaching() const { return engine().store().get_int("Teaching"); }
 
@@ -56,10 +67,10 @@ void Battle_Options::isSelect(int x) {
 
 void Battle_Options::Select_Attack() {
     Sound("Touch1");
-    if (Action_Group) Action_Group->set_active(false);
+    Action_Group->set_active(false);
     Player* p = battle_.m_Player;
     auto& store = engine().store();
-    eng::Node* hero_row = Action_Skill ? Action_Skill->child(0) : nullptr;
+    eng::Node* hero_row = Action_Skill->child(0);
     const int h = p->NOWHERO();
     for (int s = 1; s <= 3; ++s) {
         eng::Button* b = ButtonAt(hero_row, static_cast<size_t>(s));
@@ -73,7 +84,7 @@ void Battle_Options::Select_Attack() {
     int j = 0;
     for (int n = 0; n < 6; ++n) j += store.get_int("UnlockChar_" + std::to_string(n)) > 1 ? 1 : 0;
     engine().log().line("Teammate=" + std::to_string(j));
-    eng::Node* team_row = Action_Skill ? Action_Skill->child(1) : nullptr;
+    eng::Node* team_row = Action_Skill->child(1);
     if (team_row) {
         team_row->set_active(j > 0);
         for (int i = 0; i < 3; ++i) {
@@ -84,13 +95,13 @@ void Battle_Options::Select_Attack() {
                 b->set_interactable(i < j && battle_.Topic->Score.Unleashed <= 0);
         }
     }
-    if (Action_Skill) Action_Skill->set_active(true);
+    Action_Skill->set_active(true);
 }
 
 void Battle_Options::Select_Item() {
     Sound("Touch1");
-    if (Action_Group) Action_Group->set_active(false);
-    eng::Node* list = Action_Item && Action_Item->child(0) ? Action_Item->child(0)->child(0) : nullptr;
+    Action_Group->set_active(false);
+    eng::Node* list = Action_Item->child(0) ? Action_Item->child(0)->child(0) : nullptr;
     auto& store = engine().store();
     for (int n = 2; n <= 10; ++n) {
         eng::Node* b = list ? list->child(static_cast<size_t>(n - 2)) : nullptr;
@@ -101,16 +112,16 @@ void Battle_Options::Select_Item() {
             if (auto* t = label->get<eng::Text>()) t->set_text(std::to_string(count));
         }
     }
-    if (Action_Item) Action_Item->set_active(true);
+    Action_Item->set_active(true);
 }
 
 void Battle_Options::Select_Character() {
     Sound("Touch1");
-    if (Action_Group) Action_Group->set_active(false);
+    Action_Group->set_active(false);
     Player* p = battle_.m_Player;
     auto& store = engine().store();
     const int leader = store.get_int("Leader");
-    eng::Node* row = Action_Character ? Action_Character->child(0) : nullptr;
+    eng::Node* row = Action_Character->child(0);
     for (int n = 0; n < 6; ++n) {
         if (eng::Button* b = ButtonAt(row, static_cast<size_t>(n))) {
             const bool unlocked = store.get_int("UnlockChar_" + std::to_string(n)) > 0;
@@ -122,7 +133,7 @@ void Battle_Options::Select_Character() {
         eng::Node* lb = row->child(static_cast<size_t>(leader));
         if (marker && lb) marker->set_position(lb->position() + eng::Vec2{25, 25});
     }
-    if (Action_Character) Action_Character->set_active(true);
+    Action_Character->set_active(true);
 }
 
 void Battle_Options::Change_Hero(int x) {
@@ -210,7 +221,7 @@ void Battle_Options::Use_Item(int x) {
 void Battle_Options::Return() {
     if (Teaching() <= 998) return;
     Sound("Touch2");
-    if (Action_Group) Action_Group->set_active(true);
+    Action_Group->set_active(true);
     for (eng::Node* g : {Action_Skill, Action_Item, Action_Character}) {
         if (g) g->set_active(false);
     }

@@ -34,6 +34,9 @@ public:
     void Return();
     void ReQuiz();
 
+protected:
+    void awake() override;
+
 private:
     int Teaching() const;
     void Sound(const char* name);

@@ -6,6 +6,7 @@
 
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/BattleHost.h"
@@ -21,12 +22,18 @@
 namespace jq {
 
 void Topic_Control::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(TopicText, "Quiz", "the question text");
+    eng::required(BounceText, "Quiz", "the bonus line");
+    eng::required(CorrectFX, "Quiz", "the right-answer mark");
+    eng::required(WrongObj, "Quiz", "the wrong-answer panel");
+    eng::required(VoiceGroup, "Quiz", "the voice buttons");
+    for (auto* part : OptionsBtn) eng::required(part, "Quiz", "an answer button");
     draw_ = std::make_unique<Topic_Draw>(Score, engine().random(), engine().store(), &engine().log());
 }
 
 void Topic_Control::on_enable() {
     // All three voices can be replayed whenever the panel shows.
-    if (!VoiceGroup) return;
     for (size_t i : {size_t{1}, size_t{2}}) {
         if (eng::Node* c = VoiceGroup->child(i)) {
             if (auto* b = c->get<eng::Button>()) b->set_interactable(true);
@@ -38,7 +45,7 @@ void Topic_Control::isReset(int Level_Number) {
     Score.Level = Level_Number;
     Score.canReply = false;
     Score.Round_Correct = Score.Correct_Score = Score.Wrong_Score = Score.Use_Props = Score.Unleashed = 0;
-    if (CorrectFX) CorrectFX->set_active(false);
+    CorrectFX->set_active(false);
     Score.Few_Options = few_options_for(Level_Number, engine().store().get_int("Leader"));
     const auto& row = ButtonPos[Score.Few_Options == 3 ? 1 : 0];
     for (size_t i = 0; i < OptionsBtn.size(); ++i) {
@@ -117,7 +124,7 @@ void Topic_Control::Present(const std::string& question, bool hearing, const std
                             const std::string& wrong1, const std::string& wrong2) {
     std::vector<int> free;
     for (int i = 0; i < Score.Few_Options; ++i) free.push_back(i);
-    if (TopicText) TopicText->set_text(question);
+    TopicText->set_text(question);
     if (hearing) PlayTopic(std::clamp(engine().store().get_int("CV"), 0, 2));
     SetLabel(Score.Correct_Answer, right);
     std::erase(free, Score.Correct_Answer);
@@ -127,7 +134,7 @@ void Topic_Control::Present(const std::string& question, bool hearing, const std
         free.erase(free.begin() + k);
     }
     if (Score.Few_Options > 2 && !free.empty()) SetLabel(free.front(), wrong2);
-    if (VoiceGroup) VoiceGroup->set_active(hearing);
+    VoiceGroup->set_active(hearing);
     Score.canReply = true;
 }
 
@@ -182,10 +189,8 @@ void Topic_Control::ChooseThis(int ans) {
         Score.Correct_Score += 1;
         game_.report_mission(6, 1);
         if (hero) hero->Buff->NineTails(hero->Buff->NineTails() + 1);
-        if (CorrectFX && OptionsBtn[static_cast<size_t>(ans)]) {
-            CorrectFX->set_position(OptionsBtn[static_cast<size_t>(ans)]->node().position());
-            CorrectFX->set_active(true);
-        }
+        CorrectFX->set_position(OptionsBtn[static_cast<size_t>(ans)]->node().position());
+        CorrectFX->set_active(true);
         const auto& row = Score.Magnification[static_cast<size_t>(Row())];
         const int idx = std::clamp(Score.Round_Correct - 1, 0, static_cast<int>(row.size()) - 1);
         start_sequence(Bounce_Atk_Wait(row[static_cast<size_t>(idx)]));
@@ -208,7 +213,7 @@ void Topic_Control::ChooseThis(int ans) {
     }
     game_.Battle->shake().HitShake_Cri();
     NextTopic = false;
-    if (WrongObj) WrongObj->set_active(true);
+    WrongObj->set_active(true);
     start_sequence(ChooseThis_Wait(false));
 }
 
@@ -219,8 +224,8 @@ eng::Task Topic_Control::ChooseThis_Wait(bool Correct) {
     } else {
         co_await eng::until([this] { return NextTopic; });
     }
-    if (CorrectFX) CorrectFX->set_active(false);
-    if (WrongObj) WrongObj->set_active(false);
+    CorrectFX->set_active(false);
+    WrongObj->set_active(false);
     GoQuiz();
 }
 
@@ -240,9 +245,7 @@ eng::Task Topic_Control::Bounce_Atk_Wait(int oldScore) {
         return r[static_cast<size_t>(std::clamp(Score.Round_Correct, 0, static_cast<int>(r.size()) - 1))];
     };
     auto show = [&](int pct) {
-        if (BounceText)
-            BounceText->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) +
-                                 "%</color></size> 傷害");
+        BounceText->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) + "%</color></size> 傷害");
     };
     for (int n = 0; n < 15; ++n) {
         t += static_cast<float>(engine().clock().delta_time()) * 4.0f;

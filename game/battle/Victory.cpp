@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
@@ -83,13 +84,26 @@ constexpr eng::Color kUnearned = eng::Color::rgb(0x000000, 0.3f);
 
 }  // namespace
 
+void Victory::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(LevelText, "Victory", "the stage title");
+    eng::required(Correct_Banner, "Victory", "the right-answer line");
+    eng::required(Wrong_Banner, "Victory", "the wrong-answer line");
+    eng::required(Exp_Banner, "Victory", "the score line");
+    eng::required(Item_Banner, "Victory", "the reward slots");
+    eng::required(GoHome, "Victory", "the way home");
+    eng::required(CrystalOffer, "Victory", "the crystal offer");
+    eng::required(StarRow, "Victory", "the row of stars");
+    for (auto* part : Star) eng::required(part, "Victory", "a star");
+}
+
 void Victory::isRest(int PlayerLv, int EnemyNumber, int EnemyLv, bool isBoss) {
     Item_Quantity.fill(0);
     m_PlayerLv = PlayerLv;
     m_EnemyLv = EnemyLv;
     m_Magnification = isMagnification();
     Falling_Objects(EnemyNumber, isBoss);
-    if (GoHome) GoHome->set_active(false);
+    GoHome->set_active(false);
 }
 
 float Victory::DropFactor(int d) {
@@ -172,14 +186,14 @@ int Victory::Exp_Calculate(int Correct, int Wrong, int Props) {
 
 void Victory::isVictory(int Level_Number, const std::string& Level, int Correct, int Wrong, int Props) {
     stop_all_sequences();
-    if (LevelText) LevelText->set_text(Level + "      ");
+    LevelText->set_text(Level + "      ");
     // The way home comes with the stars, whatever a previous panel left shown.
-    if (GoHome) GoHome->set_active(false);
+    GoHome->set_active(false);
     node().set_active(true);
 
     // The stars start empty, laid out for the stage: the third is a boss stage's.
     const bool boss = BattleHost::BossLv(Level_Number);
-    if (StarRow) StarRow->set_position({boss ? 0.0f : kStarGap * 0.5f, StarRow->position().y});
+    StarRow->set_position({boss ? 0.0f : kStarGap * 0.5f, StarRow->position().y});
     for (size_t i = 0; i < Star.size(); ++i) {
         if (!Star[i]) continue;
         if (i == 2) Star[i]->set_active(boss);
@@ -236,7 +250,7 @@ eng::Task Victory::ScoreCount(int stage, int score) {
 }
 
 eng::Task Victory::PayItems() {
-    eng::Node* slots = Item_Banner ? Item_Banner->child(0) : nullptr;
+    eng::Node* slots = Item_Banner->child(0);
     // The paid slots stand side by side in ItemIndex order, centred in the row.
     int shown = 0;
     for (int q : Item_Quantity) shown += q > 0 ? 1 : 0;
@@ -294,13 +308,13 @@ eng::Task Victory::ShowStars(int stage) {
     co_await eng::wait(1.0);
 
     game_.Music.SEPlay("StarAdd");
-    if (GoHome) GoHome->set_active(true);
+    GoHome->set_active(true);
     if (store.get_int(keys::kTeaching) > 998) {
         const bool offer = engine().random().range(0, 4) == 2;
-        if (CrystalOffer) CrystalOffer->set_active(offer);
+        CrystalOffer->set_active(offer);
         engine().log().line("隨機出現的水晶獎勵=" + str(offer));
     } else {
-        if (CrystalOffer) CrystalOffer->set_active(false);
+        CrystalOffer->set_active(false);
         game_.Teaching->OpenExplanation();
     }
     game_.report_achievement(boss ? 3 : 2, 1);

@@ -75,6 +75,9 @@ public:
     // The crystal offer's control.
     void CrystalBonus();
 
+protected:
+    void awake() override;
+
 private:
     eng::Task CountUp(eng::Node* banner, double delay, int target, std::string head, std::string tail);
     eng::Task ScoreCount(int stage, int score);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
@@ -60,6 +61,20 @@ bool valid_stage(int x) { return x >= 0 && x < Page_Battle::kStages; }
 
 }  // namespace
 
+void Page_Battle::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(TouchBar, "Page_Battle", "the stage buttons");
+    eng::required(New, "Page_Battle", "the new-stage mark");
+    eng::required(Complete_icon, "Page_Battle", "the cleared marks");
+    eng::required(Dec, "Page_Battle", "the stage description");
+    eng::required(Dec_Image, "Page_Battle", "the stage picture");
+    eng::required(Dec_Text, "Page_Battle", "the stage text");
+    eng::required(Dec_Stars, "Page_Battle", "the stage stars");
+    eng::required(VoiceGroup, "Page_Battle", "the voice buttons");
+    eng::required(BattleButton, "Page_Battle", "the battle button");
+    eng::required(BattleLabel, "Page_Battle", "the battle button label");
+}
+
 int Page_Battle::Teaching() const { return engine().store().get_int(keys::kTeaching); }
 
 int Page_Battle::Region(int stage) {
@@ -86,33 +101,29 @@ void Page_Battle::start() {
     Lang = _03_Language::column(engine().store().get_int(keys::kLanguage));
 }
 
-void Page_Battle::on_enable() {
-    if (Dec) Dec->set_active(false);
-}
+void Page_Battle::on_enable() { Dec->set_active(false); }
 
 void Page_Battle::Complete() {
     auto& store = engine().store();
     // "Complete" is kept to 0..16 where it is read (keys::Complete).
     const int c = keys::Complete(store);
     const int newest = store.get_int(keys::kNew);
-    if (New) New->set_active(false);
-    if (Complete_icon) Complete_icon->set_active(false);
+    New->set_active(false);
+    Complete_icon->set_active(false);
     const int open = std::min(kStages, c + 1);
-    for (int i = 0; i < open && TouchBar; ++i) {
+    for (int i = 0; i < open; ++i) {
         eng::Node* button = TouchBar->child(static_cast<size_t>(i));
         if (!button) continue;
         button->set_active(true);
         if (auto* b = button->get<eng::Button>()) b->set_interactable(true);
         ShowStars(button->find("Stars"), game_.Star(i));
-        if (i == newest && New) {
+        if (i == newest) {
             New->set_parent(*button);
             New->set_position(kNewMarkerAt);
             New->set_active(true);
-            if (Complete_icon) {
-                // The glow lies behind the list, in the list's own units.
-                Complete_icon->set_position(button->position());
-                Complete_icon->set_active(true);
-            }
+            // The glow lies behind the list, in the list's own units.
+            Complete_icon->set_position(button->position());
+            Complete_icon->set_active(true);
         }
     }
     // A region shows in full once its first stage is open.
@@ -133,23 +144,21 @@ void Page_Battle::OpenDec(int x) {
     game_.Music.SEPlay("Touch1");
     Level_Number = x;
     // Hidden first so that it plays its opening again when shown.
-    if (Dec) Dec->set_active(false);
+    Dec->set_active(false);
 
     const int score = std::min(9999, store.get_int(keys::Pass(x)));
     std::string text;
     text = game_.Lang.Level_Dec[static_cast<size_t>(x)][static_cast<size_t>(Lang)];
-    if (Dec_Text) {
-        Dec_Text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
-                           ")</color></size>");
-    }
+    Dec_Text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
+                       ")</color></size>");
     ShowStars(Dec_Stars, game_.Star(x));
-    if (Dec_Stars && Dec_Stars->child(2)) Dec_Stars->child(2)->set_active(BattleHost::BossLv(x));
-    if (Dec_Image) Dec_Image->set_sprite(Emblem(x));
+    if (Dec_Stars->child(2)) Dec_Stars->child(2)->set_active(BattleHost::BossLv(x));
+    Dec_Image->set_sprite(Emblem(x));
 
     // Letter buttons: none on boss stages, whose list holds the single "Boss".
     const auto& letters = Korean[static_cast<size_t>(x)];
     const size_t count = letters.size();
-    for (size_t k = 0; VoiceGroup && k < static_cast<size_t>(kLetterButtons); ++k) {
+    for (size_t k = 0; k < static_cast<size_t>(kLetterButtons); ++k) {
         eng::Node* b = VoiceGroup->child(k);
         if (!b) continue;
         const bool shown = k < count && count != 1;
@@ -161,14 +170,14 @@ void Page_Battle::OpenDec(int x) {
     }
 
     const bool may = isBossLv(x);
-    if (BattleButton) BattleButton->set_interactable(may);
-    if (BattleLabel) BattleLabel->set_text(may ? "戰鬥" : "挑戰限制");
+    BattleButton->set_interactable(may);
+    BattleLabel->set_text(may ? "戰鬥" : "挑戰限制");
 
-    if (Dec) Dec->set_active(true);
+    Dec->set_active(true);
     if (x == store.get_int(keys::kNew)) {
         store.set_int(keys::kNew, keys::kTeachingDone);  // 999: the marker has been seen
-        if (New) New->set_active(false);
-        if (Complete_icon) Complete_icon->set_active(false);
+        New->set_active(false);
+        Complete_icon->set_active(false);
     }
     if (x == 0 && Teaching() == 1) game_.Teaching->OpenExplanation();
 }
@@ -205,7 +214,7 @@ void Page_Battle::CloseDec() {
     // The tutorial keeps the panel open until its battle.
     if (Teaching() != keys::kTeachingDone) return;
     game_.Music.SEPlay("Touch2");
-    if (Dec) Dec->set_active(false);
+    Dec->set_active(false);
 }
 
 void Page_Battle::GoBattle() {

@@ -77,6 +77,7 @@ public:
     static void ShowStars(eng::Node* row, int stars);
 
 protected:
+    void awake() override;
     void start() override;
     void on_enable() override;
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/settings_store.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/Battle_Options.h"
@@ -15,12 +16,22 @@
 
 namespace jq {
 
+void ItemDec::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(Anim, "ItemDec", "its animator");
+    eng::required(m_Image, "ItemDec", "the picture");
+    eng::required(m_Mana, "ItemDec", "the mana cost");
+    eng::required(Dec_Text, "ItemDec", "the description");
+    eng::required(UseSkillBtn, "ItemDec", "the skill button");
+    eng::required(UseItemBtn, "ItemDec", "the item button");
+}
+
 int ItemDec::Teaching() const { return engine().store().get_int("Teaching"); }
 int ItemDec::Column() const { return _03_Language::column(engine().store().get_int("Language")); }
 
 void ItemDec::ShowUse(bool skill, bool item) {
-    if (UseSkillBtn) UseSkillBtn->node().set_active(skill);
-    if (UseItemBtn) UseItemBtn->node().set_active(item);
+    UseSkillBtn->node().set_active(skill);
+    UseItemBtn->node().set_active(item);
 }
 
 std::string ItemDec::Describe(const std::string& text) {
@@ -32,7 +43,7 @@ std::string ItemDec::Describe(const std::string& text) {
 
 void ItemDec::ReAnim(bool Re) {
     if (node().active_self() && Re) {
-        if (Anim) Anim->play("ItemDec");
+        Anim->play("ItemDec");
     } else {
         node().set_active(true);
     }
@@ -47,14 +58,10 @@ void ItemDec::Open_Item(int x) {
 void ItemDec::Touch_Item(bool Re) {
     game_.Music.SEPlay("Touch1");
     const int n = std::clamp(m_Number, 0, 10);
-    if (m_Image) {
-        m_Image->set_sprite("Image/Item/Item_" + std::to_string(n));
-        m_Image->node().set_scale(1.0f);
-    }
-    if (m_Mana) m_Mana->set_active(false);
-    if (Dec_Text)
-        Dec_Text->set_text(
-            Describe(game_.Lang.Item_Dec[static_cast<size_t>(n)][static_cast<size_t>(Column())]));
+    m_Image->set_sprite("Image/Item/Item_" + std::to_string(n));
+    m_Image->node().set_scale(1.0f);
+    m_Mana->set_active(false);
+    Dec_Text->set_text(Describe(game_.Lang.Item_Dec[static_cast<size_t>(n)][static_cast<size_t>(Column())]));
     ReAnim(Re);
 }
 
@@ -109,15 +116,11 @@ void ItemDec::Touch_Skill(bool Re, int skillNumber) {
             text = dec[static_cast<size_t>(m_Hero)][static_cast<size_t>(m_Number)][col];
             break;
     }
-    if (m_Image) {
-        m_Image->set_sprite(picture);
-        m_Image->node().set_scale(0.75f);
-    }
-    if (m_Mana) {
-        m_Mana->set_active(!mana.empty());
-        if (auto* t = m_Mana->get_in_children<eng::Text>()) t->set_text(mana);
-    }
-    if (Dec_Text) Dec_Text->set_text(Describe(text));
+    m_Image->set_sprite(picture);
+    m_Image->node().set_scale(0.75f);
+    m_Mana->set_active(!mana.empty());
+    if (auto* t = m_Mana->get_in_children<eng::Text>()) t->set_text(mana);
+    Dec_Text->set_text(Describe(text));
     ReAnim(Re);
 }
 

@@ -39,6 +39,9 @@ public:
     // "title-body-..." shown as "<size=20>title</size>body".
     static std::string Describe(const std::string& text);
 
+protected:
+    void awake() override;
+
 private:
     int Teaching() const;
     void ShowUse(bool skill, bool item);
