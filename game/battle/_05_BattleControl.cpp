@@ -94,8 +94,51 @@ std::string _05_BattleControl::EnemyName(int stage, int k) const {
     }
 }
 
+bool _05_BattleControl::allowed(BattlePhase from, BattlePhase to) {
+    using P = BattlePhase;
+    switch (from) {
+        case P::kIdle:
+            return to == P::kOpening;
+        case P::kOpening:
+            return to == P::kRacing || to == P::kIdle;
+        case P::kRacing:
+            return to == P::kActing || to == P::kWon || to == P::kLost;
+        case P::kActing:
+            return to == P::kRacing || to == P::kWon || to == P::kLost || to == P::kReturning;
+        case P::kWon:
+        case P::kLost:
+            return to == P::kReturning;
+        case P::kReturning:
+            return to == P::kIdle;
+    }
+    return false;
+}
+
+bool _05_BattleControl::enter(BattlePhase next, Side side, bool turn_open) {
+    const bool ok = next == phase_
+                        // Staying in a phase only closes its open turn.
+                        ? next != BattlePhase::kActing && turn_open_ && !turn_open && side == turn_side_
+                        // A turn is open exactly while a side acts, and only the heroes retreat.
+                        : allowed(phase_, next) && (next != BattlePhase::kActing || turn_open) &&
+                              (next != BattlePhase::kRacing || !turn_open) &&
+                              (next != BattlePhase::kReturning || phase_ != BattlePhase::kActing ||
+                               turn_side_ == Side::kHero);
+    if (!ok) return false;
+    phase_ = next;
+    turn_side_ = side;
+    turn_open_ = turn_open;
+    return true;
+}
+
+bool _05_BattleControl::begin_turn(Side side) { return enter(BattlePhase::kActing, side, true); }
+
+void _05_BattleControl::end_turn() {
+    if (!turn_open_) return;
+    enter(phase_ == BattlePhase::kActing ? BattlePhase::kRacing : phase_, turn_side_, false);
+}
+
 bool _05_BattleControl::Battle_Start(int x) {
-    if (in_battle_) return false;
+    if (in_battle()) return false;
     if (x < 0 || x > 15) {
         engine().log().line("沒有這個關卡: " + std::to_string(x));
         return false;
@@ -106,7 +149,7 @@ bool _05_BattleControl::Battle_Start(int x) {
         const int col = _03_Language::column(engine().store().get_int("Language"));
         TransitionsText->set_text(Game->Lang->Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     }
-    in_battle_ = true;
+    enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(Opening());
     return true;
 }
@@ -158,7 +201,6 @@ void _05_BattleControl::SetMarkers() {
 eng::Task _05_BattleControl::Opening() {
     auto& store = engine().store();
     if (Transitions) Transitions->set_bool("Transitions", true);
-    isAction = GameOver = GameStart = false;
     co_await eng::wait(1.5);
 
     engine().log().line("關卡等級=" + std::to_string(Level_Number));
@@ -166,10 +208,9 @@ eng::Task _05_BattleControl::Opening() {
     if (!CloneEnemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
         if (Transitions) Transitions->set_bool("Transitions", false);
-        in_battle_ = false;
+        enter(BattlePhase::kIdle, turn_side_, false);
         co_return;
     }
-    isAction = GameOver = GameStart = false;
     if (Topic) Topic->isReset(Level_Number);
     m_Player->Enter_fighting();
     int level = 1;
@@ -213,31 +254,33 @@ eng::Task _05_BattleControl::Opening() {
     m_Enemy->ReHP();
     co_await eng::wait(1.0);
 
+    // The first turn end ticks the counters of the side that acted last; the race starts
+    // at once.
     GetSpeed();
-    GameStart = true;
+    enter(BattlePhase::kRacing, turn_side_, false);
 }
 
 void _05_BattleControl::fixed_update() {
-    if (GameOver || !GameStart || isAction || !m_Player || !m_Enemy) return;
+    if (phase_ != BattlePhase::kRacing || gauges_held_ || !m_Player || !m_Enemy) return;
     const float dt = static_cast<float>(eng::Clock::kFixedStep);
     Player_Action += Player_Speed * dt;
     Enemy_Action += Enemy_Speed * dt;
     if (Player_Action >= kGoal) {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
-        GOAL();
+        play_turn_effect();
+        begin_turn(Side::kHero);
         if (Game && Game->Music) Game->Music->SEPlay("GOAL");
         Player_Action = kGoal;
         Enemy_Action = std::min(299.0f, Enemy_Action);
         Step(*m_Player, -0.5f);
-        isPlayerAction = true;
         PlayerAction();
         if (m_Player->HP() > 0) m_Player->Action();
     } else if (Enemy_Action >= kGoal) {
-        GOAL();
+        play_turn_effect();
+        begin_turn(Side::kFoe);
         if (Game && Game->Music) Game->Music->SEPlay("GOAL2");
         Enemy_Action = kGoal;
         Step(*m_Enemy, -0.5f);
-        isPlayerAction = false;
         if (m_Enemy->HP() > 0) m_Enemy->Action();
     }
     SetMarkers();
@@ -250,12 +293,13 @@ void _05_BattleControl::Step(Character& c, float z) {
     engine().tweens().to(c.node(), eng::Tweens::Target::Scale, {s, s}, 0.05);
 }
 
-void _05_BattleControl::GOAL() {
+// Played as a gauge reaches the goal, before the turn changes hands: on the heroes when
+// they reach it or held the last turn, else on the enemy.
+void _05_BattleControl::play_turn_effect() {
     if (FX)
-        _07_EffectsControl::PlayAt(FX->Turn_FX, isPlayerAction || Player_Action >= kGoal
+        _07_EffectsControl::PlayAt(FX->Turn_FX, turn_side_ == Side::kHero || Player_Action >= kGoal
                                                     ? m_Player->local_position()
                                                     : m_Enemy->local_position());
-    isAction = true;
 }
 
 void _05_BattleControl::PlayerAction() {
@@ -268,7 +312,7 @@ void _05_BattleControl::PlayerAction() {
 
 void _05_BattleControl::GetSpeed() {
     if (!m_Player || !m_Enemy) return;
-    if (!GameOver) {
+    if (!decided()) {
         Step(*m_Player, 0.0f);
         Step(*m_Enemy, 0.0f);
         if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
@@ -281,8 +325,8 @@ void _05_BattleControl::GetSpeed() {
         const int enemy_factor = (m_Enemy->Buff && m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
         Enemy_Speed = static_cast<float>(enemy_factor * m_Enemy->SPD);
     }
-    start_sequence(
-        endRound_Wait(isPlayerAction ? static_cast<Character*>(m_Player) : static_cast<Character*>(m_Enemy)));
+    start_sequence(endRound_Wait(turn_side_ == Side::kHero ? static_cast<Character*>(m_Player)
+                                                           : static_cast<Character*>(m_Enemy)));
 }
 
 eng::Task _05_BattleControl::endRound_Wait(Character* who) {
@@ -294,14 +338,14 @@ eng::Task _05_BattleControl::endRound_Wait(Character* who) {
         b.SpdUp(b.SpdUp() - 1);
         b.Silence(b.Silence() - 1);
         b.Injured(b.Injured() - 1);
-        if (b.Posion() > 0 && !GameOver) {
+        if (b.Posion() > 0 && !decided()) {
             b.Posion(b.Posion() - 1);
             // The poisoned side is hurt by 40 % of its own attack.
             who->POISON_HIT(static_cast<int>(std::ceil(static_cast<float>(who->ATK) * 0.4f)));
             co_await eng::wait(0.5);
         }
     }
-    isAction = false;
+    end_turn();
 }
 
 bool _05_BattleControl::answer_the_questions(int hero, int SkillType) {
@@ -333,14 +377,14 @@ void _05_BattleControl::isAttack(int SkillType) {
 }
 
 void _05_BattleControl::Battle_GameOver() {
-    if (GameOver) return;
-    GameOver = true;
+    const bool won = m_Enemy && m_Enemy->HP() <= 0;
+    if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
     if (ActionBar) ActionBar->set_active(false);
     if (BattleOptions) {
         if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
         if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
     }
-    if (m_Enemy && m_Enemy->HP() <= 0) {
+    if (won) {
         start_sequence(WinSequence());
     } else {
         if (Game && Game->Music) Game->Music->MusicPlay("", 0.0f);
@@ -354,7 +398,7 @@ eng::Task _05_BattleControl::WinSequence() {
     if (Game && Game->mainCamera) Game->mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
-    co_await eng::until([this] { return !isAction; });
+    co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     engine().log().line("玩家獲勝!!");
     if (Game && Game->Mission) Game->Mission->judgmentMission(0, 1);
@@ -379,7 +423,7 @@ eng::Task _05_BattleControl::LossSequence() {
     if (Game && Game->mainCamera) Game->mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
-    co_await eng::until([this] { return !isAction; });
+    co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     if (Game && Game->Achievement) Game->Achievement->judgmentMission(7, 1);
     engine().log().line("玩家失敗!!");
@@ -389,6 +433,9 @@ eng::Task _05_BattleControl::LossSequence() {
 }
 
 void _05_BattleControl::Runaway(bool Run) {
+    // The retreat is a command of the heroes' turn; the way home is the panels' button.
+    if (Run ? !hero_acting() : !decided()) return;
+    if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (Run) {
         if (Game && Game->Music) Game->Music->SEPlay("Run");
         if (m_Player)
@@ -426,7 +473,7 @@ eng::Task _05_BattleControl::ReturnSequence() {
         if (Game->page_Battle) Game->page_Battle->Complete();
     }
     if (Transitions) Transitions->set_bool("Transitions", false);
-    in_battle_ = false;
+    enter(BattlePhase::kIdle, turn_side_, false);
 }
 
 }  // namespace jq

@@ -401,7 +401,7 @@ void Autoplay::answer() {
 
 void Autoplay::fight() {
     if (!battle_->m_Enemy && phase_ == Phase::Opening) {
-        if (!battle_->InBattle()) {
+        if (!battle_->in_battle()) {
             fail("the battle on stage " + std::to_string(current_.stage) + " did not start");
         }
         return;
@@ -555,7 +555,7 @@ void Autoplay::tick() {
             fight();
             break;
         case Phase::Returning:
-            if (!battle_->InBattle()) finish_battle();
+            if (!battle_->in_battle()) finish_battle();
             break;
     }
 }
