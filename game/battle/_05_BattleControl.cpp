@@ -114,15 +114,33 @@ bool _05_BattleControl::allowed(BattlePhase from, BattlePhase to) {
     return false;
 }
 
-bool _05_BattleControl::enter(BattlePhase next, Side side, bool turn_open) {
-    const bool ok = next == phase_
-                        // Staying in a phase only closes its open turn.
-                        ? next != BattlePhase::kActing && turn_open_ && !turn_open && side == turn_side_
-                        // A turn is open exactly while a side acts, and only the heroes retreat.
-                        : allowed(phase_, next) && (next != BattlePhase::kActing || turn_open) &&
-                              (next != BattlePhase::kRacing || !turn_open) &&
-                              (next != BattlePhase::kReturning || phase_ != BattlePhase::kActing ||
-                               turn_side_ == Side::kHero);
+bool _05_BattleControl::enter(BattlePhase next, BattleSide side, bool turn_open) {
+    using P = BattlePhase;
+    bool ok = false;
+    if (next == phase_) {
+        // Staying in a phase only closes its open turn (an acting side's turn closes into
+        // the race instead).
+        ok = next != P::kActing && turn_open_ && !turn_open && side == turn_side_;
+    } else if (allowed(phase_, next)) {
+        switch (next) {
+            case P::kActing:
+                ok = turn_open;
+                break;
+            case P::kIdle:
+            case P::kOpening:
+            case P::kRacing:
+                ok = !turn_open;
+                break;
+            case P::kWon:
+            case P::kLost:
+            case P::kReturning:
+                // The turn that decides or leaves the battle stays as it was; only the
+                // heroes retreat.
+                ok = side == turn_side_ && turn_open == turn_open_ &&
+                     (phase_ != P::kActing || next != P::kReturning || side == BattleSide::kHero);
+                break;
+        }
+    }
     if (!ok) return false;
     phase_ = next;
     turn_side_ = side;
@@ -130,7 +148,7 @@ bool _05_BattleControl::enter(BattlePhase next, Side side, bool turn_open) {
     return true;
 }
 
-bool _05_BattleControl::begin_turn(Side side) { return enter(BattlePhase::kActing, side, true); }
+bool _05_BattleControl::begin_turn(BattleSide side) { return enter(BattlePhase::kActing, side, true); }
 
 void _05_BattleControl::end_turn() {
     if (!turn_open_) return;
@@ -268,7 +286,7 @@ void _05_BattleControl::fixed_update() {
     if (Player_Action >= kGoal) {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
         play_turn_effect();
-        begin_turn(Side::kHero);
+        begin_turn(BattleSide::kHero);
         if (Game && Game->Music) Game->Music->SEPlay("GOAL");
         Player_Action = kGoal;
         Enemy_Action = std::min(299.0f, Enemy_Action);
@@ -277,7 +295,7 @@ void _05_BattleControl::fixed_update() {
         if (m_Player->HP() > 0) m_Player->Action();
     } else if (Enemy_Action >= kGoal) {
         play_turn_effect();
-        begin_turn(Side::kFoe);
+        begin_turn(BattleSide::kFoe);
         if (Game && Game->Music) Game->Music->SEPlay("GOAL2");
         Enemy_Action = kGoal;
         Step(*m_Enemy, -0.5f);
@@ -297,7 +315,7 @@ void _05_BattleControl::Step(Character& c, float z) {
 // they reach it or held the last turn, else on the enemy.
 void _05_BattleControl::play_turn_effect() {
     if (FX)
-        _07_EffectsControl::PlayAt(FX->Turn_FX, turn_side_ == Side::kHero || Player_Action >= kGoal
+        _07_EffectsControl::PlayAt(FX->Turn_FX, turn_side_ == BattleSide::kHero || Player_Action >= kGoal
                                                     ? m_Player->local_position()
                                                     : m_Enemy->local_position());
 }
@@ -325,8 +343,8 @@ void _05_BattleControl::GetSpeed() {
         const int enemy_factor = (m_Enemy->Buff && m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
         Enemy_Speed = static_cast<float>(enemy_factor * m_Enemy->SPD);
     }
-    start_sequence(endRound_Wait(turn_side_ == Side::kHero ? static_cast<Character*>(m_Player)
-                                                           : static_cast<Character*>(m_Enemy)));
+    start_sequence(endRound_Wait(turn_side_ == BattleSide::kHero ? static_cast<Character*>(m_Player)
+                                                                 : static_cast<Character*>(m_Enemy)));
 }
 
 eng::Task _05_BattleControl::endRound_Wait(Character* who) {

@@ -40,7 +40,7 @@ enum class BattlePhase : std::uint8_t {
 };
 
 // The two sides of a battle.
-enum class Side : std::uint8_t { kHero, kFoe };
+enum class BattleSide : std::uint8_t { kHero, kFoe };
 
 class _05_BattleControl : public eng::Behaviour {
 public:
@@ -97,7 +97,7 @@ public:
     // turn ends. The race does this when a gauge reaches the goal (and then lets the side
     // act); called directly it plays one chosen turn. Returns false, changing nothing,
     // outside the race.
-    bool begin_turn(Side side);
+    bool begin_turn(BattleSide side);
     // While held, the gauges stand still even when no side acts; turns, their ends and
     // the result go on. Lets a single turn be played without the next one starting.
     void hold_gauges(bool held) { gauges_held_ = held; }
@@ -108,11 +108,11 @@ public:
     // True once a side has fallen, until the way home starts.
     bool decided() const { return phase_ == BattlePhase::kWon || phase_ == BattlePhase::kLost; }
     // The side that holds the turn, or held the last one.
-    Side turn_side() const { return turn_side_; }
+    BattleSide turn_side() const { return turn_side_; }
     // True from a side reaching the goal until its turn has ended. The turn that decides
     // the battle stays open while its last blow plays out.
     bool turn_open() const { return turn_open_; }
-    bool hero_acting() const { return phase_ == BattlePhase::kActing && turn_side_ == Side::kHero; }
+    bool hero_acting() const { return phase_ == BattlePhase::kActing && turn_side_ == BattleSide::kHero; }
 
 protected:
     void awake() override;
@@ -122,7 +122,7 @@ protected:
 private:
     // The one place the phase, the turn's side and whether it is open change. Returns
     // false, changing nothing, for a step the flow does not take.
-    bool enter(BattlePhase next, Side side, bool turn_open);
+    bool enter(BattlePhase next, BattleSide side, bool turn_open);
     static bool allowed(BattlePhase from, BattlePhase to);
     // Closes the open turn, if any: back to the race, or, once the battle is decided,
     // the decision's own sequence goes on.
@@ -140,7 +140,7 @@ private:
     void SetStatusShown(bool shown);
     int Teaching() const;
     BattlePhase phase_ = BattlePhase::kIdle;
-    Side turn_side_ = Side::kFoe;
+    BattleSide turn_side_ = BattleSide::kFoe;
     bool turn_open_ = false;
     bool gauges_held_ = false;
 };

@@ -15,7 +15,7 @@
 namespace {
 
 using jq::BattlePhase;
-using jq::Side;
+using jq::BattleSide;
 
 const char* name_of(BattlePhase p) {
     switch (p) {
@@ -57,8 +57,8 @@ struct PhaseRun : battle_test::BattleDriver {
 struct TimelineStep {
     const char* what;
     std::function<void(PhaseRun&)> act;
-    BattlePhase phase;         // the phase after the step
-    std::optional<Side> side;  // the side that holds the turn or held the last one, if known
+    BattlePhase phase;               // the phase after the step
+    std::optional<BattleSide> side;  // the side that holds the turn or held the last one, if known
 };
 
 const std::vector<TimelineStep> kOpening = {
@@ -83,15 +83,15 @@ const std::vector<TimelineStep> kOpening = {
          r.wait_until([&] { return r.hero_turn(); });
          r.sturdy();
      },
-     BattlePhase::kActing, Side::kHero},
+     BattlePhase::kActing, BattleSide::kHero},
     {"a right answer ends the heroes' turn",
      [](PhaseRun& r) {
          r.normal_attack(true);
          r.wait_until([&] { return r.phase() != BattlePhase::kActing; });
      },
-     BattlePhase::kRacing, Side::kHero},
+     BattlePhase::kRacing, BattleSide::kHero},
     {"the heroes' next turn", [](PhaseRun& r) { r.wait_until([&] { return r.hero_turn(); }); },
-     BattlePhase::kActing, Side::kHero},
+     BattlePhase::kActing, BattleSide::kHero},
 };
 
 struct Timeline {
@@ -107,18 +107,18 @@ const Timeline kTimelines[] = {
            r.normal_attack(true);
            r.wait_until([&] { return r.battle->decided(); });
        },
-       BattlePhase::kWon, Side::kHero},
+       BattlePhase::kWon, BattleSide::kHero},
       {"the result panel",
        [](PhaseRun& r) {
            r.wait_until([&] { return r.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 20.0);
            EXPECT_FALSE(r.battle->turn_open()) << "the last turn closed before the panel";
        },
-       BattlePhase::kWon, Side::kHero},
+       BattlePhase::kWon, BattleSide::kHero},
       {"home pressed", [](PhaseRun& r) { r.press("BattleCanvas/Victory/Card/Body/GoHome/Home"); },
-       BattlePhase::kReturning, Side::kHero},
+       BattlePhase::kReturning, BattleSide::kHero},
       {"back on the main screen",
        [](PhaseRun& r) { r.wait_until([&] { return r.phase() != BattlePhase::kReturning; }, 5.0); },
-       BattlePhase::kIdle, Side::kHero}}},
+       BattlePhase::kIdle, BattleSide::kHero}}},
     {"loss",
      {{"wrong answers at 1 life until the party falls",
        [](PhaseRun& r) {
@@ -131,21 +131,21 @@ const Timeline kTimelines[] = {
            }
            r.wait_until([&] { return r.battle->decided(); });
        },
-       BattlePhase::kLost, Side::kFoe},
+       BattlePhase::kLost, BattleSide::kFoe},
       {"the defeat panel",
        [](PhaseRun& r) { r.wait_until([&] { return r.shown("BattleCanvas/Defeat"); }, 20.0); },
-       BattlePhase::kLost, Side::kFoe},
+       BattlePhase::kLost, BattleSide::kFoe},
       {"home pressed", [](PhaseRun& r) { r.press("BattleCanvas/Defeat/Card/Body/Home"); },
-       BattlePhase::kReturning, Side::kFoe},
+       BattlePhase::kReturning, BattleSide::kFoe},
       {"back on the main screen",
        [](PhaseRun& r) { r.wait_until([&] { return r.phase() != BattlePhase::kReturning; }, 5.0); },
-       BattlePhase::kIdle, Side::kFoe}}},
+       BattlePhase::kIdle, BattleSide::kFoe}}},
     {"retreat",
      {{"retreat pressed", [](PhaseRun& r) { r.press("BattleCanvas/Command/Main/Retreat"); },
-       BattlePhase::kReturning, Side::kHero},
+       BattlePhase::kReturning, BattleSide::kHero},
       {"back on the main screen",
        [](PhaseRun& r) { r.wait_until([&] { return r.phase() != BattlePhase::kReturning; }, 5.0); },
-       BattlePhase::kIdle, Side::kHero}}},
+       BattlePhase::kIdle, BattleSide::kHero}}},
 };
 
 TEST(BattlePhases, TimelineOfAWinALossAndARetreat) {
@@ -165,7 +165,7 @@ TEST(BattlePhases, TimelineOfAWinALossAndARetreat) {
             }
             if (s.phase == BattlePhase::kActing) {
                 EXPECT_TRUE(r.battle->turn_open());
-                EXPECT_EQ(r.battle->hero_acting(), r.battle->turn_side() == Side::kHero);
+                EXPECT_EQ(r.battle->hero_acting(), r.battle->turn_side() == BattleSide::kHero);
             }
             if (s.phase == BattlePhase::kRacing) {
                 EXPECT_FALSE(r.battle->turn_open());
@@ -185,9 +185,9 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
         std::function<bool(PhaseRun&)> act;  // false: refused by its return value
     };
     const Attempt hero_turn{"the heroes take a turn",
-                            [](PhaseRun& x) { return x.battle->begin_turn(Side::kHero); }};
+                            [](PhaseRun& x) { return x.battle->begin_turn(BattleSide::kHero); }};
     const Attempt foe_turn{"the enemy takes a turn",
-                           [](PhaseRun& x) { return x.battle->begin_turn(Side::kFoe); }};
+                           [](PhaseRun& x) { return x.battle->begin_turn(BattleSide::kFoe); }};
     const Attempt start{"another battle starts", [](PhaseRun& x) { return x.battle->Battle_Start(1); }};
     const Attempt retreat{"the heroes retreat", [](PhaseRun& x) {
                               x.battle->Runaway(true);
@@ -229,7 +229,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
          BattlePhase::kRacing,
          {start, retreat, home}},
         {"the enemy's turn",
-         [](PhaseRun& x) { ASSERT_TRUE(x.battle->begin_turn(Side::kFoe)); },
+         [](PhaseRun& x) { ASSERT_TRUE(x.battle->begin_turn(BattleSide::kFoe)); },
          BattlePhase::kActing,
          {hero_turn, foe_turn, start, retreat, home}},
         {"won, the last turn still open",
@@ -250,7 +250,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
         s.reach(r);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_STREQ(name_of(r.phase()), name_of(s.phase));
-        const Side side = r.battle->turn_side();
+        const BattleSide side = r.battle->turn_side();
         const bool open = r.battle->turn_open();
         for (const Attempt& a : s.refused) {
             SCOPED_TRACE(a.what);

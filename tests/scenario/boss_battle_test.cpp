@@ -121,7 +121,7 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
             boss.HP(boss.MAXHP);
             const int before = boss.MP();
             const int skills_before = f.skill_lines(b.log_name);
-            ASSERT_TRUE(f.battle->begin_turn(jq::Side::kFoe)) << "the boss's last turn is over";
+            ASSERT_TRUE(f.battle->begin_turn(jq::BattleSide::kFoe)) << "the boss's last turn is over";
             f.battle->Enemy_Action = 300.0f;
             boss.Action();
             const int gain = turn % 2 == 1 ? 2 : 3;

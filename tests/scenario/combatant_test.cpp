@@ -17,7 +17,7 @@ namespace {
 
 using jq::_05_BattleControl;
 using jq::BattlePhase;
-using jq::Side;
+using jq::BattleSide;
 
 struct Fight : ::testing::Test {
     test::GameHarness h{"Lobby", 11};
@@ -171,7 +171,7 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
         battle->hold_gauges(true);
         EXPECT_EQ(steps, r.steps);
         ASSERT_EQ(battle->phase(), BattlePhase::kActing);
-        EXPECT_EQ(battle->turn_side() == Side::kHero, r.heroes);
+        EXPECT_EQ(battle->turn_side() == BattleSide::kHero, r.heroes);
         if (r.heroes) {
             EXPECT_NEAR(battle->Enemy_Action, r.enemy_gauge, 0.01f);
         }
@@ -199,13 +199,13 @@ TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
     // The heroes' turn on show ends first, then the enemy holds one.
     battle->GetSpeed();
     h.seconds(0.4);
-    ASSERT_TRUE(battle->begin_turn(Side::kFoe));
+    ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
     battle->GetSpeed();
     h.seconds(0.9);
     EXPECT_EQ(foe->HP(), 44) << "40 % of its own attack";
     EXPECT_EQ(foe->Buff->Posion(), 1);
     // The party falls during the enemy's next turn: its end strikes no more.
-    ASSERT_TRUE(battle->begin_turn(Side::kFoe));
+    ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
     party->HP(0);
     ASSERT_EQ(battle->phase(), BattlePhase::kLost);
     battle->GetSpeed();

@@ -66,12 +66,12 @@ struct Bench {
         party().MP(5);
     }
     void cast(int skill, float mag, double run = 7.0) {
-        EXPECT_TRUE(battle->begin_turn(Side::kHero)) << "the last turn is over";
+        EXPECT_TRUE(battle->begin_turn(BattleSide::kHero)) << "the last turn is over";
         party().isAttack(skill, mag);
         h.seconds(run);
     }
     void enemy_turn(double run = 6.0) {
-        EXPECT_TRUE(battle->begin_turn(Side::kFoe)) << "the last turn is over";
+        EXPECT_TRUE(battle->begin_turn(BattleSide::kFoe)) << "the last turn is over";
         foe().Action();
         h.seconds(run);
     }
@@ -153,7 +153,7 @@ std::vector<Row> rows() {
              const int a = e.hit(1.0f);
              b.party().HP(1);
              e.MP(2);
-             EXPECT_TRUE(b.battle->begin_turn(Side::kFoe));
+             EXPECT_TRUE(b.battle->begin_turn(BattleSide::kFoe));
              e.Action();
              b.h.seconds(1.0);
              return b.text_shown("-" + std::to_string(a + 1)) ? 1 : 0;
