@@ -411,6 +411,11 @@ void Autoplay::fight() {
         current_.level = battle_->m_Enemy->Lv;
         phase_ = Phase::Fighting;
     }
+    // Only the bot's own press of a panel's button or of the retreat ends a battle.
+    if (phase_ == Phase::Fighting && !battle_->in_battle()) {
+        fail("the battle on stage " + std::to_string(current_.stage) + " ended with nothing pressed");
+        return;
+    }
     if (engine_.clock().time() - started_at_ > kBattleLimit) {
         const Character* foe = battle_->m_Enemy;
         fail("the battle on stage " + std::to_string(current_.stage) + " did not end within " +
