@@ -92,7 +92,7 @@ private:
     void SetMarkers();
     void SetLifeFill(float f);
     void SetStatusShown(bool shown);
-    int Teaching() const;
+    bool TutorialDone() const;
     bool in_battle_ = false;
 };
 
