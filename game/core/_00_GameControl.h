@@ -1,7 +1,7 @@
 #pragma once
 // The root controller of the main scene (object "GameControl"). It wires the
 // sub-controllers together, runs the start-up order of the scene and offers the small
-// services many screens use: the stored-counter increment, the star rating and party
+// services many screens use: the item and stage-score increments, the star rating and party
 // level, the boss-stage test, the level, gold and crystal read-outs, the play-time
 // timer, the quit command and the two social links.
 //
