@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/Bar_Group.h"
 #include "game/battle/Battle_Options.h"
@@ -30,6 +29,7 @@
 #include "game/quiz/Topic_Control.h"
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/ItemDec.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -37,9 +37,10 @@ namespace {
 constexpr float kMarkerOffset = 150.0f;
 constexpr float kEnemyRestX = 1.7f;
 constexpr float kEnemyStartX = 6.7f;
+constexpr int kNora = 3;  // faster with her passive; her leader skill skips the quiz of normal attacks
 }  // namespace
 
-int _05_BattleControl::Teaching() const { return engine().store().get_int("Teaching"); }
+bool _05_BattleControl::TutorialDone() const { return Save(engine()).tutorial_done(); }
 
 void _05_BattleControl::awake() {
     if (Transitions) Transitions->set_bool("Transitions", false);
@@ -58,7 +59,7 @@ void _05_BattleControl::start() {
 
 std::string _05_BattleControl::EnemyName(int stage, int k) const {
     k = std::clamp(k, 0, 3);
-    const bool tutorial = Teaching() < 999;
+    const bool tutorial = !TutorialDone();
     auto row = [&](int r) { return EnemyValue->Level_Enemy[static_cast<size_t>(r)][static_cast<size_t>(k)]; };
     switch (stage) {
         case 0:
@@ -164,7 +165,7 @@ bool _05_BattleControl::Battle_Start(int x) {
     engine().log().line("戰鬥開始!!");
     Level_Number = x;
     if (TransitionsText && Game && Game->Lang) {
-        const int col = _03_Language::column(engine().store().get_int("Language"));
+        const int col = Save(engine()).text_column();
         TransitionsText->set_text(Game->Lang->Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     }
     enter(BattlePhase::kOpening, turn_side_, false);
@@ -217,7 +218,6 @@ void _05_BattleControl::SetMarkers() {
 }
 
 eng::Task _05_BattleControl::Opening() {
-    auto& store = engine().store();
     if (Transitions) Transitions->set_bool("Transitions", true);
     co_await eng::wait(1.5);
 
@@ -232,15 +232,15 @@ eng::Task _05_BattleControl::Opening() {
     if (Topic) Topic->isReset(Level_Number);
     m_Player->Enter_fighting();
     int level = 1;
-    if (Teaching() >= 999 && Game && Game->Value) {
+    if (TutorialDone() && Game && Game->Value) {
         const auto& list = Game->Value->EnemyLv[static_cast<size_t>(Level_Number)];
         const int draw = engine().random().range(0, static_cast<int>(list.size()));
-        level = Game->Value->enemy_level(Level_Number, draw, Teaching());
+        level = Game->Value->enemy_level(Level_Number, draw, false);
     }
     m_Enemy->Enter_fighting(level);
     SetLifeFill(0.0f);
     SetStatusShown(false);
-    if (victory) victory->isRest(store.get_int("Lv"), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
+    if (victory) victory->isRest(Save(engine()).level(), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
     Player_Action = Enemy_Action = 0.0f;
     SetMarkers();
     if (Game && Game->Page) Game->Page->AllControl(false);
@@ -325,7 +325,7 @@ void _05_BattleControl::PlayerAction() {
         if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
         if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(true);
     }
-    if (Teaching() != 999 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+    if (!TutorialDone() && Game && Game->Teaching) Game->Teaching->OpenExplanation();
 }
 
 void _05_BattleControl::GetSpeed() {
@@ -334,10 +334,9 @@ void _05_BattleControl::GetSpeed() {
         Step(*m_Player, 0.0f);
         Step(*m_Enemy, 0.0f);
         if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
-        auto& store = engine().store();
         float hero_factor = 4.0f;
         if (m_Player->Buff && m_Player->Buff->SpdUp() > 0) {
-            hero_factor = (store.get_int("UnlockChar_3") == 2 && m_Player->NOWHERO() == 3) ? 5.5f : 5.0f;
+            hero_factor = (Save(engine()).hero_passive(kNora) && m_Player->NOWHERO() == kNora) ? 5.5f : 5.0f;
         }
         Player_Speed = hero_factor * static_cast<float>(m_Player->SPD);
         const int enemy_factor = (m_Enemy->Buff && m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
@@ -383,7 +382,7 @@ void _05_BattleControl::isAttack(int SkillType) {
     }
     if (m_Player && m_Player->page_char && m_Player->page_char->itemdec)
         m_Player->page_char->itemdec->node().set_active(false);
-    const bool nora_leads = engine().store().get_int("Leader") == 3 && SkillType == 9;
+    const bool nora_leads = Save(engine()).leader() == kNora && SkillType == 9;
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
         if (Topic) Topic->isAttack(SkillType);
@@ -422,7 +421,7 @@ eng::Task _05_BattleControl::WinSequence() {
     if (Game && Game->Mission) Game->Mission->judgmentMission(0, 1);
     std::string title;
     if (Game && Game->Lang) {
-        const int col = _03_Language::column(engine().store().get_int("Language"));
+        const int col = Save(engine()).text_column();
         const std::string& name =
             Game->Lang->Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
         const size_t br = name.find('\n');

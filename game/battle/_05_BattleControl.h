@@ -138,7 +138,7 @@ private:
     void SetMarkers();
     void SetLifeFill(float f);
     void SetStatusShown(bool shown);
-    int Teaching() const;
+    bool TutorialDone() const;
     BattlePhase phase_ = BattlePhase::kIdle;
     BattleSide turn_side_ = BattleSide::kFoe;
     bool turn_open_ = false;

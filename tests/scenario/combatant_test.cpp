@@ -130,6 +130,7 @@ TEST_F(Fight, CountersFloorAtZeroAndShowTheirIcons) {
 }
 
 TEST_F(Fight, PoisonOnTheEnemyHealsThePartyWhenYelimLeads) {
+    h.store().set_int("UnlockChar_2", 1);  // only an unlocked hero leads
     h.store().set_int("Leader", 2);
     h.store().set_int("Lv", 12);
     foe->HP(60);
@@ -229,6 +230,7 @@ TEST_F(Fight, ItemsInBattle) {
         {"bibimbap", 8, 1, false, 76}, {"chicken soup", 9, 1, true, 101},
     };
     for (const auto& c : cases) {
+        h.store().set_int("UnlockChar_" + std::to_string(c.leader), 1);
         h.store().set_int("Leader", c.leader);
         h.store().set_int("Item_" + std::to_string(c.item), 3);
         party->PHYSICAL = 61;
@@ -286,11 +288,11 @@ TEST(EnemyValues, FormulasInSinglePrecision) {
     // 58, 87.
     const Case cases[] = {{0, 10, 330, 72, 99}, {0, 1, 98, 58, 87}};
     for (const auto& c : cases) {
-        EXPECT_EQ(v.MaxHP(c.number, c.lv, 999), c.life);
+        EXPECT_EQ(v.MaxHP(c.number, c.lv, false), c.life);
         EXPECT_EQ(v.Atk(c.number, c.lv), c.attack);
         EXPECT_EQ(v.Speed(c.number, c.lv), c.speed);
     }
-    EXPECT_EQ(v.MaxHP(0, 10, 0), 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(v.MaxHP(0, 10, true), 60) << "during the tutorial every enemy has 60 life";
 }
 
 }  // namespace
