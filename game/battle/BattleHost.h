@@ -42,10 +42,12 @@ public:
     // The battle camera's animator (state "Zoomin").
     eng::Animator* mainCamera = nullptr;
 
-    // Adds `add` to a stored counter, logs the sum and reports gold and crystal gains
-    // to the daily missions (a decrease reports 0). No bound is applied: callers check
-    // a count before spending it.
-    virtual void IncInt(const std::string& key, int add) = 0;
+    // Adds `add` to the count of an item, logs the sum and reports gold and crystal
+    // gains to the daily missions (a decrease reports 0). No bound is applied: callers
+    // check a count before spending it.
+    virtual void add_item(int item, int add) = 0;
+    // Adds `add` to a stage's accumulated score and logs the sum.
+    virtual void add_stage_score(int stage, int add) = 0;
     // Refreshes the level read-out (the stars of the cleared stages).
     virtual void Re_Lv() = 0;
     // Refreshes the gold and crystal read-outs.

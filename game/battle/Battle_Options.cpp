@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/Player.h"
 #include "game/battle/Topic_Control.h"
@@ -16,8 +15,14 @@
 #include "game/combat/_07_EffectsControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
+#include "game/save/Save.h"
 
 namespace jq {
+
+namespace {
+constexpr int kJaeyeol = 1;  // his leader skill makes barbecue worth two attack rounds
+constexpr int kHoney = 3;    // the item the Queen's third skill needs
+}  // namespace
 
 void Battle_Options::awake() {
     // The parts the scene hands over after construction, checked before first use.
@@ -29,7 +34,8 @@ void Battle_Options::awake() {
     eng::required(Conduct_Group, "Command", "the waiting line");
 }
 
-int Battle_Options::Teaching() const { return engine().store().get_int("Teaching"); }
+int Battle_Options::Teaching() const { return Save(engine()).tutorial_step(); }
+bool Battle_Options::TutorialDone() const { return Save(engine()).tutorial_done(); }
 
 void Battle_Options::Sound(const char* name) { game_.Music.SEPlay(name); }
 
@@ -39,7 +45,7 @@ eng::Button* Battle_Options::ButtonAt(eng::Node* row, size_t i) const {
 }
 
 void Battle_Options::isSelect(int x) {
-    if (Teaching() > 998) {
+    if (TutorialDone()) {
         switch (x) {
             case 0:
                 Select_Attack();
@@ -69,7 +75,7 @@ void Battle_Options::Select_Attack() {
     Sound("Touch1");
     Action_Group->set_active(false);
     Player* p = battle_.m_Player;
-    auto& store = engine().store();
+    const Save save(engine());
     eng::Node* hero_row = Action_Skill->child(0);
     const int h = p->NOWHERO();
     for (int s = 1; s <= 3; ++s) {
@@ -77,12 +83,11 @@ void Battle_Options::Select_Attack() {
         if (!b) continue;
         bool usable = p->Buff->Silence() <= 0 && p->MP() >= game_.Value.mana_cost(h, s);
         // Queen's honey skill needs honey and more than 3 mana, whatever the silence.
-        if (h == 4 && s == 3) usable = store.get_int("Item_3") > 0 && p->MP() > 3;
+        if (h == 4 && s == 3) usable = save.item(kHoney) > 0 && p->MP() > 3;
         b->set_interactable(usable);
     }
     if (eng::Button* attack = ButtonAt(hero_row, 0)) attack->set_interactable(true);
-    int j = 0;
-    for (int n = 0; n < 6; ++n) j += store.get_int("UnlockChar_" + std::to_string(n)) > 1 ? 1 : 0;
+    const int j = save.team_skill_count();
     engine().log().line("Teammate=" + std::to_string(j));
     eng::Node* team_row = Action_Skill->child(1);
     if (team_row) {
@@ -102,11 +107,11 @@ void Battle_Options::Select_Item() {
     Sound("Touch1");
     Action_Group->set_active(false);
     eng::Node* list = Action_Item->child(0) ? Action_Item->child(0)->child(0) : nullptr;
-    auto& store = engine().store();
+    const Save save(engine());
     for (int n = 2; n <= 10; ++n) {
         eng::Node* b = list ? list->child(static_cast<size_t>(n - 2)) : nullptr;
         if (!b) continue;
-        const int count = store.get_int("Item_" + std::to_string(n));
+        const int count = save.item(n);
         b->set_active(count > 0);
         if (eng::Node* label = b->child(1)) {
             if (auto* t = label->get<eng::Text>()) t->set_text(std::to_string(count));
@@ -119,12 +124,12 @@ void Battle_Options::Select_Character() {
     Sound("Touch1");
     Action_Group->set_active(false);
     Player* p = battle_.m_Player;
-    auto& store = engine().store();
-    const int leader = store.get_int("Leader");
+    const Save save(engine());
+    const int leader = save.leader();
     eng::Node* row = Action_Character->child(0);
     for (int n = 0; n < 6; ++n) {
         if (eng::Button* b = ButtonAt(row, static_cast<size_t>(n))) {
-            const bool unlocked = store.get_int("UnlockChar_" + std::to_string(n)) > 0;
+            const bool unlocked = save.hero_unlocked(n);
             b->set_interactable(n != p->NOWHERO() && unlocked && (p->MP() > 0 || n == leader));
         }
     }
@@ -138,14 +143,14 @@ void Battle_Options::Select_Character() {
 
 void Battle_Options::Change_Hero(int x) {
     Player* p = battle_.m_Player;
-    if (x != engine().store().get_int("Leader")) p->MP(p->MP() - 1);
+    if (x != Save(engine()).leader()) p->MP(p->MP() - 1);
     p->Change_Hero(x);
     _07_EffectsControl::PlayAt(battle_.effects().Jump_FX, p->local_position());
     Return();
 }
 
 void Battle_Options::Use_Item(int x) {
-    game_.IncInt("Item_" + std::to_string(x), -1);  // consumed first, whatever follows
+    game_.add_item(x, -1);  // consumed first, whatever follows
     Player* p = battle_.m_Player;
     Buff_Group* b = p->Buff;
     const eng::Vec2 at = p->local_position() + eng::Vec2{0.0f, 0.8f};
@@ -179,7 +184,7 @@ void Battle_Options::Use_Item(int x) {
                 play(fx.ItemRelieve_FX, "ItemRelieve");
                 break;
             case 5:
-                b->AtkUp(b->AtkUp() + (engine().store().get_int("Leader") == 1 ? 2 : 1));
+                b->AtkUp(b->AtkUp() + (Save(engine()).leader() == kJaeyeol ? 2 : 1));
                 status("攻擊上升");
                 play(fx.ItemPower_FX, "ItemPower");
                 break;
@@ -219,7 +224,7 @@ void Battle_Options::Use_Item(int x) {
 }
 
 void Battle_Options::Return() {
-    if (Teaching() <= 998) return;
+    if (!TutorialDone()) return;
     Sound("Touch2");
     Action_Group->set_active(true);
     for (eng::Node* g : {Action_Skill, Action_Item, Action_Character}) {

@@ -39,6 +39,7 @@ protected:
 
 private:
     int Teaching() const;
+    bool TutorialDone() const;
     void Sound(const char* name);
     eng::Button* ButtonAt(eng::Node* row, size_t i) const;
     BattleHost& game_;

@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
@@ -14,6 +13,7 @@
 #include "game/combat/_07_EffectsControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
@@ -36,14 +36,13 @@ eng::Task Player::RestLater() {
 void Player::Enter_Rest() {
     node().set_position({-1.7f, 0.0f});
     if (Campfire) Campfire->set_active(true);
-    auto& store = engine().store();
+    const Save save(engine());
     for (size_t i = 0; i < Hero.size(); ++i) {
         if (!Hero[i]) continue;
         eng::Node& fig = Hero[i]->node();
         engine().tweens().cancel(fig);
-        // Locked heroes shrink to nothing (a negative stored value counts as locked).
-        const float unlocked =
-            static_cast<float>(std::clamp(store.get_int("UnlockChar_" + std::to_string(i)), 0, 1));
+        // Locked heroes shrink to nothing.
+        const float unlocked = save.hero_unlocked(static_cast<int>(i)) ? 1.0f : 0.0f;
         fig.set_position(Rest_Pos[i]);
         fig.set_scale(Rest_Scale[i] * unlocked);
         Hero[i]->Pose(true);
@@ -54,9 +53,7 @@ void Player::Enter_Rest() {
 void Player::Enter_fighting() {
     if (Campfire) Campfire->set_active(false);
     isReset();
-    // "Leader" outside 0..5 (never written by the game) falls back to Jieun.
-    int a = engine().store().get_int("Leader");
-    if (a < 0 || a > 5) a = 0;
+    const int a = Save(engine()).leader();
     NOWHERO(a);
     Get_ChangeValue(a);
     if (a == 0) game_.report_mission(15, 1);
@@ -65,7 +62,7 @@ void Player::Enter_fighting() {
 }
 
 void Player::Get_FixedValue() {
-    MAXHP = game_.Value.party_max_life(engine().store().get_int("Lv"));
+    MAXHP = game_.Value.party_max_life(Save(engine()).level());
     HP(MAXHP);
     MP(0);
     engine().log().line("玩家最大生命=" + std::to_string(MAXHP));
@@ -73,7 +70,7 @@ void Player::Get_FixedValue() {
 }
 
 void Player::Get_ChangeValue(int x) {
-    const int lv = engine().store().get_int("Lv");
+    const int lv = Save(engine()).level();
     const auto v = game_.Value.battle_values(x, lv);
     PHYSICAL = v.VIT;
     ATK = v.ATK;
@@ -103,7 +100,7 @@ void Player::NOWHERO(int h) {
             engine().tweens().to(fig, eng::Tweens::Target::Position, {-10.0f, fig.position().y}, 0.6);
         }
     }
-    const int col = _03_Language::column(engine().store().get_int("Language"));
+    const int col = Save(engine()).text_column();
     MyName->set_text(game_.Lang.PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     anim = Hero[static_cast<size_t>(h)]->anim;
     for (int s = 1; s <= 3; ++s) {
@@ -140,10 +137,10 @@ eng::Task Player::BattleWalk() {
 
 void Player::Action() {
     int gain = MPRESTORE;
-    auto& store = engine().store();
+    const Save save(engine());
     // Jieun's leader bonus: one more mana point now and then when the party has none.
-    if (MP() == 0 && store.get_int("Leader") == 0 && store.get_int("Teaching") > 998) {
-        const int chance = std::min(50, store.get_int("Lv") + 25);
+    if (MP() == 0 && save.leader() == 0 && save.tutorial_done()) {
+        const int chance = std::min(50, save.level() + 25);
         engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
         const int r = engine().random().range(0, 100);
         if (r < chance) {

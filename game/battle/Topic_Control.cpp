@@ -7,7 +7,6 @@
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/Player.h"
@@ -18,8 +17,13 @@
 #include "game/combat/_07_EffectsControl.h"
 #include "game/hangul/Korean.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/Save.h"
 
 namespace jq {
+
+namespace {
+constexpr int kJaeyeol = 1;  // his leader skill: a wrong answer raises the attack
+}  // namespace
 
 void Topic_Control::awake() {
     // The parts the scene hands over after construction, checked before first use.
@@ -29,7 +33,7 @@ void Topic_Control::awake() {
     eng::required(WrongObj, "Quiz", "the wrong-answer panel");
     eng::required(VoiceGroup, "Quiz", "the voice buttons");
     for (auto* part : OptionsBtn) eng::required(part, "Quiz", "an answer button");
-    draw_ = std::make_unique<Topic_Draw>(Score, engine().random(), engine().store(), &engine().log());
+    draw_ = std::make_unique<Topic_Draw>(Score, engine().random(), Save(engine()), &engine().log());
 }
 
 void Topic_Control::on_enable() {
@@ -46,7 +50,7 @@ void Topic_Control::isReset(int Level_Number) {
     Score.canReply = false;
     Score.Round_Correct = Score.Correct_Score = Score.Wrong_Score = Score.Use_Props = Score.Unleashed = 0;
     CorrectFX->set_active(false);
-    Score.Few_Options = few_options_for(Level_Number, engine().store().get_int("Leader"));
+    Score.Few_Options = few_options_for(Level_Number, Save(engine()).leader());
     const auto& row = ButtonPos[Score.Few_Options == 3 ? 1 : 0];
     for (size_t i = 0; i < OptionsBtn.size(); ++i) {
         if (!OptionsBtn[i]) continue;
@@ -58,8 +62,7 @@ void Topic_Control::isReset(int Level_Number) {
 
 void Topic_Control::isAttack(int SkillType) {
     engine().log().line("攻擊類型=" + std::to_string(SkillType));
-    Score.TellMeAattackType(SkillType, std::clamp(engine().store().get_int("Questions"), 0, 2),
-                            engine().random(), &engine().log());
+    Score.TellMeAattackType(SkillType, Save(engine()).question_kind(), engine().random(), &engine().log());
     node().set_active(true);
     start_sequence(Bounce_Atk_Wait(0));
     GoQuiz();
@@ -125,7 +128,7 @@ void Topic_Control::Present(const std::string& question, bool hearing, const std
     std::vector<int> free;
     for (int i = 0; i < Score.Few_Options; ++i) free.push_back(i);
     TopicText->set_text(question);
-    if (hearing) PlayTopic(std::clamp(engine().store().get_int("CV"), 0, 2));
+    if (hearing) PlayTopic(Save(engine()).voice_actor());
     SetLabel(Score.Correct_Answer, right);
     std::erase(free, Score.Correct_Answer);
     const int k = engine().random().range(0, static_cast<int>(free.size()));
@@ -179,7 +182,7 @@ void Topic_Control::PlayTopic(int x) {
 }
 
 void Topic_Control::ChooseThis(int ans) {
-    const int t = engine().store().get_int("Teaching");
+    const bool tutorial = !Save(engine()).tutorial_done();
     if (!Score.canReply) return;
     Player* hero = game_.Battle->m_Player;
     if (ans == Score.Correct_Answer) {
@@ -197,7 +200,7 @@ void Topic_Control::ChooseThis(int ans) {
         start_sequence(ChooseThis_Wait(true));
         return;
     }
-    if (t < 999) return;  // during the tutorial a wrong button does nothing
+    if (tutorial) return;  // during the tutorial a wrong button does nothing
     engine().log().line("錯誤答案!!");
     game_.Music.SEPlay("XXX");
     Score.Wrong_Score += 1;
@@ -205,7 +208,7 @@ void Topic_Control::ChooseThis(int ans) {
         if (OptionsBtn[static_cast<size_t>(i)])
             OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
     }
-    if (engine().store().get_int("Leader") == 1 && hero) {
+    if (Save(engine()).leader() == kJaeyeol && hero) {
         hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
         _07_EffectsControl::PlayAt(game_.Battle->effects().ItemPower_FX, hero->local_position());
         const eng::Vec2 p = hero->local_position();

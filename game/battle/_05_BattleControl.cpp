@@ -6,7 +6,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/Battle_Options.h"
@@ -24,6 +23,7 @@
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -31,9 +31,10 @@ namespace {
 constexpr float kMarkerOffset = 150.0f;
 constexpr float kEnemyRestX = 1.7f;
 constexpr float kEnemyStartX = 6.7f;
+constexpr int kNora = 3;  // faster with her passive; her leader skill skips the quiz of normal attacks
 }  // namespace
 
-int _05_BattleControl::Teaching() const { return engine().store().get_int("Teaching"); }
+bool _05_BattleControl::TutorialDone() const { return Save(engine()).tutorial_done(); }
 
 void _05_BattleControl::awake() {
     // The parts the battle scene hands over after construction.
@@ -63,7 +64,7 @@ void _05_BattleControl::start() { game_.Music.MusicPlay("Lobby", 0.5f); }
 
 std::string _05_BattleControl::EnemyName(int stage, int k) const {
     k = std::clamp(k, 0, 3);
-    const bool tutorial = Teaching() < 999;
+    const bool tutorial = !TutorialDone();
     auto row = [&](int r) { return EnemyValue->Level_Enemy[static_cast<size_t>(r)][static_cast<size_t>(k)]; };
     switch (stage) {
         case 0:
@@ -99,17 +100,78 @@ std::string _05_BattleControl::EnemyName(int stage, int k) const {
     }
 }
 
+bool _05_BattleControl::allowed(BattlePhase from, BattlePhase to) {
+    using P = BattlePhase;
+    switch (from) {
+        case P::kIdle:
+            return to == P::kOpening;
+        case P::kOpening:
+            return to == P::kRacing || to == P::kIdle;
+        case P::kRacing:
+            return to == P::kActing || to == P::kWon || to == P::kLost;
+        case P::kActing:
+            return to == P::kRacing || to == P::kWon || to == P::kLost || to == P::kReturning;
+        case P::kWon:
+        case P::kLost:
+            return to == P::kReturning;
+        case P::kReturning:
+            return to == P::kIdle;
+    }
+    return false;
+}
+
+bool _05_BattleControl::enter(BattlePhase next, BattleSide side, bool turn_open) {
+    using P = BattlePhase;
+    bool ok = false;
+    if (next == phase_) {
+        // Staying in a phase only closes its open turn (an acting side's turn closes into
+        // the race instead).
+        ok = next != P::kActing && turn_open_ && !turn_open && side == turn_side_;
+    } else if (allowed(phase_, next)) {
+        switch (next) {
+            case P::kActing:
+                ok = turn_open;
+                break;
+            case P::kIdle:
+            case P::kOpening:
+            case P::kRacing:
+                ok = !turn_open;
+                break;
+            case P::kWon:
+            case P::kLost:
+            case P::kReturning:
+                // The turn that decides or leaves the battle stays as it was; only the
+                // heroes retreat.
+                ok = side == turn_side_ && turn_open == turn_open_ &&
+                     (phase_ != P::kActing || next != P::kReturning || side == BattleSide::kHero);
+                break;
+        }
+    }
+    if (!ok) return false;
+    phase_ = next;
+    turn_side_ = side;
+    turn_open_ = turn_open;
+    return true;
+}
+
+bool _05_BattleControl::begin_turn(BattleSide side) { return enter(BattlePhase::kActing, side, true); }
+
+void _05_BattleControl::end_turn() {
+    if (!turn_open_) return;
+    enter(phase_ == BattlePhase::kActing ? BattlePhase::kRacing : phase_, turn_side_, false);
+}
+
 bool _05_BattleControl::Battle_Start(int x) {
-    if (in_battle_) return false;
+    if (in_battle()) return false;
     if (x < 0 || x > 15) {
         engine().log().line("沒有這個關卡: " + std::to_string(x));
         return false;
     }
     engine().log().line("戰鬥開始!!");
     Level_Number = x;
-    const int col = _03_Language::column(engine().store().get_int("Language"));
+    const int col = Save(engine()).text_column();
     TransitionsText->set_text(game_.Lang.Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
-    in_battle_ = true;
+    enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(Opening());
     return true;
 }
@@ -156,9 +218,7 @@ void _05_BattleControl::SetMarkers() {
 }
 
 eng::Task _05_BattleControl::Opening() {
-    auto& store = engine().store();
     Transitions->set_bool("Transitions", true);
-    isAction = GameOver = GameStart = false;
     co_await eng::wait(1.5);
 
     engine().log().line("關卡等級=" + std::to_string(Level_Number));
@@ -166,22 +226,21 @@ eng::Task _05_BattleControl::Opening() {
     if (!CloneEnemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
         Transitions->set_bool("Transitions", false);
-        in_battle_ = false;
+        enter(BattlePhase::kIdle, turn_side_, false);
         co_return;
     }
-    isAction = GameOver = GameStart = false;
     Topic->isReset(Level_Number);
     m_Player->Enter_fighting();
     int level = 1;
-    if (Teaching() >= 999) {
+    if (TutorialDone()) {
         const auto& list = game_.Value.EnemyLv[static_cast<size_t>(Level_Number)];
         const int draw = engine().random().range(0, static_cast<int>(list.size()));
-        level = game_.Value.enemy_level(Level_Number, draw, Teaching());
+        level = game_.Value.enemy_level(Level_Number, draw, false);
     }
     m_Enemy->Enter_fighting(level);
     SetLifeFill(0.0f);
     SetStatusShown(false);
-    victory->isRest(store.get_int("Lv"), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
+    victory->isRest(Save(engine()).level(), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
     Player_Action = Enemy_Action = 0.0f;
     SetMarkers();
     game_.show_main_screen(false);
@@ -210,31 +269,33 @@ eng::Task _05_BattleControl::Opening() {
     m_Enemy->ReHP();
     co_await eng::wait(1.0);
 
+    // The first turn end ticks the counters of the side that acted last; the race starts
+    // at once.
     GetSpeed();
-    GameStart = true;
+    enter(BattlePhase::kRacing, turn_side_, false);
 }
 
 void _05_BattleControl::fixed_update() {
-    if (GameOver || !GameStart || isAction || !m_Player || !m_Enemy) return;
+    if (phase_ != BattlePhase::kRacing || gauges_held_ || !m_Player || !m_Enemy) return;
     const float dt = static_cast<float>(eng::Clock::kFixedStep);
     Player_Action += Player_Speed * dt;
     Enemy_Action += Enemy_Speed * dt;
     if (Player_Action >= kGoal) {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
-        GOAL();
+        play_turn_effect();
+        begin_turn(BattleSide::kHero);
         game_.Music.SEPlay("GOAL");
         Player_Action = kGoal;
         Enemy_Action = std::min(299.0f, Enemy_Action);
         Step(*m_Player, -0.5f);
-        isPlayerAction = true;
         PlayerAction();
         if (m_Player->HP() > 0) m_Player->Action();
     } else if (Enemy_Action >= kGoal) {
-        GOAL();
+        play_turn_effect();
+        begin_turn(BattleSide::kFoe);
         game_.Music.SEPlay("GOAL2");
         Enemy_Action = kGoal;
         Step(*m_Enemy, -0.5f);
-        isPlayerAction = false;
         if (m_Enemy->HP() > 0) m_Enemy->Action();
     }
     SetMarkers();
@@ -247,37 +308,37 @@ void _05_BattleControl::Step(Character& c, float z) {
     engine().tweens().to(c.node(), eng::Tweens::Target::Scale, {s, s}, 0.05);
 }
 
-void _05_BattleControl::GOAL() {
+// Played as a gauge reaches the goal, before the turn changes hands: on the heroes when
+// they reach it or held the last turn, else on the enemy.
+void _05_BattleControl::play_turn_effect() {
     if (FX)
-        _07_EffectsControl::PlayAt(FX->Turn_FX, isPlayerAction || Player_Action >= kGoal
+        _07_EffectsControl::PlayAt(FX->Turn_FX, turn_side_ == BattleSide::kHero || Player_Action >= kGoal
                                                     ? m_Player->local_position()
                                                     : m_Enemy->local_position());
-    isAction = true;
 }
 
 void _05_BattleControl::PlayerAction() {
     if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
     if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(true);
-    if (Teaching() != 999) game_.Teaching->OpenExplanation();
+    if (!TutorialDone()) game_.Teaching->OpenExplanation();
 }
 
 void _05_BattleControl::GetSpeed() {
     if (!m_Player || !m_Enemy) return;
-    if (!GameOver) {
+    if (!decided()) {
         Step(*m_Player, 0.0f);
         Step(*m_Enemy, 0.0f);
         if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
-        auto& store = engine().store();
         float hero_factor = 4.0f;
         if (m_Player->Buff->SpdUp() > 0) {
-            hero_factor = (store.get_int("UnlockChar_3") == 2 && m_Player->NOWHERO() == 3) ? 5.5f : 5.0f;
+            hero_factor = (Save(engine()).hero_passive(kNora) && m_Player->NOWHERO() == kNora) ? 5.5f : 5.0f;
         }
         Player_Speed = hero_factor * static_cast<float>(m_Player->SPD);
         const int enemy_factor = (m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
         Enemy_Speed = static_cast<float>(enemy_factor * m_Enemy->SPD);
     }
-    start_sequence(
-        endRound_Wait(isPlayerAction ? static_cast<Character*>(m_Player) : static_cast<Character*>(m_Enemy)));
+    start_sequence(endRound_Wait(turn_side_ == BattleSide::kHero ? static_cast<Character*>(m_Player)
+                                                                 : static_cast<Character*>(m_Enemy)));
 }
 
 eng::Task _05_BattleControl::endRound_Wait(Character* who) {
@@ -289,14 +350,14 @@ eng::Task _05_BattleControl::endRound_Wait(Character* who) {
         b.SpdUp(b.SpdUp() - 1);
         b.Silence(b.Silence() - 1);
         b.Injured(b.Injured() - 1);
-        if (b.Posion() > 0 && !GameOver) {
+        if (b.Posion() > 0 && !decided()) {
             b.Posion(b.Posion() - 1);
             // The poisoned side is hurt by 40 % of its own attack.
             who->POISON_HIT(static_cast<int>(std::ceil(static_cast<float>(who->ATK) * 0.4f)));
             co_await eng::wait(0.5);
         }
     }
-    isAction = false;
+    end_turn();
 }
 
 bool _05_BattleControl::answer_the_questions(int hero, int SkillType) {
@@ -315,7 +376,7 @@ void _05_BattleControl::isAttack(int SkillType) {
         _07_EffectsControl::PlayAt(FX->Quiz_FX, m_Player->local_position());
     }
     if (m_Player) game_.close_item_popup();
-    const bool nora_leads = engine().store().get_int("Leader") == 3 && SkillType == 9;
+    const bool nora_leads = Save(engine()).leader() == kNora && SkillType == 9;
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
         Topic->isAttack(SkillType);
@@ -327,12 +388,12 @@ void _05_BattleControl::isAttack(int SkillType) {
 }
 
 void _05_BattleControl::Battle_GameOver() {
-    if (GameOver) return;
-    GameOver = true;
+    const bool won = m_Enemy && m_Enemy->HP() <= 0;
+    if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
     ActionBar->set_active(false);
     if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
     if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
-    if (m_Enemy && m_Enemy->HP() <= 0) {
+    if (won) {
         start_sequence(WinSequence());
     } else {
         game_.Music.MusicPlay("", 0.0f);
@@ -346,11 +407,11 @@ eng::Task _05_BattleControl::WinSequence() {
     game_.mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
-    co_await eng::until([this] { return !isAction; });
+    co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     engine().log().line("玩家獲勝!!");
     game_.report_mission(0, 1);
-    const int col = _03_Language::column(engine().store().get_int("Language"));
+    const int col = Save(engine()).text_column();
     const std::string& name =
         game_.Lang.Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
     const size_t br = name.find('\n');
@@ -366,7 +427,7 @@ eng::Task _05_BattleControl::LossSequence() {
     game_.mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
-    co_await eng::until([this] { return !isAction; });
+    co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     game_.report_achievement(7, 1);
     engine().log().line("玩家失敗!!");
@@ -376,6 +437,9 @@ eng::Task _05_BattleControl::LossSequence() {
 }
 
 void _05_BattleControl::Runaway(bool Run) {
+    // The retreat is a command of the heroes' turn; the way home is the panels' button.
+    if (Run ? !hero_acting() : !decided()) return;
+    if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (Run) {
         game_.Music.SEPlay("Run");
         if (m_Player)
@@ -411,7 +475,7 @@ eng::Task _05_BattleControl::ReturnSequence() {
     game_.Re_Gold();
     game_.stage_won();
     Transitions->set_bool("Transitions", false);
-    in_battle_ = false;
+    enter(BattlePhase::kIdle, turn_side_, false);
 }
 
 Character* _05_BattleControl::party() const { return m_Player; }
@@ -434,6 +498,6 @@ void _05_BattleControl::report_mission(int id, int amount) { game_.report_missio
 
 void _05_BattleControl::report_achievement(int id, int amount) { game_.report_achievement(id, amount); }
 
-void _05_BattleControl::add_to_count(const std::string& key, int add) { game_.IncInt(key, add); }
+void _05_BattleControl::add_item(int item, int add) { game_.add_item(item, add); }
 
 }  // namespace jq

@@ -53,8 +53,8 @@ public:
     // Progress of the daily missions and the achievements, by their numbers.
     virtual void report_mission(int id, int amount) = 0;
     virtual void report_achievement(int id, int amount) = 0;
-    // Adds to a stored counter (logged; gold and crystal gains count for the missions).
-    virtual void add_to_count(const std::string& key, int add) = 0;
+    // Adds to the count of an item (logged; gold and crystal gains count for the missions).
+    virtual void add_item(int item, int add) = 0;
 
 protected:
     ~BattleContext() = default;

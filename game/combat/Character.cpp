@@ -4,15 +4,19 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/combat/Bar_Group.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
 #include "game/combat/UIShake.h"
 #include "game/combat/_06_DamageTextControl.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/Save.h"
 
 namespace jq {
+
+namespace {
+constexpr int kYelim = 2;  // her leader skill heals the party by part of the poison damage
+}  // namespace
 
 float Character::random_x_offset() { return engine().random().range(-0.15f, 0.15f); }
 
@@ -68,9 +72,9 @@ void Character::POISON_HIT(int value) {
     battle_.report_achievement(11, std::max(0, value));
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
-    auto& store = engine().store();
-    if (!isPlayer && store.get_int("Leader") == 2 && battle_.party()) {
-        const float share = std::min(0.5f, static_cast<float>(store.get_int("Lv")) * 0.01f + 0.2f);
+    const Save save(engine());
+    if (!isPlayer && save.leader() == kYelim && battle_.party()) {
+        const float share = std::min(0.5f, static_cast<float>(save.level()) * 0.01f + 0.2f);
         battle_.party()->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));
         engine().log().line("敵方毒傷觸發「劇毒饗宴」!");
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/BattleHost.h"
 #include "game/hangul/Korean.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -46,7 +46,7 @@ void Korean_Table::BattleOpen_Text(int xxx, int yyy) {
     playVoice_x = std::clamp(xxx, 0, kVowelCount - 1);
     playVoice_y = std::clamp(yyy, 0, kConsonantCount - 1);
     Des->Open_Dec(SheetText(game_.Korean, playVoice_x, playVoice_y));
-    PlayVoice(std::clamp(engine().store().get_int("CV"), 0, 2));
+    PlayVoice(Save(engine()).voice_actor());
 }
 
 }  // namespace jq

@@ -84,6 +84,7 @@ protected:
 private:
     int Teaching() const;
     BattleHost& game_;
+    bool TutorialDone() const;
 };
 
 }  // namespace jq

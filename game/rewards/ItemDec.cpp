@@ -5,7 +5,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/Battle_Options.h"
 #include "game/battle/_05_BattleControl.h"
@@ -13,6 +12,7 @@
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -26,8 +26,8 @@ void ItemDec::awake() {
     eng::required(UseItemBtn, "ItemDec", "the item button");
 }
 
-int ItemDec::Teaching() const { return engine().store().get_int("Teaching"); }
-int ItemDec::Column() const { return _03_Language::column(engine().store().get_int("Language")); }
+bool ItemDec::TutorialDone() const { return Save(engine()).tutorial_done(); }
+int ItemDec::Column() const { return Save(engine()).text_column(); }
 
 void ItemDec::ShowUse(bool skill, bool item) {
     UseSkillBtn->node().set_active(skill);
@@ -125,7 +125,7 @@ void ItemDec::Touch_Skill(bool Re, int skillNumber) {
 }
 
 void ItemDec::DoubleCheck(int x) {
-    if (engine().store().get_int("DoubleCheck") != 0) {
+    if (Save(engine()).double_check()) {
         if (game_.Battle->BattleOptions) game_.Battle->BattleOptions->Use_Item(x);
         return;
     }
@@ -136,7 +136,7 @@ void ItemDec::DoubleCheck(int x) {
 void ItemDec::isAttack() {
     ShowUse(false, false);
     game_.Battle->isAttack(SkillNumber);
-    if (Teaching() <= 998) game_.Teaching->OpenExplanation();
+    if (!TutorialDone()) game_.Teaching->OpenExplanation();
 }
 
 void ItemDec::isItem() {
@@ -145,7 +145,7 @@ void ItemDec::isItem() {
 }
 
 void ItemDec::ClosePage() {
-    if (Teaching() <= 998) return;  // the tutorial keeps the popup open
+    if (!TutorialDone()) return;  // the tutorial keeps the popup open
     game_.Music.SEPlay("Touch2");
     ShowUse(false, false);
     node().set_active(false);

@@ -43,7 +43,7 @@ protected:
     void awake() override;
 
 private:
-    int Teaching() const;
+    bool TutorialDone() const;
     void ShowUse(bool skill, bool item);
     int Column() const;
     BattleHost& game_;

@@ -1,8 +1,8 @@
 #include "game/scenes/StartScreen.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -13,8 +13,7 @@ void StartScreen::awake() { sound_ = node().get<eng::AudioSource>(); }
 
 void StartScreen::OnPress() {
     if (sound_) sound_->play_one_shot("SE/Touch");
-    auto& store = engine().store();
-    store.set_int(kPressesKey, store.get_int(kPressesKey) + 1);
+    Save(engine()).count_start_press();
     engine().log().line("按下開始畫面的按鈕");
 }
 

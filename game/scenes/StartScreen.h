@@ -12,7 +12,6 @@ namespace jq {
 
 class StartScreen : public eng::Behaviour {
 public:
-    static constexpr const char* kPressesKey = "StartScreen_Presses";
     void OnPress();
 
 protected:

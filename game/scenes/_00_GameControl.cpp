@@ -9,7 +9,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
 #include "game/battle/_04_MapControl.h"
 #include "game/battle/_05_BattleControl.h"
@@ -27,7 +26,7 @@
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/ItemDec.h"
-#include "game/save/StoredKeys.h"
+#include "game/save/Save.h"
 #include "game/scenes/SocialLinks.h"
 #include "game/scenes/_01_PageControl.h"
 
@@ -36,7 +35,7 @@ namespace jq {
 void _00_GameControl::awake() {
     // Before any other code of the scene reads it: the main scene always shows the
     // Traditional Chinese column.
-    engine().store().set_int(keys::kLanguage, 0);
+    Save(engine()).set_language(0);
 
     // Everything the scene hands over after construction, checked before anything runs.
     constexpr const char* kSelf = "GameControl";
@@ -57,15 +56,13 @@ void _00_GameControl::awake() {
     eng::required(GoldText, kSelf, "the gold read-out");
     eng::required(CrystalText, kSelf, "the crystal read-out");
 
-    // "Jaeyeol_Hat": 0 shows the hat; any other value hides it.
-    JaeyeolsHat->set_active(engine().store().get_int(keys::kJaeyeolHat) == 0);
+    JaeyeolsHat->set_active(Save(engine()).jaeyeol_hat_on());
 }
 
 void _00_GameControl::start() {
-    eng::SettingsStore& store = engine().store();
-    // Any "Teaching" but 999 (a negative or stray value too) means the tutorial is not
-    // finished, and the first-run values are written again.
-    if (store.get_int(keys::kTeaching) != keys::kTeachingDone) keys::FirstRun(store);
+    Save save(engine());
+    // A tutorial not finished (a stray step too) writes the first-run values again.
+    if (!save.tutorial_done()) save.first_run();
 
     Mission->Get_Child();
     Achievement->Get_Child();
@@ -76,7 +73,7 @@ void _00_GameControl::start() {
 
     invoke_repeating([this] { OnlineMinute(); }, 60.0, 60.0);
 
-    if (store.get_int(keys::kTeaching) == keys::kTeachingDone) {
+    if (save.tutorial_done()) {
         Teaching->node().set_active(false);
         Teaching->Skip();
     } else {
@@ -98,25 +95,30 @@ void _00_GameControl::update() {
     }
 }
 
-void _00_GameControl::IncInt(const std::string& key, int add) {
-    // A huge stored count saturates instead of overflowing (keys::Add).
-    const int32_t value = keys::Add(engine().store(), key, add);
-    engine().log().line(key + "+" + std::to_string(add) + ",=" + std::to_string(value));
-    if (key == keys::kGold) {
+void _00_GameControl::add_item(int item, int add) {
+    // A huge stored count saturates instead of overflowing (Save::add_item).
+    const int32_t value = Save(engine()).add_item(item, add);
+    engine().log().line(Save::item_key(item) + "+" + std::to_string(add) + ",=" + std::to_string(value));
+    if (item == kGold) {
         Mission->judgmentMission(1, std::max(0, add));
         Re_Gold();
-    } else if (key == keys::kCrystal) {
+    } else if (item == kCrystals) {
         // The caller refreshes the crystal read-out after its own change.
         Mission->judgmentMission(2, std::max(0, add));
     }
 }
 
+void _00_GameControl::add_stage_score(int stage, int add) {
+    const int32_t value = Save(engine()).add_stage_score(stage, add);
+    engine().log().line(Save::stage_score_key(stage) + "+" + std::to_string(add) +
+                        ",=" + std::to_string(value));
+}
+
 int _00_GameControl::Star(int x) {
-    const eng::SettingsStore& store = engine().store();
-    // "Complete" is read clamped to 0..16 (keys::Complete).
-    const int64_t score = store.get_int(keys::Pass(x));
+    const Save save(engine());
+    const int64_t score = save.stage_score(x);
     int stars = 0;
-    if (x < keys::Complete(store)) ++stars;
+    if (x < save.stages_cleared()) ++stars;
     if (score >= 500) ++stars;
     if (BossLv(x) && score >= 1500) ++stars;
     return stars;
@@ -124,44 +126,30 @@ int _00_GameControl::Star(int x) {
 
 void _00_GameControl::Re_Lv() {
     engine().log().line("首頁左上等級!");
-    eng::SettingsStore& store = engine().store();
-    // "Complete" is read clamped to 0..16 (keys::Complete): a stray 99 counts the 16
-    // stages there are, never keys past them.
-    const int complete = keys::Complete(store);
+    Save save(engine());
+    // A stray "Complete" of 99 counts the 16 stages there are, never keys past them.
+    const int complete = save.stages_cleared();
     int sum = 0;
     for (int i = 0; i < complete; ++i) sum += Star(i);
-    store.set_int(keys::kLv, sum);
-    store.set_int(keys::AchievementScale(1), sum);
+    save.set_level(sum);
+    save.set_achievement_progress(1, sum);
     Achievement->judgmentMission(1, 0);
-    // The stored "Language" picks the column through _03_Language::column (1 is
-    // English, anything else the always-complete column 0).
-    const int column = _03_Language::column(store.get_int(keys::kLanguage));
+    const int column = save.text_column();
     Lv_Text->set_text(Lang.PlayerValue[0][static_cast<size_t>(column)] + std::to_string(sum));
 }
 
 void _00_GameControl::Re_Gold() {
-    const eng::SettingsStore& store = engine().store();
+    const Save save(engine());
     // Counts are shown as stored, a negative one with its sign: a number is never an index.
-    GoldText->set_text(N0(store.get_int(keys::kGold)));
-    CrystalText->set_text(N0(store.get_int(keys::kCrystal)));
+    GoldText->set_text(N0(save.gold()));
+    CrystalText->set_text(N0(save.crystals()));
 }
 
-void _00_GameControl::Re_Character() {
-    const eng::SettingsStore& store = engine().store();
-    int count = 0;
-    // "UnlockChar_" + n counts when above 0 (keys::HeroUnlocked).
-    for (int n = 1; n < keys::kHeroCount; ++n) count += keys::HeroUnlocked(store, n) ? 1 : 0;
-    Achievement->judgmentMission(5, count);
-}
+void _00_GameControl::Re_Character() { Achievement->judgmentMission(5, Save(engine()).unlocked_heroes()); }
 
 void _00_GameControl::ChangeDay() {
-    eng::SettingsStore& store = engine().store();
     const eng::Date today = engine().today();
-    // The stored date is only compared, never used to pick anything.
-    if (!keys::IsNewDay(store.get_int(keys::kYear), store.get_int(keys::kMonth), store.get_int(keys::kDay),
-                        today)) {
-        return;
-    }
+    if (!Save(engine()).is_new_day(today)) return;
     Mission->ReCreateMission(today.year, today.month, today.day);
     Advertise->ReCreateMission();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The root controller of the main scene (object "GameControl"). It wires the
 // sub-controllers together, runs the start-up order of the scene and offers the small
-// services many screens use: the stored-counter increment, the star rating and party
+// services many screens use: the item and stage-score increments, the star rating and party
 // level, the boss-stage test, the level, gold and crystal read-outs, the play-time
 // timer, the quit command and the two social links.
 //
@@ -55,7 +55,11 @@ public:
     eng::Text* GoldText = nullptr;
     eng::Text* CrystalText = nullptr;
 
-    void IncInt(const std::string& key, int add) override;
+    // The items whose gains the daily missions hear of.
+    static constexpr int kGold = 0;
+    static constexpr int kCrystals = 1;
+    void add_item(int item, int add) override;
+    void add_stage_score(int stage, int add) override;
     // "Lv" (and "Achievement_1_Scale") = the stars of the cleared stages; shows it.
     void Re_Lv() override;
     // Shows the gold and crystal counts with thousands separators.

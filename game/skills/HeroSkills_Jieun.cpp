@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
 #include "game/enemies/Enemy.h"
 #include "game/quiz/Scoreboard.h"
+#include "game/save/Save.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
@@ -22,7 +22,7 @@ bool focused(BattleContext& battle) { return battle.score().Round_Correct == 3; 
 eng::Task PlayerSkill::_JieunSkill_1(float mag) {
     const int value = AttackValue(mag, 1.8f);
     bool critical = true;
-    if (engine().store().get_int("Teaching") >= 999) {
+    if (Save(engine()).tutorial_done()) {
         const int extra = (Passive(0) && focused(battle_)) ? 30 : 15;
         critical = Draw(0, 100) < Cri + extra;
     }

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
 #include "game/enemies/Enemy.h"
+#include "game/save/Save.h"
 #include "game/skills/HeroSkillValues.h"
 #include "game/skills/PlayerSkill.h"
 
@@ -19,6 +19,7 @@ namespace jq {
 namespace {
 constexpr float kEnemyRestX = 1.7f;
 constexpr float kPush = 15.0f;
+constexpr int kHoney = 3;  // the item her skill 3 eats
 }  // namespace
 
 eng::Task PlayerSkill::_QueenSkill_1(float mag) {
@@ -78,7 +79,7 @@ eng::Task PlayerSkill::_QueenSkill_3() {
     Character* party = Party();
     // The menu offers this skill only with Honey in the bag; a count is never taken
     // below 0 even if it is started without one.
-    if (engine().store().get_int("Item_3") > 0) battle_.add_to_count("Item_3", -1);
+    if (Save(engine()).item(kHoney) > 0) battle_.add_item(kHoney, -1);
     const int heal = hero_skill::QueenHoneyHeal(party->PHYSICAL);
     SkillIn();
     co_await eng::wait(0.7);

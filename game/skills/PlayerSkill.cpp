@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
@@ -16,6 +15,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Scoreboard.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -112,7 +112,6 @@ void PlayerSkill::SuperHealing() { start_sequence(SuperHealingSeq()); }
 void PlayerSkill::SmashBash() { start_sequence(SmashBashSeq()); }
 
 eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
-    auto& store = engine().store();
     const bool critical = RollCritical();
     const int value = AttackValue(mag, 1.0f);
     if (NowHero) NowHero->AnimPlay("Atk");
@@ -121,7 +120,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (Character* foe = Foe()) foe->DAMAGE(value, critical);
     Sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
           kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
-    if (hero == 2 && store.get_int("UnlockChar_2") == 2) {
+    if (hero == 2 && Passive(2)) {
         // Yelim's passive: her weapon is poisoned.
         if (Character* foe = Foe()) {
             _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(2, 3), foe->local_position());
@@ -130,7 +129,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
             BuffText(*foe, false, "中毒");
         }
     }
-    if (hero == 4 && store.get_int("UnlockChar_4") == 2) {
+    if (hero == 4 && Passive(4)) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Character* foe = Foe()) {
             _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(4, 3), foe->local_position());
@@ -212,10 +211,7 @@ void PlayerSkill::PlayEffect(int hero, int child, const Character& target) {
     _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(hero, child), target.local_position());
 }
 
-bool PlayerSkill::Passive(int hero) const {
-    const int v = engine().store().get_int("UnlockChar_" + std::to_string(hero));
-    return hero == 1 ? v >= 2 : v == 2;
-}
+bool PlayerSkill::Passive(int hero) const { return Save(engine()).hero_passive(hero); }
 
 void PlayerSkill::HeartBreak() {
     Character* foe = Foe();
