@@ -1,9 +1,18 @@
 #include "game/scenes/_01_PageControl.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "game/presentation/_02_MusicControl.h"
 
 namespace jq {
+
+void _01_PageControl::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(PageGroup, "PageControl", "the pages");
+    eng::required(HomeBtn, "PageControl", "the tab bar");
+    eng::required(ItemDec, "PageControl", "the description popup");
+    eng::required(FunctionBtn, "PageControl", "the function buttons");
+}
 
 void _01_PageControl::start() {
     NowPage = 0;
@@ -23,25 +32,23 @@ void _01_PageControl::PageBtnStart(int x) {
 
 void _01_PageControl::ShowPage(int x) {
     NowPage = x;
-    eng::Node* tabs = HomeBtn ? HomeBtn->child(1) : nullptr;
-    if (PageGroup) {
-        for (size_t i = 0; i < PageGroup->child_count(); ++i) {
-            const bool selected = static_cast<int>(i) == x;
-            PageGroup->child(i)->set_active(selected);
-            if (eng::Node* tab = tabs ? tabs->child(i) : nullptr) {
-                const eng::Vec2 at{tab->position().x, selected ? kSelectedTabY : kTabY};
-                engine().tweens().to(*tab, eng::Tweens::Target::Position, at, kTabSlide);
-            }
+    eng::Node* tabs = HomeBtn->child(1);
+    for (size_t i = 0; i < PageGroup->child_count(); ++i) {
+        const bool selected = static_cast<int>(i) == x;
+        PageGroup->child(i)->set_active(selected);
+        if (eng::Node* tab = tabs ? tabs->child(i) : nullptr) {
+            const eng::Vec2 at{tab->position().x, selected ? kSelectedTabY : kTabY};
+            engine().tweens().to(*tab, eng::Tweens::Target::Position, at, kTabSlide);
         }
     }
-    if (ItemDec) ItemDec->set_active(false);
+    ItemDec->set_active(false);
 }
 
 void _01_PageControl::AllControl(bool Ctrl) {
-    if (FunctionBtn) FunctionBtn->set_active(Ctrl);
-    if (PageGroup) PageGroup->set_active(Ctrl);
-    if (HomeBtn) HomeBtn->set_active(Ctrl);
-    if (ItemDec) ItemDec->set_active(false);
+    FunctionBtn->set_active(Ctrl);
+    PageGroup->set_active(Ctrl);
+    HomeBtn->set_active(Ctrl);
+    ItemDec->set_active(false);
 }
 
 }  // namespace jq

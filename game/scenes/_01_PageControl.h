@@ -36,6 +36,7 @@ public:
     void AllControl(bool Ctrl);
 
 protected:
+    void awake() override;
     void start() override;
 
 private:
