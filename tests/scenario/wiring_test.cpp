@@ -7,12 +7,14 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "game/battle/Battle_Options.h"
 #include "game/battle/Player.h"
 #include "game/battle/_04_MapControl.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/_00_GameControl.h"
+#include "game/scenes/_01_PageControl.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -52,6 +54,11 @@ TEST(Wiring, AMissingHandOverStopsTheStartAndNamesIt) {
          "BattleControl: missing the quiz panel"},
         {"the map object", [](jq::_00_GameControl& g) { g.Map->m_Map = nullptr; },
          "MapControl: missing the map object"},
+        {"the tab bar", [](jq::_00_GameControl& g) { g.Page->HomeBtn = nullptr; },
+         "PageControl: missing the tab bar"},
+        {"the command menu's waiting line",
+         [](jq::_00_GameControl& g) { g.Battle->BattleOptions->Conduct_Group = nullptr; },
+         "Command: missing the waiting line"},
         {"the hero actions", [](jq::_00_GameControl& g) { g.Battle->m_Player->PlayerSkill = nullptr; },
          "Party: missing the hero actions (PlayerSkill)"},
     };
