@@ -36,19 +36,19 @@ _07_EffectsControl::_07_EffectsControl(eng::Node& holder) {
         *fields[i] = &make_effect(holder, kHolderEffects[i], kHolderEffects[i]);
 }
 
-eng::Node* _07_EffectsControl::EnemySet(bool boss, int number) {
+const _07_EffectsControl::EffectSet* _07_EffectsControl::EnemySet(bool boss, int number) {
     const int slots = boss ? static_cast<int>(Boss_FX.size()) : static_cast<int>(Enemy_FX.size());
     if (number < 0 || number >= slots) return nullptr;
-    eng::Node*& slot = boss ? Boss_FX[static_cast<size_t>(number)] : Enemy_FX[static_cast<size_t>(number)];
-    if (!slot) {
+    EffectSet& slot = boss ? Boss_FX[static_cast<size_t>(number)] : Enemy_FX[static_cast<size_t>(number)];
+    if (!slot.node) {
         const std::string name = std::string(boss ? "FX/#B" : "FX/#") + std::to_string(number);
         eng::Node& set = node().add_child(name);
         for (int c = 0; c < enemy_effect_count(boss, number); ++c) {
-            make_effect(set, std::to_string(c), enemy_effect(boss, number, c));
+            slot.effects.push_back(&make_effect(set, std::to_string(c), enemy_effect(boss, number, c)));
         }
-        slot = &set;
+        slot.node = &set;
     }
-    return slot;
+    return &slot;
 }
 
 eng::Particles* _07_EffectsControl::HeroEffect(int hero, int child) const {

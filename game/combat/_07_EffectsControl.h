@@ -4,6 +4,7 @@
 // that enemy appears and kept for the rest of the scene.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/particles.h"
@@ -26,11 +27,16 @@ public:
     eng::Particles* Unleashed_FX = nullptr;
     eng::Particles* SuperHealing_FX = nullptr;
     eng::Particles* SmashBash_FX = nullptr;
-    std::array<eng::Node*, 15> Enemy_FX{};
-    std::array<eng::Node*, 7> Boss_FX{};
+    // An enemy's effect set: its object and its effects in child order.
+    struct EffectSet {
+        eng::Node* node = nullptr;
+        std::vector<eng::Particles*> effects;
+    };
+    std::array<EffectSet, 15> Enemy_FX{};
+    std::array<EffectSet, 7> Boss_FX{};
 
-    // The effect set of an enemy, made on first use.
-    eng::Node* EnemySet(bool boss, int number);
+    // The effect set of an enemy, made on first use (nullptr for a number out of range).
+    const EffectSet* EnemySet(bool boss, int number);
     // Effect `child` of hero `hero`'s group (nullptr when absent).
     eng::Particles* HeroEffect(int hero, int child) const;
 

@@ -127,9 +127,8 @@ void Enemy::TextOver(const Character& target, bool buff_style, const std::string
 }
 
 eng::Particles* Enemy::Effect(int child) const {
-    if (!FX) return nullptr;
-    eng::Node* c = FX->child(static_cast<size_t>(child));
-    return c ? c->get<eng::Particles>() : nullptr;
+    if (!FX || child < 0 || static_cast<size_t>(child) >= FX->effects.size()) return nullptr;
+    return FX->effects[static_cast<size_t>(child)];
 }
 
 void Enemy::PlayEffect(int child, const Character& target) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/sequence.h"
 #include "game/combat/Character.h"
+#include "game/combat/_07_EffectsControl.h"
 
 namespace eng {
 class Particles;
@@ -37,7 +38,8 @@ public:
     int Number = 0;
     bool isBoss = false;
     bool ManaChange = false;
-    eng::Node* FX = nullptr;
+    // This enemy's effect set (nullptr for a number without one).
+    const _07_EffectsControl::EffectSet* FX = nullptr;
     // Name at the start of every log line ("草史萊姆 - 行動!!").
     std::string LogName;
 
