@@ -11,14 +11,13 @@
 #include "game/battle/_06_DamageTextControl.h"
 #include "game/battle/_07_EffectsControl.h"
 #include "game/core/_00_GameControl.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/progression/Page_Character.h"
 #include "game/progression/Value.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/Topic_Control.h"
 #include "game/rewards/ItemDec.h"
+#include "game/save/ProgressReports.h"
 
 namespace jq {
 
@@ -186,7 +185,7 @@ void Battle_Options::Use_Item(int x) {
                     engine().log().line("智恩吃泡菜!");
                 }
                 p->CURE_HIT(heal);
-                Game->Achievement->judgmentMission(12, 1);
+                Game->reports().report(Achievement::kKimchiEaten, 1);
                 play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
                 break;
             }
@@ -209,7 +208,7 @@ void Battle_Options::Use_Item(int x) {
                 break;
         }
     }
-    if (Game->Mission) Game->Mission->judgmentMission(4, 1);
+    Game->reports().report(DailyMission::kItemUsed, 1);
     Return();
 }
 

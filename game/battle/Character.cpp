@@ -12,9 +12,8 @@
 #include "game/battle/_05_BattleControl.h"
 #include "game/battle/_06_DamageTextControl.h"
 #include "game/core/_00_GameControl.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/ProgressReports.h"
 
 namespace jq {
 
@@ -69,8 +68,8 @@ void Character::DAMAGE(int value, bool cri) {
     CRIDAMAGE_HIT(value);
     // Reported for every critical hit, also one on a target that was already down.
     if (Game) {
-        Game->Mission->judgmentMission(9, 1);
-        Game->Achievement->judgmentMission(13, 1);
+        Game->reports().report(DailyMission::kCriticalHit, 1);
+        Game->reports().report(Achievement::kCriticalHits, 1);
     }
 }
 
@@ -82,7 +81,7 @@ void Character::POISON_HIT(int value) {
     if (Game && Game->Damage) Game->Damage->ReUse({p.x + random_x_offset(), p.y + 1.0f}, 2, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
-    if (Game) Game->Achievement->judgmentMission(11, std::max(0, value));
+    if (Game) Game->reports().report(Achievement::kPoisonDamage, std::max(0, value));
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
     auto& store = engine().store();
@@ -104,7 +103,7 @@ void Character::CURE_HIT(int value) {
 void Character::MANA_HIT(int value) {
     MP(std::clamp(mp_ + value, 0, 5));
     // The full cost counts as mana spent, even the part the clamp at 0 absorbed.
-    if (value < 0 && Game) Game->Mission->judgmentMission(13, -value);
+    if (value < 0 && Game) Game->reports().report(DailyMission::kManaSpent, -value);
 }
 
 void Character::ReHP() {

@@ -10,11 +10,11 @@
 #include "game/battle/_06_DamageTextControl.h"
 #include "game/battle/_07_EffectsControl.h"
 #include "game/core/_00_GameControl.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/progression/Page_Character.h"
 #include "game/progression/Value.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/ProgressReports.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
@@ -90,7 +90,7 @@ void Player::Enter_fighting() {
     if (a < 0 || a > 5) a = 0;
     NOWHERO(a);
     Get_ChangeValue(a);
-    if (a == 0 && Game && Game->Mission) Game->Mission->judgmentMission(15, 1);
+    if (a == 0 && Game) Game->reports().report(DailyMission::kJieunLeads, 1);
     Get_FixedValue();
     Get_ChangeValue(NOWHERO());
 }

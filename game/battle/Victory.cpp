@@ -10,10 +10,9 @@
 #include "game/battle/_05_BattleControl.h"
 #include "game/core/StoredKeys.h"
 #include "game/core/_00_GameControl.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
+#include "game/save/ProgressReports.h"
 
 namespace jq {
 
@@ -231,8 +230,8 @@ eng::Task Victory::ScoreCount(int stage, int score) {
 
     const int total = score + bonus;
     if (Game) Game->IncInt(keys::Pass(stage), total);
-    if (Game && Game->Mission) Game->Mission->judgmentMission(8, total);
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(9, total);
+    if (Game) Game->reports().report(DailyMission::kScoreGained, total);
+    if (Game) Game->reports().report(Achievement::kScoreGained, total);
     engine().log().line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
     co_await ShowStars(stage);
 }
@@ -264,9 +263,9 @@ eng::Task Victory::PayItems() {
         keys::Add(store, keys::Item(i), amount);
         co_await eng::wait(0.3);
     }
-    if (Game && Game->Mission) {
-        Game->Mission->judgmentMission(1, Item_Quantity[0]);
-        Game->Mission->judgmentMission(2, Item_Quantity[1]);
+    if (Game) {
+        Game->reports().report(DailyMission::kGoldGained, Item_Quantity[0]);
+        Game->reports().report(DailyMission::kCrystalsGained, Item_Quantity[1]);
     }
 }
 
@@ -305,7 +304,8 @@ eng::Task Victory::ShowStars(int stage) {
         if (CrystalOffer) CrystalOffer->set_active(false);
         if (Game && Game->Teaching) Game->Teaching->OpenExplanation();
     }
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(boss ? 3 : 2, 1);
+    if (Game)
+        Game->reports().report(boss ? Achievement::kBossesBeaten : Achievement::kNormalEnemiesBeaten, 1);
 }
 
 void Victory::Home() {

@@ -19,9 +19,6 @@
 #include "game/core/_01_PageControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Value.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Challenge_Page.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/progression/Page_Battle.h"
 #include "game/progression/Page_Character.h"
@@ -30,6 +27,7 @@
 #include "game/quiz/Topic_Control.h"
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/ItemDec.h"
+#include "game/save/ProgressReports.h"
 
 namespace jq {
 
@@ -357,7 +355,7 @@ eng::Task _05_BattleControl::WinSequence() {
     co_await eng::until([this] { return !isAction; });
     co_await eng::wait(0.5);
     engine().log().line("玩家獲勝!!");
-    if (Game && Game->Mission) Game->Mission->judgmentMission(0, 1);
+    if (Game) Game->reports().report(DailyMission::kBattleWon, 1);
     std::string title;
     if (Game && Game->Lang) {
         const int col = _03_Language::column(engine().store().get_int("Language"));
@@ -381,7 +379,7 @@ eng::Task _05_BattleControl::LossSequence() {
     engine().clock().set_time_scale(1.0f);
     co_await eng::until([this] { return !isAction; });
     co_await eng::wait(0.5);
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(7, 1);
+    if (Game) Game->reports().report(Achievement::kBattlesLost, 1);
     engine().log().line("玩家失敗!!");
     if (Game && Game->Music) Game->Music->SEPlay("Lose");
     if (defeat) defeat->set_active(true);
@@ -417,8 +415,10 @@ eng::Task _05_BattleControl::ReturnSequence() {
     if (victory) victory->node().set_active(false);
     if (defeat) defeat->set_active(false);
     const int correct = Topic ? Topic->Score.Correct_Score : 0;
-    if (Game && Game->Achievement) Game->Achievement->judgmentMission(4, correct);
-    if (Game && Game->Challenge) Game->Challenge->judgmentMission(correct);
+    if (Game) {
+        Game->reports().report(Achievement::kRightAnswers, correct);
+        Game->reports().report_challenge_answers(correct);
+    }
     co_await eng::wait(0.5);
     if (Game) {
         Game->Re_Lv();

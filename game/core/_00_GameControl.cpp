@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
@@ -27,6 +28,17 @@
 #include "game/quiz/_03_Language.h"
 
 namespace jq {
+
+void _00_GameControl::wire_reports(Mission_Page& missions, Achievement_Page& achievements,
+                                   Challenge_Page& challenge) {
+    reports_.emplace(missions, achievements, challenge);
+}
+
+ProgressReports& _00_GameControl::reports() {
+    if (!reports_)
+        throw std::logic_error("progress reports asked for before the scene wired the mission pages");
+    return *reports_;
+}
 
 void _00_GameControl::awake() {
     // Before any other code of the scene reads it: the main scene always shows the
@@ -83,10 +95,10 @@ void _00_GameControl::start() {
 
 void _00_GameControl::update() {
     // Developer shortcut on a hardware keyboard.
-    if (engine().input().key_pressed("T") && Achievement) {
-        Achievement->judgmentMission(5, 5);
-        Achievement->judgmentMission(6, 3);
-        Achievement->judgmentMission(7, 10);
+    if (engine().input().key_pressed("T")) {
+        reports().report(Achievement::kHeroesUnlocked, 5);
+        reports().report(Achievement::kFreeRewardsTaken, 3);
+        reports().report(Achievement::kBattlesLost, 10);
     }
 }
 
@@ -95,11 +107,11 @@ void _00_GameControl::IncInt(const std::string& key, int add) {
     const int32_t value = keys::Add(engine().store(), key, add);
     engine().log().line(key + "+" + std::to_string(add) + ",=" + std::to_string(value));
     if (key == keys::kGold) {
-        if (Mission) Mission->judgmentMission(1, std::max(0, add));
+        reports().report(DailyMission::kGoldGained, std::max(0, add));
         Re_Gold();
     } else if (key == keys::kCrystal) {
         // The caller refreshes the crystal read-out after its own change.
-        if (Mission) Mission->judgmentMission(2, std::max(0, add));
+        reports().report(DailyMission::kCrystalsGained, std::max(0, add));
     }
 }
 
@@ -126,7 +138,7 @@ void _00_GameControl::Re_Lv() {
     for (int i = 0; i < complete; ++i) sum += Star(i);
     store.set_int(keys::kLv, sum);
     store.set_int(keys::AchievementScale(1), sum);
-    if (Achievement) Achievement->judgmentMission(1, 0);
+    reports().report(Achievement::kStars, 0);
     if (Lv_Text && Lang) {
         // The stored "Language" picks the column through _03_Language::column (1 is
         // English, anything else the always-complete column 0).
@@ -161,7 +173,7 @@ void _00_GameControl::Re_Character() {
     int count = 0;
     // "UnlockChar_" + n counts when above 0 (keys::HeroUnlocked).
     for (int n = 1; n < keys::kHeroCount; ++n) count += keys::HeroUnlocked(store, n) ? 1 : 0;
-    if (Achievement) Achievement->judgmentMission(5, count);
+    reports().report(Achievement::kHeroesUnlocked, count);
 }
 
 void _00_GameControl::ChangeDay() {
@@ -178,8 +190,8 @@ void _00_GameControl::ChangeDay() {
 
 void _00_GameControl::OnlineMinute() {
     engine().log().line("任務-上線1分鐘");
-    if (Mission) Mission->judgmentMission(7, 1);
-    if (Achievement) Achievement->judgmentMission(10, 1);
+    reports().report(DailyMission::kMinutePlayed, 1);
+    reports().report(Achievement::kMinutesPlayed, 1);
 }
 
 void _00_GameControl::Goto_Quit() { engine().quit(); }
@@ -189,12 +201,12 @@ void _00_GameControl::OpenLink(const std::string& url) {
 }
 
 void _00_GameControl::Goto_TombrelFB() {
-    if (Mission) Mission->judgmentMission(16, 1);
+    reports().report(DailyMission::kFacebookLink, 1);
     OpenLink(FacebookLink());
 }
 
 void _00_GameControl::Goto_TombrelIG() {
-    if (Mission) Mission->judgmentMission(17, 1);
+    reports().report(DailyMission::kInstagramLink, 1);
     OpenLink(InstagramLink());
 }
 

@@ -9,9 +9,11 @@
 // floating-number controllers; its last child carries the hero values and the Hangul
 // tables. The other references are set when the scene is built.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
+#include "game/missions/MissionReports.h"
 
 namespace eng {
 class Text;
@@ -64,6 +66,13 @@ public:
     // The battle camera's animator (state "Zoomin").
     eng::Animator* mainCamera = nullptr;
 
+    // The scene hands over the three reward pages once they exist; from then on every
+    // progress report of the scene goes through reports().
+    void wire_reports(Mission_Page& missions, Achievement_Page& achievements, Challenge_Page& challenge);
+    // Where daily missions, achievements and the challenge counter are told what
+    // happened. Asking before wire_reports is a wiring fault and throws, naming it.
+    ProgressReports& reports();
+
     // Adds `add` to a stored counter, logs the sum and reports gold and crystal gains
     // to the daily missions (a decrease reports 0). No bound is applied: callers check
     // a count before spending it.
@@ -98,6 +107,8 @@ protected:
 
 private:
     void OpenLink(const std::string& url);
+
+    std::optional<MissionReports> reports_;
 };
 
 }  // namespace jq

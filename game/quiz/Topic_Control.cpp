@@ -17,8 +17,8 @@
 #include "game/core/_00_GameControl.h"
 #include "game/hangul/Korean.h"
 #include "game/hangul/Korean_Table.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/ProgressReports.h"
 
 namespace jq {
 
@@ -184,7 +184,7 @@ void Topic_Control::ChooseThis(int ans) {
         if (Game && Game->Music) Game->Music->SEPlay("OOO");
         Score.Round_Correct += 1;
         Score.Correct_Score += 1;
-        if (Game && Game->Mission) Game->Mission->judgmentMission(6, 1);
+        if (Game) Game->reports().report(DailyMission::kRightAnswer, 1);
         if (hero && hero->Buff) hero->Buff->NineTails(hero->Buff->NineTails() + 1);
         if (CorrectFX && OptionsBtn[static_cast<size_t>(ans)]) {
             CorrectFX->set_position(OptionsBtn[static_cast<size_t>(ans)]->node().position());

@@ -35,7 +35,7 @@ eng::Task PlayerSkill::_JieunSkill_1(float mag) {
     PlayEffect(0, 0, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(1.0);
-    ReportMission(10);
+    ReportMission(DailyMission::kJieunFire);
     HandBack();
 }
 
@@ -59,7 +59,7 @@ eng::Task PlayerSkill::_JieunSkill_2(float mag) {
         }
     }
     co_await eng::wait(1.0);
-    ReportMission(11);
+    ReportMission(DailyMission::kJieunThunder);
     HandBack();
 }
 
@@ -81,7 +81,7 @@ eng::Task PlayerSkill::_JieunSkill_3(float mag) {
         BuffText(*foe, false, "速度下降");
     }
     co_await eng::wait(1.0);
-    ReportMission(12);
+    ReportMission(DailyMission::kJieunWater);
     HandBack();
 }
 

@@ -14,11 +14,11 @@
 #include "game/battle/_07_EffectsControl.h"
 #include "game/core/_00_GameControl.h"
 #include "game/enemies/Enemy.h"
-#include "game/missions/Mission_Page.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/progression/Value.h"
 #include "game/quiz/Scoreboard.h"
 #include "game/quiz/Topic_Control.h"
+#include "game/save/ProgressReports.h"
 
 namespace jq {
 
@@ -161,7 +161,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     Dash(kBattleX);
     co_await eng::wait(1.0);
     if (Battle && Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", false);
-    if (Battle && Battle->Game && Battle->Game->Mission) Battle->Game->Mission->judgmentMission(14, 1);
+    ReportMission(DailyMission::kNormalAttack);
     if (Battle) {
         Battle->Player_Action = 0;
         Battle->GetSpeed();
@@ -248,8 +248,8 @@ void PlayerSkill::HeartBreak() {
     BuffText(*foe, false, "重創");
 }
 
-void PlayerSkill::ReportMission(int id) {
-    if (Battle && Battle->Game && Battle->Game->Mission) Battle->Game->Mission->judgmentMission(id, 1);
+void PlayerSkill::ReportMission(DailyMission mission) {
+    if (Battle && Battle->Game) Battle->Game->reports().report(mission, 1);
 }
 
 int PlayerSkill::Draw(int min, int max) { return engine().random().range(min, max); }

@@ -5,6 +5,7 @@
 // the combatant operations and ends by handing the turn back to the battle.
 #include "engine/core/node.h"
 #include "engine/core/sequence.h"
+#include "game/save/GameIds.h"
 
 namespace jq {
 
@@ -78,7 +79,7 @@ private:
     bool Passive(int hero) const;
     // NineTail's passive after each of her skills: 1 injury round on a living enemy.
     void HeartBreak();
-    void ReportMission(int id);
+    void ReportMission(DailyMission mission);
     int Draw(int min, int max);
     Enemy* Target() const;
     void HandBack();
