@@ -149,38 +149,39 @@ void Battle_Options::Use_Item(int x) {
         Sound(sound);
     };
     auto status = [&](const char* text) { Game->Damage->BuffReUse(at, true, text); };
-    if (x == 10) {
+    const Item item = static_cast<Item>(x);
+    if (item == Item::kChickenAndBeer) {
         p->MANA_HIT(5);
-        Game->Damage->ReUse(at, 1, 5);
+        Game->Damage->ReUse(at, FloatingTextKind::kMana, 5);
         play(fx ? fx->ItemMana_FX : nullptr, "ItemMana");
     } else {
         Battle->Topic->Score.Use_Props += 1;
         const float vit = static_cast<float>(p->PHYSICAL);
-        switch (x) {
-            case 2:
+        switch (item) {
+            case Item::kGinseng:
                 b->Posion(b->Posion() - 2);
                 status("淨化中毒");
                 play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
                 break;
-            case 3:
+            case Item::kHoney:
                 b->Injured(b->Injured() - 2);
                 status("淨化重創");
                 play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
                 break;
-            case 4:
+            case Item::kSoju:
                 b->Silence(b->Silence() - 2);
                 status("淨化沉默");
                 play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
                 break;
-            case 5:
-                b->AtkUp(b->AtkUp() + (engine().store().get_int("Leader") == 1 ? 2 : 1));
+            case Item::kBarbecue:
+                b->AtkUp(b->AtkUp() + (engine().store().get_int("Leader") == to_int(Hero::kJaeyeol) ? 2 : 1));
                 status("攻擊上升");
                 play(fx ? fx->ItemPower_FX : nullptr, "ItemPower");
                 break;
-            case 6: {
+            case Item::kKimchi: {
                 const int r = engine().random().range(0, 100);
                 int heal = static_cast<int>(std::ceil(vit * 0.25f)) + 10;
-                if (p->NOWHERO() == 0 && r >= 95) {
+                if (p->NOWHERO() == to_int(Hero::kJieun) && r >= 95) {
                     heal = 999;
                     engine().log().line("智恩吃泡菜!");
                 }
@@ -189,15 +190,15 @@ void Battle_Options::Use_Item(int x) {
                 play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
                 break;
             }
-            case 7:
+            case Item::kSpicyRiceCake:
                 p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.5f)) + 20);
                 play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
                 break;
-            case 8:
+            case Item::kBibimbap:
                 p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.75f)) + 30);
                 play(fx ? fx->ItemHeal_FX : nullptr, "ItemHeal");
                 break;
-            case 9:
+            case Item::kGinsengChickenSoup:
                 b->Posion(0);
                 b->Injured(0);
                 b->Silence(0);

@@ -45,7 +45,8 @@ void Character::DAMAGE_HIT(int value) {
     if (Battle && Battle->Shake) Battle->Shake->HitShake();
     const int v = std::max(1, value);
     const eng::Vec2 p = local_position();
-    if (Game && Game->Damage) Game->Damage->ReUse({p.x + random_x_offset(), p.y + 1.0f}, 3, v);
+    if (Game && Game->Damage)
+        Game->Damage->ReUse({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kHit, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
 }
@@ -55,7 +56,8 @@ void Character::CRIDAMAGE_HIT(int value) {
     if (Battle && Battle->Shake) Battle->Shake->HitShake_Cri();
     const int v = std::max(1, static_cast<int>(std::ceil(static_cast<float>(value) * 1.5f)));
     const eng::Vec2 p = local_position();
-    if (Game && Game->Damage) Game->Damage->ReUse({p.x + random_x_offset(), p.y + 1.0f}, 4, v);
+    if (Game && Game->Damage)
+        Game->Damage->ReUse({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kCriticalHit, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
 }
@@ -78,7 +80,8 @@ void Character::POISON_HIT(int value) {
     const int v = std::max(1, value);
     if (Game && Game->Music) Game->Music->SEPlay("Poisoned");
     const eng::Vec2 p = local_position();
-    if (Game && Game->Damage) Game->Damage->ReUse({p.x + random_x_offset(), p.y + 1.0f}, 2, v);
+    if (Game && Game->Damage)
+        Game->Damage->ReUse({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kPoison, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
     if (Game) Game->reports().report(Achievement::kPoisonDamage, std::max(0, value));
@@ -96,7 +99,7 @@ void Character::CURE_HIT(int value) {
     if (value <= 0 || hp_ <= 0) return;  // the dead are not healed
     if (Buff && Buff->Injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
     const eng::Vec2 p = local_position();
-    if (Game && Game->Damage) Game->Damage->ReUse({p.x, p.y + 0.8f}, 0, value);
+    if (Game && Game->Damage) Game->Damage->ReUse({p.x, p.y + 0.8f}, FloatingTextKind::kHeal, value);
     HP(std::min(value + hp_, MAXHP));
 }
 

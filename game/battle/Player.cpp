@@ -190,7 +190,7 @@ void Player::Action() {
     }
     MANA_HIT(gain);
     const eng::Vec2 p = local_position();
-    if (Game && Game->Damage) Game->Damage->ReUse({p.x, p.y + 0.8f}, 1, gain);
+    if (Game && Game->Damage) Game->Damage->ReUse({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
 }
 
 void Player::isAttack(int SkillType, float Magnification) {

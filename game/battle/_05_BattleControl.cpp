@@ -28,6 +28,7 @@
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/ItemDec.h"
 #include "game/save/ProgressReports.h"
+#include "game/skills/SkillType.h"
 
 namespace jq {
 
@@ -303,10 +304,13 @@ eng::Task _05_BattleControl::endRound_Wait(Character* who) {
 }
 
 bool _05_BattleControl::answer_the_questions(int hero, int SkillType) {
-    if (SkillType >= 10) return false;
-    if (hero == 1 && (SkillType == 2 || SkillType == 3)) return false;
-    if (hero == 2 && SkillType == 1) return false;
-    if ((hero == 3 || hero == 4) && SkillType == 3) return false;
+    // The parameter hides the type's name here.
+    using Skill = jq::SkillType;
+    const auto is = [SkillType](Skill s) { return SkillType == to_int(s); };
+    if (SkillType >= to_int(kFirstTeamSkill)) return false;
+    if (hero == to_int(Hero::kJaeyeol) && (is(Skill::kSkill2) || is(Skill::kSkill3))) return false;
+    if (hero == to_int(Hero::kYelim) && is(Skill::kSkill1)) return false;
+    if ((hero == to_int(Hero::kNora) || hero == to_int(Hero::kQueen)) && is(Skill::kSkill3)) return false;
     return true;
 }
 
@@ -319,7 +323,8 @@ void _05_BattleControl::isAttack(int SkillType) {
     }
     if (m_Player && m_Player->page_char && m_Player->page_char->itemdec)
         m_Player->page_char->itemdec->node().set_active(false);
-    const bool nora_leads = engine().store().get_int("Leader") == 3 && SkillType == 9;
+    const bool nora_leads = engine().store().get_int("Leader") == to_int(Hero::kNora) &&
+                            SkillType == to_int(jq::SkillType::kNormalAttack);
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
         if (Topic) Topic->isAttack(SkillType);

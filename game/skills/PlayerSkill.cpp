@@ -77,20 +77,20 @@ void PlayerSkill::HandBack() {
 void PlayerSkill::isAttack(int hero, int skill, float mag) {
     if (Battle && Battle->FX && Battle->FX->Quiz_FX) Battle->FX->Quiz_FX->node().set_active(false);
     auto& log = engine().log();
-    switch (skill) {
-        case 9:
+    switch (static_cast<SkillType>(skill)) {
+        case SkillType::kNormalAttack:
             log.line("發動普通攻擊!!");
             NormalAttack(hero, mag);
             return;
-        case 10:
+        case SkillType::kUnleashed:
             log.line("發動超能解放!!");
             Unleashed();
             return;
-        case 11:
+        case SkillType::kSuperHealing:
             log.line("發動超治癒術!!");
             SuperHealing();
             return;
-        case 12:
+        case SkillType::kSmashBash:
             log.line("發動粉碎重擊!!");
             SmashBash();
             return;

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/core/sequence.h"
 #include "game/save/GameIds.h"
+#include "game/skills/SkillType.h"
 
 namespace jq {
 

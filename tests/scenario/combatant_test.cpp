@@ -243,14 +243,14 @@ TEST_F(Fight, ItemsInBattle) {
 TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {
     auto* texts = h.find("GameControl/DamageTextControl")->get<jq::_06_DamageTextControl>();
     h.seconds(1.6);  // every text shown so far has gone back to its pool
-    ASSERT_EQ(texts->created(3), 5u) << "five plain-hit texts are made in advance";
+    ASSERT_EQ(texts->created(jq::FloatingTextKind::kHit), 5u) << "five plain-hit texts are made in advance";
     foe->HP(60);
     for (int i = 0; i < 6; ++i) foe->DAMAGE_HIT(1);
-    EXPECT_EQ(texts->created(3), 6u) << "a sixth is made for the burst";
+    EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u) << "a sixth is made for the burst";
     h.seconds(1.6);
-    EXPECT_EQ(texts->pool_size(3), 6u) << "and stays in the pool";
+    EXPECT_EQ(texts->pool_size(jq::FloatingTextKind::kHit), 6u) << "and stays in the pool";
     foe->DAMAGE_HIT(1);
-    EXPECT_EQ(texts->created(3), 6u);
+    EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u);
 
     eng::Node& view = battle->node();
     const eng::Vec2 rest = view.position();
