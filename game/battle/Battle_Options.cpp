@@ -71,7 +71,7 @@ void Battle_Options::Select_Attack() {
         if (!b) continue;
         bool usable = p->Buff->Silence() <= 0 && p->MP() >= Game->Value->mana_cost(h, s);
         // Queen's honey skill needs honey and more than 3 mana, whatever the silence.
-        if (h == 4 && s == 3) usable = store.get_int("Item_3") > 0 && p->MP() > 3;
+        if (h == to_int(Hero::kQueen) && s == 3) usable = store.get_int("Item_3") > 0 && p->MP() > 3;
         b->set_interactable(usable);
     }
     if (eng::Button* attack = ButtonAt(hero_row, 0)) attack->set_interactable(true);
@@ -97,8 +97,8 @@ void Battle_Options::Select_Item() {
     if (Action_Group) Action_Group->set_active(false);
     eng::Node* list = Action_Item && Action_Item->child(0) ? Action_Item->child(0)->child(0) : nullptr;
     auto& store = engine().store();
-    for (int n = 2; n <= 10; ++n) {
-        eng::Node* b = list ? list->child(static_cast<size_t>(n - 2)) : nullptr;
+    for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
+        eng::Node* b = list ? list->child(static_cast<size_t>(n - to_int(kFirstFood))) : nullptr;
         if (!b) continue;
         const int count = store.get_int("Item_" + std::to_string(n));
         b->set_active(count > 0);

@@ -88,7 +88,7 @@ void Character::POISON_HIT(int value) {
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
     auto& store = engine().store();
-    if (!isPlayer && store.get_int("Leader") == 2 && Battle && Battle->m_Player) {
+    if (!isPlayer && store.get_int("Leader") == to_int(Hero::kYelim) && Battle && Battle->m_Player) {
         const float share = std::min(0.5f, static_cast<float>(store.get_int("Lv")) * 0.01f + 0.2f);
         Battle->m_Player->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));
         engine().log().line("敵方毒傷觸發「劇毒饗宴」!");

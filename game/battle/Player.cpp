@@ -90,7 +90,7 @@ void Player::Enter_fighting() {
     if (a < 0 || a > 5) a = 0;
     NOWHERO(a);
     Get_ChangeValue(a);
-    if (a == 0 && Game) Game->reports().report(DailyMission::kJieunLeads, 1);
+    if (a == to_int(Hero::kJieun) && Game) Game->reports().report(DailyMission::kJieunLeads, 1);
     Get_FixedValue();
     Get_ChangeValue(NOWHERO());
 }
@@ -177,13 +177,13 @@ void Player::Action() {
     int gain = MPRESTORE;
     auto& store = engine().store();
     // Jieun's leader bonus: one more mana point now and then when the party has none.
-    if (MP() == 0 && store.get_int("Leader") == 0 && store.get_int("Teaching") > 998) {
+    if (MP() == 0 && store.get_int("Leader") == to_int(Hero::kJieun) && store.get_int("Teaching") > 998) {
         const int chance = std::min(50, store.get_int("Lv") + 25);
         engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
         const int r = engine().random().range(0, 100);
         if (r < chance) {
             if (Battle && Battle->FX)
-                _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(0, 3), local_position());
+                _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(to_int(Hero::kJieun), 3), local_position());
             if (Game && Game->Music) Game->Music->SEPlay("ManaUp");
             gain += 1;
         }

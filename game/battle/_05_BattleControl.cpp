@@ -274,7 +274,9 @@ void _05_BattleControl::GetSpeed() {
         auto& store = engine().store();
         float hero_factor = 4.0f;
         if (m_Player->Buff && m_Player->Buff->SpdUp() > 0) {
-            hero_factor = (store.get_int("UnlockChar_3") == 2 && m_Player->NOWHERO() == 3) ? 5.5f : 5.0f;
+            hero_factor = (store.get_int("UnlockChar_3") == 2 && m_Player->NOWHERO() == to_int(Hero::kNora))
+                              ? 5.5f
+                              : 5.0f;
         }
         Player_Speed = hero_factor * static_cast<float>(m_Player->SPD);
         const int enemy_factor = (m_Enemy->Buff && m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;

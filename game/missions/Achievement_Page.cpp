@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings_store.h"
 #include "game/core/StoredKeys.h"
+#include "game/save/GameIds.h"
 
 namespace jq {
 
@@ -14,7 +15,7 @@ void Achievement_Page::judgmentMission(int mission, int add) {
     // A stage above 4 (a stray large one too) means finished; the stage is only compared.
     if (store.get_int(keys::Achievement(mission)) > 4) return;
     const std::string key = keys::AchievementScale(mission);
-    if (mission == 5) {
+    if (mission == to_int(Achievement::kHeroesUnlocked)) {
         store.set_int(key, add);
     } else {
         keys::Add(store, key, add);

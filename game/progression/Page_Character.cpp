@@ -7,6 +7,7 @@
 #include "game/battle/_05_BattleControl.h"
 #include "game/core/_00_GameControl.h"
 #include "game/rewards/ItemDec.h"
+#include "game/skills/SkillType.h"
 
 namespace jq {
 
@@ -14,7 +15,9 @@ void Page_Character::DoubleCheck(int x) {
     const int t = engine().store().get_int("Teaching");
     // During the tutorial only the steps that ask for Jieun's first skill (7) and for
     // the normal attack (5) go on.
-    if (!(t > 998 || (t == 7 && x == 1) || (t == 5 && x == 9))) return;
+    if (!(t > 998 || (t == 7 && x == to_int(SkillType::kSkill1)) ||
+          (t == 5 && x == to_int(SkillType::kNormalAttack))))
+        return;
     if (engine().store().get_int("DoubleCheck") != 0) {
         if (Game && Game->Battle) Game->Battle->isAttack(x);
     } else if (itemdec) {

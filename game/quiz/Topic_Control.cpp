@@ -204,7 +204,7 @@ void Topic_Control::ChooseThis(int ans) {
         if (OptionsBtn[static_cast<size_t>(i)])
             OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
     }
-    if (engine().store().get_int("Leader") == 1 && hero && hero->Buff) {
+    if (engine().store().get_int("Leader") == to_int(Hero::kJaeyeol) && hero && hero->Buff) {
         hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
         if (Game->Battle->FX)
             _07_EffectsControl::PlayAt(Game->Battle->FX->ItemPower_FX, hero->local_position());

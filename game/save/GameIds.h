@@ -36,6 +36,9 @@ enum class Item : int {
     kGinsengChickenSoup = 9,
     kChickenAndBeer = 10,
 };
+// The foods, the items a battle can use, come after the currencies.
+inline constexpr Item kFirstFood = Item::kGinseng;
+inline constexpr Item kLastFood = Item::kChickenAndBeer;
 
 // The chests a reward window opens, by the number the missions pass it.
 enum class ChestKind : int {

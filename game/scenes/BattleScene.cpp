@@ -154,8 +154,8 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     items.set_active(false);
     Node& shelf = items.add_child("Shelf");
     Node& list = shelf.add_child("List");
-    for (int n = 2; n <= 10; ++n) {
-        const int k = n - 2;
+    for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
+        const int k = n - to_int(kFirstFood);
         auto& b = icon_button(
             list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},

@@ -27,11 +27,11 @@ eng::Task PlayerSkill::_QueenSkill_1(float mag) {
     const bool critical = RollCritical();
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(4, 1, "Skill");
+    PayCost(Hero::kQueen, 1, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Queen/Queen_Skill_1");
-    PlayEffect(4, 0, *foe);
+    PlayEffect(Hero::kQueen, 0, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.15);
     if (!Target()->isBoss) {
@@ -46,12 +46,12 @@ eng::Task PlayerSkill::_QueenSkill_2(float mag) {
     const int value = AttackValue(mag, hero_skill::QueenStingFactor(Battle->Enemy_Action));
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(4, 2, "Skill");
+    PayCost(Hero::kQueen, 2, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     eng::Node& figure = foe->node();
     Sound("Queen/Queen_Skill_2");
-    PlayEffect(4, 1, *foe);
+    PlayEffect(Hero::kQueen, 1, *foe);
     bool critical = RollCritical();
     Battle->Enemy_Action = std::max(0.0f, Battle->Enemy_Action - kPush);
     co_await eng::wait(0.3);
@@ -85,10 +85,10 @@ eng::Task PlayerSkill::_QueenSkill_3() {
     const int heal = hero_skill::QueenHoneyHeal(party->PHYSICAL);
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(4, 3, "Skill");
+    PayCost(Hero::kQueen, 3, "Skill");
     co_await eng::wait(0.25);
     Sound("Queen/Queen_Skill_3");
-    PlayEffect(4, 2, *party);
+    PlayEffect(Hero::kQueen, 2, *party);
     party->Buff->Silence(0);
     party->Buff->Injured(0);
     party->Buff->Posion(0);

@@ -97,23 +97,23 @@ void PlayerSkill::isAttack(int hero, int skill, float mag) {
         default:
             break;
     }
-    switch (hero) {
-        case 0:
+    switch (static_cast<Hero>(hero)) {
+        case Hero::kJieun:
             JieunSkill(skill, mag);
             break;
-        case 1:
+        case Hero::kJaeyeol:
             JaeyeolSkill(skill, mag);
             break;
-        case 2:
+        case Hero::kYelim:
             YelimSkill(skill, mag);
             break;
-        case 3:
+        case Hero::kNora:
             NoraSkill(skill, mag);
             break;
-        case 4:
+        case Hero::kQueen:
             QueenSkill(skill, mag);
             break;
-        case 5:
+        case Hero::kNineTail:
             TamamoSkill(skill, mag);
             break;
         default:
@@ -136,20 +136,20 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (Character* foe = Foe()) foe->DAMAGE(value, critical);
     Sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
           kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
-    if (hero == 2 && store.get_int("UnlockChar_2") == 2) {
+    if (hero == to_int(Hero::kYelim) && store.get_int("UnlockChar_2") == 2) {
         // Yelim's passive: her weapon is poisoned.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(2, 3) : nullptr,
+            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(to_int(Hero::kYelim), 3) : nullptr,
                                        foe->local_position());
             Sound("Yelim/Poisoning");
             if (foe->Buff) foe->Buff->Posion(foe->Buff->Posion() + 1);
             BuffText(*foe, false, "中毒");
         }
     }
-    if (hero == 4 && store.get_int("UnlockChar_4") == 2) {
+    if (hero == to_int(Hero::kQueen) && store.get_int("UnlockChar_4") == 2) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(4, 3) : nullptr,
+            _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(to_int(Hero::kQueen), 3) : nullptr,
                                        foe->local_position());
         }
         const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
@@ -224,26 +224,27 @@ void PlayerSkill::SkillIn() {
     if (Battle && Battle->MapBlack) Battle->MapBlack->set_bool("Skill_In", true);
 }
 
-void PlayerSkill::PayCost(int hero, int skill, const char* state) {
+void PlayerSkill::PayCost(Hero hero, int skill, const char* state) {
     if (NowHero) NowHero->AnimPlay(state);
-    const int cost =
-        (Battle && Battle->Game && Battle->Game->Value) ? Battle->Game->Value->mana_cost(hero, skill) : 0;
+    const int cost = (Battle && Battle->Game && Battle->Game->Value)
+                         ? Battle->Game->Value->mana_cost(to_int(hero), skill)
+                         : 0;
     if (Character* p = Party()) p->MANA_HIT(-cost);
 }
 
-void PlayerSkill::PlayEffect(int hero, int child, const Character& target) {
+void PlayerSkill::PlayEffect(Hero hero, int child, const Character& target) {
     if (Battle && Battle->FX)
-        _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(hero, child), target.local_position());
+        _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(to_int(hero), child), target.local_position());
 }
 
-bool PlayerSkill::Passive(int hero) const {
-    const int v = engine().store().get_int("UnlockChar_" + std::to_string(hero));
-    return hero == 1 ? v >= 2 : v == 2;
+bool PlayerSkill::Passive(Hero hero) const {
+    const int v = engine().store().get_int("UnlockChar_" + std::to_string(to_int(hero)));
+    return hero == Hero::kJaeyeol ? v >= 2 : v == 2;
 }
 
 void PlayerSkill::HeartBreak() {
     Character* foe = Foe();
-    if (!Passive(5) || !foe || foe->HP() <= 0) return;
+    if (!Passive(Hero::kNineTail) || !foe || foe->HP() <= 0) return;
     foe->Buff->Injured(foe->Buff->Injured() + 1);
     BuffText(*foe, false, "重創");
 }
