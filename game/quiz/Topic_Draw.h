@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/quiz/Scoreboard.h"
+#include "game/save/GameIds.h"
 
 namespace eng {
 class Log;
@@ -38,9 +39,9 @@ inline constexpr int kLetterRangeRows = 16;  // one row per battle stage
 // "Teaching" from this value on means the tutorial is over.
 inline constexpr int kTutorialDone = 999;
 // The leader who keeps every battle at two answer buttons.
-inline constexpr int kTwoButtonLeader = 4;
+inline constexpr int kTwoButtonLeader = to_int(Hero::kQueen);
 
-// Answer buttons of a battle: three from stage 9 on, unless hero 4 leads.
+// Answer buttons of a battle: three from stage 9 on, unless Queen leads.
 int few_options_for(int level, int leader);
 
 class Topic_Draw {
