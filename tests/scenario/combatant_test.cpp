@@ -83,6 +83,12 @@ TEST_F(Fight, FloatingNumbersShowTheirKind) {
     EXPECT_EQ(last_damage_text(0), "+25");
     foe->DAMAGE(20, true);
     EXPECT_EQ(last_damage_text(4), "CRITICAL\n-30");
+    foe->HP(foe->MAXHP);
+    foe->POISON_HIT(7);
+    EXPECT_EQ(last_damage_text(2), "POSION\n-7");
+    h.store().set_int("Item_10", 1);
+    battle->BattleOptions->Use_Item(10);  // the mana item
+    EXPECT_EQ(last_damage_text(1), "MANA\n5");
 }
 
 TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
