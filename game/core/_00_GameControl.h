@@ -81,7 +81,8 @@ public:
     void Re_Lv();
     // Shows the gold and crystal counts with thousands separators.
     void Re_Gold();
-    // Reports the number of unlocked heroes 1..5 to achievement 5.
+    // Reports the number of unlocked heroes 1..5 (Jieun is not counted) as the
+    // heroes-unlocked achievement.
     void Re_Character();
     // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
     int Star(int x);
