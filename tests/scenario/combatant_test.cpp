@@ -2,6 +2,10 @@
 // main scene (stage 0 during the tutorial: the grass slime at level 1).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/battle/Bar_Group.h"
 #include "game/battle/Battle_Options.h"
 #include "game/battle/Buff_Group.h"
@@ -89,6 +93,55 @@ TEST_F(Fight, FloatingNumbersShowTheirKind) {
     h.store().set_int("Item_10", 1);
     battle->BattleOptions->Use_Item(10);  // the mana item
     EXPECT_EQ(last_damage_text(1), "MANA\n5");
+}
+
+TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
+    // The pages log every report they are given, in order.
+    auto reports = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : h.engine().log().lines()) {
+            if (line.rfind("日常任務回報-", 0) == 0 || line.rfind("成就回報-", 0) == 0) out.push_back(line);
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a critical hit", [&] { foe->DAMAGE(5, true); }, {"日常任務回報-9,+1", "成就回報-13,+1"}},
+        {"a plain hit", [&] { foe->DAMAGE(5, false); }, {}},
+        {"poison", [&] { foe->POISON_HIT(7); }, {"成就回報-11,+7"}},
+        {"mana spent, the clamped part too",
+         [&] {
+             party->MP(1);
+             party->MANA_HIT(-2);
+         },
+         {"日常任務回報-13,+2"}},
+        {"mana spent by the enemy", [&] { foe->MANA_HIT(-1); }, {"日常任務回報-13,+1"}},
+        {"mana gained", [&] { party->MANA_HIT(3); }, {}},
+        {"a heal", [&] { party->CURE_HIT(5); }, {}},
+        {"kimchi eaten in battle",
+         [&] {
+             h.store().set_int("Item_6", 1);
+             battle->BattleOptions->Use_Item(6);
+         },
+         {"成就回報-12,+1", "日常任務回報-4,+1"}},
+        {"another item used",
+         [&] {
+             h.store().set_int("Item_2", 1);
+             battle->BattleOptions->Use_Item(2);
+         },
+         {"日常任務回報-4,+1"}},
+    };
+    for (const Case& c : cases) {
+        foe->HP(foe->MAXHP);
+        party->HP(party->MAXHP / 2);
+        h.engine().log().clear();
+        c.act();
+        EXPECT_EQ(reports(), c.lines) << c.what;
+    }
 }
 
 TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
