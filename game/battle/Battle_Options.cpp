@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
 #include "game/battle/_05_BattleControl.h"
@@ -18,10 +17,14 @@
 #include "game/quiz/Topic_Control.h"
 #include "game/rewards/ItemDec.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
-int Battle_Options::Teaching() const { return engine().store().get_int("Teaching"); }
+namespace {}  // namespace
+
+int Battle_Options::Teaching() const { return Save(engine()).tutorial_step(); }
+bool Battle_Options::TutorialDone() const { return Save(engine()).tutorial_done(); }
 
 void Battle_Options::Sound(const char* name) {
     if (Game && Game->Music) Game->Music->SEPlay(name);
@@ -33,7 +36,7 @@ eng::Button* Battle_Options::ButtonAt(eng::Node* row, size_t i) const {
 }
 
 void Battle_Options::isSelect(int x) {
-    if (Teaching() > 998) {
+    if (TutorialDone()) {
         switch (x) {
             case 0:
                 Select_Attack();
@@ -63,7 +66,7 @@ void Battle_Options::Select_Attack() {
     Sound("Touch1");
     if (Action_Group) Action_Group->set_active(false);
     Player* p = Battle->m_Player;
-    auto& store = engine().store();
+    const Save save(engine());
     eng::Node* hero_row = Action_Skill ? Action_Skill->child(0) : nullptr;
     const int h = p->NOWHERO();
     for (int s = 1; s <= 3; ++s) {
@@ -71,12 +74,11 @@ void Battle_Options::Select_Attack() {
         if (!b) continue;
         bool usable = p->Buff->Silence() <= 0 && p->MP() >= Game->Value->mana_cost(h, s);
         // Queen's honey skill needs honey and more than 3 mana, whatever the silence.
-        if (h == to_int(Hero::kQueen) && s == 3) usable = store.get_int("Item_3") > 0 && p->MP() > 3;
+        if (h == to_int(Hero::kQueen) && s == 3) usable = save.item(to_int(Item::kHoney)) > 0 && p->MP() > 3;
         b->set_interactable(usable);
     }
     if (eng::Button* attack = ButtonAt(hero_row, 0)) attack->set_interactable(true);
-    int j = 0;
-    for (int n = 0; n < 6; ++n) j += store.get_int("UnlockChar_" + std::to_string(n)) > 1 ? 1 : 0;
+    const int j = save.team_skill_count();
     engine().log().line("Teammate=" + std::to_string(j));
     eng::Node* team_row = Action_Skill ? Action_Skill->child(1) : nullptr;
     if (team_row) {
@@ -96,11 +98,11 @@ void Battle_Options::Select_Item() {
     Sound("Touch1");
     if (Action_Group) Action_Group->set_active(false);
     eng::Node* list = Action_Item && Action_Item->child(0) ? Action_Item->child(0)->child(0) : nullptr;
-    auto& store = engine().store();
+    const Save save(engine());
     for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
         eng::Node* b = list ? list->child(static_cast<size_t>(n - to_int(kFirstFood))) : nullptr;
         if (!b) continue;
-        const int count = store.get_int("Item_" + std::to_string(n));
+        const int count = save.item(n);
         b->set_active(count > 0);
         if (eng::Node* label = b->child(1)) {
             if (auto* t = label->get<eng::Text>()) t->set_text(std::to_string(count));
@@ -113,12 +115,12 @@ void Battle_Options::Select_Character() {
     Sound("Touch1");
     if (Action_Group) Action_Group->set_active(false);
     Player* p = Battle->m_Player;
-    auto& store = engine().store();
-    const int leader = store.get_int("Leader");
+    const Save save(engine());
+    const int leader = save.leader();
     eng::Node* row = Action_Character ? Action_Character->child(0) : nullptr;
     for (int n = 0; n < 6; ++n) {
         if (eng::Button* b = ButtonAt(row, static_cast<size_t>(n))) {
-            const bool unlocked = store.get_int("UnlockChar_" + std::to_string(n)) > 0;
+            const bool unlocked = save.hero_unlocked(n);
             b->set_interactable(n != p->NOWHERO() && unlocked && (p->MP() > 0 || n == leader));
         }
     }
@@ -132,14 +134,14 @@ void Battle_Options::Select_Character() {
 
 void Battle_Options::Change_Hero(int x) {
     Player* p = Battle->m_Player;
-    if (x != engine().store().get_int("Leader")) p->MP(p->MP() - 1);
+    if (x != Save(engine()).leader()) p->MP(p->MP() - 1);
     p->Change_Hero(x);
     if (Battle->FX) _07_EffectsControl::PlayAt(Battle->FX->Jump_FX, p->local_position());
     Return();
 }
 
 void Battle_Options::Use_Item(int x) {
-    Game->IncInt("Item_" + std::to_string(x), -1);  // consumed first, whatever follows
+    Game->add_item(x, -1);  // consumed first, whatever follows
     Player* p = Battle->m_Player;
     Buff_Group* b = p->Buff;
     const eng::Vec2 at = p->local_position() + eng::Vec2{0.0f, 0.8f};
@@ -174,7 +176,7 @@ void Battle_Options::Use_Item(int x) {
                 play(fx ? fx->ItemRelieve_FX : nullptr, "ItemRelieve");
                 break;
             case Item::kBarbecue:
-                b->AtkUp(b->AtkUp() + (engine().store().get_int("Leader") == to_int(Hero::kJaeyeol) ? 2 : 1));
+                b->AtkUp(b->AtkUp() + (Save(engine()).leader() == to_int(Hero::kJaeyeol) ? 2 : 1));
                 status("攻擊上升");
                 play(fx ? fx->ItemPower_FX : nullptr, "ItemPower");
                 break;
@@ -214,7 +216,7 @@ void Battle_Options::Use_Item(int x) {
 }
 
 void Battle_Options::Return() {
-    if (Teaching() <= 998) return;
+    if (!TutorialDone()) return;
     Sound("Touch2");
     if (Action_Group) Action_Group->set_active(true);
     for (eng::Node* g : {Action_Skill, Action_Item, Action_Character}) {

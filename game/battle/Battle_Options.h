@@ -36,6 +36,7 @@ public:
 
 private:
     int Teaching() const;
+    bool TutorialDone() const;
     void Sound(const char* name);
     eng::Button* ButtonAt(eng::Node* row, size_t i) const;
 };

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/Bar_Group.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
@@ -14,8 +13,11 @@
 #include "game/core/_00_GameControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
 
 namespace jq {
+
+namespace {}  // namespace
 
 void Character::awake() { find_controllers(); }
 
@@ -87,9 +89,9 @@ void Character::POISON_HIT(int value) {
     if (Game) Game->reports().report(Achievement::kPoisonDamage, std::max(0, value));
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
-    auto& store = engine().store();
-    if (!isPlayer && store.get_int("Leader") == to_int(Hero::kYelim) && Battle && Battle->m_Player) {
-        const float share = std::min(0.5f, static_cast<float>(store.get_int("Lv")) * 0.01f + 0.2f);
+    const Save save(engine());
+    if (!isPlayer && save.leader() == to_int(Hero::kYelim) && Battle && Battle->m_Player) {
+        const float share = std::min(0.5f, static_cast<float>(save.level()) * 0.01f + 0.2f);
         Battle->m_Player->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));
         engine().log().line("敵方毒傷觸發「劇毒饗宴」!");
     }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/battle/_06_DamageTextControl.h"
@@ -15,6 +14,7 @@
 #include "game/progression/Value.h"
 #include "game/quiz/_03_Language.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
@@ -67,14 +67,13 @@ eng::Task Player::RestLater() {
 void Player::Enter_Rest() {
     node().set_position({-1.7f, 0.0f});
     if (Campfire) Campfire->set_active(true);
-    auto& store = engine().store();
+    const Save save(engine());
     for (size_t i = 0; i < Hero.size(); ++i) {
         if (!Hero[i]) continue;
         eng::Node& fig = Hero[i]->node();
         engine().tweens().cancel(fig);
-        // Locked heroes shrink to nothing (a negative stored value counts as locked).
-        const float unlocked =
-            static_cast<float>(std::clamp(store.get_int("UnlockChar_" + std::to_string(i)), 0, 1));
+        // Locked heroes shrink to nothing.
+        const float unlocked = save.hero_unlocked(static_cast<int>(i)) ? 1.0f : 0.0f;
         fig.set_position(Rest_Pos[i]);
         fig.set_scale(Rest_Scale[i] * unlocked);
         Hero[i]->Pose(true);
@@ -85,9 +84,7 @@ void Player::Enter_Rest() {
 void Player::Enter_fighting() {
     if (Campfire) Campfire->set_active(false);
     isReset();
-    // "Leader" outside 0..5 (never written by the game) falls back to Jieun.
-    int a = engine().store().get_int("Leader");
-    if (a < 0 || a > 5) a = 0;
+    const int a = Save(engine()).leader();
     NOWHERO(a);
     Get_ChangeValue(a);
     if (a == to_int(Hero::kJieun) && Game) Game->reports().report(DailyMission::kJieunLeads, 1);
@@ -96,7 +93,7 @@ void Player::Enter_fighting() {
 }
 
 void Player::Get_FixedValue() {
-    MAXHP = Game && Game->Value ? Game->Value->party_max_life(engine().store().get_int("Lv")) : 300;
+    MAXHP = Game && Game->Value ? Game->Value->party_max_life(Save(engine()).level()) : 300;
     HP(MAXHP);
     MP(0);
     engine().log().line("玩家最大生命=" + std::to_string(MAXHP));
@@ -105,7 +102,7 @@ void Player::Get_FixedValue() {
 
 void Player::Get_ChangeValue(int x) {
     if (!Game || !Game->Value) return;
-    const int lv = engine().store().get_int("Lv");
+    const int lv = Save(engine()).level();
     const auto v = Game->Value->battle_values(x, lv);
     PHYSICAL = v.VIT;
     ATK = v.ATK;
@@ -135,7 +132,7 @@ void Player::NOWHERO(int h) {
             engine().tweens().to(fig, eng::Tweens::Target::Position, {-10.0f, fig.position().y}, 0.6);
         }
     }
-    const int col = _03_Language::column(engine().store().get_int("Language"));
+    const int col = Save(engine()).text_column();
     if (MyName && Game && Game->Lang)
         MyName->set_text(Game->Lang->PlayerIntroduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     if (Hero[static_cast<size_t>(h)] && Hero[static_cast<size_t>(h)]->node().child(0)) {
@@ -175,10 +172,10 @@ eng::Task Player::BattleWalk() {
 
 void Player::Action() {
     int gain = MPRESTORE;
-    auto& store = engine().store();
+    const Save save(engine());
     // Jieun's leader bonus: one more mana point now and then when the party has none.
-    if (MP() == 0 && store.get_int("Leader") == to_int(Hero::kJieun) && store.get_int("Teaching") > 998) {
-        const int chance = std::min(50, store.get_int("Lv") + 25);
+    if (MP() == 0 && save.leader() == to_int(Hero::kJieun) && save.tutorial_done()) {
+        const int chance = std::min(50, save.level() + 25);
         engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
         const int r = engine().random().range(0, 100);
         if (r < chance) {

@@ -7,13 +7,12 @@
 #include <optional>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/core/StoredKeys.h"
 #include "game/core/_00_GameControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -105,8 +104,8 @@ void Victory::Falling_Objects(int EnemyNumber, bool isBoss) {
     // Three chances, each with its own draw, in this order.
     m_DropA = m * 35.0f > static_cast<float>(rnd.range(0, 100));
     m_DropB = m * 15.0f > static_cast<float>(rnd.range(0, 100));
-    m_DropC = m * 20.0f > static_cast<float>(rnd.range(0, 100)) &&
-              engine().store().get_int("Leader") == to_int(Hero::kQueen);
+    m_DropC =
+        m * 20.0f > static_cast<float>(rnd.range(0, 100)) && Save(engine()).leader() == to_int(Hero::kQueen);
 
     int& gold = reward(Item_Quantity, kGold);
     int& crystals = reward(Item_Quantity, kCrystal);
@@ -190,10 +189,10 @@ void Victory::isVictory(int Level_Number, const std::string& Level, int Correct,
 
     // Winning the newest open stage opens the next one and marks it new; winning an
     // earlier stage again changes neither.
-    auto& store = engine().store();
-    if (Level_Number == store.get_int(keys::kComplete)) {
-        store.set_int(keys::kComplete, Level_Number + 1);
-        store.set_int(keys::kNew, Level_Number + 1);
+    Save save(engine());
+    if (Level_Number == save.stages_cleared()) {
+        save.set_stages_cleared(Level_Number + 1);
+        save.set_newest_stage(Level_Number + 1);
         engine().log().line("通關，開放下一關!!");
     }
 }
@@ -212,19 +211,19 @@ eng::Task Victory::CountUp(eng::Node* banner, double delay, int target, std::str
 }
 
 eng::Task Victory::ScoreCount(int stage, int score) {
-    auto& store = engine().store();
+    const Save save(engine());
     int bonus = 0;
     std::string bonus_text;
-    if (store.get_int(keys::kLeader) == to_int(Hero::kNineTail)) {
+    if (save.leader() == to_int(Hero::kNineTail)) {
         engine().log().line("隊長是九尾狐，提升5~20%評分。");
-        const float share = std::min(0.2f, static_cast<float>(store.get_int(keys::kLv)) * 0.01f + 0.05f);
+        const float share = std::min(0.2f, static_cast<float>(save.level()) * 0.01f + 0.05f);
         bonus = static_cast<int>(std::ceil(share * static_cast<float>(score)));
         bonus_text = "<color=#FFA64F>+" + std::to_string(bonus) + "</color>";
     }
     co_await CountUp(Exp_Banner, 0.9, score, "獲得 <color=#FFDF6C>", "</color>" + bonus_text + " 評分");
 
     const int total = score + bonus;
-    if (Game) Game->IncInt(keys::Pass(stage), total);
+    if (Game) Game->add_stage_score(stage, total);
     if (Game) Game->reports().report(DailyMission::kScoreGained, total);
     if (Game) Game->reports().report(Achievement::kScoreGained, total);
     engine().log().line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
@@ -242,7 +241,7 @@ eng::Task Victory::PayItems() {
         for (size_t i = 0; i < slots->child_count(); ++i) slots->child(i)->set_active(false);
     }
     co_await eng::wait(1.8);
-    auto& store = engine().store();
+    Save save(engine());
     for (int i = 0; i < kRewardKinds; ++i) {
         const int amount = Item_Quantity[static_cast<size_t>(i)];
         if (amount <= 0) continue;
@@ -255,7 +254,7 @@ eng::Task Victory::PayItems() {
         }
         x += kSlotGap;
         // Battle drops are written directly; the missions hear of gold and crystals below.
-        keys::Add(store, keys::Item(i), amount);
+        save.add_item(i, amount);
         co_await eng::wait(0.3);
     }
     if (Game) {
@@ -265,10 +264,10 @@ eng::Task Victory::PayItems() {
 }
 
 eng::Task Victory::ShowStars(int stage) {
-    auto& store = engine().store();
+    const Save save(engine());
     const bool boss = _00_GameControl::BossLv(stage);
-    const int pass = store.get_int(keys::Pass(stage));
-    const int complete = store.get_int(keys::kComplete);
+    const int pass = save.stage_score(stage);
+    const int complete = save.stages_cleared();
     struct Look {
         bool earned;
         float fill;
@@ -291,7 +290,7 @@ eng::Task Victory::ShowStars(int stage) {
 
     if (Game && Game->Music) Game->Music->SEPlay("StarAdd");
     if (GoHome) GoHome->set_active(true);
-    if (store.get_int(keys::kTeaching) > 998) {
+    if (save.tutorial_done()) {
         const bool offer = engine().random().range(0, 4) == 2;
         if (CrystalOffer) CrystalOffer->set_active(offer);
         engine().log().line("隨機出現的水晶獎勵=" + str(offer));

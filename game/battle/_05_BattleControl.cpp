@@ -5,7 +5,6 @@
 #include <set>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/Bar_Group.h"
 #include "game/battle/Battle_Options.h"
@@ -28,6 +27,7 @@
 #include "game/quiz/_03_Language.h"
 #include "game/rewards/ItemDec.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
 #include "game/skills/SkillType.h"
 
 namespace jq {
@@ -38,7 +38,7 @@ constexpr float kEnemyRestX = 1.7f;
 constexpr float kEnemyStartX = 6.7f;
 }  // namespace
 
-int _05_BattleControl::Teaching() const { return engine().store().get_int("Teaching"); }
+bool _05_BattleControl::TutorialDone() const { return Save(engine()).tutorial_done(); }
 
 void _05_BattleControl::awake() {
     if (Transitions) Transitions->set_bool("Transitions", false);
@@ -57,7 +57,7 @@ void _05_BattleControl::start() {
 
 std::string _05_BattleControl::EnemyName(int stage, int k) const {
     k = std::clamp(k, 0, 3);
-    const bool tutorial = Teaching() < 999;
+    const bool tutorial = !TutorialDone();
     auto row = [&](int r) { return EnemyValue->Level_Enemy[static_cast<size_t>(r)][static_cast<size_t>(k)]; };
     switch (stage) {
         case 0:
@@ -93,8 +93,69 @@ std::string _05_BattleControl::EnemyName(int stage, int k) const {
     }
 }
 
+bool _05_BattleControl::allowed(BattlePhase from, BattlePhase to) {
+    using P = BattlePhase;
+    switch (from) {
+        case P::kIdle:
+            return to == P::kOpening;
+        case P::kOpening:
+            return to == P::kRacing || to == P::kIdle;
+        case P::kRacing:
+            return to == P::kActing || to == P::kWon || to == P::kLost;
+        case P::kActing:
+            return to == P::kRacing || to == P::kWon || to == P::kLost || to == P::kReturning;
+        case P::kWon:
+        case P::kLost:
+            return to == P::kReturning;
+        case P::kReturning:
+            return to == P::kIdle;
+    }
+    return false;
+}
+
+bool _05_BattleControl::enter(BattlePhase next, BattleSide side, bool turn_open) {
+    using P = BattlePhase;
+    bool ok = false;
+    if (next == phase_) {
+        // Staying in a phase only closes its open turn (an acting side's turn closes into
+        // the race instead).
+        ok = next != P::kActing && turn_open_ && !turn_open && side == turn_side_;
+    } else if (allowed(phase_, next)) {
+        switch (next) {
+            case P::kActing:
+                ok = turn_open;
+                break;
+            case P::kIdle:
+            case P::kOpening:
+            case P::kRacing:
+                ok = !turn_open;
+                break;
+            case P::kWon:
+            case P::kLost:
+            case P::kReturning:
+                // The turn that decides or leaves the battle stays as it was; only the
+                // heroes retreat.
+                ok = side == turn_side_ && turn_open == turn_open_ &&
+                     (phase_ != P::kActing || next != P::kReturning || side == BattleSide::kHero);
+                break;
+        }
+    }
+    if (!ok) return false;
+    phase_ = next;
+    turn_side_ = side;
+    turn_open_ = turn_open;
+    return true;
+}
+
+bool _05_BattleControl::begin_turn(BattleSide side) { return enter(BattlePhase::kActing, side, true); }
+
+void _05_BattleControl::end_turn() {
+    if (!turn_open_) return;
+    enter(phase_ == BattlePhase::kActing ? BattlePhase::kRacing : phase_, turn_side_, false);
+}
+
 bool _05_BattleControl::Battle_Start(int x) {
-    if (in_battle_) return false;
+    if (in_battle()) return false;
     if (x < 0 || x > 15) {
         engine().log().line("沒有這個關卡: " + std::to_string(x));
         return false;
@@ -102,10 +163,10 @@ bool _05_BattleControl::Battle_Start(int x) {
     engine().log().line("戰鬥開始!!");
     Level_Number = x;
     if (TransitionsText && Game && Game->Lang) {
-        const int col = _03_Language::column(engine().store().get_int("Language"));
+        const int col = Save(engine()).text_column();
         TransitionsText->set_text(Game->Lang->Level_Name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     }
-    in_battle_ = true;
+    enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(Opening());
     return true;
 }
@@ -155,9 +216,7 @@ void _05_BattleControl::SetMarkers() {
 }
 
 eng::Task _05_BattleControl::Opening() {
-    auto& store = engine().store();
     if (Transitions) Transitions->set_bool("Transitions", true);
-    isAction = GameOver = GameStart = false;
     co_await eng::wait(1.5);
 
     engine().log().line("關卡等級=" + std::to_string(Level_Number));
@@ -165,22 +224,21 @@ eng::Task _05_BattleControl::Opening() {
     if (!CloneEnemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
         if (Transitions) Transitions->set_bool("Transitions", false);
-        in_battle_ = false;
+        enter(BattlePhase::kIdle, turn_side_, false);
         co_return;
     }
-    isAction = GameOver = GameStart = false;
     if (Topic) Topic->isReset(Level_Number);
     m_Player->Enter_fighting();
     int level = 1;
-    if (Teaching() >= 999 && Game && Game->Value) {
+    if (TutorialDone() && Game && Game->Value) {
         const auto& list = Game->Value->EnemyLv[static_cast<size_t>(Level_Number)];
         const int draw = engine().random().range(0, static_cast<int>(list.size()));
-        level = Game->Value->enemy_level(Level_Number, draw, Teaching());
+        level = Game->Value->enemy_level(Level_Number, draw, false);
     }
     m_Enemy->Enter_fighting(level);
     SetLifeFill(0.0f);
     SetStatusShown(false);
-    if (victory) victory->isRest(store.get_int("Lv"), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
+    if (victory) victory->isRest(Save(engine()).level(), m_Enemy->Number, m_Enemy->Lv, m_Enemy->isBoss);
     Player_Action = Enemy_Action = 0.0f;
     SetMarkers();
     if (Game && Game->Page) Game->Page->AllControl(false);
@@ -212,31 +270,33 @@ eng::Task _05_BattleControl::Opening() {
     m_Enemy->ReHP();
     co_await eng::wait(1.0);
 
+    // The first turn end ticks the counters of the side that acted last; the race starts
+    // at once.
     GetSpeed();
-    GameStart = true;
+    enter(BattlePhase::kRacing, turn_side_, false);
 }
 
 void _05_BattleControl::fixed_update() {
-    if (GameOver || !GameStart || isAction || !m_Player || !m_Enemy) return;
+    if (phase_ != BattlePhase::kRacing || gauges_held_ || !m_Player || !m_Enemy) return;
     const float dt = static_cast<float>(eng::Clock::kFixedStep);
     Player_Action += Player_Speed * dt;
     Enemy_Action += Enemy_Speed * dt;
     if (Player_Action >= kGoal) {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
-        GOAL();
+        play_turn_effect();
+        begin_turn(BattleSide::kHero);
         if (Game && Game->Music) Game->Music->SEPlay("GOAL");
         Player_Action = kGoal;
         Enemy_Action = std::min(299.0f, Enemy_Action);
         Step(*m_Player, -0.5f);
-        isPlayerAction = true;
         PlayerAction();
         if (m_Player->HP() > 0) m_Player->Action();
     } else if (Enemy_Action >= kGoal) {
-        GOAL();
+        play_turn_effect();
+        begin_turn(BattleSide::kFoe);
         if (Game && Game->Music) Game->Music->SEPlay("GOAL2");
         Enemy_Action = kGoal;
         Step(*m_Enemy, -0.5f);
-        isPlayerAction = false;
         if (m_Enemy->HP() > 0) m_Enemy->Action();
     }
     SetMarkers();
@@ -249,12 +309,13 @@ void _05_BattleControl::Step(Character& c, float z) {
     engine().tweens().to(c.node(), eng::Tweens::Target::Scale, {s, s}, 0.05);
 }
 
-void _05_BattleControl::GOAL() {
+// Played as a gauge reaches the goal, before the turn changes hands: on the heroes when
+// they reach it or held the last turn, else on the enemy.
+void _05_BattleControl::play_turn_effect() {
     if (FX)
-        _07_EffectsControl::PlayAt(FX->Turn_FX, isPlayerAction || Player_Action >= kGoal
+        _07_EffectsControl::PlayAt(FX->Turn_FX, turn_side_ == BattleSide::kHero || Player_Action >= kGoal
                                                     ? m_Player->local_position()
                                                     : m_Enemy->local_position());
-    isAction = true;
 }
 
 void _05_BattleControl::PlayerAction() {
@@ -262,19 +323,19 @@ void _05_BattleControl::PlayerAction() {
         if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
         if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(true);
     }
-    if (Teaching() != 999 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+    if (!TutorialDone() && Game && Game->Teaching) Game->Teaching->OpenExplanation();
 }
 
 void _05_BattleControl::GetSpeed() {
     if (!m_Player || !m_Enemy) return;
-    if (!GameOver) {
+    if (!decided()) {
         Step(*m_Player, 0.0f);
         Step(*m_Enemy, 0.0f);
         if (BattleOptions && BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
-        auto& store = engine().store();
         float hero_factor = 4.0f;
         if (m_Player->Buff && m_Player->Buff->SpdUp() > 0) {
-            hero_factor = (store.get_int("UnlockChar_3") == 2 && m_Player->NOWHERO() == to_int(Hero::kNora))
+            hero_factor = (Save(engine()).hero_passive(to_int(Hero::kNora)) &&
+                           m_Player->NOWHERO() == to_int(Hero::kNora))
                               ? 5.5f
                               : 5.0f;
         }
@@ -282,8 +343,8 @@ void _05_BattleControl::GetSpeed() {
         const int enemy_factor = (m_Enemy->Buff && m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
         Enemy_Speed = static_cast<float>(enemy_factor * m_Enemy->SPD);
     }
-    start_sequence(
-        endRound_Wait(isPlayerAction ? static_cast<Character*>(m_Player) : static_cast<Character*>(m_Enemy)));
+    start_sequence(endRound_Wait(turn_side_ == BattleSide::kHero ? static_cast<Character*>(m_Player)
+                                                                 : static_cast<Character*>(m_Enemy)));
 }
 
 eng::Task _05_BattleControl::endRound_Wait(Character* who) {
@@ -295,14 +356,14 @@ eng::Task _05_BattleControl::endRound_Wait(Character* who) {
         b.SpdUp(b.SpdUp() - 1);
         b.Silence(b.Silence() - 1);
         b.Injured(b.Injured() - 1);
-        if (b.Posion() > 0 && !GameOver) {
+        if (b.Posion() > 0 && !decided()) {
             b.Posion(b.Posion() - 1);
             // The poisoned side is hurt by 40 % of its own attack.
             who->POISON_HIT(static_cast<int>(std::ceil(static_cast<float>(who->ATK) * 0.4f)));
             co_await eng::wait(0.5);
         }
     }
-    isAction = false;
+    end_turn();
 }
 
 bool _05_BattleControl::answer_the_questions(int hero, int SkillType) {
@@ -325,8 +386,8 @@ void _05_BattleControl::isAttack(int SkillType) {
     }
     if (m_Player && m_Player->page_char && m_Player->page_char->itemdec)
         m_Player->page_char->itemdec->node().set_active(false);
-    const bool nora_leads = engine().store().get_int("Leader") == to_int(Hero::kNora) &&
-                            SkillType == to_int(jq::SkillType::kNormalAttack);
+    const bool nora_leads =
+        Save(engine()).leader() == to_int(Hero::kNora) && SkillType == to_int(jq::SkillType::kNormalAttack);
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
         if (Topic) Topic->isAttack(SkillType);
@@ -338,14 +399,14 @@ void _05_BattleControl::isAttack(int SkillType) {
 }
 
 void _05_BattleControl::Battle_GameOver() {
-    if (GameOver) return;
-    GameOver = true;
+    const bool won = m_Enemy && m_Enemy->HP() <= 0;
+    if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
     if (ActionBar) ActionBar->set_active(false);
     if (BattleOptions) {
         if (BattleOptions->Action_Group) BattleOptions->Action_Group->set_active(false);
         if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(false);
     }
-    if (m_Enemy && m_Enemy->HP() <= 0) {
+    if (won) {
         start_sequence(WinSequence());
     } else {
         if (Game && Game->Music) Game->Music->MusicPlay("", 0.0f);
@@ -359,13 +420,13 @@ eng::Task _05_BattleControl::WinSequence() {
     if (Game && Game->mainCamera) Game->mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
-    co_await eng::until([this] { return !isAction; });
+    co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     engine().log().line("玩家獲勝!!");
     if (Game) Game->reports().report(DailyMission::kBattleWon, 1);
     std::string title;
     if (Game && Game->Lang) {
-        const int col = _03_Language::column(engine().store().get_int("Language"));
+        const int col = Save(engine()).text_column();
         const std::string& name =
             Game->Lang->Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
         const size_t br = name.find('\n');
@@ -384,7 +445,7 @@ eng::Task _05_BattleControl::LossSequence() {
     if (Game && Game->mainCamera) Game->mainCamera->play("Zoomin");
     co_await eng::wait(0.08);
     engine().clock().set_time_scale(1.0f);
-    co_await eng::until([this] { return !isAction; });
+    co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     if (Game) Game->reports().report(Achievement::kBattlesLost, 1);
     engine().log().line("玩家失敗!!");
@@ -394,6 +455,9 @@ eng::Task _05_BattleControl::LossSequence() {
 }
 
 void _05_BattleControl::Runaway(bool Run) {
+    // The retreat is a command of the heroes' turn; the way home is the panels' button.
+    if (Run ? !hero_acting() : !decided()) return;
+    if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (Run) {
         if (Game && Game->Music) Game->Music->SEPlay("Run");
         if (m_Player)
@@ -433,7 +497,7 @@ eng::Task _05_BattleControl::ReturnSequence() {
         if (Game->page_Battle) Game->page_Battle->Complete();
     }
     if (Transitions) Transitions->set_bool("Transitions", false);
-    in_battle_ = false;
+    enter(BattlePhase::kIdle, turn_side_, false);
 }
 
 }  // namespace jq

@@ -4,6 +4,7 @@
 // to 300 in the fixed step. The side that gets there acts while both gauges stand
 // still; when its action is over its counters tick down, poison strikes and the race
 // goes on, until a side's life reaches 0 or the heroes retreat.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,23 @@ class Battle_Options;
 class Topic_Control;
 class Victory;
 
+// Where a battle stands. The controller changes it in one place, which refuses any step
+// the flow does not take: idle -> opening -> racing <-> acting -> won or lost ->
+// returning -> idle, plus the retreat (a hero's turn -> returning) and the stage whose
+// enemy is missing (opening -> idle).
+enum class BattlePhase : std::uint8_t {
+    kIdle,       // no battle: the main screen
+    kOpening,    // the stage name, the enemy walking in, the action bar and the life bars
+    kRacing,     // both gauges fill in the fixed step
+    kActing,     // one side reached the goal and acts; the gauges stand still
+    kWon,        // the enemy fell: the result panel
+    kLost,       // the party fell: the defeat panel
+    kReturning,  // the way back to the main screen, after the result or a retreat
+};
+
+// The two sides of a battle.
+enum class BattleSide : std::uint8_t { kHero, kFoe };
+
 class _05_BattleControl : public eng::Behaviour {
 public:
     static constexpr float kGoal = 300.0f;
@@ -41,14 +59,10 @@ public:
     eng::Node* PlayerMoveAvatar = nullptr;
     eng::Node* EnemyMoveAvatar = nullptr;
     int Level_Number = 0;
-    bool GameOver = false;
-    bool GameStart = false;
-    bool isAction = false;
     float Player_Speed = 0.0f;
     float Enemy_Speed = 0.0f;
     float Player_Action = 0.0f;
     float Enemy_Action = 0.0f;
-    bool isPlayerAction = false;
     Topic_Control* Topic = nullptr;
     jq::Victory* victory = nullptr;
     eng::Node* defeat = nullptr;
@@ -64,17 +78,41 @@ public:
     // Starts a battle on a stage (0..15). Returns false, with a log line, when the
     // stage's enemy does not exist yet.
     bool Battle_Start(int x);
+    // Ends the turn of the side that holds it: new speeds (unless the battle is decided),
+    // then, after a short wait, that side's counters tick down, poison strikes and the
+    // turn closes.
     void GetSpeed();
     void isAttack(int SkillType);
     static bool answer_the_questions(int hero, int SkillType);
+    // Leaves for the main screen: a retreat (Run) during a heroes' turn, or the way home
+    // from the result or defeat panel. Refused (nothing happens) at any other time.
     void Runaway(bool Run);
+    // Decides the battle when a side's life reaches 0: won if the enemy has none left,
+    // else lost. Only the first call while the battle runs counts.
     void Battle_GameOver();
-    void GOAL();
     void PlayerAction();
     // The enemy resource of a stage for slot k ("Enemy_0", "Boss_3", ...).
     std::string EnemyName(int stage, int k) const;
+    // Hands the turn to a side while the gauges race; the gauges stand still until the
+    // turn ends. The race does this when a gauge reaches the goal (and then lets the side
+    // act); called directly it plays one chosen turn. Returns false, changing nothing,
+    // outside the race.
+    bool begin_turn(BattleSide side);
+    // While held, the gauges stand still even when no side acts; turns, their ends and
+    // the result go on. Lets a single turn be played without the next one starting.
+    void hold_gauges(bool held) { gauges_held_ = held; }
+
+    BattlePhase phase() const { return phase_; }
     // True while a battle is on (from Battle_Start to the end of the return).
-    bool InBattle() const { return in_battle_; }
+    bool in_battle() const { return phase_ != BattlePhase::kIdle; }
+    // True once a side has fallen, until the way home starts.
+    bool decided() const { return phase_ == BattlePhase::kWon || phase_ == BattlePhase::kLost; }
+    // The side that holds the turn, or held the last one.
+    BattleSide turn_side() const { return turn_side_; }
+    // True from a side reaching the goal until its turn has ended. The turn that decides
+    // the battle stays open while its last blow plays out.
+    bool turn_open() const { return turn_open_; }
+    bool hero_acting() const { return phase_ == BattlePhase::kActing && turn_side_ == BattleSide::kHero; }
 
 protected:
     void awake() override;
@@ -82,6 +120,14 @@ protected:
     void fixed_update() override;
 
 private:
+    // The one place the phase, the turn's side and whether it is open change. Returns
+    // false, changing nothing, for a step the flow does not take.
+    bool enter(BattlePhase next, BattleSide side, bool turn_open);
+    static bool allowed(BattlePhase from, BattlePhase to);
+    // Closes the open turn, if any: back to the race, or, once the battle is decided,
+    // the decision's own sequence goes on.
+    void end_turn();
+    void play_turn_effect();
     eng::Task Opening();
     eng::Task endRound_Wait(Character* who);
     eng::Task WinSequence();
@@ -92,8 +138,11 @@ private:
     void SetMarkers();
     void SetLifeFill(float f);
     void SetStatusShown(bool shown);
-    int Teaching() const;
-    bool in_battle_ = false;
+    bool TutorialDone() const;
+    BattlePhase phase_ = BattlePhase::kIdle;
+    BattleSide turn_side_ = BattleSide::kFoe;
+    bool turn_open_ = false;
+    bool gauges_held_ = false;
 };
 
 }  // namespace jq

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
-#include "game/core/StoredKeys.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -30,17 +29,16 @@ int Home::LoadingPercent(float progress) {
 
 void Home::start() {
     // The frame loop already runs at 60 frames per second on every backend.
-    const eng::SettingsStore& store = engine().store();
+    const Save save(engine());
     if (MusicObject) {
-        // "Music" outside 0..3 reads as level 0 (keys::VolumeLevel).
-        const int level = keys::VolumeLevel(store, keys::kMusic);
+        const int level = save.volume_level(VolumeChannel::kMusic);
         MusicObject->set_mute(level == 3);
         MusicObject->set_volume(_02_MusicControl::MusicVolume(level));
         MusicObject->play();
     }
     if (TouchScenesBtn) TouchScenesBtn->set_active(false);
-    // Any "Language" picks a label or none; it is never an index.
-    if (LanguageText) LanguageText->set_text(Lang(store.get_int(keys::kLanguage)));
+    // Any stored language picks a label or none; it is never an index.
+    if (LanguageText) LanguageText->set_text(Lang(save.language()));
     start_sequence(ShowTouch());
 }
 

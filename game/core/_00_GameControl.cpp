@@ -9,13 +9,11 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
 #include "game/battle/_04_MapControl.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/battle/_06_DamageTextControl.h"
 #include "game/core/SocialLinks.h"
-#include "game/core/StoredKeys.h"
 #include "game/core/_01_PageControl.h"
 #include "game/hangul/Korean.h"
 #include "game/missions/Achievement_Page.h"
@@ -26,6 +24,7 @@
 #include "game/progression/Value.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -43,7 +42,7 @@ ProgressReports& _00_GameControl::reports() {
 void _00_GameControl::awake() {
     // Before any other code of the scene reads it: the main scene always shows the
     // Traditional Chinese column.
-    engine().store().set_int(keys::kLanguage, 0);
+    Save(engine()).set_language(0);
 
     eng::Node& self = node();
     auto child = [&](size_t i) { return self.child(i); };
@@ -59,15 +58,13 @@ void _00_GameControl::awake() {
         Korean = last->get<jq::Korean>();
     }
 
-    // "Jaeyeol_Hat": 0 shows the hat; any other value hides it.
-    if (JaeyeolsHat) JaeyeolsHat->set_active(engine().store().get_int(keys::kJaeyeolHat) == 0);
+    if (JaeyeolsHat) JaeyeolsHat->set_active(Save(engine()).jaeyeol_hat_on());
 }
 
 void _00_GameControl::start() {
-    eng::SettingsStore& store = engine().store();
-    // Any "Teaching" but 999 (a negative or stray value too) means the tutorial is not
-    // finished, and the first-run values are written again.
-    if (store.get_int(keys::kTeaching) != keys::kTeachingDone) keys::FirstRun(store);
+    Save save(engine());
+    // A tutorial not finished (a stray step too) writes the first-run values again.
+    if (!save.tutorial_done()) save.first_run();
 
     if (Mission) Mission->Get_Child();
     if (Achievement) Achievement->Get_Child();
@@ -79,7 +76,7 @@ void _00_GameControl::start() {
     invoke_repeating([this] { OnlineMinute(); }, 60.0, 60.0);
 
     if (Teaching) {
-        if (store.get_int(keys::kTeaching) == keys::kTeachingDone) {
+        if (save.tutorial_done()) {
             Teaching->node().set_active(false);
             Teaching->Skip();
         } else {
@@ -102,27 +99,32 @@ void _00_GameControl::update() {
     }
 }
 
-void _00_GameControl::IncInt(const std::string& key, int add) {
-    // A huge stored count saturates instead of overflowing (keys::Add).
-    const int32_t value = keys::Add(engine().store(), key, add);
-    engine().log().line(key + "+" + std::to_string(add) + ",=" + std::to_string(value));
-    if (key == keys::kGold) {
+void _00_GameControl::add_item(int item, int add) {
+    // A huge stored count saturates instead of overflowing (Save::add_item).
+    const int32_t value = Save(engine()).add_item(item, add);
+    engine().log().line(Save::item_key(item) + "+" + std::to_string(add) + ",=" + std::to_string(value));
+    if (item == kGold) {
         reports().report(DailyMission::kGoldGained, std::max(0, add));
         Re_Gold();
-    } else if (key == keys::kCrystal) {
+    } else if (item == kCrystals) {
         // The caller refreshes the crystal read-out after its own change.
         reports().report(DailyMission::kCrystalsGained, std::max(0, add));
     }
 }
 
+void _00_GameControl::add_stage_score(int stage, int add) {
+    const int32_t value = Save(engine()).add_stage_score(stage, add);
+    engine().log().line(Save::stage_score_key(stage) + "+" + std::to_string(add) +
+                        ",=" + std::to_string(value));
+}
+
 bool _00_GameControl::BossLv(int x) { return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15; }
 
 int _00_GameControl::Star(int x) {
-    const eng::SettingsStore& store = engine().store();
-    // "Complete" is read clamped to 0..16 (keys::Complete).
-    const int64_t score = store.get_int(keys::Pass(x));
+    const Save save(engine());
+    const int64_t score = save.stage_score(x);
     int stars = 0;
-    if (x < keys::Complete(store)) ++stars;
+    if (x < save.stages_cleared()) ++stars;
     if (score >= 500) ++stars;
     if (BossLv(x) && score >= 1500) ++stars;
     return stars;
@@ -130,19 +132,16 @@ int _00_GameControl::Star(int x) {
 
 void _00_GameControl::Re_Lv() {
     engine().log().line("首頁左上等級!");
-    eng::SettingsStore& store = engine().store();
-    // "Complete" is read clamped to 0..16 (keys::Complete): a stray 99 counts the 16
-    // stages there are, never keys past them.
-    const int complete = keys::Complete(store);
+    Save save(engine());
+    // A stray "Complete" of 99 counts the 16 stages there are, never keys past them.
+    const int complete = save.stages_cleared();
     int sum = 0;
     for (int i = 0; i < complete; ++i) sum += Star(i);
-    store.set_int(keys::kLv, sum);
-    store.set_int(keys::AchievementScale(1), sum);
+    save.set_level(sum);
+    save.set_achievement_progress(to_int(Achievement::kStars), sum);
     reports().report(Achievement::kStars, 0);
     if (Lv_Text && Lang) {
-        // The stored "Language" picks the column through _03_Language::column (1 is
-        // English, anything else the always-complete column 0).
-        const int column = _03_Language::column(store.get_int(keys::kLanguage));
+        const int column = save.text_column();
         Lv_Text->set_text(Lang->PlayerValue[0][static_cast<size_t>(column)] + std::to_string(sum));
     }
 }
@@ -162,28 +161,19 @@ std::string _00_GameControl::N0(int64_t value) {
 }
 
 void _00_GameControl::Re_Gold() {
-    const eng::SettingsStore& store = engine().store();
+    const Save save(engine());
     // Counts are shown as stored, a negative one with its sign: a number is never an index.
-    if (GoldText) GoldText->set_text(N0(store.get_int(keys::kGold)));
-    if (CrystalText) CrystalText->set_text(N0(store.get_int(keys::kCrystal)));
+    if (GoldText) GoldText->set_text(N0(save.gold()));
+    if (CrystalText) CrystalText->set_text(N0(save.crystals()));
 }
 
 void _00_GameControl::Re_Character() {
-    const eng::SettingsStore& store = engine().store();
-    int count = 0;
-    // "UnlockChar_" + n counts when above 0 (keys::HeroUnlocked).
-    for (int n = 1; n < keys::kHeroCount; ++n) count += keys::HeroUnlocked(store, n) ? 1 : 0;
-    reports().report(Achievement::kHeroesUnlocked, count);
+    reports().report(Achievement::kHeroesUnlocked, Save(engine()).unlocked_heroes());
 }
 
 void _00_GameControl::ChangeDay() {
-    eng::SettingsStore& store = engine().store();
     const eng::Date today = engine().today();
-    // The stored date is only compared, never used to pick anything.
-    if (!keys::IsNewDay(store.get_int(keys::kYear), store.get_int(keys::kMonth), store.get_int(keys::kDay),
-                        today)) {
-        return;
-    }
+    if (!Save(engine()).is_new_day(today)) return;
     if (Mission) Mission->ReCreateMission(today.year, today.month, today.day);
     if (Advertise) Advertise->ReCreateMission();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The root controller of the main scene (object "GameControl"). It wires the
 // sub-controllers together, runs the start-up order of the scene and offers the small
-// services many screens use: the stored-counter increment, the star rating and party
+// services many screens use: the item and stage-score increments, the star rating and party
 // level, the boss-stage test, the level, gold and crystal read-outs, the play-time
 // timer, the quit command and the two social links.
 //
@@ -73,10 +73,15 @@ public:
     // happened. Asking before wire_reports is a wiring fault and throws, naming it.
     ProgressReports& reports();
 
-    // Adds `add` to a stored counter, logs the sum and reports gold and crystal gains
-    // to the daily missions (a decrease reports 0). No bound is applied: callers check
-    // a count before spending it.
-    void IncInt(const std::string& key, int add);
+    // The items whose gains the daily missions hear of.
+    static constexpr int kGold = to_int(Item::kGold);
+    static constexpr int kCrystals = to_int(Item::kCrystal);
+    // Adds `add` to the count of an item, logs the sum and reports gold and crystal
+    // gains to the daily missions (a decrease reports 0). No bound is applied: callers
+    // check a count before spending it.
+    void add_item(int item, int add);
+    // Adds `add` to a stage's accumulated score and logs the sum.
+    void add_stage_score(int stage, int add);
     // "Lv" (and "Achievement_1_Scale") = the stars of the cleared stages; shows it.
     void Re_Lv();
     // Shows the gold and crystal counts with thousands separators.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
@@ -15,6 +14,7 @@
 #include "game/enemies/Enemy_Value.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -48,7 +48,7 @@ void Enemy::Enter_fighting(int EnemyLv) {
 
 void Enemy::GetVaule() {
     const Enemy_Value& v = *Battle->EnemyValue;
-    auto& store = engine().store();
+    const Save save(engine());
     if (isBoss) {
         const auto& row =
             v.Boss_Value[static_cast<size_t>(std::clamp(Number, 0, Enemy_Value::kBossRows - 1))];
@@ -57,7 +57,7 @@ void Enemy::GetVaule() {
         SPD = row[2];
         MPRESTORE = 2;
     } else {
-        MAXHP = v.MaxHP(Number, Lv, store.get_int("Teaching"));
+        MAXHP = v.MaxHP(Number, Lv, !save.tutorial_done());
         ATK = v.Atk(Number, Lv);
         SPD = v.Speed(Number, Lv);
         MPRESTORE = 1;
@@ -68,7 +68,7 @@ void Enemy::GetVaule() {
     MP(0);
     CRI = 0;
     if (MyName && Game && Game->Lang) {
-        const int col = _03_Language::column(store.get_int("Language"));
+        const int col = save.text_column();
         const auto& table = isBoss ? Game->Lang->Boss_Name : Game->Lang->Enemy_Name;
         if (Number >= 0 && static_cast<size_t>(Number) < table.size())
             MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);

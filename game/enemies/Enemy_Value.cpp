@@ -8,8 +8,8 @@ namespace jq {
 // the stage tables (1..30), far from those poles. A number outside the table is
 // clamped to it rather than read past its end.
 
-int Enemy_Value::MaxHP(int Number, int lv, int teaching) const {
-    if (teaching < 999) return 60;
+int Enemy_Value::MaxHP(int Number, int lv, bool tutorial) const {
+    if (tutorial) return 60;
     const float f = Monster_Value[static_cast<size_t>(clamp_number(Number))][0];
     const float l = static_cast<float>(lv);
     const float q = l / static_cast<float>(50 - lv);

@@ -48,8 +48,8 @@ public:
     }};
 
     // Stat formulas of a normal enemy, in single precision operation by operation.
-    // `teaching` is the stored tutorial step: before its end every enemy has 60 life.
-    int MaxHP(int Number, int lv, int teaching) const;
+    // While the tutorial runs every enemy has 60 life.
+    int MaxHP(int Number, int lv, bool tutorial) const;
     int Atk(int Number, int lv) const;
     int Speed(int Number, int lv) const;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/core/_00_GameControl.h"
 #include "game/hangul/Korean.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -48,7 +48,7 @@ void Korean_Table::BattleOpen_Text(int xxx, int yyy) {
     playVoice_x = std::clamp(xxx, 0, kVowelCount - 1);
     playVoice_y = std::clamp(yyy, 0, kConsonantCount - 1);
     if (Des && Game && Game->Korean) Des->Open_Dec(SheetText(*Game->Korean, playVoice_x, playVoice_y));
-    PlayVoice(std::clamp(engine().store().get_int("CV"), 0, 2));
+    PlayVoice(Save(engine()).voice_actor());
 }
 
 }  // namespace jq

@@ -1,9 +1,8 @@
 #include "game/missions/Achievement_Page.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
-#include "game/core/StoredKeys.h"
 #include "game/save/GameIds.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -11,14 +10,13 @@ void Achievement_Page::Get_Child() { engine().log().line("成就-檢查目前進
 
 void Achievement_Page::judgmentMission(int mission, int add) {
     engine().log().line("成就回報-" + std::to_string(mission) + ",+" + std::to_string(add));
-    eng::SettingsStore& store = engine().store();
+    Save save(engine());
     // A stage above 4 (a stray large one too) means finished; the stage is only compared.
-    if (store.get_int(keys::Achievement(mission)) > 4) return;
-    const std::string key = keys::AchievementScale(mission);
+    if (save.achievement_stage(mission) > 4) return;
     if (mission == to_int(Achievement::kHeroesUnlocked)) {
-        store.set_int(key, add);
+        save.set_achievement_progress(mission, add);
     } else {
-        keys::Add(store, key, add);
+        save.add_achievement_progress(mission, add);
     }
 }
 

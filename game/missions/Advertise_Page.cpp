@@ -1,19 +1,14 @@
 #include "game/missions/Advertise_Page.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
-#include "game/core/StoredKeys.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
 void Advertise_Page::Get_Child() { engine().log().line("廣告-檢查目前進度"); }
 
-void Advertise_Page::ReCreateMission() {
-    eng::SettingsStore& store = engine().store();
-    store.set_int(keys::kFreeCopper, 1);
-    store.set_int(keys::kFreeSilver, 10);
-}
+void Advertise_Page::ReCreateMission() { Save(engine()).restore_free_chests(); }
 
-void Advertise_Page::judgmentMission(int add) { keys::Add(engine().store(), keys::kFreeGold, add); }
+void Advertise_Page::judgmentMission(int add) { Save(engine()).add_free_gold(add); }
 
 }  // namespace jq

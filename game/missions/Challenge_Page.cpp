@@ -1,13 +1,12 @@
 #include "game/missions/Challenge_Page.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
-#include "game/core/StoredKeys.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
 void Challenge_Page::Get_Child() { engine().log().line("答題-檢查目前進度"); }
 
-void Challenge_Page::judgmentMission(int add) { keys::Add(engine().store(), keys::kChallenge, add); }
+void Challenge_Page::judgmentMission(int add) { Save(engine()).add_challenge(add); }
 
 }  // namespace jq

@@ -1,12 +1,11 @@
 #include "game/presentation/System_Page.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
-#include "game/core/StoredKeys.h"
 #include "game/core/_00_GameControl.h"
 #include "game/hangul/Korean.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -18,19 +17,18 @@ void System_Page::on_enable() {
     Re_ExamQuestions();
 }
 
-void System_Page::isMute(const std::string& voiceCoin) {
-    eng::SettingsStore& store = engine().store();
-    // The level steps from its read value: "Music" or "SE" outside 0..3 reads as 0
-    // (keys::VolumeLevel) and so steps to 1, instead of being stuck where it was.
-    const char* key = voiceCoin == keys::kSE ? keys::kSE : keys::kMusic;
-    store.set_int(key, NextLevel(keys::VolumeLevel(store, key)));
+void System_Page::isMute(VolumeChannel channel) {
+    Save save(engine());
+    // The level steps from its read value: a stray level reads as 0 and so steps to 1,
+    // instead of being stuck where it was.
+    save.set_volume_level(channel, NextLevel(save.volume_level(channel)));
     if (Game && Game->Music) Game->Music->isMute();
     Re_SoundChoose();
     if (Game && Game->Music) Game->Music->SEPlay("Touch1");
 }
 
 void System_Page::isVoice(int x) {
-    engine().store().set_int(keys::kCV, x);
+    Save(engine()).set_voice_actor(x);
     Re_VoiceChoose();
     if (Game && Game->Music) {
         Game->Music->SEPlay("Touch1");
@@ -42,17 +40,18 @@ void System_Page::isVoice(int x) {
 }
 
 void System_Page::isQuestions(int x) {
-    engine().store().set_int(keys::kQuestions, x);
+    Save(engine()).set_question_kind(x);
     Re_ExamQuestions();
     if (Game && Game->Music) Game->Music->SEPlay("Touch1");
 }
 
 void System_Page::Re_SoundChoose() {
-    const eng::SettingsStore& store = engine().store();
-    // Levels outside 0..3 read as 0 (keys::VolumeLevel), so the icon index is 0..3.
+    const Save save(engine());
+    // Levels read 0..3, so the icon index exists.
     if (MusicImage)
-        MusicImage->set_sprite(VoiceImage[static_cast<size_t>(keys::VolumeLevel(store, keys::kMusic))]);
-    if (SEImage) SEImage->set_sprite(SEVoiceImage[static_cast<size_t>(keys::VolumeLevel(store, keys::kSE))]);
+        MusicImage->set_sprite(VoiceImage[static_cast<size_t>(save.volume_level(VolumeChannel::kMusic))]);
+    if (SEImage)
+        SEImage->set_sprite(SEVoiceImage[static_cast<size_t>(save.volume_level(VolumeChannel::kSe))]);
 }
 
 void System_Page::TintChoices(eng::Node* group, int chosen) {
@@ -65,14 +64,8 @@ void System_Page::TintChoices(eng::Node* group, int chosen) {
     }
 }
 
-void System_Page::Re_VoiceChoose() {
-    // "CV" outside 0..2 reads as 0 (keys::VoiceActor).
-    TintChoices(VoiceChoose, keys::VoiceActor(engine().store()));
-}
+void System_Page::Re_VoiceChoose() { TintChoices(VoiceChoose, Save(engine()).voice_actor()); }
 
-void System_Page::Re_ExamQuestions() {
-    // "Questions" outside 0..2 reads as 0 (keys::QuestionKind).
-    TintChoices(ExamQuestions, keys::QuestionKind(engine().store()));
-}
+void System_Page::Re_ExamQuestions() { TintChoices(ExamQuestions, Save(engine()).question_kind()); }
 
 }  // namespace jq

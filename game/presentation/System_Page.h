@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "game/presentation/WindowPage.h"
+#include "game/save/Save.h"
 
 namespace eng {
 class Image;
@@ -31,8 +32,8 @@ public:
     // Tint of the options not chosen.
     eng::Color m_black{0, 0, 0, 0.1f};
 
-    // The level buttons pass "Music" or "SE".
-    void isMute(const std::string& voiceCoin);
+    // Each level button steps its own channel.
+    void isMute(VolumeChannel channel);
     void isVoice(int x);
     void isQuestions(int x);
     void Re_SoundChoose();

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
-#include "game/core/StoredKeys.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -64,8 +63,7 @@ void _02_MusicControl::MusicPlay(const std::string& xx, float m_wait) {
 eng::Task _02_MusicControl::ChangeMusic(std::string name, float wait) {
     eng::AudioSource* music = voiceCoin[kMusic];
     if (!music) co_return;
-    // "Music" outside 0..3 reads as level 0 (keys::VolumeLevel).
-    const float v = MusicVolume(keys::VolumeLevel(engine().store(), keys::kMusic));
+    const float v = MusicVolume(Save(engine()).volume_level(VolumeChannel::kMusic));
     music->set_volume(v);
     if (!Music[kMusic].empty()) {
         for (int k = 1; k <= 10; ++k) {
@@ -84,10 +82,9 @@ eng::Task _02_MusicControl::ChangeMusic(std::string name, float wait) {
 }
 
 void _02_MusicControl::isMute() {
-    const eng::SettingsStore& store = engine().store();
-    // "Music" and "SE" outside 0..3 read as level 0 (keys::VolumeLevel).
-    const int music = keys::VolumeLevel(store, keys::kMusic);
-    const int se = keys::VolumeLevel(store, keys::kSE);
+    const Save save(engine());
+    const int music = save.volume_level(VolumeChannel::kMusic);
+    const int se = save.volume_level(VolumeChannel::kSe);
     if (eng::AudioSource* m = voiceCoin[kMusic]) {
         m->set_mute(music == 3);
         m->set_volume(MusicVolume(music));

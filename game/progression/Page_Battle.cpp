@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/core/StoredKeys.h"
 #include "game/core/_00_GameControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -60,7 +59,8 @@ bool valid_stage(int x) { return x >= 0 && x < Page_Battle::kStages; }
 
 }  // namespace
 
-int Page_Battle::Teaching() const { return engine().store().get_int(keys::kTeaching); }
+int Page_Battle::Teaching() const { return Save(engine()).tutorial_step(); }
+bool Page_Battle::TutorialDone() const { return Save(engine()).tutorial_done(); }
 
 int Page_Battle::Region(int stage) {
     if (stage <= 3) return 0;
@@ -83,7 +83,7 @@ void Page_Battle::ShowStars(eng::Node* row, int stars) {
 
 void Page_Battle::start() {
     Complete();
-    Lang = _03_Language::column(engine().store().get_int(keys::kLanguage));
+    Lang = Save(engine()).text_column();
 }
 
 void Page_Battle::on_enable() {
@@ -91,10 +91,9 @@ void Page_Battle::on_enable() {
 }
 
 void Page_Battle::Complete() {
-    auto& store = engine().store();
-    // "Complete" is kept to 0..16 where it is read (keys::Complete).
-    const int c = keys::Complete(store);
-    const int newest = store.get_int(keys::kNew);
+    const Save save(engine());
+    const int c = save.stages_cleared();
+    const int newest = save.newest_stage();
     if (New) New->set_active(false);
     if (Complete_icon) Complete_icon->set_active(false);
     const int open = std::min(kStages, c + 1);
@@ -129,13 +128,13 @@ void Page_Battle::Complete() {
 
 void Page_Battle::OpenDec(int x) {
     if (!valid_stage(x)) return;
-    auto& store = engine().store();
+    Save save(engine());
     if (Game && Game->Music) Game->Music->SEPlay("Touch1");
     Level_Number = x;
     // Hidden first so that it plays its opening again when shown.
     if (Dec) Dec->set_active(false);
 
-    const int score = std::min(9999, store.get_int(keys::Pass(x)));
+    const int score = std::min(9999, save.stage_score(x));
     std::string text;
     if (Game && Game->Lang) text = Game->Lang->Level_Dec[static_cast<size_t>(x)][static_cast<size_t>(Lang)];
     if (Dec_Text) {
@@ -165,8 +164,8 @@ void Page_Battle::OpenDec(int x) {
     if (BattleLabel) BattleLabel->set_text(may ? "戰鬥" : "挑戰限制");
 
     if (Dec) Dec->set_active(true);
-    if (x == store.get_int(keys::kNew)) {
-        store.set_int(keys::kNew, keys::kTeachingDone);  // 999: the marker has been seen
+    if (x == save.newest_stage()) {
+        save.mark_newest_seen();
         if (New) New->set_active(false);
         if (Complete_icon) Complete_icon->set_active(false);
     }
@@ -195,22 +194,19 @@ std::optional<Page_Battle::BossGate> Page_Battle::Gate(int stage) {
 bool Page_Battle::isBossLv(int x) {
     const std::optional<BossGate> gate = Gate(x);
     if (!gate) return true;
-    auto& store = engine().store();
-    int h = 0;
-    for (int n = 1; n < keys::kHeroCount; ++n) h += keys::HeroUnlocked(store, n) ? 1 : 0;
-    return h > gate->heroes && store.get_int(keys::kLv) > gate->level;
+    const Save save(engine());
+    return save.unlocked_heroes() > gate->heroes && save.level() > gate->level;
 }
 
 void Page_Battle::CloseDec() {
     // The tutorial keeps the panel open until its battle.
-    if (Teaching() != keys::kTeachingDone) return;
+    if (!TutorialDone()) return;
     if (Game && Game->Music) Game->Music->SEPlay("Touch2");
     if (Dec) Dec->set_active(false);
 }
 
 void Page_Battle::GoBattle() {
-    const int step = Teaching();
-    if (step != keys::kTeachingDone && step != 3) return;
+    if (!TutorialDone() && Teaching() != 3) return;
     if (!isBossLv(Level_Number)) return;
     CloseDec();
     if (!Game || !Game->Battle) return;
@@ -225,10 +221,10 @@ void Page_Battle::PlayVoice(int x) {
     const auto& names = Roma[static_cast<size_t>(Level_Number)];
     const int step = Teaching();
     // While the tutorial runs only the first letter plays.
-    if (step != keys::kTeachingDone && x != 0) return;
+    if (!TutorialDone() && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;
     if (Game && Game->Music)
-        Game->Music->VoicePlay(keys::VoiceActor(engine().store()), names[static_cast<size_t>(x)]);
+        Game->Music->VoicePlay(Save(engine()).voice_actor(), names[static_cast<size_t>(x)]);
     if (step == 2 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
 }
 

@@ -81,6 +81,7 @@ protected:
 
 private:
     int Teaching() const;
+    bool TutorialDone() const;
 };
 
 }  // namespace jq

@@ -3,22 +3,23 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/core/_00_GameControl.h"
 #include "game/rewards/ItemDec.h"
+#include "game/save/Save.h"
 #include "game/skills/SkillType.h"
 
 namespace jq {
 
 void Page_Character::DoubleCheck(int x) {
-    const int t = engine().store().get_int("Teaching");
+    const Save save(engine());
+    const int t = save.tutorial_step();
     // During the tutorial only the steps that ask for Jieun's first skill (7) and for
     // the normal attack (5) go on.
-    if (!(t > 998 || (t == 7 && x == to_int(SkillType::kSkill1)) ||
+    if (!(save.tutorial_done() || (t == 7 && x == to_int(SkillType::kSkill1)) ||
           (t == 5 && x == to_int(SkillType::kNormalAttack))))
         return;
-    if (engine().store().get_int("DoubleCheck") != 0) {
+    if (save.double_check()) {
         if (Game && Game->Battle) Game->Battle->isAttack(x);
     } else if (itemdec) {
         itemdec->Open_Skill(std::to_string(Page) + "_" + std::to_string(x), x, true);

@@ -117,8 +117,8 @@ int Value::mana_cost(int hero, int skill) const {
     return Skill_ManaCost[static_cast<std::size_t>(hero)][static_cast<std::size_t>(skill)];
 }
 
-int Value::enemy_level(int stage, int draw, int teaching) const {
-    if (teaching < 999) return 1;
+int Value::enemy_level(int stage, int draw, bool tutorial) const {
+    if (tutorial) return 1;
     const auto& row = EnemyLv[static_cast<std::size_t>(std::clamp(stage, 0, kStageCount - 1))];
     const int last = static_cast<int>(row.size()) - 1;
     return row[static_cast<std::size_t>(std::clamp(draw, 0, last))];

@@ -79,9 +79,9 @@ public:
     int mana_cost(int hero, int skill) const;
 
     // The enemy level of a stage for a uniform draw `draw` in
-    // 0..EnemyLv[stage].size()-1; 1 while the tutorial runs (stored
-    // "Teaching" below 999). Out-of-range stages and draws are clamped.
-    int enemy_level(int stage, int draw, int teaching) const;
+    // 0..EnemyLv[stage].size()-1; 1 while the tutorial runs. Out-of-range stages
+    // and draws are clamped.
+    int enemy_level(int stage, int draw, bool tutorial) const;
 
     // The mana a hero regains at the start of each of its turns.
     static constexpr int kHeroManaRestore = 2;

@@ -1,9 +1,8 @@
 #include "game/quiz/Teaching.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
-#include "game/core/StoredKeys.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -19,7 +18,7 @@ void make_usable(eng::Node* holder) {
 }  // namespace
 
 void Teaching::on_enable() {
-    if (engine().store().get_int(keys::kTeaching) == keys::kTeachingDone) {
+    if (Save(engine()).tutorial_done()) {
         node().set_active(false);
         return;
     }
@@ -28,11 +27,11 @@ void Teaching::on_enable() {
 
 void Teaching::OpenExplanation() {
     // The step number is only logged here, never used to pick a line.
-    engine().log().line("教學說明-第" + std::to_string(engine().store().get_int(keys::kTeaching)) + "步");
+    engine().log().line("教學說明-第" + std::to_string(Save(engine()).tutorial_step()) + "步");
 }
 
 void Teaching::Skip() {
-    engine().store().set_int(keys::kTeaching, keys::kTeachingDone);
+    Save(engine()).finish_tutorial();
     make_usable(HomeBtn ? HomeBtn->child(1) : nullptr);
     make_usable(MissionPage);
     node().set_active(false);

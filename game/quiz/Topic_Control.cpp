@@ -6,7 +6,6 @@
 
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
@@ -19,11 +18,14 @@
 #include "game/hangul/Korean_Table.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
+namespace {}  // namespace
+
 void Topic_Control::awake() {
-    draw_ = std::make_unique<Topic_Draw>(Score, engine().random(), engine().store(), &engine().log());
+    draw_ = std::make_unique<Topic_Draw>(Score, engine().random(), Save(engine()), &engine().log());
 }
 
 void Topic_Control::on_enable() {
@@ -41,7 +43,7 @@ void Topic_Control::isReset(int Level_Number) {
     Score.canReply = false;
     Score.Round_Correct = Score.Correct_Score = Score.Wrong_Score = Score.Use_Props = Score.Unleashed = 0;
     if (CorrectFX) CorrectFX->set_active(false);
-    Score.Few_Options = few_options_for(Level_Number, engine().store().get_int("Leader"));
+    Score.Few_Options = few_options_for(Level_Number, Save(engine()).leader());
     const auto& row = ButtonPos[Score.Few_Options == 3 ? 1 : 0];
     for (size_t i = 0; i < OptionsBtn.size(); ++i) {
         if (!OptionsBtn[i]) continue;
@@ -53,8 +55,7 @@ void Topic_Control::isReset(int Level_Number) {
 
 void Topic_Control::isAttack(int SkillType) {
     engine().log().line("攻擊類型=" + std::to_string(SkillType));
-    Score.TellMeAattackType(SkillType, std::clamp(engine().store().get_int("Questions"), 0, 2),
-                            engine().random(), &engine().log());
+    Score.TellMeAattackType(SkillType, Save(engine()).question_kind(), engine().random(), &engine().log());
     node().set_active(true);
     start_sequence(Bounce_Atk_Wait(0));
     GoQuiz();
@@ -121,7 +122,7 @@ void Topic_Control::Present(const std::string& question, bool hearing, const std
     std::vector<int> free;
     for (int i = 0; i < Score.Few_Options; ++i) free.push_back(i);
     if (TopicText) TopicText->set_text(question);
-    if (hearing) PlayTopic(std::clamp(engine().store().get_int("CV"), 0, 2));
+    if (hearing) PlayTopic(Save(engine()).voice_actor());
     SetLabel(Score.Correct_Answer, right);
     std::erase(free, Score.Correct_Answer);
     const int k = engine().random().range(0, static_cast<int>(free.size()));
@@ -176,7 +177,7 @@ void Topic_Control::PlayTopic(int x) {
 }
 
 void Topic_Control::ChooseThis(int ans) {
-    const int t = engine().store().get_int("Teaching");
+    const bool tutorial = !Save(engine()).tutorial_done();
     if (!Score.canReply) return;
     Player* hero = Game && Game->Battle ? Game->Battle->m_Player : nullptr;
     if (ans == Score.Correct_Answer) {
@@ -196,7 +197,7 @@ void Topic_Control::ChooseThis(int ans) {
         start_sequence(ChooseThis_Wait(true));
         return;
     }
-    if (t < 999) return;  // during the tutorial a wrong button does nothing
+    if (tutorial) return;  // during the tutorial a wrong button does nothing
     engine().log().line("錯誤答案!!");
     if (Game && Game->Music) Game->Music->SEPlay("XXX");
     Score.Wrong_Score += 1;
@@ -204,7 +205,7 @@ void Topic_Control::ChooseThis(int ans) {
         if (OptionsBtn[static_cast<size_t>(i)])
             OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
     }
-    if (engine().store().get_int("Leader") == to_int(Hero::kJaeyeol) && hero && hero->Buff) {
+    if (Save(engine()).leader() == to_int(Hero::kJaeyeol) && hero && hero->Buff) {
         hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
         if (Game->Battle->FX)
             _07_EffectsControl::PlayAt(Game->Battle->FX->ItemPower_FX, hero->local_position());

@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/settings_store.h"
 #include "game/hangul/Korean.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -29,8 +29,8 @@ int few_options_for(int level, int leader) {
     return level >= kFirstConsonantStage && leader != kTwoButtonLeader ? 3 : 2;
 }
 
-Topic_Draw::Topic_Draw(Scoreboard& score, eng::Random& random, const eng::SettingsStore& store, eng::Log* log)
-    : Score(score), random_(random), store_(store), log_(log) {}
+Topic_Draw::Topic_Draw(Scoreboard& score, eng::Random& random, Save save, eng::Log* log)
+    : Score(score), random_(random), save_(save), log_(log) {}
 
 // `Level` is a stage number, 0..15; any other value reads the nearest row.
 LetterRange Topic_Draw::vowel_range() const {
@@ -45,7 +45,7 @@ LetterRange Topic_Draw::consonant_range() const {
 // so the answer slot always names a button that exists.
 int Topic_Draw::options() const { return std::clamp(Score.Few_Options, 2, 3); }
 
-bool Topic_Draw::tutorial_over() const { return store_.get_int("Teaching") >= kTutorialDone; }
+bool Topic_Draw::tutorial_over() const { return save_.tutorial_done(); }
 
 int Topic_Draw::draw(LetterRange range) { return random_.range(range.lo, range.hi); }
 

@@ -20,11 +20,11 @@
 
 #include "game/quiz/Scoreboard.h"
 #include "game/save/GameIds.h"
+#include "game/save/Save.h"
 
 namespace eng {
 class Log;
 class Random;
-class SettingsStore;
 }  // namespace eng
 
 namespace jq {
@@ -36,8 +36,6 @@ struct LetterRange {
 };
 
 inline constexpr int kLetterRangeRows = 16;  // one row per battle stage
-// "Teaching" from this value on means the tutorial is over.
-inline constexpr int kTutorialDone = 999;
 // The leader who keeps every battle at two answer buttons.
 inline constexpr int kTwoButtonLeader = to_int(Hero::kQueen);
 
@@ -46,9 +44,8 @@ int few_options_for(int level, int leader);
 
 class Topic_Draw {
 public:
-    // `store` is read for "Teaching"; `log` may be null.
-    Topic_Draw(Scoreboard& score, eng::Random& random, const eng::SettingsStore& store,
-               eng::Log* log = nullptr);
+    // `save` tells whether the tutorial is over; `log` may be null.
+    Topic_Draw(Scoreboard& score, eng::Random& random, Save save, eng::Log* log = nullptr);
 
     // The letters of each stage. Vowels: the simple vowels, then ㅐ ㅔ ㅚ ㅟ, the
     // y-vowels and the w-vowels with ㅢ, each group followed by a review stage.
@@ -111,7 +108,7 @@ private:
     void say(std::string_view text, int value);
 
     eng::Random& random_;
-    const eng::SettingsStore& store_;
+    Save save_;
     eng::Log* log_;
 };
 

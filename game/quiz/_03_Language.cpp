@@ -21,8 +21,6 @@ _03_Language::_03_Language()
       AchievementMission(texts::achievement_mission()),
       _Talk(texts::tutorial_script()) {}
 
-int _03_Language::column(int language) { return language == kEnglish ? kEnglish : kTraditionalChinese; }
-
 std::vector<std::string> _03_Language::split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     std::size_t start = 0;

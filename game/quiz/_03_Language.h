@@ -5,8 +5,8 @@
 //
 // Most tables hold one text per language column (LanguageIndex): column 0 is
 // Traditional Chinese, column 1 English. Readers index the tables directly,
-// with the stored "Language" as the last index; `column` turns a stored value
-// into a column that exists. Some rows carry column 0 only (help pages 2..8)
+// with Save::text_column() (always a column that exists) as the last index.
+// Some rows carry column 0 only (help pages 2..8)
 // and the tutorial script has no language column at all.
 //
 // Texts keep the rich-text tags the text widgets draw (<color=#RRGGBB>,
@@ -71,11 +71,6 @@ public:
     TextTable AchievementMission;
     // [tutorial step 0..8][line]: "face-text", face "0" keeps the face shown.
     TextTable _Talk;
-
-    // The column to read for a stored "Language": 1 for English, 0 for
-    // anything else (the main scene always stores 0; a stale or foreign value
-    // must never index past the two columns).
-    static int column(int language);
 
     // A text cut at every `separator`, keeping empty pieces, so "a?b" gives
     // {"a", "b"} and "??" gives {"", "", ""}.

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/Battle_Options.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/core/_00_GameControl.h"
@@ -12,12 +11,13 @@
 #include "game/progression/Value.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 #include "game/skills/SkillType.h"
 
 namespace jq {
 
-int ItemDec::Teaching() const { return engine().store().get_int("Teaching"); }
-int ItemDec::Column() const { return _03_Language::column(engine().store().get_int("Language")); }
+bool ItemDec::TutorialDone() const { return Save(engine()).tutorial_done(); }
+int ItemDec::Column() const { return Save(engine()).text_column(); }
 
 void ItemDec::ShowUse(bool skill, bool item) {
     if (UseSkillBtn) UseSkillBtn->node().set_active(skill);
@@ -123,7 +123,7 @@ void ItemDec::Touch_Skill(bool Re, int skillNumber) {
 }
 
 void ItemDec::DoubleCheck(int x) {
-    if (engine().store().get_int("DoubleCheck") != 0) {
+    if (Save(engine()).double_check()) {
         if (Game && Game->Battle && Game->Battle->BattleOptions) Game->Battle->BattleOptions->Use_Item(x);
         return;
     }
@@ -134,7 +134,7 @@ void ItemDec::DoubleCheck(int x) {
 void ItemDec::isAttack() {
     ShowUse(false, false);
     if (Game && Game->Battle) Game->Battle->isAttack(SkillNumber);
-    if (Teaching() <= 998 && Game && Game->Teaching) Game->Teaching->OpenExplanation();
+    if (!TutorialDone() && Game && Game->Teaching) Game->Teaching->OpenExplanation();
 }
 
 void ItemDec::isItem() {
@@ -143,7 +143,7 @@ void ItemDec::isItem() {
 }
 
 void ItemDec::ClosePage() {
-    if (Teaching() <= 998) return;  // the tutorial keeps the popup open
+    if (!TutorialDone()) return;  // the tutorial keeps the popup open
     if (Game && Game->Music) Game->Music->SEPlay("Touch2");
     ShowUse(false, false);
     node().set_active(false);

@@ -39,7 +39,7 @@ public:
     static std::string Describe(const std::string& text);
 
 private:
-    int Teaching() const;
+    bool TutorialDone() const;
     void ShowUse(bool skill, bool item);
     int Column() const;
 };

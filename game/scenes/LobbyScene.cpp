@@ -277,14 +277,14 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         sound.set_position({0, 200});
         ui::text(sound, "MusicCaption", "音樂", 36, ui::kPlum, {-360, 0});
         system->MusicImage = ui::button(sound, "Music", "Image/UI/Music_0", {-220, 0}, {112, 112},
-                                        [system] { system->isMute("Music"); })
+                                        [system] { system->isMute(VolumeChannel::kMusic); })
                                  .node()
                                  .get<eng::Image>();
         ui::text(sound, "SECaption", "音效", 36, ui::kPlum, {120, 0});
-        system->SEImage =
-            ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112}, [system] { system->isMute("SE"); })
-                .node()
-                .get<eng::Image>();
+        system->SEImage = ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112},
+                                     [system] { system->isMute(VolumeChannel::kSe); })
+                              .node()
+                              .get<eng::Image>();
         system->SoundChoose = &sound;
 
         auto options_row = [&body, system](const char* name, const char* caption, float y,

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/quiz/Topic_Control.h"
+#include "game/save/Save.h"
 #include "game/skills/PlayerSkill.h"
 
 namespace jq {
@@ -22,7 +22,7 @@ bool focused(const _05_BattleControl& battle) { return battle.Topic->Score.Round
 eng::Task PlayerSkill::_JieunSkill_1(float mag) {
     const int value = AttackValue(mag, 1.8f);
     bool critical = true;
-    if (engine().store().get_int("Teaching") >= 999) {
+    if (Save(engine()).tutorial_done()) {
         const int extra = (Passive(Hero::kJieun) && focused(*Battle)) ? 30 : 15;
         critical = Draw(0, 100) < Cri + extra;
     }

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/core/_00_GameControl.h"
 #include "game/enemies/Enemy.h"
+#include "game/save/Save.h"
 #include "game/skills/HeroSkillValues.h"
 #include "game/skills/PlayerSkill.h"
 
@@ -81,7 +81,8 @@ eng::Task PlayerSkill::_QueenSkill_3() {
     Character* party = Party();
     // The menu offers this skill only with Honey in the bag; a count is never taken
     // below 0 even if it is started without one.
-    if (engine().store().get_int("Item_3") > 0 && Battle->Game) Battle->Game->IncInt("Item_3", -1);
+    if (Save(engine()).item(to_int(Item::kHoney)) > 0 && Battle->Game)
+        Battle->Game->add_item(to_int(Item::kHoney), -1);
     const int heal = hero_skill::QueenHoneyHeal(party->PHYSICAL);
     SkillIn();
     co_await eng::wait(0.7);

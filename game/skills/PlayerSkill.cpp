@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/tween.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
@@ -19,6 +18,7 @@
 #include "game/quiz/Scoreboard.h"
 #include "game/quiz/Topic_Control.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
@@ -127,7 +127,6 @@ void PlayerSkill::SuperHealing() { start_sequence(SuperHealingSeq()); }
 void PlayerSkill::SmashBash() { start_sequence(SmashBashSeq()); }
 
 eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
-    auto& store = engine().store();
     const bool critical = RollCritical();
     const int value = AttackValue(mag, 1.0f);
     if (NowHero) NowHero->AnimPlay("Atk");
@@ -136,7 +135,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (Character* foe = Foe()) foe->DAMAGE(value, critical);
     Sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
           kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
-    if (hero == to_int(Hero::kYelim) && store.get_int("UnlockChar_2") == 2) {
+    if (hero == to_int(Hero::kYelim) && Passive(Hero::kYelim)) {
         // Yelim's passive: her weapon is poisoned.
         if (Character* foe = Foe()) {
             _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(to_int(Hero::kYelim), 3) : nullptr,
@@ -146,7 +145,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
             BuffText(*foe, false, "中毒");
         }
     }
-    if (hero == to_int(Hero::kQueen) && store.get_int("UnlockChar_4") == 2) {
+    if (hero == to_int(Hero::kQueen) && Passive(Hero::kQueen)) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Character* foe = Foe()) {
             _07_EffectsControl::PlayAt(Battle->FX ? Battle->FX->HeroEffect(to_int(Hero::kQueen), 3) : nullptr,
@@ -237,10 +236,7 @@ void PlayerSkill::PlayEffect(Hero hero, int child, const Character& target) {
         _07_EffectsControl::PlayAt(Battle->FX->HeroEffect(to_int(hero), child), target.local_position());
 }
 
-bool PlayerSkill::Passive(Hero hero) const {
-    const int v = engine().store().get_int("UnlockChar_" + std::to_string(to_int(hero)));
-    return hero == Hero::kJaeyeol ? v >= 2 : v == 2;
-}
+bool PlayerSkill::Passive(Hero hero) const { return Save(engine()).hero_passive(to_int(hero)); }
 
 void PlayerSkill::HeartBreak() {
     Character* foe = Foe();

@@ -46,8 +46,8 @@ TEST_F(Battle, WonByAnsweringRight) {
     open();
     int attacks = 0;
     while (battle->m_Enemy && battle->m_Enemy->HP() > 0 && attacks < 20) {
-        ASSERT_TRUE(wait_for([&] { return hero_turn() || battle->GameOver; }, 30.0));
-        if (battle->GameOver) break;
+        ASSERT_TRUE(wait_for([&] { return hero_turn() || battle->decided(); }, 30.0));
+        if (battle->decided()) break;
         normal_attack(true);
         ++attacks;
         h.seconds(0.5);
@@ -65,7 +65,7 @@ TEST_F(Battle, WonByAnsweringRight) {
     press("BattleCanvas/Victory/Card/Body/GoHome/Home");
     h.seconds(2.5);
     EXPECT_EQ(battle->m_Enemy, nullptr) << "the enemy is destroyed on the way home";
-    EXPECT_FALSE(battle->InBattle());
+    EXPECT_FALSE(battle->in_battle());
     EXPECT_EQ(h.store().get_int("Challenge"), attacks) << "the right answers go to the challenge counter";
 }
 
@@ -79,7 +79,7 @@ TEST_F(Battle, LostWhenThePartyFalls) {
     EXPECT_EQ(h.store().get_int("Complete"), 0) << "a loss costs nothing but opens nothing";
     press("BattleCanvas/Defeat/Card/Body/Home");
     h.seconds(2.5);
-    EXPECT_FALSE(battle->InBattle());
+    EXPECT_FALSE(battle->in_battle());
 }
 
 TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
@@ -88,7 +88,7 @@ TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
     ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 30.0));
     press("BattleCanvas/Command/Main/Retreat");
     h.seconds(2.5);
-    EXPECT_FALSE(battle->InBattle());
+    EXPECT_FALSE(battle->in_battle());
     EXPECT_EQ(battle->m_Enemy, nullptr);
     EXPECT_EQ(h.store().get_int("Challenge"), 1);
     EXPECT_TRUE(h.sound_played("SE/Run"));
@@ -106,7 +106,7 @@ TEST_F(Battle, ItemsLeaveTheTurnOpen) {
     press("BattleCanvas/Command/Main/Items");
     press("BattleCanvas/Command/Item/Shelf/List/Item2");
     EXPECT_EQ(battle->Topic->Score.Use_Props, 2);
-    EXPECT_TRUE(battle->isAction) << "the gauges still stand";
+    EXPECT_TRUE(battle->hero_acting()) << "the gauges still stand";
 }
 
 TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {

@@ -56,9 +56,9 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         EXPECT_EQ(f.battle->m_Enemy->LogName, b.log_name);
         // Hit back with right answers while the boss plays its turns; once it has cast
         // two skills, it is brought to 1 life and the next attack ends the fight.
-        for (int turn = 0; turn < 60 && !f.battle->GameOver; ++turn) {
-            ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->GameOver; }, 60.0));
-            if (f.battle->GameOver) break;
+        for (int turn = 0; turn < 60 && !f.battle->decided(); ++turn) {
+            ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->decided(); }, 60.0));
+            if (f.battle->decided()) break;
             f.sturdy();
             if (f.skill_lines(b.log_name) >= 2) f.battle->m_Enemy->HP(1);
             f.normal_attack(true);
@@ -75,7 +75,7 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         ASSERT_TRUE(f.wait_for([&] { return f.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 6.0));
         f.press("BattleCanvas/Victory/Card/Body/GoHome/Home");
         f.h.seconds(2.5);
-        EXPECT_FALSE(f.battle->InBattle());
+        EXPECT_FALSE(f.battle->in_battle());
     }
 }
 
@@ -85,9 +85,9 @@ TEST(BossBattle, EachBossWinsAgainstAFallingParty) {
         Fight f;
         const std::clock_t t0 = std::clock();
         ASSERT_TRUE(f.battle->Battle_Start(b.stage));
-        for (int turn = 0; turn < 20 && !f.battle->GameOver; ++turn) {
-            ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->GameOver; }, 60.0));
-            if (f.battle->GameOver) break;
+        for (int turn = 0; turn < 20 && !f.battle->decided(); ++turn) {
+            ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->decided(); }, 60.0));
+            if (f.battle->decided()) break;
             f.battle->m_Player->HP(1);
             f.normal_attack(false);
         }
@@ -98,7 +98,7 @@ TEST(BossBattle, EachBossWinsAgainstAFallingParty) {
         EXPECT_GT(f.battle->m_Enemy->HP(), 0);
         f.press("BattleCanvas/Defeat/Card/Body/Home");
         f.h.seconds(2.5);
-        EXPECT_FALSE(f.battle->InBattle());
+        EXPECT_FALSE(f.battle->in_battle());
     }
 }
 
@@ -109,8 +109,8 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
         SCOPED_TRACE(b.log_name);
         Fight f;
         ASSERT_TRUE(f.battle->Battle_Start(b.stage));
-        ASSERT_TRUE(f.wait_for([&] { return f.battle->GameStart; }, 10.0));
-        f.battle->GameStart = false;
+        ASSERT_TRUE(f.wait_for([&] { return f.battle->phase() == jq::BattlePhase::kRacing; }, 10.0));
+        f.battle->hold_gauges(true);
         f.h.seconds(0.5);
         jq::Enemy& boss = *f.battle->m_Enemy;
         int casts = 0;
@@ -121,7 +121,7 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
             boss.HP(boss.MAXHP);
             const int before = boss.MP();
             const int skills_before = f.skill_lines(b.log_name);
-            f.battle->isPlayerAction = false;
+            ASSERT_TRUE(f.battle->begin_turn(jq::BattleSide::kFoe)) << "the boss's last turn is over";
             f.battle->Enemy_Action = 300.0f;
             boss.Action();
             const int gain = turn % 2 == 1 ? 2 : 3;

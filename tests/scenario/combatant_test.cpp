@@ -20,6 +20,8 @@
 namespace {
 
 using jq::_05_BattleControl;
+using jq::BattlePhase;
+using jq::BattleSide;
 
 struct Fight : ::testing::Test {
     test::GameHarness h{"Lobby", 11};
@@ -40,7 +42,7 @@ struct Fight : ::testing::Test {
         for (int i = 0; i < 1200 && !h.find("BattleCanvas/Command/Main")->active_in_hierarchy(); ++i)
             h.frames(1);
         ASSERT_TRUE(h.find("BattleCanvas/Command/Main")->active_in_hierarchy());
-        battle->GameStart = false;
+        battle->hold_gauges(true);
     }
     std::string last_damage_text(int type) {
         // The newest shown text of a kind: the pools hand out their oldest copy first.
@@ -76,7 +78,7 @@ TEST_F(Fight, HitsTakeAtLeastOneAndCriticalsRoundUp) {
         EXPECT_EQ(foe->HP(), c.expected_life) << c.name;
         if (foe->HP() == 0) break;  // the last case ends the battle
     }
-    EXPECT_TRUE(battle->GameOver);
+    EXPECT_EQ(battle->phase(), BattlePhase::kWon);
 }
 
 TEST_F(Fight, FloatingNumbersShowTheirKind) {
@@ -187,6 +189,7 @@ TEST_F(Fight, CountersFloorAtZeroAndShowTheirIcons) {
 }
 
 TEST_F(Fight, PoisonOnTheEnemyHealsThePartyWhenYelimLeads) {
+    h.store().set_int("UnlockChar_2", 1);  // only an unlocked hero leads
     h.store().set_int("Leader", 2);
     h.store().set_int("Lv", 12);
     foe->HP(60);
@@ -209,25 +212,30 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
     // cross together: the heroes act and the enemy is held at 299.
     const Race races[] = {{440, 400, 35, true, 280}, {500, 500, 30, true, 299}, {300, 440, 35, false, 0}};
     for (const auto& r : races) {
+        // A heroes' turn left open by the last race (or the fixture) ends as its menu would.
+        if (battle->hero_acting()) {
+            battle->GetSpeed();
+            h.seconds(0.4);
+        }
+        ASSERT_EQ(battle->phase(), BattlePhase::kRacing);
         battle->Player_Action = battle->Enemy_Action = 0;
         battle->Player_Speed = r.hero_speed;
         battle->Enemy_Speed = r.enemy_speed;
-        battle->isAction = false;
-        battle->GameStart = true;
         foe->HP(foe->MAXHP);
+        battle->hold_gauges(false);
         int steps = 0;
-        while (!battle->isAction && steps < 100) {
+        while (battle->phase() == BattlePhase::kRacing && steps < 100) {
             h.frames(1, 0.02);
             ++steps;
         }
-        battle->GameStart = false;
+        battle->hold_gauges(true);
         EXPECT_EQ(steps, r.steps);
-        EXPECT_EQ(battle->isPlayerAction, r.heroes);
+        ASSERT_EQ(battle->phase(), BattlePhase::kActing);
+        EXPECT_EQ(battle->turn_side() == BattleSide::kHero, r.heroes);
         if (r.heroes) {
             EXPECT_NEAR(battle->Enemy_Action, r.enemy_gauge, 0.01f);
         }
         h.seconds(4.0);  // let an enemy turn play out
-        battle->isAction = false;
         battle->BattleOptions->ReQuiz();
     }
 }
@@ -235,7 +243,7 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
 TEST_F(Fight, SpeedBonusCountsAtTheTurnEndThatUsesItUp) {
     party->SPD = 110;
     party->Buff->SpdUp(1);
-    battle->isPlayerAction = true;
+    ASSERT_TRUE(battle->hero_acting());
     battle->GetSpeed();
     EXPECT_FLOAT_EQ(battle->Player_Speed, 550.0f) << "factor 5 while the bonus lasts";
     h.seconds(0.4);
@@ -248,15 +256,22 @@ TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
     foe->ATK = 40;
     foe->HP(60);
     foe->Buff->Posion(2);
-    battle->isPlayerAction = false;
+    // The heroes' turn on show ends first, then the enemy holds one.
+    battle->GetSpeed();
+    h.seconds(0.4);
+    ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
     battle->GetSpeed();
     h.seconds(0.9);
     EXPECT_EQ(foe->HP(), 44) << "40 % of its own attack";
     EXPECT_EQ(foe->Buff->Posion(), 1);
-    battle->GameOver = true;
+    // The party falls during the enemy's next turn: its end strikes no more.
+    ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
+    party->HP(0);
+    ASSERT_EQ(battle->phase(), BattlePhase::kLost);
     battle->GetSpeed();
     h.seconds(0.9);
     EXPECT_EQ(foe->HP(), 44);
+    EXPECT_EQ(foe->Buff->Posion(), 1);
 }
 
 TEST_F(Fight, ItemsInBattle) {
@@ -274,6 +289,7 @@ TEST_F(Fight, ItemsInBattle) {
         {"bibimbap", 8, 1, false, 76}, {"chicken soup", 9, 1, true, 101},
     };
     for (const auto& c : cases) {
+        h.store().set_int("UnlockChar_" + std::to_string(c.leader), 1);
         h.store().set_int("Leader", c.leader);
         h.store().set_int("Item_" + std::to_string(c.item), 3);
         party->PHYSICAL = 61;
@@ -331,11 +347,11 @@ TEST(EnemyValues, FormulasInSinglePrecision) {
     // 58, 87.
     const Case cases[] = {{0, 10, 330, 72, 99}, {0, 1, 98, 58, 87}};
     for (const auto& c : cases) {
-        EXPECT_EQ(v.MaxHP(c.number, c.lv, 999), c.life);
+        EXPECT_EQ(v.MaxHP(c.number, c.lv, false), c.life);
         EXPECT_EQ(v.Atk(c.number, c.lv), c.attack);
         EXPECT_EQ(v.Speed(c.number, c.lv), c.speed);
     }
-    EXPECT_EQ(v.MaxHP(0, 10, 0), 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(v.MaxHP(0, 10, true), 60) << "during the tutorial every enemy has 60 life";
 }
 
 }  // namespace

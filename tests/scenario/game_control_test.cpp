@@ -72,24 +72,24 @@ TEST(ReLv, SumsTheStarsOfTheClearedStagesAndShowsThem) {
     EXPECT_EQ(l.h.text("Canvas/Status/Level/Value"), "等級：7");
 }
 
-TEST(IncInt, WritesLogsAndReportsGoldAndCrystalGains) {
+TEST(AddItem, WritesLogsAndReportsGoldAndCrystalGains) {
     // Slot 1 holds mission 1 (gold), slot 2 mission 2 (crystals).
     Lobby l(
         with({{"Item_0", 2000}, {"Item_1", 5}, {"missions1", 1}, {"missions2", 2}, {"missions1_Scale", 40}}));
     auto& g = l.game();
 
-    g.IncInt("Item_0", -300);
+    g.add_item(0, -300);
     EXPECT_EQ(l.get("Item_0"), 1700);
     EXPECT_EQ(l.log_count("Item_0+-300,=1700"), 1);
     EXPECT_EQ(l.log_count("日常任務回報-1,+0"), 1);  // spending reports 0
     EXPECT_EQ(l.get("missions1_Scale"), 40);
     EXPECT_EQ(l.h.text("Canvas/Status/Gold/Value"), "1,700");  // refreshed at once
 
-    g.IncInt("Item_0", 12500);
+    g.add_item(0, 12500);
     EXPECT_EQ(l.get("missions1_Scale"), 12540);
     EXPECT_EQ(l.h.text("Canvas/Status/Gold/Value"), "14,200");
 
-    g.IncInt("Item_1", 25);
+    g.add_item(1, 25);
     EXPECT_EQ(l.get("Item_1"), 30);
     EXPECT_EQ(l.log_count("日常任務回報-2,+25"), 1);
     EXPECT_EQ(l.get("missions2_Scale"), 25);
@@ -97,15 +97,15 @@ TEST(IncInt, WritesLogsAndReportsGoldAndCrystalGains) {
     g.Re_Gold();
     EXPECT_EQ(l.h.text("Canvas/Status/Crystal/Value"), "30");
 
-    // Other keys report nothing.
+    // Other items report nothing.
     const size_t lines = l.h.engine().log().lines().size();
-    g.IncInt("Item_6", -1);
+    g.add_item(6, -1);
     EXPECT_EQ(l.get("Item_6"), -1);
     EXPECT_EQ(l.h.engine().log().lines().size(), lines + 1);
 
     // A huge count saturates instead of overflowing.
     l.h.store().set_int("Item_0", 2147483000);
-    g.IncInt("Item_0", 1000);
+    g.add_item(0, 1000);
     EXPECT_EQ(l.get("Item_0"), 2147483647);
 }
 

@@ -28,8 +28,8 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     int answers = 0;
     while (battle->m_Enemy->HP() > 0 && answers < 20) {
         ASSERT_TRUE(
-            h.wait_for([&] { return h.shown("BattleCanvas/Command/Main") || battle->GameOver; }, 30.0));
-        if (battle->GameOver) break;
+            h.wait_for([&] { return h.shown("BattleCanvas/Command/Main") || battle->decided(); }, 30.0));
+        if (battle->decided()) break;
         ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
         ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
         ASSERT_TRUE(
@@ -60,7 +60,7 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
 
     ASSERT_EQ(h.press("BattleCanvas/Victory/Card/Body/GoHome/Home"), "");
     h.seconds(2.5);
-    EXPECT_FALSE(battle->InBattle());
+    EXPECT_FALSE(battle->in_battle());
     EXPECT_FALSE(h.shown("BattleCanvas/Victory"));
     EXPECT_EQ(h.store().get_int("Lv"), 1) << "stage 0 cleared: one star";
     EXPECT_TRUE(h.shown("Canvas/PageGroup/Page_Battle/TouchBar/Stage1")) << "the map shows the next stage";

@@ -114,7 +114,7 @@ TEST(StageMap, BattleButtonStartsTheStageWithItsMusic) {
         auto* battle = m.h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
         m.open(c.stage);
         ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
-        EXPECT_TRUE(battle->InBattle());
+        EXPECT_TRUE(battle->in_battle());
         EXPECT_EQ(battle->Level_Number, c.stage);
         EXPECT_FALSE(m.shown(at("Dec")));
         m.h.seconds(1.5);
@@ -137,10 +137,10 @@ TEST(StageMap, TutorialKeepsThePanelAndOnlyTheFirstLetter) {
     EXPECT_TRUE(m.h.engine().log().contains("教學說明-第2步"));
     ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
     auto* battle = m.h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
-    EXPECT_FALSE(battle->InBattle()) << "at step 2 the battle waits";
+    EXPECT_FALSE(battle->in_battle()) << "at step 2 the battle waits";
     m.h.store().set_int("Teaching", 3);
     ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
-    EXPECT_TRUE(battle->InBattle());
+    EXPECT_TRUE(battle->in_battle());
 }
 
 }  // namespace

@@ -6,17 +6,16 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
-#include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
 #include "game/battle/Buff_Group.h"
 #include "game/battle/Player.h"
 #include "game/battle/_05_BattleControl.h"
-#include "game/core/StoredKeys.h"
 #include "game/core/_00_GameControl.h"
 #include "game/enemies/Enemy.h"
 #include "game/progression/Page_Battle.h"
 #include "game/progression/Value.h"
 #include "game/quiz/Topic_Control.h"
+#include "game/save/Save.h"
 #include "game/skills/HeroSkillValues.h"
 
 namespace jq {
@@ -64,8 +63,8 @@ bool Autoplay::press(const std::string& path) {
 }
 
 int Autoplay::choose_stage() {
-    auto& store = engine_.store();
-    const int complete = std::clamp(store.get_int(keys::kComplete), 0, 15);
+    const Save stored = save();
+    const int complete = std::min(stored.stages_cleared(), Save::kStageCount - 1);
     if (complete == 0) return 0;
     // After a boss has beaten the party it prepares before the next try: first the stars
     // still missing on the stages it beats (each star is a level; a boss that won there
@@ -78,8 +77,8 @@ int Autoplay::choose_stage() {
             if (game_->Star(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0))
                 return s;
         }
-        const bool honey_low = keys::HeroUnlocked(store, 4) && store.get_int(keys::Item(3)) < kHoneyWanted;
-        if (farm_left_ > 0 && complete > 3 && (honey_low || store.get_int(keys::Item(10)) < kDrinksWanted)) {
+        const bool honey_low = stored.hero_unlocked(4) && stored.item(3) < kHoneyWanted;
+        if (farm_left_ > 0 && complete > 3 && (honey_low || stored.item(10) < kDrinksWanted)) {
             --farm_left_;
             return 3;
         }
@@ -100,12 +99,10 @@ bool Autoplay::grant_hero_for(int stage) {
     if (!opt_.stand_ins) return false;
     const std::optional<Page_Battle::BossGate> gate = Page_Battle::Gate(stage);
     if (!gate) return false;
-    auto& store = engine_.store();
-    int have = 0;
-    for (int n = 1; n < keys::kHeroCount; ++n) have += keys::HeroUnlocked(store, n) ? 1 : 0;
+    Save stored = save();
     const int next = next_hero(0);
-    if (have > gate->heroes || next < 0) return false;
-    store.set_int(keys::UnlockChar(next), 1);
+    if (stored.unlocked_heroes() > gate->heroes || next < 0) return false;
+    stored.set_hero_state(next, 1);
     std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
     if (battle_->m_Player) battle_->m_Player->Enter_Rest();
     game_->Re_Character();
@@ -120,7 +117,7 @@ int Autoplay::next_hero(int state) const {
     // Jieun comes last: she is never locked, and her passive is the last one granted.
     for (int n : {1, 2, 3, 4, 5, 0}) {
         if (n == 0 && state == 0) continue;
-        if (engine_.store().get_int(keys::UnlockChar(n)) == state) return n;
+        if (save().hero_state(n) == state) return n;
     }
     return -1;
 }
@@ -129,31 +126,31 @@ void Autoplay::stock_up() {
     if (!opt_.stand_ins) return;
     // The shop's prices: chicken soup for 9,999 gold, fried chicken and beer for 50
     // crystals; three soups and fifteen drinks are kept in the bag.
-    auto& store = engine_.store();
+    const Save stored = save();
     struct Buy {
         int item;
-        const char* currency;
+        int currency;
         int price;
         int keep;
     };
-    for (const Buy& b : {Buy{9, keys::kGold, 9999, 3}, Buy{10, keys::kCrystal, 50, 15}}) {
-        const std::string key = keys::Item(b.item);
-        while (store.get_int(key) < b.keep && store.get_int(b.currency) >= b.price) {
-            game_->IncInt(b.currency, -b.price);
-            game_->IncInt(key, 1);
+    for (const Buy& b :
+         {Buy{9, _00_GameControl::kGold, 9999, 3}, Buy{10, _00_GameControl::kCrystals, 50, 15}}) {
+        while (stored.item(b.item) < b.keep && stored.item(b.currency) >= b.price) {
+            game_->add_item(b.currency, -b.price);
+            game_->add_item(b.item, 1);
             ++bought_[b.item == 9 ? 0 : 1];
         }
     }
 }
 
 void Autoplay::lobby() {
-    auto& store = engine_.store();
-    if (store.get_int(keys::kTeaching) != 999) {
+    const Save stored = save();
+    if (!stored.tutorial_done()) {
         if (!press("Teaching/Skip/Button")) fail("the tutorial cannot be skipped");
         return;
     }
     if (static_cast<int>(records_.size()) >= opt_.battles ||
-        (opt_.until_cleared && store.get_int(keys::kComplete) >= 16)) {
+        (opt_.until_cleared && stored.stages_cleared() >= Save::kStageCount)) {
         done_ = true;
         return;
     }
@@ -182,9 +179,9 @@ void Autoplay::lobby() {
     refused_ = std::max(0, refused_ - 1);
     current_ = BattleRecord{};
     current_.stage = stage;
-    before_score_ = store.get_int(keys::Pass(stage));
-    before_gold_ = store.get_int(keys::kGold);
-    before_crystals_ = store.get_int(keys::kCrystal);
+    before_score_ = stored.stage_score(stage);
+    before_gold_ = stored.gold();
+    before_crystals_ = stored.crystals();
     started_at_ = engine_.clock().time();
     was_hero_turn_ = false;
     phase_ = Phase::Opening;
@@ -192,7 +189,7 @@ void Autoplay::lobby() {
 
 void Autoplay::hero_turn() {
     Player* p = battle_->m_Player;
-    auto& store = engine_.store();
+    const Save stored = save();
     if (!was_hero_turn_) ++current_.turns;
     was_hero_turn_ = true;
     // A battle that drags on this long is a stalemate (a foe healing as fast as it is
@@ -209,7 +206,7 @@ void Autoplay::hero_turn() {
     Plan chosen{p->NOWHERO(), 0};
     if (opt_.policy == "balanced") {
         for (int item : foods()) {
-            if (store.get_int(keys::Item(item)) <= 0) continue;
+            if (stored.item(item) <= 0) continue;
             press(std::string(kMenu) + "Main/Items");
             if (press(std::string(kMenu) + "Item/Shelf/List/Item" + std::to_string(item))) {
                 press("BattleCanvas/ItemDec/Card/Body/UseItem");  // when the description asks first
@@ -244,15 +241,15 @@ void Autoplay::hero_turn() {
 
 std::vector<int> Autoplay::foods() const {
     const Player* p = battle_->m_Player;
-    auto& store = engine_.store();
+    const Save stored = save();
     // Cleansing food for a silenced, injured or badly poisoned party, then healing food
     // under 35 % life. With Queen and honey in the bag the honey is kept for her skill,
     // which cleanses everything and heals. Supplies (drinks, barbeque, soup) go to a hard
     // boss only.
     std::vector<int> foods;
     const bool boss = hard_fight();
-    const bool queen = keys::HeroUnlocked(store, 4);
-    const bool honey = queen && store.get_int(keys::Item(3)) > 0;
+    const bool queen = stored.hero_unlocked(4);
+    const bool honey = queen && stored.item(3) > 0;
     const bool silenced = p->Buff->Silence() > 0;
     const bool low = p->HP() * 100 < p->MAXHP * 45;
     if (silenced) foods.push_back(4);
@@ -299,24 +296,24 @@ int Autoplay::team_skill() const {
 bool Autoplay::hard_fight() const {
     if (!battle_->m_Enemy || !battle_->m_Enemy->isBoss) return false;
     const int stage = std::clamp(current_.stage, 0, 15);
-    return stage >= engine_.store().get_int(keys::kComplete) || losses_at_[static_cast<size_t>(stage)] > 0;
+    return stage >= save().stages_cleared() || losses_at_[static_cast<size_t>(stage)] > 0;
 }
 
 Autoplay::Plan Autoplay::plan() const {
     const Player* p = battle_->m_Player;
     const Character* foe = battle_->m_Enemy;
-    auto& store = engine_.store();
-    const int level = store.get_int(keys::kLv);
-    const int leader = std::clamp(store.get_int(keys::kLeader), 0, 5);
+    const Save stored = save();
+    const int level = stored.level();
+    const int leader = stored.leader();
     const int now = p->NOWHERO();
     const int correct = battle_->Topic->Score.Correct_Score;
     const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
-    auto unlocked = [&](int h) { return keys::HeroUnlocked(store, h); };
-    auto passive = [&](int h) { return store.get_int(keys::UnlockChar(h)) == 2; };
+    auto unlocked = [&](int h) { return stored.hero_unlocked(h); };
+    auto passive = [&](int h) { return stored.hero_passive(h); };
     // Mana left once hero h is in front (a change costs 1, none to the leader).
     auto mana_with = [&](int h) { return p->MP() - (h == now || h == leader ? 0 : 1); };
     // Silenced: Queen's honey cleanses and heals whatever the silence, with 4 mana left.
-    const bool honey = hard_fight() && unlocked(4) && store.get_int(keys::Item(3)) > 0 && mana_with(4) > 3;
+    const bool honey = hard_fight() && unlocked(4) && stored.item(3) > 0 && mana_with(4) > 3;
     if (p->Buff->Silence() > 0 && honey) return {4, 3};
     // Low on life: the honey's four heals too.
     if (p->HP() * 100 < p->MAXHP * 45 && honey) return {4, 3};
@@ -401,7 +398,7 @@ void Autoplay::answer() {
 
 void Autoplay::fight() {
     if (!battle_->m_Enemy && phase_ == Phase::Opening) {
-        if (!battle_->InBattle()) {
+        if (!battle_->in_battle()) {
             fail("the battle on stage " + std::to_string(current_.stage) + " did not start");
         }
         return;
@@ -410,6 +407,11 @@ void Autoplay::fight() {
         current_.enemy = battle_->m_Enemy->LogName;
         current_.level = battle_->m_Enemy->Lv;
         phase_ = Phase::Fighting;
+    }
+    // Only the bot's own press of a panel's button or of the retreat ends a battle.
+    if (phase_ == Phase::Fighting && !battle_->in_battle()) {
+        fail("the battle on stage " + std::to_string(current_.stage) + " ended with nothing pressed");
+        return;
     }
     if (engine_.clock().time() - started_at_ > kBattleLimit) {
         const Character* foe = battle_->m_Enemy;
@@ -424,7 +426,7 @@ void Autoplay::fight() {
         // bot stands in for it and adds its 25 crystals (counted in the summary).
         if (opt_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
             press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
-            game_->IncInt(keys::kCrystal, 25);
+            game_->add_item(_00_GameControl::kCrystals, 25);
             ++offers_taken_;
             engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
             return;
@@ -459,29 +461,28 @@ void Autoplay::fight() {
 }
 
 void Autoplay::finish_battle() {
-    auto& store = engine_.store();
+    const Save stored = save();
     current_.seconds = engine_.clock().time() - started_at_;
-    current_.score = store.get_int(keys::Pass(current_.stage)) - before_score_;
-    current_.gold = store.get_int(keys::kGold) - before_gold_;
-    current_.crystals = store.get_int(keys::kCrystal) - before_crystals_;
+    current_.score = stored.stage_score(current_.stage) - before_score_;
+    current_.gold = stored.gold() - before_gold_;
+    current_.crystals = stored.crystals() - before_crystals_;
     current_.stars = game_->Star(current_.stage);
     records_.push_back(current_);
     int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
     losses = current_.won ? 0 : losses + 1;
     if (opt_.stand_ins && losses >= 5) {
         // The next locked hero, else the next passive, in roster order.
-        auto& st = engine_.store();
         const bool passive = next_hero(0) < 0;
         const int n = next_hero(passive ? 1 : 0);
         if (n >= 0) {
-            st.set_int(keys::UnlockChar(n), passive ? 2 : 1);
+            save().set_hero_state(n, passive ? 2 : 1);
             std::printf("autoplay: granted hero %d%s after %d losses on stage %d\n", n,
                         passive ? "'s passive" : "", losses, current_.stage);
             game_->Re_Character();
         }
         losses = 0;
     }
-    const bool newest = current_.stage == std::clamp(engine_.store().get_int(keys::kComplete), 0, 15);
+    const bool newest = current_.stage == std::min(save().stages_cleared(), Save::kStageCount - 1);
     if (!current_.won && newest && _00_GameControl::BossLv(current_.stage)) {
         preparing_ = true;
         farm_left_ = kFarmLimit;
@@ -515,16 +516,7 @@ void Autoplay::finish_battle() {
 }
 
 void Autoplay::check_invariants() {
-    auto& store = engine_.store();
-    for (const auto& [key, value] : store.entries()) {
-        const bool count = key.rfind("Item_", 0) == 0 || key.rfind("Pass_", 0) == 0 || key == keys::kLv ||
-                           key == keys::kComplete || key == keys::kChallenge;
-        if (count && value < 0) fail("stored \"" + key + "\" went negative: " + std::to_string(value));
-    }
-    const int complete = store.get_int(keys::kComplete);
-    if (complete < 0 || complete > 16) fail("\"Complete\" out of range: " + std::to_string(complete));
-    const int leader = store.get_int(keys::kLeader);
-    if (leader < 0 || leader > 5) fail("\"Leader\" out of range: " + std::to_string(leader));
+    for (const std::string& stray : save().out_of_range()) fail(stray);
     if (Player* p = battle_->m_Player; p && (p->HP() < 0 || p->HP() > p->MAXHP)) {
         fail("party life outside 0..max: " + std::to_string(p->HP()));
     }
@@ -555,7 +547,7 @@ void Autoplay::tick() {
             fight();
             break;
         case Phase::Returning:
-            if (!battle_->InBattle()) finish_battle();
+            if (!battle_->in_battle()) finish_battle();
             break;
     }
 }
@@ -570,7 +562,7 @@ std::string Autoplay::summary() const {
     std::ostringstream out;
     out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
         << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
-        << engine_.store().get_int(keys::kComplete) << ", level " << engine_.store().get_int(keys::kLv);
+        << save().stages_cleared() << ", level " << save().level();
     if (opt_.stand_ins) {
         out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
             << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";

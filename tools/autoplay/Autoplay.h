@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "game/save/Save.h"
 
 namespace eng {
 class Engine;
@@ -93,6 +94,8 @@ private:
     enum class Phase { Lobby, Opening, Fighting, Returning };
     bool press(const std::string& path);
     bool shown(const std::string& path) const;
+    // The game's save, read and written as the game does.
+    Save save() const { return Save(engine_); }
     void lobby();
     void fight();
     void hero_turn();

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/settings_store.h"
 #include "game/core/Localization.h"
 #include "game/hangul/Korean.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/Save.h"
 #include "tests/support/texts.h"
 
 namespace jq {
@@ -540,7 +542,9 @@ TEST(LanguageColumns, StoredLanguageReadsAColumnThatExists) {
     Localization label;
     label.Local = {"繁體中文", "English"};
     for (const Case& c : cases) {
-        EXPECT_EQ(_03_Language::column(c.stored), c.column) << c.stored;
+        eng::SettingsStore store;
+        store.set_int("Language", c.stored);
+        EXPECT_EQ(Save(store).text_column(), c.column) << c.stored;
         EXPECT_EQ(label.text_for(c.stored), label.Local[static_cast<std::size_t>(c.column)]) << c.stored;
     }
 }

@@ -86,7 +86,7 @@ std::string syllable(int vowel, int consonant) {
 // unless a test says otherwise.
 struct Quiz {
     explicit Quiz(uint64_t seed = 1, int level = 0, int options = 2) : random(seed) {
-        store.set_int("Teaching", kTutorialDone);
+        store.set_int("Teaching", Save::kTutorialDone);
         score.Level = level;
         score.Few_Options = options;
     }
@@ -99,7 +99,7 @@ struct Quiz {
     eng::Random random;
     eng::Log log;
     Scoreboard score;
-    Topic_Draw draw{score, random, store, &log};
+    Topic_Draw draw{score, random, Save{store}, &log};
 };
 
 // ---------------------------------------------------------------------------
@@ -498,8 +498,9 @@ TEST(QuizNoRepeat, PreviousTopicByTutorialProgress) {
         bool same;
         bool redraw;
     };
-    const Case cases[] = {{0, true, false},   {998, true, false},  {999, true, true},
-                          {4000, true, true}, {999, false, false}, {0, false, false}};
+    // Only 999 finishes the tutorial: a stray 4000 reads as a tutorial still running.
+    const Case cases[] = {{0, true, false},    {998, true, false},  {999, true, true},
+                          {4000, true, false}, {999, false, false}, {0, false, false}};
     for (const Case& c : cases) {
         Quiz quiz;
         quiz.store.set_int("Teaching", c.teaching);
@@ -522,7 +523,7 @@ TEST(QuizNoRepeat, HoldsAcrossAttacksAndBattles) {
     // battles on stage 0; stage 10 shares its vowel-only syllables. The
     // record outlives the panel's drawing: each battle gets a fresh one.
     eng::SettingsStore store;
-    store.set_int("Teaching", kTutorialDone);
+    store.set_int("Teaching", Save::kTutorialDone);
     eng::Random random(2024);
     Scoreboard score;
     int last_a = -1, last_b = -1;
@@ -531,7 +532,7 @@ TEST(QuizNoRepeat, HoldsAcrossAttacksAndBattles) {
         score.isRest();
         score.Level = battle % 3 == 2 ? 10 : 0;
         score.Few_Options = few_options_for(score.Level, battle % 6);
-        Topic_Draw draw(score, random, store);
+        Topic_Draw draw(score, random, Save{store});
         for (int attack = 0; attack < 3; ++attack) {
             score.TellMeAattackType(attack == 0 ? 9 : attack, 2, random);
             for (int q = 0; q < score.Total_Quantity; ++q) {

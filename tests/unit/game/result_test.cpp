@@ -116,6 +116,7 @@ TEST_F(Result, FarBelowTheEnemyTheChancesShrinkToATenth) {
 }
 
 TEST_F(Result, BossRowWithQueensHoney) {
+    h.store().set_int("UnlockChar_4", 1);  // only an unlocked hero leads
     h.store().set_int("Leader", 4);
     // Factor 1.2 against boss 4 at level 5: both chances, C below 24, c = 20.
     h.engine().random().seed(seed_for(
@@ -139,6 +140,7 @@ TEST_F(Result, BossRowWithQueensHoney) {
 }
 
 TEST_F(Result, NineTailRaisesTheScoreAddedToTheStage) {
+    h.store().set_int("UnlockChar_5", 1);
     h.store().set_int("Leader", 5);
     h.store().set_int("Lv", 10);
     h.store().set_int("Complete", 6);

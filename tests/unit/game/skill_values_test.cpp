@@ -33,9 +33,9 @@ struct Bench {
         battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
         h.frames(2);
         EXPECT_TRUE(battle->Battle_Start(4));
-        for (int i = 0; i < 600 && !battle->GameStart; ++i) h.frames(1);
-        EXPECT_TRUE(battle->GameStart);
-        battle->GameStart = false;  // nothing acts unless the test says so
+        for (int i = 0; i < 600 && battle->phase() != BattlePhase::kRacing; ++i) h.frames(1);
+        EXPECT_EQ(battle->phase(), BattlePhase::kRacing);
+        battle->hold_gauges(true);  // nothing acts unless the test says so
         h.seconds(0.5);
     }
     Player& party() { return *battle->m_Player; }
@@ -66,12 +66,12 @@ struct Bench {
         party().MP(5);
     }
     void cast(int skill, float mag, double run = 7.0) {
-        battle->isPlayerAction = true;
+        EXPECT_TRUE(battle->begin_turn(BattleSide::kHero)) << "the last turn is over";
         party().isAttack(skill, mag);
         h.seconds(run);
     }
     void enemy_turn(double run = 6.0) {
-        battle->isPlayerAction = false;
+        EXPECT_TRUE(battle->begin_turn(BattleSide::kFoe)) << "the last turn is over";
         foe().Action();
         h.seconds(run);
     }
@@ -153,7 +153,7 @@ std::vector<Row> rows() {
              const int a = e.hit(1.0f);
              b.party().HP(1);
              e.MP(2);
-             b.battle->isPlayerAction = false;
+             EXPECT_TRUE(b.battle->begin_turn(BattleSide::kFoe));
              e.Action();
              b.h.seconds(1.0);
              return b.text_shown("-" + std::to_string(a + 1)) ? 1 : 0;

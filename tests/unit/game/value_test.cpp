@@ -254,34 +254,36 @@ TEST(EnemyLevels, StagesDrawFromTheirPools) {
     for (std::size_t stage = 0; stage < pools.size(); ++stage) {
         EXPECT_EQ(value.EnemyLv[stage], pools[stage]) << "stage " << stage;
         for (std::size_t i = 0; i < pools[stage].size(); ++i)
-            EXPECT_EQ(value.enemy_level(static_cast<int>(stage), static_cast<int>(i), 999), pools[stage][i])
+            EXPECT_EQ(value.enemy_level(static_cast<int>(stage), static_cast<int>(i), false), pools[stage][i])
                 << "stage " << stage << " draw " << i;
     }
     // Stage 0 yields level 1 for three draws of four.
     int ones = 0;
-    for (int i = 0; i < 4; ++i) ones += value.enemy_level(0, i, 999) == 1 ? 1 : 0;
+    for (int i = 0; i < 4; ++i) ones += value.enemy_level(0, i, false) == 1 ? 1 : 0;
     EXPECT_EQ(ones, 3);
     // Boss stages hold one level.
     for (int boss : {3, 6, 8, 11, 13, 15})
         EXPECT_EQ(value.EnemyLv[static_cast<std::size_t>(boss)].size(), 1u) << "stage " << boss;
-    EXPECT_EQ(value.enemy_level(15, 0, 999), 30);
+    EXPECT_EQ(value.enemy_level(15, 0, false), 30);
 }
 
 TEST(EnemyLevels, TutorialAndOutOfRangeDraws) {
     const Value value;
     struct Case {
-        int stage, draw, teaching, level;
+        int stage, draw;
+        bool tutorial;
+        int level;
     };
     const Case cases[] = {
-        {0, 3, 0, 1},  // the tutorial always fights level 1
-        {15, 0, 8, 1},    {14, 6, 998, 1},
-        {14, 6, 999, 29}, {0, 9, 999, 2},  // a draw past the pool reads its last entry
-        {20, 0, 999, 30},                  // a stage past the map reads the last stage
-        {-3, 0, 999, 1},
+        {0, 3, true, 1},  // the tutorial always fights level 1
+        {15, 0, true, 1},   {14, 6, true, 1},
+        {14, 6, false, 29}, {0, 9, false, 2},  // a draw past the pool reads its last entry
+        {20, 0, false, 30},                    // a stage past the map reads the last stage
+        {-3, 0, false, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(value.enemy_level(c.stage, c.draw, c.teaching), c.level)
-            << "stage " << c.stage << " draw " << c.draw << " teaching " << c.teaching;
+        EXPECT_EQ(value.enemy_level(c.stage, c.draw, c.tutorial), c.level)
+            << "stage " << c.stage << " draw " << c.draw << " tutorial " << c.tutorial;
 }
 
 }  // namespace
