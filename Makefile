@@ -24,7 +24,11 @@ asan: deps $(ASAN)/CMakeCache.txt
 play: release
 	$(RELEASE)/app/jamoquest $(ARGS)
 
-test: asan
+# The sanitizer tree runs the suite; the whole-road autoplay run (minutes under the
+# sanitizers, seconds without) uses the Release tree's binary of the same sources.
+test: asan $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) -j $(JOBS) --target jamoquest
+	cmake -S . -B $(ASAN) -DJQ_WHOLE_ROAD_APP=$(abspath $(RELEASE))/app/jamoquest > /dev/null
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 
 bench: release

@@ -67,12 +67,13 @@ void dump_store(const eng::SettingsStore& store) {
 int main(int argc, char** argv) {
     const app::ParseResult parsed = app::parse_options(argc, argv);
     if (!parsed.options) {
-        std::fprintf(stderr, "jamoquest: %s\n%s", parsed.error.c_str(), app::usage().c_str());
+        std::fprintf(stderr, "jamoquest: %s\n%s", parsed.error.c_str(),
+                     app::usage(jq::scene_names()).c_str());
         return 2;
     }
     const app::Options& opt = *parsed.options;
     if (opt.help) {
-        std::printf("%s", app::usage().c_str());
+        std::printf("%s", app::usage(jq::scene_names()).c_str());
         return 0;
     }
     if (opt.version) {
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
         jq::register_scenes(engine, game);
         const std::string first = opt.scene.empty() ? jq::first_scene() : opt.scene;
         if (!engine.has_scene(first)) {
-            std::fprintf(stderr, "jamoquest: unknown scene \"%s\"\n", first.c_str());
+            std::fprintf(stderr, "jamoquest: unknown scene \"%s\" (scenes: %s)\n", first.c_str(),
+                         app::name_list(jq::scene_names()).c_str());
             return 2;
         }
         engine.load_scene(first);

@@ -7,7 +7,13 @@
 
 namespace app {
 
-std::string usage() {
+std::string name_list(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+std::string usage(const std::vector<std::string>& scene_names) {
     return "Usage: jamoquest [options]\n"
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
@@ -22,6 +28,9 @@ std::string usage() {
            "  --script FILE          run an automation script\n"
            "  --frames N             stop after N frames\n"
            "  --scene NAME           start in scene NAME instead of the first one\n"
+           "                         (" +
+           name_list(scene_names) +
+           ")\n"
            "  --dump-store           print every stored key and value when the run ends\n"
            "                         (given alone: print and exit)\n"
            "  --debug                show the debugging controls\n"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/platform.h"
 
@@ -41,7 +42,10 @@ struct ParseResult {
 };
 
 ParseResult parse_options(int argc, const char* const* argv);
-std::string usage();
+// The help text; the --scene line lists `scene_names`.
+std::string usage(const std::vector<std::string>& scene_names);
+// "a, b, c".
+std::string name_list(const std::vector<std::string>& names);
 // "YYYY-MM-DD" with a real calendar date.
 std::optional<eng::Date> parse_date(const std::string& s);
 

@@ -21,6 +21,7 @@ class _06_DamageTextControl;
 class Value;
 class Korean;
 class Teaching;
+class ProgressReports;
 
 class BattleHost {
 public:
@@ -54,10 +55,8 @@ public:
     virtual void Re_Gold() = 0;
     // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
     virtual int Star(int x) = 0;
-    // Progress of the daily missions, the achievements and the quiz challenge.
-    virtual void report_mission(int id, int amount) = 0;
-    virtual void report_achievement(int id, int amount) = 0;
-    virtual void report_challenge(int correct) = 0;
+    // Where daily missions, achievements and the challenge counter hear what happened.
+    virtual ProgressReports& reports() = 0;
     // Hides the main screen's interface for a battle, or shows it again.
     virtual void show_main_screen(bool shown) = 0;
     // The stage map after a won battle: opens what the win unlocked.

@@ -15,14 +15,12 @@
 #include "game/combat/_07_EffectsControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
+#include "game/save/ProgressReports.h"
 #include "game/save/Save.h"
 
 namespace jq {
 
-namespace {
-constexpr int kJaeyeol = 1;  // his leader skill makes barbecue worth two attack rounds
-constexpr int kHoney = 3;    // the item the Queen's third skill needs
-}  // namespace
+namespace {}  // namespace
 
 void Battle_Options::awake() {
     // The parts the scene hands over after construction, checked before first use.
@@ -83,7 +81,7 @@ void Battle_Options::Select_Attack() {
         if (!b) continue;
         bool usable = p->Buff->Silence() <= 0 && p->MP() >= game_.Value.mana_cost(h, s);
         // Queen's honey skill needs honey and more than 3 mana, whatever the silence.
-        if (h == 4 && s == 3) usable = save.item(kHoney) > 0 && p->MP() > 3;
+        if (h == to_int(Hero::kQueen) && s == 3) usable = save.item(to_int(Item::kHoney)) > 0 && p->MP() > 3;
         b->set_interactable(usable);
     }
     if (eng::Button* attack = ButtonAt(hero_row, 0)) attack->set_interactable(true);
@@ -108,8 +106,8 @@ void Battle_Options::Select_Item() {
     Action_Group->set_active(false);
     eng::Node* list = Action_Item->child(0) ? Action_Item->child(0)->child(0) : nullptr;
     const Save save(engine());
-    for (int n = 2; n <= 10; ++n) {
-        eng::Node* b = list ? list->child(static_cast<size_t>(n - 2)) : nullptr;
+    for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
+        eng::Node* b = list ? list->child(static_cast<size_t>(n - to_int(kFirstFood))) : nullptr;
         if (!b) continue;
         const int count = save.item(n);
         b->set_active(count > 0);
@@ -160,55 +158,56 @@ void Battle_Options::Use_Item(int x) {
         Sound(sound);
     };
     auto status = [&](const char* text) { game_.Damage.BuffReUse(at, true, text); };
-    if (x == 10) {
+    const Item item = static_cast<Item>(x);
+    if (item == Item::kChickenAndBeer) {
         p->MANA_HIT(5);
-        game_.Damage.ReUse(at, 1, 5);
+        game_.Damage.ReUse(at, FloatingTextKind::kMana, 5);
         play(fx.ItemMana_FX, "ItemMana");
     } else {
         battle_.Topic->Score.Use_Props += 1;
         const float vit = static_cast<float>(p->PHYSICAL);
-        switch (x) {
-            case 2:
+        switch (item) {
+            case Item::kGinseng:
                 b->Posion(b->Posion() - 2);
                 status("淨化中毒");
                 play(fx.ItemRelieve_FX, "ItemRelieve");
                 break;
-            case 3:
+            case Item::kHoney:
                 b->Injured(b->Injured() - 2);
                 status("淨化重創");
                 play(fx.ItemRelieve_FX, "ItemRelieve");
                 break;
-            case 4:
+            case Item::kSoju:
                 b->Silence(b->Silence() - 2);
                 status("淨化沉默");
                 play(fx.ItemRelieve_FX, "ItemRelieve");
                 break;
-            case 5:
-                b->AtkUp(b->AtkUp() + (Save(engine()).leader() == kJaeyeol ? 2 : 1));
+            case Item::kBarbecue:
+                b->AtkUp(b->AtkUp() + (Save(engine()).leader() == to_int(Hero::kJaeyeol) ? 2 : 1));
                 status("攻擊上升");
                 play(fx.ItemPower_FX, "ItemPower");
                 break;
-            case 6: {
+            case Item::kKimchi: {
                 const int r = engine().random().range(0, 100);
                 int heal = static_cast<int>(std::ceil(vit * 0.25f)) + 10;
-                if (p->NOWHERO() == 0 && r >= 95) {
+                if (p->NOWHERO() == to_int(Hero::kJieun) && r >= 95) {
                     heal = 999;
                     engine().log().line("智恩吃泡菜!");
                 }
                 p->CURE_HIT(heal);
-                game_.report_achievement(12, 1);
+                game_.reports().report(Achievement::kKimchiEaten, 1);
                 play(fx.ItemHeal_FX, "ItemHeal");
                 break;
             }
-            case 7:
+            case Item::kSpicyRiceCake:
                 p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.5f)) + 20);
                 play(fx.ItemHeal_FX, "ItemHeal");
                 break;
-            case 8:
+            case Item::kBibimbap:
                 p->CURE_HIT(static_cast<int>(std::ceil(vit * 0.75f)) + 30);
                 play(fx.ItemHeal_FX, "ItemHeal");
                 break;
-            case 9:
+            case Item::kGinsengChickenSoup:
                 b->Posion(0);
                 b->Injured(0);
                 b->Silence(0);
@@ -219,7 +218,7 @@ void Battle_Options::Use_Item(int x) {
                 break;
         }
     }
-    game_.report_mission(4, 1);
+    game_.reports().report(DailyMission::kItemUsed, 1);
     Return();
 }
 

@@ -13,6 +13,7 @@
 #include "game/combat/_07_EffectsControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/ProgressReports.h"
 #include "game/save/Save.h"
 #include "game/skills/PlayerSkill.h"
 
@@ -56,7 +57,7 @@ void Player::Enter_fighting() {
     const int a = Save(engine()).leader();
     NOWHERO(a);
     Get_ChangeValue(a);
-    if (a == 0) game_.report_mission(15, 1);
+    if (a == to_int(Hero::kJieun)) game_.reports().report(DailyMission::kJieunLeads, 1);
     Get_FixedValue();
     Get_ChangeValue(NOWHERO());
 }
@@ -139,19 +140,20 @@ void Player::Action() {
     int gain = MPRESTORE;
     const Save save(engine());
     // Jieun's leader bonus: one more mana point now and then when the party has none.
-    if (MP() == 0 && save.leader() == 0 && save.tutorial_done()) {
+    if (MP() == 0 && save.leader() == to_int(Hero::kJieun) && save.tutorial_done()) {
         const int chance = std::min(50, save.level() + 25);
         engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
         const int r = engine().random().range(0, 100);
         if (r < chance) {
-            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(0, 3), local_position());
+            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(to_int(Hero::kJieun), 3),
+                                       local_position());
             game_.Music.SEPlay("ManaUp");
             gain += 1;
         }
     }
     MANA_HIT(gain);
     const eng::Vec2 p = local_position();
-    game_.Damage.ReUse({p.x, p.y + 0.8f}, 1, gain);
+    game_.Damage.ReUse({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
 }
 
 void Player::isAttack(int SkillType, float Magnification) {

@@ -17,13 +17,12 @@
 #include "game/combat/_07_EffectsControl.h"
 #include "game/hangul/Korean.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/ProgressReports.h"
 #include "game/save/Save.h"
 
 namespace jq {
 
-namespace {
-constexpr int kJaeyeol = 1;  // his leader skill: a wrong answer raises the attack
-}  // namespace
+namespace {}  // namespace
 
 void Topic_Control::awake() {
     // The parts the scene hands over after construction, checked before first use.
@@ -190,7 +189,7 @@ void Topic_Control::ChooseThis(int ans) {
         game_.Music.SEPlay("OOO");
         Score.Round_Correct += 1;
         Score.Correct_Score += 1;
-        game_.report_mission(6, 1);
+        game_.reports().report(DailyMission::kRightAnswer, 1);
         if (hero) hero->Buff->NineTails(hero->Buff->NineTails() + 1);
         CorrectFX->set_position(OptionsBtn[static_cast<size_t>(ans)]->node().position());
         CorrectFX->set_active(true);
@@ -208,7 +207,7 @@ void Topic_Control::ChooseThis(int ans) {
         if (OptionsBtn[static_cast<size_t>(i)])
             OptionsBtn[static_cast<size_t>(i)]->set_interactable(i == Score.Correct_Answer);
     }
-    if (Save(engine()).leader() == kJaeyeol && hero) {
+    if (Save(engine()).leader() == to_int(Hero::kJaeyeol) && hero) {
         hero->Buff->AtkUp(hero->Buff->AtkUp() + 1);
         _07_EffectsControl::PlayAt(game_.Battle->effects().ItemPower_FX, hero->local_position());
         const eng::Vec2 p = hero->local_position();

@@ -60,7 +60,7 @@ private:
     void Present(const std::string& question, bool hearing, const std::string& right,
                  const std::string& wrong1, const std::string& wrong2);
     void SetLabel(int slot, const std::string& text);
-    int Row() const { return Score.Skill == kNormalAttackSkill ? 0 : 1; }
+    int Row() const { return Score.Skill == to_int(SkillType::kNormalAttack) ? 0 : 1; }
     std::unique_ptr<Topic_Draw> draw_;
     BattleHost& game_;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
@@ -11,59 +12,54 @@
 #include "game/battle/_05_BattleControl.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Teaching.h"
+#include "game/save/ProgressReports.h"
 #include "game/save/Save.h"
 
 namespace jq {
 
 namespace {
 
-// ItemIndex of the food pieces.
-constexpr int kGinseng = 2;
-constexpr int kHoney = 3;
-constexpr int kSoju = 4;
-constexpr int kBarbeque = 5;
-constexpr int kKimchi = 6;
-constexpr int kRiceCake = 7;
-constexpr int kBibimbap = 8;
-constexpr int kChickenSoup = 9;
-
-constexpr int kQueen = 4;
-constexpr int kNineTail = 5;
+using enum Item;
 
 struct Drops {
-    int always;  // bosses only, -1 for none
-    int a;
-    int b;
+    std::optional<Item> always;  // bosses only
+    Item a;
+    Item b;
 };
 
 // Normal enemies by Number: the pieces of chances A and B.
 constexpr std::array<Drops, 15> kEnemyDrops = {{
-    {-1, kGinseng, kGinseng},
-    {-1, kBarbeque, kBarbeque},
-    {-1, kHoney, kHoney},
-    {-1, kSoju, kSoju},
-    {-1, kHoney, kGinseng},
-    {-1, kHoney, kSoju},
-    {-1, kGinseng, kKimchi},
-    {-1, kSoju, kKimchi},
-    {-1, kGinseng, kKimchi},
-    {-1, kHoney, kGinseng},
-    {-1, kBarbeque, kRiceCake},
-    {-1, kSoju, kRiceCake},
-    {-1, kHoney, kBibimbap},
-    {-1, kHoney, kBibimbap},
-    {-1, kHoney, kChickenSoup},
+    {{}, kGinseng, kGinseng},
+    {{}, kBarbecue, kBarbecue},
+    {{}, kHoney, kHoney},
+    {{}, kSoju, kSoju},
+    {{}, kHoney, kGinseng},
+    {{}, kHoney, kSoju},
+    {{}, kGinseng, kKimchi},
+    {{}, kSoju, kKimchi},
+    {{}, kGinseng, kKimchi},
+    {{}, kHoney, kGinseng},
+    {{}, kBarbecue, kSpicyRiceCake},
+    {{}, kSoju, kSpicyRiceCake},
+    {{}, kHoney, kBibimbap},
+    {{}, kHoney, kBibimbap},
+    {{}, kHoney, kGinsengChickenSoup},
 }};
 
 // Bosses by Number: a piece in any case, then those of A and B.
 constexpr std::array<Drops, 6> kBossDrops = {{
     {kHoney, kHoney, kKimchi},
-    {kBarbeque, kKimchi, kKimchi},
-    {kSoju, kRiceCake, kRiceCake},
-    {kSoju, kRiceCake, kRiceCake},
-    {kKimchi, kRiceCake, kBibimbap},
-    {kRiceCake, kBibimbap, kBibimbap},
+    {kBarbecue, kKimchi, kKimchi},
+    {kSoju, kSpicyRiceCake, kSpicyRiceCake},
+    {kSoju, kSpicyRiceCake, kSpicyRiceCake},
+    {kKimchi, kSpicyRiceCake, kBibimbap},
+    {kSpicyRiceCake, kBibimbap, kBibimbap},
 }};
+
+// This battle's reward of one item.
+int& reward(std::array<int, Victory::kRewardKinds>& quantity, Item item) {
+    return quantity[static_cast<size_t>(item)];
+}
 
 std::string str(float f) {
     char buf[32];
@@ -122,10 +118,11 @@ void Victory::Falling_Objects(int EnemyNumber, bool isBoss) {
     // Three chances, each with its own draw, in this order.
     m_DropA = m * 35.0f > static_cast<float>(rnd.range(0, 100));
     m_DropB = m * 15.0f > static_cast<float>(rnd.range(0, 100));
-    m_DropC = m * 20.0f > static_cast<float>(rnd.range(0, 100)) && Save(engine()).leader() == kQueen;
+    m_DropC =
+        m * 20.0f > static_cast<float>(rnd.range(0, 100)) && Save(engine()).leader() == to_int(Hero::kQueen);
 
-    int& gold = Item_Quantity[0];
-    int& crystals = Item_Quantity[1];
+    int& gold = reward(Item_Quantity, kGold);
+    int& crystals = reward(Item_Quantity, kCrystal);
     const int d = std::abs(m_EnemyLv - m_PlayerLv);
     const Drops* row = nullptr;
     if (isBoss) {
@@ -145,20 +142,20 @@ void Victory::Falling_Objects(int EnemyNumber, bool isBoss) {
     }
     // Numbers without a row give the gold and crystals alone.
     if (row) {
-        if (row->always >= 0) ++Item_Quantity[static_cast<size_t>(row->always)];
-        if (m_DropA) ++Item_Quantity[static_cast<size_t>(row->a)];
-        if (m_DropB) ++Item_Quantity[static_cast<size_t>(row->b)];
+        if (row->always) ++reward(Item_Quantity, *row->always);
+        if (m_DropA) ++reward(Item_Quantity, row->a);
+        if (m_DropB) ++reward(Item_Quantity, row->b);
     }
     // Consolation gold for each chance missed.
     if (!m_DropA) gold += isBoss ? 150 : 30;
     if (!m_DropB) gold += isBoss ? 75 : 15;
-    if (m_DropC) ++Item_Quantity[kHoney];  // Queen's leader bonus
+    if (m_DropC) ++reward(Item_Quantity, kHoney);  // Queen's leader bonus
     engine().log().line("掉落A=" + str(m_DropA) + ",掉落B=" + str(m_DropB) + ",掉落C=" + str(m_DropC) +
                         ",掉落金幣=" + std::to_string(gold));
 }
 
 void Victory::Extra_coins(int x) {
-    Item_Quantity[0] += x;
+    reward(Item_Quantity, kGold) += x;
     engine().log().line("戰鬥後，額外獲得" + std::to_string(x) + "金幣!");
 }
 
@@ -231,7 +228,7 @@ eng::Task Victory::ScoreCount(int stage, int score) {
     const Save save(engine());
     int bonus = 0;
     std::string bonus_text;
-    if (save.leader() == kNineTail) {
+    if (save.leader() == to_int(Hero::kNineTail)) {
         engine().log().line("隊長是九尾狐，提升5~20%評分。");
         const float share = std::min(0.2f, static_cast<float>(save.level()) * 0.01f + 0.05f);
         bonus = static_cast<int>(std::ceil(share * static_cast<float>(score)));
@@ -241,8 +238,8 @@ eng::Task Victory::ScoreCount(int stage, int score) {
 
     const int total = score + bonus;
     game_.add_stage_score(stage, total);
-    game_.report_mission(8, total);
-    game_.report_achievement(9, total);
+    game_.reports().report(DailyMission::kScoreGained, total);
+    game_.reports().report(Achievement::kScoreGained, total);
     engine().log().line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
     co_await ShowStars(stage);
 }
@@ -275,8 +272,8 @@ eng::Task Victory::PayItems() {
         co_await eng::wait(0.3);
     }
     {
-        game_.report_mission(1, Item_Quantity[0]);
-        game_.report_mission(2, Item_Quantity[1]);
+        game_.reports().report(DailyMission::kGoldGained, reward(Item_Quantity, kGold));
+        game_.reports().report(DailyMission::kCrystalsGained, reward(Item_Quantity, kCrystal));
     }
 }
 
@@ -315,7 +312,7 @@ eng::Task Victory::ShowStars(int stage) {
         CrystalOffer->set_active(false);
         game_.Teaching->OpenExplanation();
     }
-    game_.report_achievement(boss ? 3 : 2, 1);
+    game_.reports().report(boss ? Achievement::kBossesBeaten : Achievement::kNormalEnemiesBeaten, 1);
 }
 
 void Victory::Home() { game_.Battle->Runaway(false); }

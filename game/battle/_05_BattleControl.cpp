@@ -21,8 +21,10 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Enemy_Value.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/quiz/SkillType.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
+#include "game/save/ProgressReports.h"
 #include "game/save/Save.h"
 
 namespace jq {
@@ -31,7 +33,6 @@ namespace {
 constexpr float kMarkerOffset = 150.0f;
 constexpr float kEnemyRestX = 1.7f;
 constexpr float kEnemyStartX = 6.7f;
-constexpr int kNora = 3;  // faster with her passive; her leader skill skips the quiz of normal attacks
 }  // namespace
 
 bool _05_BattleControl::TutorialDone() const { return Save(engine()).tutorial_done(); }
@@ -331,7 +332,10 @@ void _05_BattleControl::GetSpeed() {
         if (BattleOptions->Conduct_Group) BattleOptions->Conduct_Group->set_active(true);
         float hero_factor = 4.0f;
         if (m_Player->Buff->SpdUp() > 0) {
-            hero_factor = (Save(engine()).hero_passive(kNora) && m_Player->NOWHERO() == kNora) ? 5.5f : 5.0f;
+            hero_factor = (Save(engine()).hero_passive(to_int(Hero::kNora)) &&
+                           m_Player->NOWHERO() == to_int(Hero::kNora))
+                              ? 5.5f
+                              : 5.0f;
         }
         Player_Speed = hero_factor * static_cast<float>(m_Player->SPD);
         const int enemy_factor = (m_Enemy->Buff->SpdUp() > 0) ? 5 : 4;
@@ -361,10 +365,13 @@ eng::Task _05_BattleControl::endRound_Wait(Character* who) {
 }
 
 bool _05_BattleControl::answer_the_questions(int hero, int SkillType) {
-    if (SkillType >= 10) return false;
-    if (hero == 1 && (SkillType == 2 || SkillType == 3)) return false;
-    if (hero == 2 && SkillType == 1) return false;
-    if ((hero == 3 || hero == 4) && SkillType == 3) return false;
+    // The parameter hides the type's name here.
+    using Skill = jq::SkillType;
+    const auto is = [SkillType](Skill s) { return SkillType == to_int(s); };
+    if (SkillType >= to_int(kFirstTeamSkill)) return false;
+    if (hero == to_int(Hero::kJaeyeol) && (is(Skill::kSkill2) || is(Skill::kSkill3))) return false;
+    if (hero == to_int(Hero::kYelim) && is(Skill::kSkill1)) return false;
+    if ((hero == to_int(Hero::kNora) || hero == to_int(Hero::kQueen)) && is(Skill::kSkill3)) return false;
     return true;
 }
 
@@ -376,7 +383,8 @@ void _05_BattleControl::isAttack(int SkillType) {
         _07_EffectsControl::PlayAt(FX->Quiz_FX, m_Player->local_position());
     }
     if (m_Player) game_.close_item_popup();
-    const bool nora_leads = Save(engine()).leader() == kNora && SkillType == 9;
+    const bool nora_leads =
+        Save(engine()).leader() == to_int(Hero::kNora) && SkillType == to_int(jq::SkillType::kNormalAttack);
     if (answer_the_questions(m_Player->NOWHERO(), SkillType) && !nora_leads) {
         engine().log().line("進行技能答題階段");
         Topic->isAttack(SkillType);
@@ -410,7 +418,7 @@ eng::Task _05_BattleControl::WinSequence() {
     co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     engine().log().line("玩家獲勝!!");
-    game_.report_mission(0, 1);
+    game_.reports().report(DailyMission::kBattleWon, 1);
     const int col = Save(engine()).text_column();
     const std::string& name =
         game_.Lang.Level_Name[static_cast<size_t>(Level_Number)][static_cast<size_t>(col)];
@@ -429,7 +437,7 @@ eng::Task _05_BattleControl::LossSequence() {
     engine().clock().set_time_scale(1.0f);
     co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
-    game_.report_achievement(7, 1);
+    game_.reports().report(Achievement::kBattlesLost, 1);
     engine().log().line("玩家失敗!!");
     game_.Music.SEPlay("Lose");
     defeat->set_active(true);
@@ -468,8 +476,8 @@ eng::Task _05_BattleControl::ReturnSequence() {
     victory->node().set_active(false);
     defeat->set_active(false);
     const int correct = Topic->Score.Correct_Score;
-    game_.report_achievement(4, correct);
-    game_.report_challenge(correct);
+    game_.reports().report(Achievement::kRightAnswers, correct);
+    game_.reports().report_challenge_answers(correct);
     co_await eng::wait(0.5);
     game_.Re_Lv();
     game_.Re_Gold();
@@ -494,9 +502,7 @@ _02_MusicControl& _05_BattleControl::sound() const { return game_.Music; }
 _03_Language& _05_BattleControl::texts() const { return game_.Lang; }
 Value& _05_BattleControl::hero_values() const { return game_.Value; }
 
-void _05_BattleControl::report_mission(int id, int amount) { game_.report_mission(id, amount); }
-
-void _05_BattleControl::report_achievement(int id, int amount) { game_.report_achievement(id, amount); }
+ProgressReports& _05_BattleControl::reports() { return game_.reports(); }
 
 void _05_BattleControl::add_item(int item, int add) { game_.add_item(item, add); }
 

@@ -135,8 +135,7 @@ public:
     _02_MusicControl& sound() const override;
     _03_Language& texts() const override;
     Value& hero_values() const override;
-    void report_mission(int id, int amount) override;
-    void report_achievement(int id, int amount) override;
+    ProgressReports& reports() override;
     void add_item(int item, int add) override;
 
 protected:

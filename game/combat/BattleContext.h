@@ -2,7 +2,7 @@
 // What the combatants, the hero skills and the enemies use of the battle around them:
 // the two sides, the action gauges and their markers, the quiz record, the shared
 // view effects and the services of the scene (sound, texts, floating text, effects,
-// hero values, the progress counters). The battle controller implements it.
+// hero values, the progress reports). The battle controller implements it.
 #include <string>
 
 namespace eng {
@@ -12,6 +12,7 @@ class Node;
 namespace jq {
 
 class Character;
+class ProgressReports;
 class Scoreboard;
 class UIShake;
 class Value;
@@ -50,9 +51,8 @@ public:
     virtual _03_Language& texts() const = 0;
     virtual Value& hero_values() const = 0;
 
-    // Progress of the daily missions and the achievements, by their numbers.
-    virtual void report_mission(int id, int amount) = 0;
-    virtual void report_achievement(int id, int amount) = 0;
+    // Where the daily missions and the achievements hear what happened.
+    virtual ProgressReports& reports() = 0;
     // Adds to the count of an item (logged; gold and crystal gains count for the missions).
     virtual void add_item(int item, int add) = 0;
 

@@ -10,13 +10,10 @@
 #include "game/combat/UIShake.h"
 #include "game/combat/_06_DamageTextControl.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/save/ProgressReports.h"
 #include "game/save/Save.h"
 
 namespace jq {
-
-namespace {
-constexpr int kYelim = 2;  // her leader skill heals the party by part of the poison damage
-}  // namespace
 
 float Character::random_x_offset() { return engine().random().range(-0.15f, 0.15f); }
 
@@ -35,7 +32,7 @@ void Character::DAMAGE_HIT(int value) {
     battle_.shake().HitShake();
     const int v = std::max(1, value);
     const eng::Vec2 p = local_position();
-    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, 3, v);
+    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kHit, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
 }
@@ -45,7 +42,7 @@ void Character::CRIDAMAGE_HIT(int value) {
     battle_.shake().HitShake_Cri();
     const int v = std::max(1, static_cast<int>(std::ceil(static_cast<float>(value) * 1.5f)));
     const eng::Vec2 p = local_position();
-    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, 4, v);
+    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kCriticalHit, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
 }
@@ -57,8 +54,8 @@ void Character::DAMAGE(int value, bool cri) {
     }
     CRIDAMAGE_HIT(value);
     // Reported for every critical hit, also one on a target that was already down.
-    battle_.report_mission(9, 1);
-    battle_.report_achievement(13, 1);
+    battle_.reports().report(DailyMission::kCriticalHit, 1);
+    battle_.reports().report(Achievement::kCriticalHits, 1);
 }
 
 void Character::POISON_HIT(int value) {
@@ -66,14 +63,14 @@ void Character::POISON_HIT(int value) {
     const int v = std::max(1, value);
     battle_.sound().SEPlay("Poisoned");
     const eng::Vec2 p = local_position();
-    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, 2, v);
+    battle_.floating_text().ReUse({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kPoison, v);
     HP(std::max(hp_ - v, 0));
     HitAnim(hp_ <= 0);
-    battle_.report_achievement(11, std::max(0, value));
+    battle_.reports().report(Achievement::kPoisonDamage, std::max(0, value));
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
     const Save save(engine());
-    if (!isPlayer && save.leader() == kYelim && battle_.party()) {
+    if (!isPlayer && save.leader() == to_int(Hero::kYelim) && battle_.party()) {
         const float share = std::min(0.5f, static_cast<float>(save.level()) * 0.01f + 0.2f);
         battle_.party()->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));
         engine().log().line("敵方毒傷觸發「劇毒饗宴」!");
@@ -84,14 +81,14 @@ void Character::CURE_HIT(int value) {
     if (value <= 0 || hp_ <= 0) return;  // the dead are not healed
     if (Buff->Injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
     const eng::Vec2 p = local_position();
-    battle_.floating_text().ReUse({p.x, p.y + 0.8f}, 0, value);
+    battle_.floating_text().ReUse({p.x, p.y + 0.8f}, FloatingTextKind::kHeal, value);
     HP(std::min(value + hp_, MAXHP));
 }
 
 void Character::MANA_HIT(int value) {
     MP(std::clamp(mp_ + value, 0, 5));
     // The full cost counts as mana spent, even the part the clamp at 0 absorbed.
-    if (value < 0) battle_.report_mission(13, -value);
+    if (value < 0) battle_.reports().report(DailyMission::kManaSpent, -value);
 }
 
 void Character::ReHP() {

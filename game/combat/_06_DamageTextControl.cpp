@@ -1,6 +1,7 @@
 #include "game/combat/_06_DamageTextControl.h"
 
 #include "engine/core/engine.h"
+#include "game/save/GameIds.h"
 
 namespace jq {
 
@@ -68,7 +69,7 @@ DamageTextRecovery* _06_DamageTextControl::make(int type) {
     auto& t = label.add<eng::Text>("", k.size, eng::Color::rgb(k.color));
     t.set_rich(true);
     t.set_tag_scale(1.5f);  // the kind's label ("MANA", "CRITICAL") stays small but readable
-    auto& d = n.add<DamageTextRecovery>(*this, t, type);
+    auto& d = n.add<DamageTextRecovery>(*this, t, static_cast<FloatingTextKind>(type));
     ++created_[static_cast<size_t>(type)];
     return &d;
 }
@@ -81,26 +82,30 @@ DamageTextRecovery* _06_DamageTextControl::take(int type) {
     return d;
 }
 
-void _06_DamageTextControl::ReUse(eng::Vec2 position, int Type, int Value) {
+void _06_DamageTextControl::ReUse(eng::Vec2 position, FloatingTextKind Type, int Value) {
+    // By kind, heal to critical hit.
     static const std::array<const char*, 5> kAffix = {
         "+", "<size=15>MANA</size>\n", "<size=15>POSION</size>\n", "", "<size=18>CRITICAL</size>\n"};
-    if (Type < 0 || Type > 4) return;
-    DamageTextRecovery* d = take(Type);
+    const int kind = to_int(Type);
+    if (kind < 0 || Type > FloatingTextKind::kCriticalHit) return;
+    DamageTextRecovery* d = take(kind);
     d->node().set_position(position);
     // Heal and mana show the value as it is; the three hits show it negated.
-    d->setDamage(kAffix[static_cast<size_t>(Type)], Type <= 1 ? Value : -Value);
+    const bool as_is = Type == FloatingTextKind::kHeal || Type == FloatingTextKind::kMana;
+    d->setDamage(kAffix[static_cast<size_t>(kind)], as_is ? Value : -Value);
     d->node().set_active(true);
 }
 
 void _06_DamageTextControl::BuffReUse(eng::Vec2 position, bool Buff, const std::string& Value) {
-    DamageTextRecovery* d = take(Buff ? 5 : 6);
+    DamageTextRecovery* d = take(to_int(Buff ? FloatingTextKind::kGain : FloatingTextKind::kAffliction));
     d->node().set_position(position);
     d->setBuff(Value);
     d->node().set_active(true);
 }
 
-void _06_DamageTextControl::Recovery(DamageTextRecovery& obj, int Type) {
-    if (Type >= 0 && Type < kKinds) pools_[static_cast<size_t>(Type)].push_back(&obj);
+void _06_DamageTextControl::Recovery(DamageTextRecovery& obj, FloatingTextKind Type) {
+    const int kind = to_int(Type);
+    if (kind >= 0 && kind < kKinds) pools_[static_cast<size_t>(kind)].push_back(&obj);
     obj.node().set_active(false);
 }
 

@@ -15,16 +15,27 @@ namespace jq {
 
 class _06_DamageTextControl;
 
+// The kinds of floating text, in the order of their pools.
+enum class FloatingTextKind : int {
+    kHeal = 0,
+    kMana = 1,
+    kPoison = 2,
+    kHit = 3,
+    kCriticalHit = 4,
+    kGain = 5,        // a status text in buff style
+    kAffliction = 6,  // a status text in affliction style
+};
+
 // One shown text, made by its pool with its label and its kind.
 class DamageTextRecovery : public eng::Behaviour {
 public:
-    DamageTextRecovery(_06_DamageTextControl& pool, eng::Text& text, int type)
+    DamageTextRecovery(_06_DamageTextControl& pool, eng::Text& text, FloatingTextKind type)
         : DTC(&pool), DamageText(&text), Type(type) {}
 
     _06_DamageTextControl* const DTC;
     eng::Text* const DamageText;
     double _timer = 0.0;
-    const int Type;
+    const FloatingTextKind Type;
 
     void setDamage(const std::string& Affix, int Value);
     void setBuff(const std::string& Value);
@@ -41,14 +52,15 @@ private:
 class _06_DamageTextControl : public eng::Behaviour {
 public:
     static constexpr int kKinds = 7;
-    // Shows a number: Type 0 heal, 1 mana, 2 poison, 3 plain hit, 4 critical hit.
-    void ReUse(eng::Vec2 position, int Type, int Value);
+    // Shows a number: a heal, mana, poison, a plain hit or a critical hit (the status
+    // kinds show nothing here).
+    void ReUse(eng::Vec2 position, FloatingTextKind Type, int Value);
     // Shows a status text: buff style (gain) when Buff, else affliction style.
     void BuffReUse(eng::Vec2 position, bool Buff, const std::string& Value);
-    void Recovery(DamageTextRecovery& obj, int Type);
+    void Recovery(DamageTextRecovery& obj, FloatingTextKind Type);
 
-    size_t pool_size(int type) const { return pools_[static_cast<size_t>(type)].size(); }
-    size_t created(int type) const { return created_[static_cast<size_t>(type)]; }
+    size_t pool_size(FloatingTextKind type) const { return pools_[static_cast<size_t>(type)].size(); }
+    size_t created(FloatingTextKind type) const { return created_[static_cast<size_t>(type)]; }
 
 protected:
     void awake() override;

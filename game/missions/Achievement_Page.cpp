@@ -1,6 +1,7 @@
 #include "game/missions/Achievement_Page.h"
 
 #include "engine/core/engine.h"
+#include "game/save/GameIds.h"
 #include "game/save/Save.h"
 
 namespace jq {
@@ -12,7 +13,7 @@ void Achievement_Page::judgmentMission(int mission, int add) {
     Save save(engine());
     // A stage above 4 (a stray large one too) means finished; the stage is only compared.
     if (save.achievement_stage(mission) > 4) return;
-    if (mission == 5) {
+    if (mission == to_int(Achievement::kHeroesUnlocked)) {
         save.set_achievement_progress(mission, add);
     } else {
         save.add_achievement_progress(mission, add);

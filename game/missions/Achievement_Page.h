@@ -10,8 +10,9 @@ public:
     using WindowPage::WindowPage;
 
     void Get_Child();
-    // Adds `add` to the progress of achievement `mission` (achievement 5 takes it as
-    // its progress instead); a finished achievement (stage above 4) stops counting.
+    // Adds `add` to the progress of achievement `mission` (the heroes-unlocked
+    // achievement takes it as its progress instead); a finished achievement (stage
+    // above 4) stops counting.
     void judgmentMission(int mission, int add);
 };
 

@@ -4,6 +4,7 @@
 // This holds the stored side (the day's draw and the progress reports); the rows
 // that show the missions and collect their chests come with the missions window.
 #include "game/presentation/WindowPage.h"
+#include "game/save/GameIds.h"
 
 namespace jq {
 
@@ -11,8 +12,9 @@ class Mission_Page : public WindowPage {
 public:
     using WindowPage::WindowPage;
 
-    static constexpr int kFixedMission = 19;
-    static constexpr int kDrawPool = 18;  // ids 0..17 are drawn; 18 is reported, never drawn
+    static constexpr int kFixedMission = to_int(DailyMission::kDailyRewardsCollected);
+    // Ids below the chart voice are drawn; it is reported, never drawn.
+    static constexpr int kDrawPool = to_int(DailyMission::kChartVoice);
 
     // Once when the scene starts.
     void Get_Child();

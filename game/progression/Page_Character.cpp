@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
+#include "game/quiz/SkillType.h"
 #include "game/rewards/ItemDec.h"
 #include "game/save/Save.h"
 
@@ -15,7 +16,9 @@ void Page_Character::DoubleCheck(int x) {
     const int t = save.tutorial_step();
     // During the tutorial only the steps that ask for Jieun's first skill (7) and for
     // the normal attack (5) go on.
-    if (!(save.tutorial_done() || (t == 7 && x == 1) || (t == 5 && x == 9))) return;
+    if (!(save.tutorial_done() || (t == 7 && x == to_int(SkillType::kSkill1)) ||
+          (t == 5 && x == to_int(SkillType::kNormalAttack))))
+        return;
     if (save.double_check()) {
         game_.Battle->isAttack(x);
     } else if (itemdec) {

@@ -16,7 +16,8 @@ public:
     ItemDec* itemdec = nullptr;
     int Page = 0;
 
-    // The battle's attack and skill buttons (x the SkillType 1..3 or 9..12).
+    // The battle's attack and skill buttons (x a SkillType: the hero's skills, the
+    // normal attack or a team skill).
     void DoubleCheck(int x);
 
 private:

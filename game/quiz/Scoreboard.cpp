@@ -32,7 +32,8 @@ void choose_presentation(int Questions, int& QuizTypeB, eng::Random& random) {
 }  // namespace
 
 void Scoreboard::TellMeAattackType(int SkillType, int Questions, eng::Random& random, eng::Log* log) {
-    Total_Quantity = SkillType == kNormalAttackSkill ? 1 : 3;
+    // The normal attack asks one question; every other quiz attack is a skill.
+    Total_Quantity = SkillType == to_int(jq::SkillType::kNormalAttack) ? 1 : 3;
     if (Level < kFirstConsonantStage) {
         QuizTypeA = kQuizOnlyVowels;
         choose_presentation(Questions, QuizTypeB, random);
@@ -54,7 +55,7 @@ void Scoreboard::TellMeAattackType(int SkillType, int Questions, eng::Random& ra
 }
 
 float Scoreboard::nowDamage() const {
-    const std::vector<int>& row = Magnification[Skill == kNormalAttackSkill ? 0 : 1];
+    const std::vector<int>& row = Magnification[Skill == to_int(SkillType::kNormalAttack) ? 0 : 1];
     // A series never has more right answers than questions; a count outside the
     // row is held to its nearest end rather than read past it.
     const int last = static_cast<int>(row.size()) - 1;

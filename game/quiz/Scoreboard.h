@@ -6,15 +6,14 @@
 #include <array>
 #include <vector>
 
+#include "game/quiz/SkillType.h"
+
 namespace eng {
 class Log;
 class Random;
 }  // namespace eng
 
 namespace jq {
-
-// Skill number of the normal attack; every other quiz attack is a skill.
-inline constexpr int kNormalAttackSkill = 9;
 
 // Drawing kinds (`QuizTypeA`).
 inline constexpr int kQuizOnlyVowels = 0;

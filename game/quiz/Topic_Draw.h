@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/quiz/Scoreboard.h"
+#include "game/save/GameIds.h"
 #include "game/save/Save.h"
 
 namespace eng {
@@ -36,9 +37,9 @@ struct LetterRange {
 
 inline constexpr int kLetterRangeRows = 16;  // one row per battle stage
 // The leader who keeps every battle at two answer buttons.
-inline constexpr int kTwoButtonLeader = 4;
+inline constexpr int kTwoButtonLeader = to_int(Hero::kQueen);
 
-// Answer buttons of a battle: three from stage 9 on, unless hero 4 leads.
+// Answer buttons of a battle: three from stage 9 on, unless Queen leads.
 int few_options_for(int level, int leader);
 
 class Topic_Draw {

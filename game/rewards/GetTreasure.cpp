@@ -4,6 +4,8 @@
 
 namespace jq {
 
-void GetTreasure::isGet(int kind) { engine().log().line("開啟寶箱-種類" + std::to_string(kind)); }
+void GetTreasure::isGet(ChestKind kind) {
+    engine().log().line("開啟寶箱-種類" + std::to_string(to_int(kind)));
+}
 
 }  // namespace jq

@@ -1,13 +1,14 @@
 #pragma once
-// The chest-opening window. Until the chests are added it logs the chest it was asked
-// to open (kinds 1 gold, 2 silver, 3 bronze, 4 the 25-crystal reward).
+// The chest-opening window. Until the chests are added it logs the number of the chest
+// it was asked to open.
 #include "engine/core/node.h"
+#include "game/save/GameIds.h"
 
 namespace jq {
 
 class GetTreasure : public eng::Behaviour {
 public:
-    void isGet(int kind);
+    void isGet(ChestKind kind);
 };
 
 }  // namespace jq

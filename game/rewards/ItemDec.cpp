@@ -10,6 +10,7 @@
 #include "game/battle/_05_BattleControl.h"
 #include "game/combat/Value.h"
 #include "game/presentation/_02_MusicControl.h"
+#include "game/quiz/SkillType.h"
 #include "game/quiz/Teaching.h"
 #include "game/quiz/_03_Language.h"
 #include "game/save/Save.h"
@@ -86,23 +87,23 @@ void ItemDec::Touch_Skill(bool Re, int skillNumber) {
     std::string mana;
     const auto& dec = game_.Lang.Skill_Dec;
     const size_t col = static_cast<size_t>(Column());
-    switch (skillNumber) {
-        case 9:
+    switch (static_cast<SkillType>(skillNumber)) {
+        case SkillType::kNormalAttack:
             picture = "Skill/Attack";
             mana = "0";
             text = dec[6][0][col];
             break;
-        case 10:
+        case SkillType::kUnleashed:
             picture = "Skill/Team/TeamSkill_0";
             mana = "0";
             text = dec[7][0][col];
             break;
-        case 11:
+        case SkillType::kSuperHealing:
             picture = "Skill/Team/TeamSkill_1";
             mana = "0";
             text = dec[7][1][col];
             break;
-        case 12:
+        case SkillType::kSmashBash:
             picture = "Skill/Team/TeamSkill_2";
             mana = "0";
             text = dec[7][2][col];

@@ -171,8 +171,6 @@ void Save::restore_free_chests() {
 int32_t Save::add_free_gold(int64_t add) { return this->add(keys::kFreeGold, add); }
 int32_t Save::add_challenge(int64_t add) { return this->add(keys::kChallenge, add); }
 
-void Save::count_start_press() { set(keys::kStartScreenPresses, get(keys::kStartScreenPresses) + 1); }
-
 std::string Save::item_key(int n) { return keys::Item(n); }
 std::string Save::stage_score_key(int stage) { return keys::Pass(stage); }
 

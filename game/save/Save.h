@@ -175,9 +175,6 @@ public:
     int32_t add_free_gold(int64_t add);
     int32_t add_challenge(int64_t add);
 
-    // "StartScreen_Presses": the presses of the demo start screen's button, counted.
-    void count_start_press();
-
     // --- for the log and for checks of the whole save
 
     // The stored key of an item or a stage score, as the log names it.

@@ -30,8 +30,6 @@ inline constexpr const char* kFreeCopper = "FreeCopper";
 inline constexpr const char* kFreeSilver = "FreeSilver";
 inline constexpr const char* kFreeGold = "FreeGold";
 inline constexpr const char* kChallenge = "Challenge";
-// The demo start screen's press counter.
-inline constexpr const char* kStartScreenPresses = "StartScreen_Presses";
 
 inline constexpr int kPassKeys = 18;  // "Pass_0".."Pass_17": two more than there are stages
 

@@ -20,6 +20,7 @@
 #include "game/presentation/Looks.h"
 #include "game/progression/Korean_Table.h"
 #include "game/progression/Page_Character.h"
+#include "game/quiz/SkillType.h"
 #include "game/rewards/ItemDec.h"
 #include "game/scenes/ResultPanel.h"
 #include "game/scenes/UiKit.h"
@@ -126,7 +127,7 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     skill.set_active(false);
     Node& heroes = skill.add_child("Heroes");
     auto& normal = icon_button(heroes, "NormalAttack", "Skill/Attack", {-300, 80}, {150, 150},
-                               [&roster] { roster.DoubleCheck(9); });
+                               [&roster] { roster.DoubleCheck(to_int(SkillType::kNormalAttack)); });
     caption(normal.node(), "普通攻擊", {0, -95});
     for (int s = 1; s <= 3; ++s) {
         auto& b = icon_button(heroes, "Skill" + std::to_string(s), "Skill/0/Skill_" + std::to_string(s),
@@ -143,7 +144,7 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     for (int t = 0; t < 3; ++t) {
         auto& b = icon_button(team, "Team" + std::to_string(t), "Skill/Team/TeamSkill_" + std::to_string(t),
                               {-130.0f + 170.0f * static_cast<float>(t), -140}, {130, 130},
-                              [&roster, t] { roster.DoubleCheck(10 + t); });
+                              [&roster, t] { roster.DoubleCheck(to_int(kFirstTeamSkill) + t); });
         caption(b.node(), t == 0 ? "潛能解放" : t == 1 ? "超治癒術" : "粉碎重擊", {0, -85}, 26);
     }
     ui::label_button(skill, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -160}, {200, 96},
@@ -154,8 +155,8 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     items.set_active(false);
     Node& shelf = items.add_child("Shelf");
     Node& list = shelf.add_child("List");
-    for (int n = 2; n <= 10; ++n) {
-        const int k = n - 2;
+    for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
+        const int k = n - to_int(kFirstFood);
         auto& b = icon_button(
             list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},

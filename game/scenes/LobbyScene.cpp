@@ -274,6 +274,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     game.Achievement = achievement;
     game.Challenge = challenge;
     game.Advertise = advertise;
+    game.wire_reports(*mission, *achievement, *challenge);
     (void)mission_w;
     (void)achievement_w;
     (void)challenge_w;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's scenes, registered with the engine by the application.
 #include <string>
+#include <vector>
 
 namespace eng {
 class Engine;
@@ -18,5 +19,7 @@ inline constexpr int kLobbyPrepareSteps = 12;
 void register_scenes(eng::Engine& engine, const GameOptions& options);
 // The scene the game starts in.
 std::string first_scene();
+// The names register_scenes registers, the first scene first.
+std::vector<std::string> scene_names();
 
 }  // namespace jq

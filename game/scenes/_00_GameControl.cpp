@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/required.h"
@@ -31,6 +32,17 @@
 #include "game/scenes/_01_PageControl.h"
 
 namespace jq {
+
+void _00_GameControl::wire_reports(Mission_Page& missions, Achievement_Page& achievements,
+                                   Challenge_Page& challenge) {
+    reports_.emplace(missions, achievements, challenge);
+}
+
+ProgressReports& _00_GameControl::reports() {
+    if (!reports_)
+        throw std::logic_error("progress reports asked for before the scene wired the mission pages");
+    return *reports_;
+}
 
 void _00_GameControl::awake() {
     // Before any other code of the scene reads it: the main scene always shows the
@@ -89,9 +101,9 @@ void _00_GameControl::start() {
 void _00_GameControl::update() {
     // Developer shortcut on a hardware keyboard.
     if (engine().input().key_pressed("T")) {
-        Achievement->judgmentMission(5, 5);
-        Achievement->judgmentMission(6, 3);
-        Achievement->judgmentMission(7, 10);
+        reports().report(Achievement::kHeroesUnlocked, 5);
+        reports().report(Achievement::kFreeRewardsTaken, 3);
+        reports().report(Achievement::kBattlesLost, 10);
     }
 }
 
@@ -100,11 +112,11 @@ void _00_GameControl::add_item(int item, int add) {
     const int32_t value = Save(engine()).add_item(item, add);
     engine().log().line(Save::item_key(item) + "+" + std::to_string(add) + ",=" + std::to_string(value));
     if (item == kGold) {
-        Mission->judgmentMission(1, std::max(0, add));
+        reports().report(DailyMission::kGoldGained, std::max(0, add));
         Re_Gold();
     } else if (item == kCrystals) {
         // The caller refreshes the crystal read-out after its own change.
-        Mission->judgmentMission(2, std::max(0, add));
+        reports().report(DailyMission::kCrystalsGained, std::max(0, add));
     }
 }
 
@@ -132,8 +144,8 @@ void _00_GameControl::Re_Lv() {
     int sum = 0;
     for (int i = 0; i < complete; ++i) sum += Star(i);
     save.set_level(sum);
-    save.set_achievement_progress(1, sum);
-    Achievement->judgmentMission(1, 0);
+    save.set_achievement_progress(to_int(Achievement::kStars), sum);
+    reports().report(Achievement::kStars, 0);
     const int column = save.text_column();
     Lv_Text->set_text(Lang.PlayerValue[0][static_cast<size_t>(column)] + std::to_string(sum));
 }
@@ -145,7 +157,9 @@ void _00_GameControl::Re_Gold() {
     CrystalText->set_text(N0(save.crystals()));
 }
 
-void _00_GameControl::Re_Character() { Achievement->judgmentMission(5, Save(engine()).unlocked_heroes()); }
+void _00_GameControl::Re_Character() {
+    reports().report(Achievement::kHeroesUnlocked, Save(engine()).unlocked_heroes());
+}
 
 void _00_GameControl::ChangeDay() {
     const eng::Date today = engine().today();
@@ -156,8 +170,8 @@ void _00_GameControl::ChangeDay() {
 
 void _00_GameControl::OnlineMinute() {
     engine().log().line("任務-上線1分鐘");
-    Mission->judgmentMission(7, 1);
-    Achievement->judgmentMission(10, 1);
+    reports().report(DailyMission::kMinutePlayed, 1);
+    reports().report(Achievement::kMinutesPlayed, 1);
 }
 
 void _00_GameControl::Goto_Quit() { engine().quit(); }
@@ -167,20 +181,14 @@ void _00_GameControl::OpenLink(const std::string& url) {
 }
 
 void _00_GameControl::Goto_TombrelFB() {
-    Mission->judgmentMission(16, 1);
+    reports().report(DailyMission::kFacebookLink, 1);
     OpenLink(FacebookLink());
 }
 
 void _00_GameControl::Goto_TombrelIG() {
-    Mission->judgmentMission(17, 1);
+    reports().report(DailyMission::kInstagramLink, 1);
     OpenLink(InstagramLink());
 }
-
-void _00_GameControl::report_mission(int id, int amount) { Mission->judgmentMission(id, amount); }
-
-void _00_GameControl::report_achievement(int id, int amount) { Achievement->judgmentMission(id, amount); }
-
-void _00_GameControl::report_challenge(int correct) { Challenge->judgmentMission(correct); }
 
 void _00_GameControl::show_main_screen(bool shown) { Page->AllControl(shown); }
 

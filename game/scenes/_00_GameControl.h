@@ -11,10 +11,12 @@
 // hands them over at construction; the others are set when the scene is built and
 // checked at wake-up.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
 #include "game/battle/BattleHost.h"
+#include "game/missions/MissionReports.h"
 
 namespace eng {
 class Text;
@@ -55,16 +57,24 @@ public:
     eng::Text* GoldText = nullptr;
     eng::Text* CrystalText = nullptr;
 
+    // The scene hands over the three reward pages once they exist; from then on every
+    // progress report of the scene goes through reports().
+    void wire_reports(Mission_Page& missions, Achievement_Page& achievements, Challenge_Page& challenge);
+    // Where daily missions, achievements and the challenge counter are told what
+    // happened. Asking before wire_reports is a wiring fault and throws, naming it.
+    ProgressReports& reports() override;
+
     // The items whose gains the daily missions hear of.
-    static constexpr int kGold = 0;
-    static constexpr int kCrystals = 1;
+    static constexpr int kGold = to_int(Item::kGold);
+    static constexpr int kCrystals = to_int(Item::kCrystal);
     void add_item(int item, int add) override;
     void add_stage_score(int stage, int add) override;
     // "Lv" (and "Achievement_1_Scale") = the stars of the cleared stages; shows it.
     void Re_Lv() override;
     // Shows the gold and crystal counts with thousands separators.
     void Re_Gold() override;
-    // Reports the number of unlocked heroes 1..5 to achievement 5.
+    // Reports the number of unlocked heroes 1..5 (Jieun is not counted) as the
+    // heroes-unlocked achievement.
     void Re_Character();
     // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
     int Star(int x) override;
@@ -79,9 +89,6 @@ public:
     void testBattle();
 
     // What the battle reports and asks of the main screen.
-    void report_mission(int id, int amount) override;
-    void report_achievement(int id, int amount) override;
-    void report_challenge(int correct) override;
     void show_main_screen(bool shown) override;
     void stage_won() override;
     void follow_hero(int hero) override;
@@ -95,6 +102,8 @@ protected:
 
 private:
     void OpenLink(const std::string& url);
+
+    std::optional<MissionReports> reports_;
 };
 
 }  // namespace jq

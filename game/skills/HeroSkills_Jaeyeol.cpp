@@ -29,15 +29,15 @@ eng::Task PlayerSkill::_JaeyeolSkill_1(float mag) {
     int value = AttackValue(mag, 1.5f);
     if (party->HP() <= party->REDHP()) value *= 2;
     bool critical = RollCritical();
-    const bool shield_break = Passive(1) && foe->Buff->DefUp() > 0;
+    const bool shield_break = Passive(Hero::kJaeyeol) && foe->Buff->DefUp() > 0;
     if (shield_break) critical = true;
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(1, 1, "Skill");
+    PayCost(Hero::kJaeyeol, 1, "Skill");
     Dash(1.0f);
     co_await eng::wait(0.25);
     Sound("Jaeyeol/Jaeyeol_Skill_1");
-    PlayEffect(1, 0, *foe);
+    PlayEffect(Hero::kJaeyeol, 0, *foe);
     foe->DAMAGE(value, critical);
     if (shield_break) {
         foe->Buff->DefUp(0);
@@ -58,11 +58,11 @@ eng::Task PlayerSkill::_JaeyeolSkill_2() {
     const int heal = std::max(1, 2 * cs);
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(1, 2, "Skill");
+    PayCost(Hero::kJaeyeol, 2, "Skill");
     co_await eng::wait(0.25);
     Character* party = Party();
     Sound("Jaeyeol/Jaeyeol_Skill_2");
-    PlayEffect(1, 1, *party);
+    PlayEffect(Hero::kJaeyeol, 1, *party);
     party->Buff->Injured(party->Buff->Injured() - relief);
     BuffText(*party, true, "淨化重創");
     co_await eng::wait(0.1);
@@ -74,11 +74,11 @@ eng::Task PlayerSkill::_JaeyeolSkill_2() {
 eng::Task PlayerSkill::_JaeyeolSkill_3() {
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(1, 3, "Skill");
+    PayCost(Hero::kJaeyeol, 3, "Skill");
     co_await eng::wait(0.25);
     Character* party = Party();
     Sound("Jaeyeol/Jaeyeol_Skill_3");
-    PlayEffect(1, 2, *party);
+    PlayEffect(Hero::kJaeyeol, 2, *party);
     party->Buff->DefUp(party->Buff->DefUp() + 5);
     BuffText(*party, true, "防禦上升");
     co_await eng::wait(1.0);

@@ -23,19 +23,19 @@ eng::Task PlayerSkill::_JieunSkill_1(float mag) {
     const int value = AttackValue(mag, 1.8f);
     bool critical = true;
     if (Save(engine()).tutorial_done()) {
-        const int extra = (Passive(0) && focused(battle_)) ? 30 : 15;
+        const int extra = (Passive(Hero::kJieun) && focused(battle_)) ? 30 : 15;
         critical = Draw(0, 100) < Cri + extra;
     }
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(0, 1, "Skill");
+    PayCost(Hero::kJieun, 1, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Jieun/Jieun_Skill_1");
-    PlayEffect(0, 0, *foe);
+    PlayEffect(Hero::kJieun, 0, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(1.0);
-    ReportMission(10);
+    ReportMission(DailyMission::kJieunFire);
     HandBack();
 }
 
@@ -44,22 +44,22 @@ eng::Task PlayerSkill::_JieunSkill_2(float mag) {
     const bool critical = RollCritical();
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(0, 2, "Skill");
+    PayCost(Hero::kJieun, 2, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Jieun/Jieun_Skill_2");
-    PlayEffect(0, 1, *foe);
+    PlayEffect(Hero::kJieun, 1, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.1);
     if (!Target()->isBoss) {
-        const int chance = (Passive(0) && focused(battle_)) ? 66 : 33;
+        const int chance = (Passive(Hero::kJieun) && focused(battle_)) ? 66 : 33;
         if (Draw(0, 100) < chance) {
             foe->Buff->Silence(foe->Buff->Silence() + 1);
             BuffText(*foe, false, "沉默");
         }
     }
     co_await eng::wait(1.0);
-    ReportMission(11);
+    ReportMission(DailyMission::kJieunThunder);
     HandBack();
 }
 
@@ -68,20 +68,20 @@ eng::Task PlayerSkill::_JieunSkill_3(float mag) {
     const bool critical = RollCritical();
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(0, 3, "Skill");
+    PayCost(Hero::kJieun, 3, "Skill");
     Sound("Jieun/Jieun_Skill_3");
     co_await eng::wait(0.25);
     Character* foe = Foe();
-    PlayEffect(0, 2, *foe);
+    PlayEffect(Hero::kJieun, 2, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.1);
-    const int chance = (Passive(0) && focused(battle_)) ? 100 : 50;
+    const int chance = (Passive(Hero::kJieun) && focused(battle_)) ? 100 : 50;
     if (Draw(0, 100) < chance && foe->Buff->SpdUp() > 0) {
         foe->Buff->SpdUp(0);
         BuffText(*foe, false, "速度下降");
     }
     co_await eng::wait(1.0);
-    ReportMission(12);
+    ReportMission(DailyMission::kJieunWater);
     HandBack();
 }
 

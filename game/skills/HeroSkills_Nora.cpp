@@ -31,12 +31,12 @@ eng::Task PlayerSkill::_NoraSkill_1(float mag) {
     const int gold = hero_skill::NoraGold(Target()->Lv, critical, g);
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(3, 1, "Atk");
+    PayCost(Hero::kNora, 1, "Atk");
     Dash(1.0f);
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Nora/Nora_Skill_1");
-    PlayEffect(3, 0, *foe);
+    PlayEffect(Hero::kNora, 0, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.3);
     Dash(kBattleX);
@@ -55,12 +55,12 @@ eng::Task PlayerSkill::_NoraSkill_2(float mag) {
     const int value = AttackValue(mag, s1 + s2);
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(3, 2, "Atk");
+    PayCost(Hero::kNora, 2, "Atk");
     co_await eng::wait(0.15);
     engine().tweens().to(party->node(), eng::Tweens::Target::Position, {-2.0f, party->node().position().y},
                          0.15);
     Sound("Nora/Nora_Skill_2");
-    PlayEffect(3, 1, *foe);
+    PlayEffect(Hero::kNora, 1, *foe);
     bool critical = RollCritical();
     co_await eng::wait(0.35);
     for (int k = 1; k <= 3; ++k) {
@@ -81,11 +81,11 @@ eng::Task PlayerSkill::_NoraSkill_2(float mag) {
 eng::Task PlayerSkill::_NoraSkill_3() {
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(3, 3, "Skill");
+    PayCost(Hero::kNora, 3, "Skill");
     co_await eng::wait(0.25);
     Character* party = Party();
     Sound("Nora/Nora_Skill_3");
-    PlayEffect(3, 2, *party);
+    PlayEffect(Hero::kNora, 2, *party);
     party->Buff->SpdUp(party->Buff->SpdUp() + 5);
     BuffText(*party, true, "速度上升");
     co_await eng::wait(1.0);

@@ -19,7 +19,6 @@ namespace jq {
 namespace {
 constexpr float kEnemyRestX = 1.7f;
 constexpr float kPush = 15.0f;
-constexpr int kHoney = 3;  // the item her skill 3 eats
 }  // namespace
 
 eng::Task PlayerSkill::_QueenSkill_1(float mag) {
@@ -27,11 +26,11 @@ eng::Task PlayerSkill::_QueenSkill_1(float mag) {
     const bool critical = RollCritical();
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(4, 1, "Skill");
+    PayCost(Hero::kQueen, 1, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Queen/Queen_Skill_1");
-    PlayEffect(4, 0, *foe);
+    PlayEffect(Hero::kQueen, 0, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.15);
     if (!Target()->isBoss) {
@@ -46,12 +45,12 @@ eng::Task PlayerSkill::_QueenSkill_2(float mag) {
     const int value = AttackValue(mag, hero_skill::QueenStingFactor(battle_.foe_gauge()));
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(4, 2, "Skill");
+    PayCost(Hero::kQueen, 2, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     eng::Node& figure = foe->node();
     Sound("Queen/Queen_Skill_2");
-    PlayEffect(4, 1, *foe);
+    PlayEffect(Hero::kQueen, 1, *foe);
     bool critical = RollCritical();
     battle_.foe_gauge() = std::max(0.0f, battle_.foe_gauge() - kPush);
     co_await eng::wait(0.3);
@@ -79,14 +78,14 @@ eng::Task PlayerSkill::_QueenSkill_3() {
     Character* party = Party();
     // The menu offers this skill only with Honey in the bag; a count is never taken
     // below 0 even if it is started without one.
-    if (Save(engine()).item(kHoney) > 0) battle_.add_item(kHoney, -1);
+    if (Save(engine()).item(to_int(Item::kHoney)) > 0) battle_.add_item(to_int(Item::kHoney), -1);
     const int heal = hero_skill::QueenHoneyHeal(party->PHYSICAL);
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(4, 3, "Skill");
+    PayCost(Hero::kQueen, 3, "Skill");
     co_await eng::wait(0.25);
     Sound("Queen/Queen_Skill_3");
-    PlayEffect(4, 2, *party);
+    PlayEffect(Hero::kQueen, 2, *party);
     party->Buff->Silence(0);
     party->Buff->Injured(0);
     party->Buff->Posion(0);

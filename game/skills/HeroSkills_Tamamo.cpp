@@ -24,10 +24,10 @@ eng::Task PlayerSkill::_TamamoSkill_1(float mag) {
     const int value = AttackValue(mag, hero_skill::TamamoLotusFactor(foe->HP(), foe->MAXHP));
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(5, 1, "Skill");
+    PayCost(Hero::kNineTail, 1, "Skill");
     co_await eng::wait(0.25);
     Sound("Tamamo/Tamamo_Skill_1");
-    PlayEffect(5, 0, *foe);
+    PlayEffect(Hero::kNineTail, 0, *foe);
     for (int k = 0; k < 3; ++k) {
         const bool critical = RollCritical();
         Sound("Tamamo/Tamamo_Boom");
@@ -43,11 +43,11 @@ eng::Task PlayerSkill::_TamamoSkill_2(float mag) {
     const int value = AttackValue(mag, hero_skill::TamamoBlizzardFactor(battle_.score().Correct_Score));
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(5, 2, "Skill");
+    PayCost(Hero::kNineTail, 2, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Tamamo/Tamamo_Skill_2");
-    PlayEffect(5, 1, *foe);
+    PlayEffect(Hero::kNineTail, 1, *foe);
     bool critical = RollCritical();
     co_await eng::wait(0.6);
     for (int k = 1; k <= 5; ++k) {
@@ -71,11 +71,11 @@ eng::Task PlayerSkill::_TamamoSkill_3() {
     const bool taken = hero_skill::TamamoSoulTaken(draw, battle_.score().Correct_Score, Target()->isBoss);
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(5, 3, "Skill");
+    PayCost(Hero::kNineTail, 3, "Skill");
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Tamamo/Tamamo_Skill_3");
-    PlayEffect(5, 2, *foe);
+    PlayEffect(Hero::kNineTail, 2, *foe);
     co_await eng::wait(2.4);
     Sound(taken ? "Tamamo/Tamamo_Skill_Die" : "Tamamo/Tamamo_Skill_Fail");
     foe->DAMAGE(taken ? kSoulTaken : 1, false);

@@ -23,10 +23,10 @@ eng::Task PlayerSkill::_YelimSkill_1() {
     const int heal = std::max(1, 7 * party->Buff->Posion());
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(2, 1, "Skill");
+    PayCost(Hero::kYelim, 1, "Skill");
     co_await eng::wait(0.25);
     Sound("Yelim/Yelim_Skill_1");
-    PlayEffect(2, 0, *party);
+    PlayEffect(Hero::kYelim, 0, *party);
     party->Buff->Posion(0);
     BuffText(*party, true, "淨化中毒");
     co_await eng::wait(0.1);
@@ -42,12 +42,12 @@ eng::Task PlayerSkill::_YelimSkill_2(float mag) {
     const double spacing = n > 0 ? 1.7 / n : 1.0;
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(2, 2, "Atk");
+    PayCost(Hero::kYelim, 2, "Atk");
     Dash(1.0f);
     co_await eng::wait(0.25);
     Character* foe = Foe();
     Sound("Yelim/Yelim_Skill_2");
-    PlayEffect(2, 1, *foe);
+    PlayEffect(Hero::kYelim, 1, *foe);
     foe->DAMAGE(value, critical);
     co_await eng::wait(0.3);
     Dash(kBattleX);
@@ -69,11 +69,11 @@ eng::Task PlayerSkill::_YelimSkill_3(float mag) {
     const int burst = hero_skill::YelimBurst(mag, Atk, foe->Buff->Posion());
     SkillIn();
     co_await eng::wait(0.7);
-    PayCost(2, 3, "Skill");
+    PayCost(Hero::kYelim, 3, "Skill");
     co_await eng::wait(0.25);
     Sound("Enemy_5/Poison_Explode_A");
     co_await eng::wait(0.15);
-    PlayEffect(2, 2, *foe);
+    PlayEffect(Hero::kYelim, 2, *foe);
     for (int k = 1; k <= 6; ++k) {
         foe->DAMAGE_HIT(1);
         co_await eng::wait(k < 6 ? 0.2 : 0.4);

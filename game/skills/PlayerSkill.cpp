@@ -15,6 +15,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/presentation/_02_MusicControl.h"
 #include "game/quiz/Scoreboard.h"
+#include "game/save/ProgressReports.h"
 #include "game/save/Save.h"
 
 namespace jq {
@@ -62,43 +63,43 @@ void PlayerSkill::HandBack() {
 void PlayerSkill::isAttack(int hero, int skill, float mag) {
     if (battle_.effects().Quiz_FX) battle_.effects().Quiz_FX->node().set_active(false);
     auto& log = engine().log();
-    switch (skill) {
-        case 9:
+    switch (static_cast<SkillType>(skill)) {
+        case SkillType::kNormalAttack:
             log.line("發動普通攻擊!!");
             NormalAttack(hero, mag);
             return;
-        case 10:
+        case SkillType::kUnleashed:
             log.line("發動超能解放!!");
             Unleashed();
             return;
-        case 11:
+        case SkillType::kSuperHealing:
             log.line("發動超治癒術!!");
             SuperHealing();
             return;
-        case 12:
+        case SkillType::kSmashBash:
             log.line("發動粉碎重擊!!");
             SmashBash();
             return;
         default:
             break;
     }
-    switch (hero) {
-        case 0:
+    switch (static_cast<Hero>(hero)) {
+        case Hero::kJieun:
             JieunSkill(skill, mag);
             break;
-        case 1:
+        case Hero::kJaeyeol:
             JaeyeolSkill(skill, mag);
             break;
-        case 2:
+        case Hero::kYelim:
             YelimSkill(skill, mag);
             break;
-        case 3:
+        case Hero::kNora:
             NoraSkill(skill, mag);
             break;
-        case 4:
+        case Hero::kQueen:
             QueenSkill(skill, mag);
             break;
-        case 5:
+        case Hero::kNineTail:
             TamamoSkill(skill, mag);
             break;
         default:
@@ -120,19 +121,21 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     if (Character* foe = Foe()) foe->DAMAGE(value, critical);
     Sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
           kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
-    if (hero == 2 && Passive(2)) {
+    if (hero == to_int(Hero::kYelim) && Passive(Hero::kYelim)) {
         // Yelim's passive: her weapon is poisoned.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(2, 3), foe->local_position());
+            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(to_int(Hero::kYelim), 3),
+                                       foe->local_position());
             Sound("Yelim/Poisoning");
             foe->Buff->Posion(foe->Buff->Posion() + 1);
             BuffText(*foe, false, "中毒");
         }
     }
-    if (hero == 4 && Passive(4)) {
+    if (hero == to_int(Hero::kQueen) && Passive(Hero::kQueen)) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Character* foe = Foe()) {
-            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(4, 3), foe->local_position());
+            _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(to_int(Hero::kQueen), 3),
+                                       foe->local_position());
         }
         const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
         co_await eng::wait(0.2);
@@ -143,7 +146,7 @@ eng::Task PlayerSkill::NormalAttackSeq(int hero, float mag) {
     Dash(kBattleX);
     co_await eng::wait(1.0);
     battle_.set_skill_dim(false);
-    battle_.report_mission(14, 1);
+    ReportMission(DailyMission::kNormalAttack);
     battle_.party_gauge() = 0;
     battle_.recompute_speeds();
 }
@@ -201,26 +204,26 @@ eng::Task PlayerSkill::SmashBashSeq() {
 
 void PlayerSkill::SkillIn() { battle_.set_skill_dim(true); }
 
-void PlayerSkill::PayCost(int hero, int skill, const char* state) {
+void PlayerSkill::PayCost(Hero hero, int skill, const char* state) {
     if (NowHero) NowHero->AnimPlay(state);
-    const int cost = battle_.hero_values().mana_cost(hero, skill);
+    const int cost = battle_.hero_values().mana_cost(to_int(hero), skill);
     if (Character* p = Party()) p->MANA_HIT(-cost);
 }
 
-void PlayerSkill::PlayEffect(int hero, int child, const Character& target) {
-    _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(hero, child), target.local_position());
+void PlayerSkill::PlayEffect(Hero hero, int child, const Character& target) {
+    _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(to_int(hero), child), target.local_position());
 }
 
-bool PlayerSkill::Passive(int hero) const { return Save(engine()).hero_passive(hero); }
+bool PlayerSkill::Passive(Hero hero) const { return Save(engine()).hero_passive(to_int(hero)); }
 
 void PlayerSkill::HeartBreak() {
     Character* foe = Foe();
-    if (!Passive(5) || !foe || foe->HP() <= 0) return;
+    if (!Passive(Hero::kNineTail) || !foe || foe->HP() <= 0) return;
     foe->Buff->Injured(foe->Buff->Injured() + 1);
     BuffText(*foe, false, "重創");
 }
 
-void PlayerSkill::ReportMission(int id) { battle_.report_mission(id, 1); }
+void PlayerSkill::ReportMission(DailyMission mission) { battle_.reports().report(mission, 1); }
 
 int PlayerSkill::Draw(int min, int max) { return engine().random().range(min, max); }
 

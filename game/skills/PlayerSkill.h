@@ -5,6 +5,8 @@
 // the combatant operations and ends by handing the turn back to the battle.
 #include "engine/core/node.h"
 #include "engine/core/sequence.h"
+#include "game/quiz/SkillType.h"
+#include "game/save/GameIds.h"
 
 namespace jq {
 
@@ -68,14 +70,14 @@ private:
     // The shared steps of a hero skill: the map darkens (first step); the state is
     // played and the skill's mana paid (second step).
     void SkillIn();
-    void PayCost(int hero, int skill, const char* state);
+    void PayCost(Hero hero, int skill, const char* state);
     // Effect `child` of `hero`, played over `target`.
-    void PlayEffect(int hero, int child, const Character& target);
+    void PlayEffect(Hero hero, int child, const Character& target);
     // The hero's passive is unlocked ("UnlockChar_<n>" 2; Jaeyeol's at least 2).
-    bool Passive(int hero) const;
+    bool Passive(Hero hero) const;
     // NineTail's passive after each of her skills: 1 injury round on a living enemy.
     void HeartBreak();
-    void ReportMission(int id);
+    void ReportMission(DailyMission mission);
     int Draw(int min, int max);
     Enemy* Target() const;
     void HandBack();

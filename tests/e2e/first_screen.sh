@@ -1,13 +1,8 @@
-# The first screen in a real window: the title is drawn in its colour, and the
-# button plays its sound and counts the press in the store.
+# The first screen in a real window, driven by the automation-script example printed in
+# README.md: the title is drawn (its orange banner above the centre), touch to start
+# leads into the lobby, and the example's checks pass there too.
 source "$(dirname "$0")/lib.bash" "$@"
-cat > "$JQ_OUT/script.jqs" <<SCRIPT
-frames 10
-screenshot $JQ_OUT/first.png
-press Canvas/PlayButton
-expect-sound SE/Touch
-expect-store StartScreen_Presses 1
-SCRIPT
-run_windowed 1280x720 "$JQ_OUT/script.jqs" --scene Start
-# The title "Jamo Quest" sits around the middle of the window in warm yellow #FFD65A.
-expect_colour "$JQ_OUT/first.png" 400 280 480 100 FFD65A 40 2000
+here="$(cd "$(dirname "$0")" && pwd)"
+bash "$here/../docs/readme-example.sh" "$here/../../README.md" > "$JQ_OUT/script.jqs"
+(cd "$JQ_OUT" && run_windowed 1280x720 "$JQ_OUT/script.jqs")
+expect_colour "$JQ_OUT/title.png" 300 130 680 110 FFA04A 60 2000

@@ -2,6 +2,10 @@
 // main scene (stage 0 during the tutorial: the grass slime at level 1).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/battle/Battle_Options.h"
 #include "game/battle/Player.h"
 #include "game/battle/Topic_Control.h"
@@ -85,6 +89,61 @@ TEST_F(Fight, FloatingNumbersShowTheirKind) {
     EXPECT_EQ(last_damage_text(0), "+25");
     foe->DAMAGE(20, true);
     EXPECT_EQ(last_damage_text(4), "CRITICAL\n-30");
+    foe->HP(foe->MAXHP);
+    foe->POISON_HIT(7);
+    EXPECT_EQ(last_damage_text(2), "POSION\n-7");
+    h.store().set_int("Item_10", 1);
+    battle->BattleOptions->Use_Item(10);  // the mana item
+    EXPECT_EQ(last_damage_text(1), "MANA\n5");
+}
+
+TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
+    // The pages log every report they are given, in order.
+    auto reports = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : h.engine().log().lines()) {
+            if (line.rfind("日常任務回報-", 0) == 0 || line.rfind("成就回報-", 0) == 0) out.push_back(line);
+        }
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a critical hit", [&] { foe->DAMAGE(5, true); }, {"日常任務回報-9,+1", "成就回報-13,+1"}},
+        {"a plain hit", [&] { foe->DAMAGE(5, false); }, {}},
+        {"poison", [&] { foe->POISON_HIT(7); }, {"成就回報-11,+7"}},
+        {"mana spent, the clamped part too",
+         [&] {
+             party->MP(1);
+             party->MANA_HIT(-2);
+         },
+         {"日常任務回報-13,+2"}},
+        {"mana spent by the enemy", [&] { foe->MANA_HIT(-1); }, {"日常任務回報-13,+1"}},
+        {"mana gained", [&] { party->MANA_HIT(3); }, {}},
+        {"a heal", [&] { party->CURE_HIT(5); }, {}},
+        {"kimchi eaten in battle",
+         [&] {
+             h.store().set_int("Item_6", 1);
+             battle->BattleOptions->Use_Item(6);
+         },
+         {"成就回報-12,+1", "日常任務回報-4,+1"}},
+        {"another item used",
+         [&] {
+             h.store().set_int("Item_2", 1);
+             battle->BattleOptions->Use_Item(2);
+         },
+         {"日常任務回報-4,+1"}},
+    };
+    for (const Case& c : cases) {
+        foe->HP(foe->MAXHP);
+        party->HP(party->MAXHP / 2);
+        h.engine().log().clear();
+        c.act();
+        EXPECT_EQ(reports(), c.lines) << c.what;
+    }
 }
 
 TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
@@ -259,14 +318,14 @@ TEST_F(Fight, ItemsInBattle) {
 TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {
     auto* texts = h.find("GameControl/DamageTextControl")->get<jq::_06_DamageTextControl>();
     h.seconds(1.6);  // every text shown so far has gone back to its pool
-    ASSERT_EQ(texts->created(3), 5u) << "five plain-hit texts are made in advance";
+    ASSERT_EQ(texts->created(jq::FloatingTextKind::kHit), 5u) << "five plain-hit texts are made in advance";
     foe->HP(60);
     for (int i = 0; i < 6; ++i) foe->DAMAGE_HIT(1);
-    EXPECT_EQ(texts->created(3), 6u) << "a sixth is made for the burst";
+    EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u) << "a sixth is made for the burst";
     h.seconds(1.6);
-    EXPECT_EQ(texts->pool_size(3), 6u) << "and stays in the pool";
+    EXPECT_EQ(texts->pool_size(jq::FloatingTextKind::kHit), 6u) << "and stays in the pool";
     foe->DAMAGE_HIT(1);
-    EXPECT_EQ(texts->created(3), 6u);
+    EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u);
 
     eng::Node& view = battle->node();
     const eng::Vec2 rest = view.position();

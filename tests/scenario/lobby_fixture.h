@@ -21,7 +21,7 @@ inline Preset veteran() {
 }
 
 struct Lobby {
-    test::GameHarness h{"Start"};
+    test::GameHarness h;  // the first scene, before the test loads its own
 
     explicit Lobby(const Preset& preset = {}, eng::Date today = kToday) {
         for (const auto& [k, v] : preset) h.store().set_int(k, v);

@@ -104,7 +104,7 @@ TEST(FirstRun, AfterTheTutorialOnlyTheLanguageIsWritten) {
                                  {"missions0", 19},
                                  {"missions1", 3},
                                  {"missions1_Scale", 1}});
-    test::GameHarness h("Start");
+    test::GameHarness h;
     for (const auto& [k, v] : preset) h.store().set_int(k, v);
     h.store().commit();
     auto before = h.store().entries();

@@ -13,11 +13,13 @@
 
 namespace {
 
-// The title over a prepared store.
+// The title over a prepared store: the game starts in it, the store is prepared, and
+// it is loaded again with only the sounds of the second load recorded.
 struct Title {
-    test::GameHarness h{"Start"};
+    test::GameHarness h;
     explicit Title(std::initializer_list<std::pair<const char*, int>> preset = {}) {
         for (const auto& [k, v] : preset) h.store().set_int(k, v);
+        h.platform().recorder().clear();
         h.engine().load_scene("Title");
         h.frames(1);
     }

@@ -156,33 +156,60 @@ std::string voice_name(const jq::Korean& k, int v, int c) {
     return jq::Korean::voice_name(k.Roma[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]);
 }
 
-// Decodes everything once for the whole suite.
-class GeneratedAudio : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        for (const auto& name : effect_names()) effects_[name] = decode(kRes + "/SE/" + name + ".ogg");
-        for (const auto& piece : kPieces) music_[piece] = decode(kRes + "/Music/" + piece + ".ogg");
+using ClipMap = std::map<std::string, Clip>;
+using VoiceClips = std::vector<std::vector<std::vector<Clip>>>;  // [actor][vowel][consonant]
+
+// Each kind of clip is decoded the first time a test asks for it and kept for the rest
+// of the process, so the suite decodes every file once however many tests read it.
+const ClipMap& effects() {
+    static const ClipMap clips = [] {
+        ClipMap m;
+        for (const auto& name : effect_names()) m[name] = decode(kRes + "/SE/" + name + ".ogg");
+        return m;
+    }();
+    return clips;
+}
+
+const ClipMap& music() {
+    static const ClipMap clips = [] {
+        ClipMap m;
+        for (const auto& piece : kPieces) m[piece] = decode(kRes + "/Music/" + piece + ".ogg");
+        return m;
+    }();
+    return clips;
+}
+
+// The syllables of the three voices, decoded on all cores.
+const VoiceClips& voices() {
+    static const VoiceClips clips = [] {
+        VoiceClips v(kActors.size(),
+                     std::vector<std::vector<Clip>>(jq::kVowelCount, std::vector<Clip>(jq::kConsonantCount)));
         const jq::Korean k;
         constexpr int kPerActor = jq::kVowelCount * jq::kConsonantCount;
+        const int total = static_cast<int>(kActors.size()) * kPerActor;
         std::atomic<int> next{0};
         auto worker = [&] {
-            for (int i; (i = next++) < 3 * kPerActor;) {
-                const int a = i / kPerActor, v = i % kPerActor / jq::kConsonantCount,
+            for (int i; (i = next++) < total;) {
+                const int a = i / kPerActor, vowel = i % kPerActor / jq::kConsonantCount,
                           c = i % jq::kConsonantCount;
-                voices_[a][v][c] = decode(kRes + "/Voice/" + kActors[static_cast<std::size_t>(a)] + "/" +
-                                          voice_name(k, v, c) + ".ogg");
+                v[static_cast<std::size_t>(a)][static_cast<std::size_t>(vowel)][static_cast<std::size_t>(c)] =
+                    decode(kRes + "/Voice/" + kActors[static_cast<std::size_t>(a)] + "/" +
+                           voice_name(k, vowel, c) + ".ogg");
             }
         };
         std::vector<std::thread> pool(std::max(2u, std::thread::hardware_concurrency()));
         for (auto& t : pool) t = std::thread(worker);
         for (auto& t : pool) t.join();
-    }
+        return v;
+    }();
+    return clips;
+}
 
-    static inline std::map<std::string, Clip> effects_, music_;
-    static inline Clip voices_[3][jq::kVowelCount][jq::kConsonantCount];
-};
+const Clip& voice_clip(std::size_t actor, int vowel, int consonant) {
+    return voices()[actor][static_cast<std::size_t>(vowel)][static_cast<std::size_t>(consonant)];
+}
 
-TEST_F(GeneratedAudio, EffectListHoldsTheNamesTheGameAsksForOnce) {
+TEST(GeneratedAudio, EffectListHoldsTheNamesTheGameAsksForOnce) {
     const auto names = effect_names();
     const std::set<std::string> unique(names.begin(), names.end());
     EXPECT_EQ(unique.size(), names.size()) << "a name is listed twice in " << kEffectList;
@@ -217,18 +244,18 @@ TEST_F(GeneratedAudio, EffectListHoldsTheNamesTheGameAsksForOnce) {
         EXPECT_TRUE(unique.count(needed)) << needed << " is missing from " << kEffectList;
 }
 
-TEST_F(GeneratedAudio, EveryResourceExistsAndDecodes) {
-    for (const auto& [name, clip] : effects_) EXPECT_TRUE(clip.ok) << "SE/" << name << ".ogg";
-    for (const auto& [name, clip] : music_) EXPECT_TRUE(clip.ok) << "Music/" << name << ".ogg";
+TEST(GeneratedAudio, EveryResourceExistsAndDecodes) {
+    for (const auto& [name, clip] : effects()) EXPECT_TRUE(clip.ok) << "SE/" << name << ".ogg";
+    for (const auto& [name, clip] : music()) EXPECT_TRUE(clip.ok) << "Music/" << name << ".ogg";
     const jq::Korean k;
     for (std::size_t a = 0; a < kActors.size(); ++a)
         for (int v = 0; v < jq::kVowelCount; ++v)
             for (int c = 0; c < jq::kConsonantCount; ++c)
-                EXPECT_TRUE(voices_[a][v][c].ok)
+                EXPECT_TRUE(voice_clip(a, v, c).ok)
                     << "Voice/" << kActors[a] << "/" << voice_name(k, v, c) << ".ogg";
 }
 
-TEST_F(GeneratedAudio, ClipsHaveTheLengthAndLevelOfTheirKind) {
+TEST(GeneratedAudio, ClipsHaveTheLengthAndLevelOfTheirKind) {
     struct Kind {
         const char* what;
         int rate, channels;
@@ -246,27 +273,27 @@ TEST_F(GeneratedAudio, ClipsHaveTheLengthAndLevelOfTheirKind) {
         EXPECT_LT(c.peak, 0.98) << "too close to full scale";
         EXPECT_GT(c.rms, 0.01) << "nearly silent";
     };
-    for (const auto& [name, c] : effects_) check(effect, name, c);
-    for (const auto& [name, c] : music_) check(piece, name, c);
+    for (const auto& [name, c] : effects()) check(effect, name, c);
+    for (const auto& [name, c] : music()) check(piece, name, c);
     for (std::size_t a = 0; a < kActors.size(); ++a)
         for (int v = 0; v < jq::kVowelCount; ++v)
             for (int c = 0; c < jq::kConsonantCount; ++c)
                 check(voice, kActors[a] + " " + std::to_string(v) + "/" + std::to_string(c),
-                      voices_[a][v][c]);
+                      voice_clip(a, v, c));
 }
 
-TEST_F(GeneratedAudio, ShortClipsStartAndEndQuietly) {
+TEST(GeneratedAudio, ShortClipsStartAndEndQuietly) {
     // A clip that starts or stops on a loud sample clicks when played.
-    for (const auto& [name, c] : effects_) EXPECT_LT(c.edge, 0.05) << "SE/" << name;
+    for (const auto& [name, c] : effects()) EXPECT_LT(c.edge, 0.05) << "SE/" << name;
     for (std::size_t a = 0; a < kActors.size(); ++a)
         for (int v = 0; v < jq::kVowelCount; ++v)
             for (int c = 0; c < jq::kConsonantCount; ++c)
-                EXPECT_LT(voices_[a][v][c].edge, 0.05) << kActors[a] << " " << v << "/" << c;
+                EXPECT_LT(voice_clip(a, v, c).edge, 0.05) << kActors[a] << " " << v << "/" << c;
 }
 
-TEST_F(GeneratedAudio, MusicLoopsWithoutAClickAtMatchedLevels) {
+TEST(GeneratedAudio, MusicLoopsWithoutAClickAtMatchedLevels) {
     double lo = 1e9, hi = -1e9;
-    for (const auto& [name, c] : music_) {
+    for (const auto& [name, c] : music()) {
         if (!c.ok) continue;
         // Going round from the last frame to the first must be no bigger a
         // jump than the music itself makes between neighbouring frames (99 %
@@ -280,14 +307,14 @@ TEST_F(GeneratedAudio, MusicLoopsWithoutAClickAtMatchedLevels) {
     EXPECT_LT(hi - lo, 1.5) << "pieces differ in loudness by " << hi - lo << " dB";
 }
 
-TEST_F(GeneratedAudio, TheThreeVoicesAreToldApartByPitch) {
+TEST(GeneratedAudio, TheThreeVoicesAreToldApartByPitch) {
     // Vos is the higher woman's voice, Ilu the lower, Marn a man's: for every
     // syllable the pitches keep that order with a clear gap.
     const jq::Korean k;
     for (int v = 0; v < jq::kVowelCount; ++v)
         for (int c = 0; c < jq::kConsonantCount; ++c) {
-            const double vos = voices_[0][v][c].pitch, ilu = voices_[1][v][c].pitch,
-                         marn = voices_[2][v][c].pitch;
+            const double vos = voice_clip(0, v, c).pitch, ilu = voice_clip(1, v, c).pitch,
+                         marn = voice_clip(2, v, c).pitch;
             EXPECT_GT(vos, ilu * 1.08)
                 << voice_name(k, v, c) << ": Vos " << vos << " Hz, Ilu " << ilu << " Hz";
             EXPECT_GT(ilu, marn * 1.5)
@@ -295,7 +322,7 @@ TEST_F(GeneratedAudio, TheThreeVoicesAreToldApartByPitch) {
         }
 }
 
-TEST_F(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
+TEST(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
     // ㅚ and ㅞ are said alike and share a similar-sound group the quiz never
     // mixes; every other pair of syllables must differ, in particular each
     // tense consonant (ㄲ ㄸ ㅃ ㅆ ㅉ) from its plain one.
@@ -304,7 +331,7 @@ TEST_F(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
         std::map<std::uint64_t, std::pair<int, int>> seen;
         for (int v = 0; v < jq::kVowelCount; ++v)
             for (int c = 0; c < jq::kConsonantCount; ++c) {
-                const Clip& clip = voices_[a][v][c];
+                const Clip& clip = voice_clip(a, v, c);
                 if (!clip.ok) continue;
                 const auto [it, fresh] = seen.emplace(clip.hash, std::make_pair(v, c));
                 if (fresh) continue;
@@ -319,9 +346,9 @@ TEST_F(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
     }
 }
 
-TEST_F(GeneratedAudio, NoTwoEffectsAreTheSameSound) {
+TEST(GeneratedAudio, NoTwoEffectsAreTheSameSound) {
     std::map<std::uint64_t, std::string> seen;
-    for (const auto& [name, c] : effects_) {
+    for (const auto& [name, c] : effects()) {
         if (!c.ok) continue;
         const auto [it, fresh] = seen.emplace(c.hash, name);
         EXPECT_TRUE(fresh) << name << " is identical to " << it->second;
