@@ -21,6 +21,8 @@ namespace jq {
 
 void Player::collect() {
     eng::required(PlayerSkill, "Party", "the hero actions (PlayerSkill)");
+    eng::required(Campfire, "Party", "the campfire");
+    eng::required(MarkerFace, "Party", "the gauge marker's face");
     for (PlayerChar* hero : Hero) eng::required(hero, "Party", "a hero figure");
 }
 
@@ -36,7 +38,7 @@ eng::Task Player::RestLater() {
 
 void Player::Enter_Rest() {
     node().set_position({-1.7f, 0.0f});
-    if (Campfire) Campfire->set_active(true);
+    Campfire->set_active(true);
     const Save save(engine());
     for (size_t i = 0; i < Hero.size(); ++i) {
         if (!Hero[i]) continue;
@@ -52,7 +54,7 @@ void Player::Enter_Rest() {
 }
 
 void Player::Enter_fighting() {
-    if (Campfire) Campfire->set_active(false);
+    Campfire->set_active(false);
     isReset();
     const int a = Save(engine()).leader();
     NOWHERO(a);
@@ -118,7 +120,7 @@ void Player::NOWHERO(int h) {
             if (auto* t = cost->get<eng::Text>()) t->set_text(std::to_string(game_.Value.mana_cost(h, s)));
         }
     }
-    if (MarkerFace) MarkerFace->set_sprite("Face/Char_" + std::to_string(h));
+    MarkerFace->set_sprite("Face/Char_" + std::to_string(h));
     game_.follow_hero(h);
 }
 
