@@ -135,6 +135,8 @@ public:
     _02_MusicControl& sound() const override;
     _03_Language& texts() const override;
     Value& hero_values() const override;
+    eng::Random& random() override;
+    eng::Log& log() override;
     ProgressReports& reports() override;
     void add_item(int item, int add) override;
 

@@ -6,8 +6,10 @@
 #include <string>
 
 namespace eng {
+class Log;
 class Node;
-}
+class Random;
+}  // namespace eng
 
 namespace jq {
 
@@ -51,6 +53,9 @@ public:
     virtual _03_Language& texts() const = 0;
     virtual Value& hero_values() const = 0;
 
+    // The random source every draw of a battle takes from, and the log its lines go to.
+    virtual eng::Random& random() = 0;
+    virtual eng::Log& log() = 0;
     // Where the daily missions and the achievements hear what happened.
     virtual ProgressReports& reports() = 0;
     // Adds to the count of an item (logged; gold and crystal gains count for the missions).

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/combat/Bar_Group.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
@@ -15,7 +17,7 @@
 
 namespace jq {
 
-float Character::random_x_offset() { return engine().random().range(-0.15f, 0.15f); }
+float Character::random_x_offset() { return battle_.random().range(-0.15f, 0.15f); }
 
 void Character::HP(int value) {
     hp_ = std::min(value, MAXHP);
@@ -73,7 +75,7 @@ void Character::POISON_HIT(int value) {
     if (!isPlayer && save.leader() == to_int(Hero::kYelim) && battle_.party()) {
         const float share = std::min(0.5f, static_cast<float>(save.level()) * 0.01f + 0.2f);
         battle_.party()->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));
-        engine().log().line("敵方毒傷觸發「劇毒饗宴」!");
+        battle_.log().line("敵方毒傷觸發「劇毒饗宴」!");
     }
 }
 

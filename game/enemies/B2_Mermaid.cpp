@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
 
 namespace jq {
@@ -67,7 +69,7 @@ eng::Task B2_Mermaid::_Skill1() {
 eng::Task B2_Mermaid::_Skill2(int playerbuff) {
     // The frame is written out so that the counter sum is logged after the skill's name.
     Log("淨化之音");
-    engine().log().line("玩家B層" + std::to_string(playerbuff));
+    battle_.log().line("玩家B層" + std::to_string(playerbuff));
     const int C = playerbuff * 25;
     SetSkillIn(true);
     co_await eng::wait(0.7);

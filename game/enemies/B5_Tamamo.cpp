@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
 #include "game/quiz/Scoreboard.h"
@@ -49,7 +50,7 @@ int B5_Tamamo::Scaled(float r) const {
 eng::Task B5_Tamamo::Open(std::string skill_name, std::string own, std::string plain) {
     Log(skill_name);
     if (!own.empty()) Log(own);
-    if (!plain.empty()) engine().log().line(plain);
+    if (!plain.empty()) battle_.log().line(plain);
     SetSkillIn(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
@@ -66,7 +67,7 @@ eng::Task B5_Tamamo::_NormalAttack() {
     // The melee frame, with the hit value in the log.
     Log("普通攻擊");
     const int A = hit(1.0f);
-    engine().log().line("九尾攻擊力=" + std::to_string(A));
+    battle_.log().line("九尾攻擊力=" + std::to_string(A));
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
     Lunge(-1.0f, 0.25);

@@ -1,6 +1,8 @@
 #include "game/enemies/E14_MermaidFreeze.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
 
 namespace jq {
@@ -38,7 +40,7 @@ eng::Task E14_MermaidFreeze::_Skill0() {
 eng::Task E14_MermaidFreeze::_Skill1(int playerbuff) {
     // The frame is written out so that the counter sum is logged after the skill's name.
     Log("淨化之音");
-    engine().log().line("玩家B層" + std::to_string(playerbuff));
+    battle_.log().line("玩家B層" + std::to_string(playerbuff));
     const int C = playerbuff * Lv;
     SetSkillIn(true);
     co_await eng::wait(0.7);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
@@ -22,11 +24,11 @@ constexpr float kRestX = 1.7f;
 
 Character* Enemy::Hero() const { return battle_.party(); }
 
-void Enemy::Log(const std::string& what) { engine().log().line(LogName + " - " + what); }
+void Enemy::Log(const std::string& what) { battle_.log().line(LogName + " - " + what); }
 
 void Enemy::Sound(const std::string& name) { battle_.sound().SEPlay(name); }
 
-int Enemy::Draw(int min, int max) { return engine().random().range(min, max); }
+int Enemy::Draw(int min, int max) { return battle_.random().range(min, max); }
 
 bool Enemy::Silenced() const { return Buff->Silence() > 0; }
 
@@ -55,8 +57,8 @@ void Enemy::GetVaule() {
         SPD = v.Speed(Number, Lv);
         MPRESTORE = 1;
     }
-    engine().log().line("敵人等級=" + std::to_string(Lv) + "、敵方生命=" + std::to_string(MAXHP) +
-                        "、攻擊=" + std::to_string(ATK) + "、速度=" + std::to_string(SPD));
+    battle_.log().line("敵人等級=" + std::to_string(Lv) + "、敵方生命=" + std::to_string(MAXHP) +
+                       "、攻擊=" + std::to_string(ATK) + "、速度=" + std::to_string(SPD));
     HP(MAXHP);
     MP(0);
     CRI = 0;
@@ -66,7 +68,7 @@ void Enemy::GetVaule() {
         MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
 }
 
-void Enemy::Action() { engine().log().line("行動!!"); }
+void Enemy::Action() { battle_.log().line("行動!!"); }
 
 void Enemy::Play(Seq s) {
     switch (s) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr float kBattleX = -1.7f;
 
 // Adds the stolen gold to the rewards of this battle, paid with them on a win.
-void pay_extra_coins(BattleContext& battle, int gold, eng::Engine& engine) {
-    engine.log().line("諾拉偷取金幣=" + std::to_string(gold));
+void pay_extra_coins(BattleContext& battle, int gold) {
+    battle.log().line("諾拉偷取金幣=" + std::to_string(gold));
     battle.add_extra_coins(gold);
 }
 }  // namespace
@@ -42,7 +43,7 @@ eng::Task PlayerSkill::_NoraSkill_1(float mag) {
     Dash(kBattleX);
     co_await eng::wait(1.0);
     BuffText(*Party(), true, "<color=#F9FF75>金幣+" + std::to_string(gold) + "</color>");
-    pay_extra_coins(battle_, gold, engine());
+    pay_extra_coins(battle_, gold);
     co_await eng::wait(0.4);
     HandBack();
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "game/combat/BattleContext.h"
 #include "game/combat/Buff_Group.h"
@@ -46,7 +48,7 @@ int PlayerSkill::AttackValue(float mag, float k) const {
     return static_cast<int>(std::ceil(scaled * factor));
 }
 
-bool PlayerSkill::RollCritical() { return engine().random().range(0, 100) < Cri; }
+bool PlayerSkill::RollCritical() { return battle_.random().range(0, 100) < Cri; }
 
 void PlayerSkill::Dash(float x) {
     if (Character* p = Party()) {
@@ -62,7 +64,7 @@ void PlayerSkill::HandBack() {
 
 void PlayerSkill::isAttack(int hero, int skill, float mag) {
     if (battle_.effects().Quiz_FX) battle_.effects().Quiz_FX->node().set_active(false);
-    auto& log = engine().log();
+    auto& log = battle_.log();
     switch (static_cast<SkillType>(skill)) {
         case SkillType::kNormalAttack:
             log.line("發動普通攻擊!!");
@@ -225,7 +227,7 @@ void PlayerSkill::HeartBreak() {
 
 void PlayerSkill::ReportMission(DailyMission mission) { battle_.reports().report(mission, 1); }
 
-int PlayerSkill::Draw(int min, int max) { return engine().random().range(min, max); }
+int PlayerSkill::Draw(int min, int max) { return battle_.random().range(min, max); }
 
 // The foe of a hero battle is always an enemy; skills read its kind and level.
 Enemy* PlayerSkill::Target() const { return dynamic_cast<Enemy*>(battle_.foe()); }
