@@ -502,6 +502,7 @@ _02_MusicControl& _05_BattleControl::sound() const { return game_.Music; }
 _03_Language& _05_BattleControl::texts() const { return game_.Lang; }
 Value& _05_BattleControl::hero_values() const { return game_.Value; }
 
+Save _05_BattleControl::save() { return Save(engine()); }
 eng::Random& _05_BattleControl::random() { return engine().random(); }
 eng::Log& _05_BattleControl::log() { return engine().log(); }
 ProgressReports& _05_BattleControl::reports() { return game_.reports(); }

@@ -135,6 +135,7 @@ public:
     _02_MusicControl& sound() const override;
     _03_Language& texts() const override;
     Value& hero_values() const override;
+    Save save() override;
     eng::Random& random() override;
     eng::Log& log() override;
     ProgressReports& reports() override;

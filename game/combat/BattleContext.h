@@ -2,8 +2,9 @@
 // What the combatants, the hero skills and the enemies use of the battle around them:
 // the two sides, the action gauges and their markers, the quiz record, the shared
 // view effects and the services of the scene (sound, texts, floating text, effects,
-// hero values, the progress reports). The battle controller implements it.
-#include <string>
+// hero values, the save, the random source, the log, the progress reports). The battle
+// controller implements it.
+#include "game/save/Save.h"
 
 namespace eng {
 class Log;
@@ -53,6 +54,8 @@ public:
     virtual _03_Language& texts() const = 0;
     virtual Value& hero_values() const = 0;
 
+    // The save, read and written through its typed accessors.
+    virtual Save save() = 0;
     // The random source every draw of a battle takes from, and the log its lines go to.
     virtual eng::Random& random() = 0;
     virtual eng::Log& log() = 0;

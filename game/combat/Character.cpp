@@ -71,7 +71,7 @@ void Character::POISON_HIT(int value) {
     battle_.reports().report(Achievement::kPoisonDamage, std::max(0, value));
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
-    const Save save(engine());
+    const Save save = battle_.save();
     if (!isPlayer && save.leader() == to_int(Hero::kYelim) && battle_.party()) {
         const float share = std::min(0.5f, static_cast<float>(save.level()) * 0.01f + 0.2f);
         battle_.party()->CURE_HIT(static_cast<int>(std::ceil(share * static_cast<float>(value))));

@@ -43,7 +43,7 @@ void Enemy::Enter_fighting(int EnemyLv) {
 
 void Enemy::GetVaule() {
     const Enemy_Value& v = values_;
-    const Save save(engine());
+    const Save save = battle_.save();
     if (isBoss) {
         const auto& row =
             v.Boss_Value[static_cast<size_t>(std::clamp(Number, 0, Enemy_Value::kBossRows - 1))];

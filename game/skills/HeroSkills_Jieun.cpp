@@ -22,7 +22,7 @@ bool focused(BattleContext& battle) { return battle.score().Round_Correct == 3; 
 eng::Task PlayerSkill::_JieunSkill_1(float mag) {
     const int value = AttackValue(mag, 1.8f);
     bool critical = true;
-    if (Save(engine()).tutorial_done()) {
+    if (battle_.save().tutorial_done()) {
         const int extra = (Passive(Hero::kJieun) && focused(battle_)) ? 30 : 15;
         critical = Draw(0, 100) < Cri + extra;
     }

@@ -78,7 +78,7 @@ eng::Task PlayerSkill::_QueenSkill_3() {
     Character* party = Party();
     // The menu offers this skill only with Honey in the bag; a count is never taken
     // below 0 even if it is started without one.
-    if (Save(engine()).item(to_int(Item::kHoney)) > 0) battle_.add_item(to_int(Item::kHoney), -1);
+    if (battle_.save().item(to_int(Item::kHoney)) > 0) battle_.add_item(to_int(Item::kHoney), -1);
     const int heal = hero_skill::QueenHoneyHeal(party->PHYSICAL);
     SkillIn();
     co_await eng::wait(0.7);

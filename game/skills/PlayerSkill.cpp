@@ -216,7 +216,7 @@ void PlayerSkill::PlayEffect(Hero hero, int child, const Character& target) {
     _07_EffectsControl::PlayAt(battle_.effects().HeroEffect(to_int(hero), child), target.local_position());
 }
 
-bool PlayerSkill::Passive(Hero hero) const { return Save(engine()).hero_passive(to_int(hero)); }
+bool PlayerSkill::Passive(Hero hero) const { return battle_.save().hero_passive(to_int(hero)); }
 
 void PlayerSkill::HeartBreak() {
     Character* foe = Foe();
