@@ -1,9 +1,10 @@
 #pragma once
 // What the battle needs from the scene that hosts it: the shared controllers below the
-// battle (sound, texts, map, floating text, effects, hero values, Hangul tables, the
-// tutorial, the battle camera) and the few things of the main screen around it (the
-// progress counters, the read-outs, the pages, the stage map, the hero page). The root
-// controller of the main scene implements it; the battle never sees the pages.
+// battle (sound, texts, map, floating text, hero values, Hangul tables, the tutorial,
+// the battle camera) and the few things of the main screen around it (the item and
+// stage-score counters, the progress reports, the read-outs, the pages, the stage map,
+// the hero page, the syllable sheet). The root controller of the main scene implements
+// it; the battle never sees the pages.
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The root controller of the main scene (object "GameControl"). It wires the
-// sub-controllers together, runs the start-up order of the scene and offers the small
-// services many screens use: the item and stage-score increments, the star rating and party
+// The root controller of the main scene (object "GameControl"). It runs the start-up
+// order of the scene, is what the battle knows of the main screen (BattleHost) and
+// offers the small services many screens use: the item and stage-score increments, the star rating and party
 // level, the boss-stage test, the level, gold and crystal read-outs, the play-time
 // timer, the quit command and the two social links.
 //
@@ -40,9 +40,8 @@ class _00_GameControl : public eng::Behaviour, public BattleHost {
 public:
     using BattleHost::BattleHost;
 
-    // Taken from the children at wake-up.
+    // Set by the scene (the page control is its child 0); checked at wake-up.
     _01_PageControl* Page = nullptr;
-    // Set by the scene.
     _08_PushPool* Push = nullptr;
     Mission_Page* Mission = nullptr;
     Achievement_Page* Achievement = nullptr;
