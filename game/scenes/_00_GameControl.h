@@ -1,8 +1,8 @@
 #pragma once
 // The root controller of the main scene (object "GameControl"). It runs the start-up
 // order of the scene, is what the battle knows of the main screen (BattleHost) and
-// offers the small services many screens use: the item and stage-score increments, the star rating and party
-// level, the boss-stage test, the level, gold and crystal read-outs, the play-time
+// offers the small services many screens use: the item and stage-score increments,
+// the star rating and party level, the level, gold and crystal read-outs, the play-time
 // timer, the quit command and the two social links.
 //
 // Its children 0..5 carry, in this order, the page, music, language, map, battle and
