@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "game/battle/BattleHost.h"
 #include "game/battle/_05_BattleControl.h"
 #include "game/quiz/SkillType.h"
@@ -10,6 +11,8 @@
 #include "game/save/Save.h"
 
 namespace jq {
+
+void Page_Character::awake() { eng::required(itemdec, "Page_Character", "the description popup"); }
 
 void Page_Character::DoubleCheck(int x) {
     const Save save(engine());
@@ -21,7 +24,7 @@ void Page_Character::DoubleCheck(int x) {
         return;
     if (save.double_check()) {
         game_.Battle->isAttack(x);
-    } else if (itemdec) {
+    } else {
         itemdec->Open_Skill(std::to_string(Page) + "_" + std::to_string(x), x, true);
     }
 }

@@ -13,12 +13,16 @@ class Page_Character : public eng::Behaviour {
 public:
     explicit Page_Character(BattleHost& game) : game_(game) {}
 
+    // The description popup, made with the battle after this page (checked when shown).
     ItemDec* itemdec = nullptr;
     int Page = 0;
 
     // The battle's attack and skill buttons (x a SkillType: the hero's skills, the
     // normal attack or a team skill).
     void DoubleCheck(int x);
+
+protected:
+    void awake() override;
 
 private:
     BattleHost& game_;

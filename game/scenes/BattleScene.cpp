@@ -160,12 +160,7 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
         auto& b = icon_button(
             list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
-            {110, 110}, [&game, n] {
-                if (game.Battle && game.Battle->m_Player && game.page_Character &&
-                    game.page_Character->itemdec) {
-                    game.page_Character->itemdec->DoubleCheck(n);
-                }
-            });
+            {110, 110}, [&game, n] { game.page_Character->itemdec->DoubleCheck(n); });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
         ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42});
     }

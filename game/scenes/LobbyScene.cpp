@@ -131,11 +131,8 @@ void build_bag(Node& content, Page_Bag& bag, _00_GameControl& game) {
         const float y = 400.0f - 180.0f * static_cast<float>(n / 5);
         Node& slot = list.add_child("Item_" + std::to_string(n));
         slot.set_position({x, y});
-        ui::button(slot, "Picture", "Image/Item/Item_" + std::to_string(n), {0, 10}, {120, 120}, [&game, n] {
-            if (game.Battle && game.Battle->m_Player && game.page_Character && game.page_Character->itemdec) {
-                game.page_Character->itemdec->Open_Item(n);
-            }
-        });
+        ui::button(slot, "Picture", "Image/Item/Item_" + std::to_string(n), {0, 10}, {120, 120},
+                   [&game, n] { game.page_Character->itemdec->Open_Item(n); });
         ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
     }
     bag.List = &list;

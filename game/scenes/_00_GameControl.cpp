@@ -196,9 +196,7 @@ void _00_GameControl::stage_won() { page_Battle->Complete(); }
 
 void _00_GameControl::follow_hero(int hero) { page_Character->Page = hero; }
 
-void _00_GameControl::close_item_popup() {
-    if (page_Character->itemdec) page_Character->itemdec->node().set_active(false);
-}
+void _00_GameControl::close_item_popup() { page_Character->itemdec->node().set_active(false); }
 
 void _00_GameControl::open_letter_sheet(int a, int b) { KoreanTable->BattleOpen_Text(a, b); }
 
