@@ -4,7 +4,7 @@ RELEASE := build/release
 ASAN := build/asan
 CMAKE_FLAGS ?=
 
-.PHONY: deps play release test asan bench art-sheet sound-sheet balance-report format clean
+.PHONY: deps play release test asan bench lint art-sheet sound-sheet balance-report format clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,10 @@ test: asan $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS) --target jamoquest
 	cmake -S . -B $(ASAN) -DJQ_WHOLE_ROAD_APP=$(abspath $(RELEASE))/app/jamoquest > /dev/null
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy over every source file: the naming rules and the checks in .clang-tidy.
+lint: release
+	scripts/lint $(RELEASE)
 
 bench: release
 	scripts/run-bench $(RELEASE)

@@ -10,7 +10,7 @@
 #include "engine/headless/headless_platform.h"
 #include "engine/sdl/sdl_rasterizer.h"
 #include "engine/sdl/sdl_text.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/battle/BattleController.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -23,8 +23,8 @@ void BM_BattleFrameSoftware1280(benchmark::State& state) {
     jq::register_scenes(engine, jq::GameOptions{});
     engine.load_scene("Lobby");
     for (int i = 0; i < 5; ++i) engine.step(1.0 / 60.0);
-    auto* battle = engine.root().find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
-    battle->Battle_Start(0);
+    auto* battle = engine.root().find("GameControl/BattleControl")->get<jq::BattleController>();
+    battle->battle_start(0);
     for (int i = 0; i < 360; ++i) engine.step(1.0 / 60.0);  // the opening is over: a battle on screen
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);

@@ -31,7 +31,7 @@ struct World {
             icon.add<eng::Image>("Image/UI/Star");
             if (i % 10 == 0) {
                 auto& anim = icon.add<eng::Animator>();
-                anim.add_state("Idle", {eng::Look::Pulse, 1.0f, true});
+                anim.add_state("Idle", {eng::Look::kPulse, 1.0f, true});
             }
         }
         engine.step(1.0 / 60.0);

@@ -35,7 +35,7 @@ bool Animator::state_finished() const {
 bool Animator::animating() const {
     auto it = states_.find(current_);
     if (it == states_.end()) return false;
-    return it->second.loop ? it->second.look != Look::None : time_ < it->second.duration;
+    return it->second.loop ? it->second.look != Look::kNone : time_ < it->second.duration;
 }
 
 void Animator::set_bool(const std::string& name, bool value) {
@@ -89,72 +89,72 @@ void Animator::apply() {
     const float k = d.strength;
     const float size = std::max(node().size().y, 1.0f);
     switch (d.look) {
-        case Look::None:
+        case Look::kNone:
             break;
-        case Look::Idle:
+        case Look::kIdle:
             v.scale = {1.0f, 1.0f + 0.025f * k * std::sin(t * 2 * kPi)};
             v.offset.y = size * 0.0125f * k * std::sin(t * 2 * kPi);
             break;
-        case Look::Walk:
+        case Look::kWalk:
             v.offset.y = size * 0.05f * k * std::fabs(std::sin(t * 2 * kPi));
             v.rotation = 3.0f * k * std::sin(t * 2 * kPi);
             break;
-        case Look::Jump:
+        case Look::kJump:
             v.offset.y = size * 0.45f * k * 4 * t * (1 - t);
             break;
-        case Look::Hit:
+        case Look::kHit:
             v.flash = 1.0f - t;
             v.offset.x = -facing_ * size * 0.08f * k * std::sin(t * kPi);
             v.tint = {1.0f, 0.75f + 0.25f * t, 0.75f + 0.25f * t, 1.0f};
             break;
-        case Look::Die:
+        case Look::kDie:
             v.tint.a = 1.0f - t;
             v.offset.y = -size * 0.15f * t;
             v.scale = {1.0f, 1.0f - 0.2f * t};
             break;
-        case Look::Lunge:
+        case Look::kLunge:
             v.offset.x = facing_ * size * 0.35f * k * std::sin(t * kPi);
             break;
-        case Look::Glow:
+        case Look::kGlow:
             v.flash = 0.45f * k * std::sin(t * kPi);
             v.scale = {1.0f + 0.06f * std::sin(t * kPi), 1.0f + 0.06f * std::sin(t * kPi)};
             break;
-        case Look::Rest:
+        case Look::kRest:
             v.rotation = 2.0f * std::sin(t * 2 * kPi);
             v.scale = {1.0f, 1.0f + 0.015f * std::sin(t * 2 * kPi)};
             break;
-        case Look::Pop: {
-            const float s = ease(Ease::OutBack, t);
+        case Look::kPop: {
+            const float s = ease(Ease::kOutBack, t);
             v.scale = {s, s};
             break;
         }
-        case Look::Pulse: {
+        case Look::kPulse: {
             const float s = 1.0f + 0.06f * k * std::sin(t * 2 * kPi);
             v.scale = {s, s};
             break;
         }
-        case Look::Shake:
+        case Look::kShake:
             v.offset.x = size * 0.04f * k * std::sin(t * 8 * kPi) * (1 - t);
             break;
-        case Look::FadeIn:
+        case Look::kFadeIn:
             v.tint.a = t;
             break;
-        case Look::FadeOut:
+        case Look::kFadeOut:
             v.tint.a = 1 - t;
             break;
-        case Look::Flip:
+        case Look::kFlip:
             v.scale = {std::fabs(std::cos(t * kPi)), 1.0f};
             break;
-        case Look::Zoom: {
-            const float s = 1.0f + 0.25f * k * ease(Ease::OutQuad, t);
+        case Look::kZoom: {
+            const float s = 1.0f + 0.25f * k * ease(Ease::kOutQuad, t);
             v.scale = {s, s};
             break;
         }
-        case Look::Spin:
+        case Look::kSpin:
             v.rotation = 360.0f * t;
             break;
-        case Look::Unzoom: {
-            const float s = 1.0f + 0.25f * k * (1.0f - ease(Ease::OutQuad, t));
+        case Look::kUnzoom: {
+            const float s = 1.0f + 0.25f * k * (1.0f - ease(Ease::kOutQuad, t));
             v.scale = {s, s};
             break;
         }

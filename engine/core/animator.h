@@ -11,28 +11,28 @@
 namespace eng {
 
 enum class Look {
-    None,
-    Idle,   // slow breathing
-    Walk,   // bobbing steps
-    Jump,   // one hop
-    Hit,    // white flash and a recoil away from the facing
-    Die,    // fades out and sinks
-    Lunge,  // dashes forward and back (attacks)
-    Glow,   // pulses bright (casting)
-    Rest,   // sitting, slow sway
-    Pop,    // grows from nothing with a small overshoot
-    Pulse,  // repeating gentle scale pulse
-    Shake,  // quick side-to-side shake
-    FadeIn,
-    FadeOut,
-    Flip,    // turns over around the vertical axis (a card)
-    Zoom,    // grows a little and stays
-    Spin,    // turns around
-    Unzoom,  // starts at Zoom's size and settles back to normal
+    kNone,
+    kIdle,   // slow breathing
+    kWalk,   // bobbing steps
+    kJump,   // one hop
+    kHit,    // white flash and a recoil away from the facing
+    kDie,    // fades out and sinks
+    kLunge,  // dashes forward and back (attacks)
+    kGlow,   // pulses bright (casting)
+    kRest,   // sitting, slow sway
+    kPop,    // grows from nothing with a small overshoot
+    kPulse,  // repeating gentle scale pulse
+    kShake,  // quick side-to-side shake
+    kFadeIn,
+    kFadeOut,
+    kFlip,    // turns over around the vertical axis (a card)
+    kZoom,    // grows a little and stays
+    kSpin,    // turns around
+    kUnzoom,  // starts at Zoom's size and settles back to normal
 };
 
 struct StateDef {
-    Look look = Look::None;
+    Look look = Look::kNone;
     float duration = 0.5f;
     bool loop = false;
     std::string next;  // state after a non-looping one ends ("" stays on the last pose)

@@ -152,12 +152,12 @@ void for_each_active(Node& n, F&& f) {
 
 void Engine::deliver_pointer_events() {
     for (const auto& ev : input_.pointer_events()) {
-        if (ev.phase == PointerPhase::Down) {
+        if (ev.phase == PointerPhase::kDown) {
             if (Button* b = hit_test(ev.canvas)) {
                 pressed_ = b;
                 b->press();
             }
-        } else if (ev.phase == PointerPhase::Up && pressed_) {
+        } else if (ev.phase == PointerPhase::kUp && pressed_) {
             Button* b = pressed_;
             pressed_ = nullptr;
             b->release(b->pressable() && hit_test(ev.canvas) == b);
@@ -166,8 +166,8 @@ void Engine::deliver_pointer_events() {
 }
 
 void Engine::tap(Vec2 canvas) {
-    input_.push_pointer(PointerPhase::Down, canvas);
-    input_.push_pointer(PointerPhase::Up, canvas);
+    input_.push_pointer(PointerPhase::kDown, canvas);
+    input_.push_pointer(PointerPhase::kUp, canvas);
 }
 
 bool Engine::click(Node& node, std::string* why) {
@@ -288,10 +288,10 @@ void Engine::build_draw_list() {
         Ctx me = up_here;
         const Node::Visual& vis = n.visual();
         Vec2 pos = n.position();
-        if (n.anchor_x() == AnchorX::Left) pos.x -= up_here.parent_size.x * 0.5f;
-        if (n.anchor_x() == AnchorX::Right) pos.x += up_here.parent_size.x * 0.5f;
-        if (n.anchor_y() == AnchorY::Bottom) pos.y -= up_here.parent_size.y * 0.5f;
-        if (n.anchor_y() == AnchorY::Top) pos.y += up_here.parent_size.y * 0.5f;
+        if (n.anchor_x() == AnchorX::kLeft) pos.x -= up_here.parent_size.x * 0.5f;
+        if (n.anchor_x() == AnchorX::kRight) pos.x += up_here.parent_size.x * 0.5f;
+        if (n.anchor_y() == AnchorY::kBottom) pos.y -= up_here.parent_size.y * 0.5f;
+        if (n.anchor_y() == AnchorY::kTop) pos.y += up_here.parent_size.y * 0.5f;
         pos = pos + vis.offset;
         me.at.center = {up_here.at.center.x + pos.x * up_here.at.scale.x,
                         up_here.at.center.y + pos.y * up_here.at.scale.y};

@@ -7,10 +7,10 @@ namespace eng {
 void Input::push_pointer(PointerPhase phase, Vec2 canvas) {
     events_.push_back({phase, canvas});
     pos_ = canvas;
-    if (phase == PointerPhase::Down) {
+    if (phase == PointerPhase::kDown) {
         down_ = true;
         held_ = true;
-    } else if (phase == PointerPhase::Up) {
+    } else if (phase == PointerPhase::kUp) {
         up_ = true;
         held_ = false;
     }

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-enum class PointerPhase { Down, Up, Move };
+enum class PointerPhase { kDown, kUp, kMove };
 
 struct PointerEvent {
     PointerPhase phase;

@@ -77,8 +77,8 @@ public:
 // How a node is placed against the edges of the visible canvas (only meaningful for
 // the direct children of an interface root): the node's position is measured from the
 // chosen edge, so edge controls stay at the edge on any aspect.
-enum class AnchorX { Center, Left, Right };
-enum class AnchorY { Center, Bottom, Top };
+enum class AnchorX { kCenter, kLeft, kRight };
+enum class AnchorY { kCenter, kBottom, kTop };
 
 class Node {
 public:
@@ -204,8 +204,8 @@ private:
     Vec2 size_{0, 0};
     float rotation_ = 0.0f;
     int layer_ = 0;
-    AnchorX anchor_x_ = AnchorX::Center;
-    AnchorY anchor_y_ = AnchorY::Center;
+    AnchorX anchor_x_ = AnchorX::kCenter;
+    AnchorY anchor_y_ = AnchorY::kCenter;
     Visual visual_;
     float press_scale_ = 1.0f;
 };

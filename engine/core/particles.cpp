@@ -24,23 +24,23 @@ void Particles::emit(int n) {
     for (int i = 0; i < n; ++i) {
         Vec2 p{0, 0};
         switch (def_.shape) {
-            case EmitShape::Point:
+            case EmitShape::kPoint:
                 break;
-            case EmitShape::Circle: {
+            case EmitShape::kCircle: {
                 const float a = rng_.range(0.0f, 6.2831853f);
                 const float r = def_.extent.x * std::sqrt(rng_.range(0.0f, 1.0f));
                 p = {std::cos(a) * r, std::sin(a) * r};
                 break;
             }
-            case EmitShape::Ring: {
+            case EmitShape::kRing: {
                 const float a = rng_.range(0.0f, 6.2831853f);
                 p = {std::cos(a) * def_.extent.x, std::sin(a) * def_.extent.x};
                 break;
             }
-            case EmitShape::Box:
+            case EmitShape::kBox:
                 p = {rng_.range(-def_.extent.x, def_.extent.x), rng_.range(-def_.extent.y, def_.extent.y)};
                 break;
-            case EmitShape::Line:
+            case EmitShape::kLine:
                 p = {rng_.range(-def_.extent.x, def_.extent.x), 0};
                 break;
         }
@@ -77,7 +77,7 @@ void Particles::draw(const Placement& at, DrawList& out) {
         const float t = p.life > 0 ? p.age / p.life : 1.0f;
         auto lerp = [t](float a, float b) { return a + (b - a) * t; };
         DrawCmd cmd;
-        cmd.kind = def_.sprite.empty() ? DrawKind::Dot : DrawKind::Image;
+        cmd.kind = def_.sprite.empty() ? DrawKind::kDot : DrawKind::kImage;
         cmd.image = image_;
         const float s = lerp(def_.size_start, def_.size_end);
         cmd.dst = {{at.center.x + p.pos.x * at.scale.x, at.center.y + p.pos.y * at.scale.y},

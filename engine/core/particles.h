@@ -11,10 +11,10 @@
 
 namespace eng {
 
-enum class EmitShape { Point, Circle, Ring, Box, Line };
+enum class EmitShape { kPoint, kCircle, kRing, kBox, kLine };
 
 struct EmitterDef {
-    EmitShape shape = EmitShape::Point;
+    EmitShape shape = EmitShape::kPoint;
     Vec2 extent{0, 0};      // radius (x) for circle/ring, half size for box/line
     Vec2 origin{0, 0};      // centre of the shape, relative to the node
     int burst = 20;         // particles at play()

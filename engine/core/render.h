@@ -10,10 +10,10 @@
 
 namespace eng {
 
-enum class DrawKind : uint8_t { Image, Text, Rect, Dot };
+enum class DrawKind : uint8_t { kImage, kText, kRect, kDot };
 
 struct DrawCmd {
-    DrawKind kind = DrawKind::Rect;
+    DrawKind kind = DrawKind::kRect;
     int image = -1;     // resource id for images (-1: the missing-picture placeholder)
     std::string text;   // text run (UTF-8) for Text
     int font_size = 0;  // canvas units

@@ -16,7 +16,7 @@ namespace {
 
 // Commands and their argument counts (min, max; -1 = free text after the first).
 const std::map<std::string, std::pair<int, int>>& commands() {
-    static const std::map<std::string, std::pair<int, int>> k = {
+    static const std::map<std::string, std::pair<int, int>> k_ = {
         {"press", {1, 1}},         {"tap", {2, 2}},
         {"key", {1, 1}},           {"wait", {1, 1}},
         {"frames", {1, 1}},        {"wait-shown", {1, 2}},
@@ -26,7 +26,7 @@ const std::map<std::string, std::pair<int, int>>& commands() {
         {"expect-sound", {1, 1}},  {"expect-log", {1, -1}},
         {"screenshot", {1, 1}},    {"quit", {0, 0}},
     };
-    return k;
+    return k_;
 }
 
 std::optional<double> to_number(const std::string& s) {

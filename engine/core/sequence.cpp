@@ -39,7 +39,7 @@ SequenceRecord& record_of(Task::Handle h) { return *h.promise().record; }
 void WaitSeconds::await_suspend(Task::Handle h) const noexcept {
     auto& rec = record_of(h);
     const Clock& clock = rec.scheduler->clock();
-    rec.kind = real_time ? WaitKind::RealTime : WaitKind::Time;
+    rec.kind = real_time ? WaitKind::kRealTime : WaitKind::kTime;
     rec.wake_time = (real_time ? clock.unscaled_time() : clock.time()) + seconds;
     rec.wait_frame = clock.frame();
     rec.resume_at = h;
@@ -47,14 +47,14 @@ void WaitSeconds::await_suspend(Task::Handle h) const noexcept {
 
 void NextFrame::await_suspend(Task::Handle h) const noexcept {
     auto& rec = record_of(h);
-    rec.kind = WaitKind::Frame;
+    rec.kind = WaitKind::kFrame;
     rec.wait_frame = rec.scheduler->clock().frame();
     rec.resume_at = h;
 }
 
 void WaitUntil::await_suspend(Task::Handle h) noexcept {
     auto& rec = record_of(h);
-    rec.kind = WaitKind::Until;
+    rec.kind = WaitKind::kUntil;
     rec.predicate = std::move(predicate);
     rec.wait_frame = rec.scheduler->clock().frame();
     rec.resume_at = h;
@@ -148,16 +148,16 @@ void Scheduler::resume_ready() {
         if (r->wait_frame >= frame) continue;  // waits last at least one frame
         bool ready = false;
         switch (r->kind) {
-            case WaitKind::Frame:
+            case WaitKind::kFrame:
                 ready = true;
                 break;
-            case WaitKind::Time:
+            case WaitKind::kTime:
                 ready = clock_.time() + 1e-9 >= r->wake_time;
                 break;
-            case WaitKind::RealTime:
+            case WaitKind::kRealTime:
                 ready = clock_.unscaled_time() + 1e-9 >= r->wake_time;
                 break;
-            case WaitKind::Until:
+            case WaitKind::kUntil:
                 ready = !r->predicate || r->predicate();
                 break;
         }

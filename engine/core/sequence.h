@@ -72,14 +72,14 @@ private:
     Handle handle_;
 };
 
-enum class WaitKind { Frame, Time, RealTime, Until };
+enum class WaitKind { kFrame, kTime, kRealTime, kUntil };
 
 struct SequenceRecord {
     uint64_t id = 0;
     Behaviour* owner = nullptr;
     Task::Handle top;
     std::coroutine_handle<> resume_at;
-    WaitKind kind = WaitKind::Frame;
+    WaitKind kind = WaitKind::kFrame;
     double wake_time = 0.0;
     uint64_t wait_frame = 0;
     std::function<bool()> predicate;

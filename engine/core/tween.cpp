@@ -9,19 +9,19 @@ namespace eng {
 float ease(Ease e, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (e) {
-        case Ease::Linear:
+        case Ease::kLinear:
             return t;
-        case Ease::OutQuad:
+        case Ease::kOutQuad:
             return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InQuad:
+        case Ease::kInQuad:
             return t * t;
-        case Ease::OutBack: {
+        case Ease::kOutBack: {
             // Overshoots a little past the end and settles back onto it.
-            constexpr float c1 = 1.70158f;
-            constexpr float c3 = c1 + 1.0f;
+            constexpr float kC1 = 1.70158f;
+            constexpr float kC3 = kC1 + 1.0f;
             const float u = t - 1.0f;
             if (t >= 1.0f) return 1.0f;
-            return 1.0f + c3 * u * u * u + c1 * u * u;
+            return 1.0f + kC3 * u * u * u + kC1 * u * u;
         }
     }
     return t;
@@ -29,7 +29,7 @@ float ease(Ease e, float t) {
 
 void Tweens::to(Node& node, Target target, Vec2 end, double duration, Ease e, std::function<void()> done,
                 bool real_time) {
-    const Vec2 from = target == Target::Position ? node.position() : node.scale();
+    const Vec2 from = target == Target::kPosition ? node.position() : node.scale();
     std::erase_if(items_, [&](const Item& it) { return it.node == &node && it.target == target; });
     items_.push_back({&node, target, from, end, duration, 0.0, e, real_time, std::move(done)});
 }
@@ -50,7 +50,7 @@ void Tweens::advance(double dt, double real_dt) {
         const float t = end ? 1.0f : static_cast<float>(it->elapsed / it->duration);
         const float k = ease(it->ease, t);
         const Vec2 v = end ? it->to : it->from + (it->to - it->from) * k;
-        if (it->target == Target::Position) {
+        if (it->target == Target::kPosition) {
             it->node->set_position(v);
         } else {
             it->node->set_scale(v);

@@ -9,16 +9,16 @@ namespace eng {
 
 class Node;
 
-enum class Ease { Linear, OutBack, OutQuad, InQuad };
+enum class Ease { kLinear, kOutBack, kOutQuad, kInQuad };
 
 // Ease functions map 0..1 to progress; both end points are exact (0 -> 0, 1 -> 1).
 float ease(Ease e, float t);
 
 class Tweens {
 public:
-    enum class Target { Position, Scale };
+    enum class Target { kPosition, kScale };
     // Starts a tween; a running tween of the same node and target is replaced.
-    void to(Node& node, Target target, Vec2 end, double duration, Ease e = Ease::Linear,
+    void to(Node& node, Target target, Vec2 end, double duration, Ease e = Ease::kLinear,
             std::function<void()> done = nullptr, bool real_time = false);
     void cancel(const Node& node);
     bool running(const Node& node) const;

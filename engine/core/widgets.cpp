@@ -40,32 +40,32 @@ void Image::draw(const Placement& at, DrawList& out) {
     if (sprite_.empty()) return;
     const Vec2 size = node().size() * at.scale;
     DrawCmd cmd;
-    cmd.kind = DrawKind::Image;
+    cmd.kind = DrawKind::kImage;
     cmd.image = image_id_;
     cmd.color = color_ * at.tint;
     cmd.flash = at.flash;
     cmd.rotation = at.rotation;
     cmd.dst = {at.center, size};
-    if (fill_method_ != FillMethod::None && fill_ < 1.0f) {
+    if (fill_method_ != FillMethod::kNone && fill_ < 1.0f) {
         if (fill_ <= 0.0f) return;
         switch (fill_method_) {
-            case FillMethod::Horizontal:
+            case FillMethod::kHorizontal:
                 cmd.uv_max.x = fill_;
                 cmd.dst.size.x = size.x * fill_;
                 cmd.dst.center.x = at.center.x - size.x * 0.5f + cmd.dst.size.x * 0.5f;
                 break;
-            case FillMethod::HorizontalFromRight:
+            case FillMethod::kHorizontalFromRight:
                 cmd.uv_min.x = 1.0f - fill_;
                 cmd.dst.size.x = size.x * fill_;
                 cmd.dst.center.x = at.center.x + size.x * 0.5f - cmd.dst.size.x * 0.5f;
                 break;
-            case FillMethod::Vertical:
+            case FillMethod::kVertical:
                 // Fills upwards from the bottom; picture v runs downwards.
                 cmd.uv_min.y = 1.0f - fill_;
                 cmd.dst.size.y = size.y * fill_;
                 cmd.dst.center.y = at.center.y - size.y * 0.5f + cmd.dst.size.y * 0.5f;
                 break;
-            case FillMethod::None:
+            case FillMethod::kNone:
                 break;
         }
     }
@@ -198,10 +198,10 @@ void Text::draw(const Placement& at, DrawList& out) {
         const float base_y = y - l.height * 0.5f;
         float start;
         switch (align_) {
-            case Align::Left:
+            case Align::kLeft:
                 start = box_w > 0 ? -box_w * 0.5f : 0;
                 break;
-            case Align::Right:
+            case Align::kRight:
                 start = box_w > 0 ? box_w * 0.5f - l.width : -l.width;
                 break;
             default:
@@ -210,7 +210,7 @@ void Text::draw(const Placement& at, DrawList& out) {
         }
         for (const auto& s : l.segments) {
             DrawCmd cmd;
-            cmd.kind = DrawKind::Text;
+            cmd.kind = DrawKind::kText;
             cmd.text = s.text;
             cmd.font_size = std::max(1, static_cast<int>(static_cast<float>(s.size) * sy + 0.5f));
             cmd.italic = s.italic;
@@ -274,7 +274,7 @@ void Button::on_disable() {
 
 void Panel::draw(const Placement& at, DrawList& out) {
     DrawCmd cmd;
-    cmd.kind = DrawKind::Rect;
+    cmd.kind = DrawKind::kRect;
     cmd.dst = {at.center, node().size() * at.scale};
     cmd.color = color_ * at.tint;
     cmd.flash = at.flash;

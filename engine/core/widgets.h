@@ -31,7 +31,7 @@ private:
     bool raycast_target_ = false;
 };
 
-enum class FillMethod { None, Horizontal, Vertical, HorizontalFromRight };
+enum class FillMethod { kNone, kHorizontal, kVertical, kHorizontalFromRight };
 
 class Image : public Graphic {
 public:
@@ -60,15 +60,15 @@ private:
     bool native_pending_ = false;  // set_native_size() before the scene was live
     Color color_{1, 1, 1, 1};
     float fill_ = 1.0f;
-    FillMethod fill_method_ = FillMethod::None;
+    FillMethod fill_method_ = FillMethod::kNone;
 };
 
-enum class Align { Left, Center, Right };
+enum class Align { kLeft, kCenter, kRight };
 
 class Text : public Graphic {
 public:
     Text() = default;
-    Text(std::string text, int size, Color color = kWhite, Align align = Align::Center)
+    Text(std::string text, int size, Color color = kWhite, Align align = Align::kCenter)
         : text_(std::move(text)), size_(size), color_(color), align_(align) {}
 
     const std::string& text() const { return text_; }
@@ -104,7 +104,7 @@ private:
     std::string text_;
     int size_ = 36;
     Color color_{1, 1, 1, 1};
-    Align align_ = Align::Center;
+    Align align_ = Align::kCenter;
     bool rich_ = true;
     float tag_scale_ = 1.0f;
     bool dirty_ = true;

@@ -127,13 +127,13 @@ bool SdlPlatform::poll(Input& input) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
-                input.push_pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                input.push_pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::kDown : PointerPhase::kUp,
                                    vp_.to_canvas({static_cast<float>(e.button.x) * kx,
                                                   static_cast<float>(e.button.y) * ky}));
                 break;
             case SDL_MOUSEMOTION:
-                input.push_pointer(PointerPhase::Move, vp_.to_canvas({static_cast<float>(e.motion.x) * kx,
-                                                                      static_cast<float>(e.motion.y) * ky}));
+                input.push_pointer(PointerPhase::kMove, vp_.to_canvas({static_cast<float>(e.motion.x) * kx,
+                                                                       static_cast<float>(e.motion.y) * ky}));
                 break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) input.push_key(key_name(e.key.keysym.sym));

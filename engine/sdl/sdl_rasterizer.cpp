@@ -76,13 +76,13 @@ SDL_Texture* SdlRasterizer::placeholder() {
 
 SDL_Texture* SdlRasterizer::dot() {
     if (dot_) return dot_;
-    constexpr int n = 64;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    constexpr int kN = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kN, kN, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<Uint32*>(s->pixels);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
-            const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+    for (int y = 0; y < kN; ++y) {
+        for (int x = 0; x < kN; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kN * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kN * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
             const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
             px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, to8(std::pow(a, 0.7f)));
@@ -154,13 +154,13 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
         SDL_Rect src{0, 0, 0, 0};
         bool use_src = false;
         switch (c.kind) {
-            case DrawKind::Rect:
+            case DrawKind::kRect:
                 tex = white();
                 break;
-            case DrawKind::Dot:
+            case DrawKind::kDot:
                 tex = dot();
                 break;
-            case DrawKind::Image: {
+            case DrawKind::kImage: {
                 tex = image(c.image, dense);
                 if (c.uv_min.x > 0 || c.uv_min.y > 0 || c.uv_max.x < 1 || c.uv_max.y < 1) {
                     int tw = 0, th = 0;
@@ -173,7 +173,7 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
                 }
                 break;
             }
-            case DrawKind::Text: {
+            case DrawKind::kText: {
                 const int px =
                     std::max(4, static_cast<int>(std::lround(static_cast<float>(c.font_size) * vp.scale)));
                 int w = 0, h = 0;
@@ -186,7 +186,7 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
             }
         }
         if (!tex) continue;
-        if (software_ && c.kind == DrawKind::Image && !use_src && c.rotation == 0.0f) {
+        if (software_ && c.kind == DrawKind::kImage && !use_src && c.rotation == 0.0f) {
             const int w = static_cast<int>(std::lround(dst.w));
             const int h = static_cast<int>(std::lround(dst.h));
             if (SDL_Texture* fit = sized(tex, w, h)) {

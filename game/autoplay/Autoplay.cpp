@@ -7,15 +7,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/Buff_Group.h"
-#include "game/combat/Value.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/HeroValues.h"
+#include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
-#include "game/progression/Page_Battle.h"
+#include "game/progression/StageMapPage.h"
 #include "game/save/Save.h"
-#include "game/scenes/_00_GameControl.h"
+#include "game/scenes/GameController.h"
 #include "game/skills/HeroSkillValues.h"
 
 namespace jq {
@@ -73,8 +73,8 @@ int Autoplay::choose_stage() {
     // crystals (for drinks) each win, in short battles.
     if (preparing_) {
         for (int s = complete - 1; s >= 0; --s) {
-            const bool boss = _00_GameControl::BossLv(s);
-            if (game_->Star(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0))
+            const bool boss = GameController::boss_lv(s);
+            if (game_->stars(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0))
                 return s;
         }
         const bool honey_low = stored.hero_unlocked(4) && stored.item(3) < kHoneyWanted;
@@ -89,26 +89,26 @@ int Autoplay::choose_stage() {
     // Grind: the highest open stage that still lacks a star (its score counts the most),
     // else the newest cleared one.
     for (int s = complete - 1; s >= 0; --s) {
-        const int most = _00_GameControl::BossLv(s) ? 3 : 2;
-        if (game_->Star(s) < most) return s;
+        const int most = GameController::boss_lv(s) ? 3 : 2;
+        if (game_->stars(s) < most) return s;
     }
     return complete - 1;
 }
 
 bool Autoplay::grant_hero_for(int stage) {
     if (!opt_.stand_ins) return false;
-    const std::optional<Page_Battle::BossGate> gate = Page_Battle::Gate(stage);
+    const std::optional<StageMapPage::BossGate> gate = StageMapPage::boss_gate(stage);
     if (!gate) return false;
     Save stored = save();
     const int next = next_hero(0);
     if (stored.unlocked_heroes() > gate->heroes || next < 0) return false;
     stored.set_hero_state(next, 1);
     std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
-    if (battle_->m_Player) battle_->m_Player->Enter_Rest();
-    game_->Re_Character();
-    if (game_->page_Battle) {
-        game_->page_Battle->Complete();
-        game_->page_Battle->OpenDec(stage);
+    if (battle_->m_player) battle_->m_player->enter_rest();
+    game_->re_character();
+    if (game_->page_battle) {
+        game_->page_battle->complete();
+        game_->page_battle->open_dec(stage);
     }
     return true;
 }
@@ -134,7 +134,7 @@ void Autoplay::stock_up() {
         int keep;
     };
     for (const Buy& b :
-         {Buy{9, _00_GameControl::kGold, 9999, 3}, Buy{10, _00_GameControl::kCrystals, 50, 15}}) {
+         {Buy{9, GameController::kGold, 9999, 3}, Buy{10, GameController::kCrystals, 50, 15}}) {
         while (stored.item(b.item) < b.keep && stored.item(b.currency) >= b.price) {
             game_->add_item(b.currency, -b.price);
             game_->add_item(b.item, 1);
@@ -155,19 +155,19 @@ void Autoplay::lobby() {
         return;
     }
     stock_up();
-    Page_Battle* map = game_->page_Battle;
+    StageMapPage* map = game_->page_battle;
     const int stage = choose_stage();
     // The adventure tab, the stage's button, then the battle button of its panel.
     press("Canvas/HomeBtn/Tabs/Tab_2");
-    if (!map || !map->TouchBar || !map->TouchBar->child(static_cast<size_t>(stage))) {
+    if (!map || !map->touch_bar || !map->touch_bar->child(static_cast<size_t>(stage))) {
         fail("the stage map has no button for stage " + std::to_string(stage));
         return;
     }
-    if (!engine_.click(*map->TouchBar->child(static_cast<size_t>(stage)))) {
+    if (!engine_.click(*map->touch_bar->child(static_cast<size_t>(stage)))) {
         fail("stage " + std::to_string(stage) + " cannot be chosen");
         return;
     }
-    eng::Button* go = map->BattleButton;
+    eng::Button* go = map->battle_button;
     if (go && !go->interactable() && grant_hero_for(stage)) return;  // try again next frame
     if (!go || !engine_.click(go->node())) {
         // A boss requirement refuses the battle: grind an earlier stage instead.
@@ -184,11 +184,11 @@ void Autoplay::lobby() {
     before_crystals_ = stored.crystals();
     started_at_ = engine_.clock().time();
     was_hero_turn_ = false;
-    phase_ = Phase::Opening;
+    phase_ = Phase::kOpening;
 }
 
 void Autoplay::hero_turn() {
-    Player* p = battle_->m_Player;
+    Party* p = battle_->m_player;
     const Save stored = save();
     if (!was_hero_turn_) ++current_.turns;
     was_hero_turn_ = true;
@@ -198,12 +198,12 @@ void Autoplay::hero_turn() {
         if (press(std::string(kMenu) + "Main/Retreat")) {
             current_.won = false;
             current_.retreated = true;
-            if (battle_->m_Enemy) current_.foe_life = battle_->m_Enemy->HP();
-            phase_ = Phase::Returning;
+            if (battle_->m_enemy) current_.foe_life = battle_->m_enemy->hp();
+            phase_ = Phase::kReturning;
         }
         return;
     }
-    Plan chosen{p->NOWHERO(), 0};
+    Plan chosen{p->nowhero(), 0};
     if (opt_.policy == "balanced") {
         for (int item : foods()) {
             if (stored.item(item) <= 0) continue;
@@ -216,7 +216,7 @@ void Autoplay::hero_turn() {
         }
         chosen = plan();
         const int want = chosen.hero;
-        if (want != p->NOWHERO()) {
+        if (want != p->nowhero()) {
             press(std::string(kMenu) + "Main/Change");
             if (press(std::string(kMenu) + "Character/Heroes/Hero" + std::to_string(want))) return;
             press(std::string(kMenu) + "Character/Back");
@@ -240,7 +240,7 @@ void Autoplay::hero_turn() {
 }
 
 std::vector<int> Autoplay::foods() const {
-    const Player* p = battle_->m_Player;
+    const Party* p = battle_->m_player;
     const Save stored = save();
     // Cleansing food for a silenced, injured or badly poisoned party, then healing food
     // under 35 % life. With Queen and honey in the bag the honey is kept for her skill,
@@ -250,22 +250,22 @@ std::vector<int> Autoplay::foods() const {
     const bool boss = hard_fight();
     const bool queen = stored.hero_unlocked(4);
     const bool honey = queen && stored.item(3) > 0;
-    const bool silenced = p->Buff->Silence() > 0;
-    const bool low = p->HP() * 100 < p->MAXHP * 45;
+    const bool silenced = p->buff->silence() > 0;
+    const bool low = p->hp() * 100 < p->maxhp * 45;
     if (silenced) foods.push_back(4);
     if (silenced && !honey && boss) foods.push_back(9);
     // Mana drink when the mana can be spent: on skills, or on Queen's honey (which needs a
     // full bar to bring her in) through a silence or low life.
-    if (boss && ((p->MP() <= 1 && !silenced) || (honey && p->MP() < 5 && (silenced || low))))
+    if (boss && ((p->mp() <= 1 && !silenced) || (honey && p->mp() < 5 && (silenced || low))))
         foods.push_back(10);
-    if (p->Buff->Injured() > 0 && !queen) foods.push_back(3);
-    if (p->Buff->Posion() > 1) foods.push_back(2);
-    if (p->HP() * 100 < p->MAXHP * 35) {
+    if (p->buff->injured() > 0 && !queen) foods.push_back(3);
+    if (p->buff->poison() > 1) foods.push_back(2);
+    if (p->hp() * 100 < p->maxhp * 35) {
         if (boss) foods.push_back(9);
         foods.insert(foods.end(), {8, 7, 6});
     }
     // Barbeque before each blow: a quarter more damage this turn.
-    if (boss && p->Buff->AtkUp() <= 0) foods.push_back(5);
+    if (boss && p->buff->atk_up() <= 0) foods.push_back(5);
     return foods;
 }
 
@@ -274,17 +274,17 @@ int Autoplay::team_skill() const {
     // foe or late in a battle going well, the healing when the party is low and the
     // battle's right answers make it worth it, the unleashing on a boss when no healing
     // is offered.
-    const Player* p = battle_->m_Player;
-    const Scoreboard& score = battle_->Topic->Score;
-    const Character* foe = battle_->m_Enemy;
-    const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
-    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.Correct_Score) * 0.01f *
-                                                 static_cast<float>(foe ? foe->MAXHP : 0)));
-    const int heal = (score.Correct_Score / 2) * 100;
+    const Party* p = battle_->m_player;
+    const Scoreboard& score = battle_->topic->score;
+    const Combatant* foe = battle_->m_enemy;
+    const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
+    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.correct_score) * 0.01f *
+                                                 static_cast<float>(foe ? foe->maxhp : 0)));
+    const int heal = (score.correct_score / 2) * 100;
     const std::array<bool, 3> wanted = {
-        boss && score.Correct_Score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
-        p->HP() * 100 < p->MAXHP * 40 && (heal * 3 >= p->MAXHP || p->HP() * 5 < p->MAXHP),
-        foe && (smash >= foe->HP() || (score.Correct_Score >= 25 && p->HP() * 2 >= p->MAXHP))};
+        boss && score.correct_score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
+        p->hp() * 100 < p->maxhp * 40 && (heal * 3 >= p->maxhp || p->hp() * 5 < p->maxhp),
+        foe && (smash >= foe->hp() || (score.correct_score >= 25 && p->hp() * 2 >= p->maxhp))};
     for (int t = 2; t >= 0; --t) {
         if (wanted[static_cast<size_t>(t)] &&
             shown(std::string(kMenu) + "Skill/Team/Team" + std::to_string(t)))
@@ -294,50 +294,50 @@ int Autoplay::team_skill() const {
 }
 
 bool Autoplay::hard_fight() const {
-    if (!battle_->m_Enemy || !battle_->m_Enemy->isBoss) return false;
+    if (!battle_->m_enemy || !battle_->m_enemy->is_boss) return false;
     const int stage = std::clamp(current_.stage, 0, 15);
     return stage >= save().stages_cleared() || losses_at_[static_cast<size_t>(stage)] > 0;
 }
 
 Autoplay::Plan Autoplay::plan() const {
-    const Player* p = battle_->m_Player;
-    const Character* foe = battle_->m_Enemy;
+    const Party* p = battle_->m_player;
+    const Combatant* foe = battle_->m_enemy;
     const Save stored = save();
     const int level = stored.level();
     const int leader = stored.leader();
-    const int now = p->NOWHERO();
-    const int correct = battle_->Topic->Score.Correct_Score;
-    const bool boss = battle_->m_Enemy && battle_->m_Enemy->isBoss;
+    const int now = p->nowhero();
+    const int correct = battle_->topic->score.correct_score;
+    const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
     auto unlocked = [&](int h) { return stored.hero_unlocked(h); };
     auto passive = [&](int h) { return stored.hero_passive(h); };
     // Mana left once hero h is in front (a change costs 1, none to the leader).
-    auto mana_with = [&](int h) { return p->MP() - (h == now || h == leader ? 0 : 1); };
+    auto mana_with = [&](int h) { return p->mp() - (h == now || h == leader ? 0 : 1); };
     // Silenced: Queen's honey cleanses and heals whatever the silence, with 4 mana left.
     const bool honey = hard_fight() && unlocked(4) && stored.item(3) > 0 && mana_with(4) > 3;
-    if (p->Buff->Silence() > 0 && honey) return {4, 3};
+    if (p->buff->silence() > 0 && honey) return {4, 3};
     // Low on life: the honey's four heals too.
-    if (p->HP() * 100 < p->MAXHP * 45 && honey) return {4, 3};
+    if (p->hp() * 100 < p->maxhp * 45 && honey) return {4, 3};
     // Otherwise the most damage this turn: each unlocked hero's normal attack and the skills
     // its mana (after the change) pays for, valued by their rules with the quiz answered and
     // criticals at their average; poison is worth the foe's rounds of it, except on a boss
     // (one of them turns poison into healing).
-    const float tick = foe && !boss ? std::ceil(static_cast<float>(foe->ATK) * 0.4f) : 0.0f;
+    const float tick = foe && !boss ? std::ceil(static_cast<float>(foe->atk) * 0.4f) : 0.0f;
     const float foe_share =
-        foe && foe->MAXHP > 0 ? static_cast<float>(foe->HP()) / static_cast<float>(foe->MAXHP) : 1;
+        foe && foe->maxhp > 0 ? static_cast<float>(foe->hp()) / static_cast<float>(foe->maxhp) : 1;
     Plan best{now, 0};
     float best_value = -1.0f;
     for (int h = 0; h < 6; ++h) {
         if (!unlocked(h)) continue;
-        if (h != now && h != leader && p->MP() < 1) continue;
-        const BattleValues v = game_->Value.battle_values(h, level);
-        const float atk = static_cast<float>(v.ATK);
+        if (h != now && h != leader && p->mp() < 1) continue;
+        const BattleValues v = game_->hero_values.battle_values(h, level);
+        const float atk = static_cast<float>(v.atk);
         auto crit = [&](int bonus) {
-            return 1.0f + 0.005f * static_cast<float>(std::min(100, v.CRI + bonus));
+            return 1.0f + 0.005f * static_cast<float>(std::min(100, v.cri + bonus));
         };
         std::array<float, 4> value{};
         value[0] =
             atk * crit(0) * (h == 4 && passive(4) ? 1.25f : 1.0f) + (h == 2 && passive(2) ? tick : 0.0f);
-        if (p->Buff->Silence() <= 0) {
+        if (p->buff->silence() <= 0) {
             switch (h) {
                 case 0:
                     value = {value[0], 1.8f * atk * crit(15), 1.9f * atk * crit(0), 2.0f * atk * crit(0)};
@@ -345,7 +345,7 @@ Autoplay::Plan Autoplay::plan() const {
                 case 1: {
                     // The swing pays a fifth of the party's life: only worth it when that
                     // doubles it.
-                    const bool doubled = hero_skill::JaeyeolLifeAfterCost(p->HP()) <= p->REDHP();
+                    const bool doubled = hero_skill::jaeyeol_life_after_cost(p->hp()) <= p->redhp();
                     value[1] = doubled ? 3.0f * atk * crit(0) : 0.0f;
                     break;
                 }
@@ -354,29 +354,30 @@ Autoplay::Plan Autoplay::plan() const {
                     break;
                 case 3: {
                     const float share =
-                        hero_skill::NoraSpeedShare(v.SPD, p->Buff->SpdUp() > 0) +
-                        hero_skill::NoraSpeedShare(foe ? foe->SPD : 0, foe && foe->Buff->SpdUp() > 0);
+                        hero_skill::nora_speed_share(v.spd, p->buff->spd_up() > 0) +
+                        hero_skill::nora_speed_share(foe ? foe->spd : 0, foe && foe->buff->spd_up() > 0);
                     value[1] = 1.5f * atk * crit(0);
                     value[2] = 3.0f * share * atk * crit(0);
                     break;
                 }
                 case 4:
                     value[1] = 1.5f * atk * crit(0);
-                    value[2] = 5.0f * hero_skill::QueenStingFactor(battle_->Enemy_Action) * atk * crit(0);
+                    value[2] =
+                        5.0f * hero_skill::queen_sting_factor(battle_->foe_gauge_value) * atk * crit(0);
                     break;
                 case 5:
                     value[1] = 3.0f * (foe_share * 0.7f + 0.3f) * atk * crit(0);
-                    value[2] = 5.0f * hero_skill::TamamoBlizzardFactor(correct) * atk * crit(0);
+                    value[2] = 5.0f * hero_skill::tamamo_blizzard_factor(correct) * atk * crit(0);
                     value[3] = boss || !foe ? 0.0f
                                             : (static_cast<float>(correct) * 0.5f + 9.0f) * 0.01f *
-                                                  static_cast<float>(foe->HP());
+                                                  static_cast<float>(foe->hp());
                     break;
                 default:
                     break;
             }
         }
         for (int s = 0; s <= 3; ++s) {
-            if (s > 0 && game_->Value.mana_cost(h, s) > mana_with(h)) continue;
+            if (s > 0 && game_->hero_values.mana_cost(h, s) > mana_with(h)) continue;
             // A change is worth making only for a clearly better blow.
             const float worth = value[static_cast<size_t>(s)] * (h == now ? 1.1f : 1.0f);
             if (worth > best_value) {
@@ -389,36 +390,36 @@ Autoplay::Plan Autoplay::plan() const {
 }
 
 void Autoplay::answer() {
-    Scoreboard& score = battle_->Topic->Score;
+    Scoreboard& score = battle_->topic->score;
     const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
     const int slot =
-        right ? score.Correct_Answer : (score.Correct_Answer + 1) % std::max(2, score.Few_Options);
+        right ? score.correct_answer : (score.correct_answer + 1) % std::max(2, score.few_options);
     press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
 }
 
 void Autoplay::fight() {
-    if (!battle_->m_Enemy && phase_ == Phase::Opening) {
+    if (!battle_->m_enemy && phase_ == Phase::kOpening) {
         if (!battle_->in_battle()) {
             fail("the battle on stage " + std::to_string(current_.stage) + " did not start");
         }
         return;
     }
-    if (phase_ == Phase::Opening && battle_->m_Enemy) {
-        current_.enemy = battle_->m_Enemy->LogName;
-        current_.level = battle_->m_Enemy->Lv;
-        phase_ = Phase::Fighting;
+    if (phase_ == Phase::kOpening && battle_->m_enemy) {
+        current_.enemy = battle_->m_enemy->log_name;
+        current_.level = battle_->m_enemy->lv;
+        phase_ = Phase::kFighting;
     }
     // Only the bot's own press of a panel's button or of the retreat ends a battle.
-    if (phase_ == Phase::Fighting && !battle_->in_battle()) {
+    if (phase_ == Phase::kFighting && !battle_->in_battle()) {
         fail("the battle on stage " + std::to_string(current_.stage) + " ended with nothing pressed");
         return;
     }
     if (engine_.clock().time() - started_at_ > kBattleLimit) {
-        const Character* foe = battle_->m_Enemy;
+        const Combatant* foe = battle_->m_enemy;
         fail("the battle on stage " + std::to_string(current_.stage) + " did not end within " +
              std::to_string(static_cast<int>(kBattleLimit)) + " s (turn " + std::to_string(current_.turns) +
-             ", party life " + std::to_string(battle_->m_Player ? battle_->m_Player->HP() : 0) +
-             ", foe life " + std::to_string(foe ? foe->HP() : 0) + ")");
+             ", party life " + std::to_string(battle_->m_player ? battle_->m_player->hp() : 0) +
+             ", foe life " + std::to_string(foe ? foe->hp() : 0) + ")");
         return;
     }
     if (shown("BattleCanvas/Victory")) {
@@ -426,22 +427,22 @@ void Autoplay::fight() {
         // bot stands in for it and adds its 25 crystals (counted in the summary).
         if (opt_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
             press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
-            game_->add_item(_00_GameControl::kCrystals, 25);
+            game_->add_item(GameController::kCrystals, 25);
             ++offers_taken_;
             engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
             return;
         }
         if (press("BattleCanvas/Victory/Card/Body/GoHome/Home")) {
             current_.won = true;
-            phase_ = Phase::Returning;
+            phase_ = Phase::kReturning;
         }
         return;
     }
     if (shown("BattleCanvas/Defeat")) {
         if (press("BattleCanvas/Defeat/Card/Body/Home")) {
             current_.won = false;
-            if (battle_->m_Enemy) current_.foe_life = battle_->m_Enemy->HP();
-            phase_ = Phase::Returning;
+            if (battle_->m_enemy) current_.foe_life = battle_->m_enemy->hp();
+            phase_ = Phase::kReturning;
         }
         return;
     }
@@ -449,7 +450,7 @@ void Autoplay::fight() {
         press("BattleCanvas/Quiz/Wrong/Next");
         return;
     }
-    if (shown("BattleCanvas/Quiz") && battle_->Topic->Score.canReply) {
+    if (shown("BattleCanvas/Quiz") && battle_->topic->score.can_reply) {
         answer();
         return;
     }
@@ -466,7 +467,7 @@ void Autoplay::finish_battle() {
     current_.score = stored.stage_score(current_.stage) - before_score_;
     current_.gold = stored.gold() - before_gold_;
     current_.crystals = stored.crystals() - before_crystals_;
-    current_.stars = game_->Star(current_.stage);
+    current_.stars = game_->stars(current_.stage);
     records_.push_back(current_);
     int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
     losses = current_.won ? 0 : losses + 1;
@@ -478,12 +479,12 @@ void Autoplay::finish_battle() {
             save().set_hero_state(n, passive ? 2 : 1);
             std::printf("autoplay: granted hero %d%s after %d losses on stage %d\n", n,
                         passive ? "'s passive" : "", losses, current_.stage);
-            game_->Re_Character();
+            game_->re_character();
         }
         losses = 0;
     }
     const bool newest = current_.stage == std::min(save().stages_cleared(), Save::kStageCount - 1);
-    if (!current_.won && newest && _00_GameControl::BossLv(current_.stage)) {
+    if (!current_.won && newest && GameController::boss_lv(current_.stage)) {
         preparing_ = true;
         farm_left_ = kFarmLimit;
     } else if (grind_left_ > 0) {
@@ -512,13 +513,13 @@ void Autoplay::finish_battle() {
              << r.foe_life << '\n';
     }
     check_invariants();
-    phase_ = Phase::Lobby;
+    phase_ = Phase::kLobby;
 }
 
 void Autoplay::check_invariants() {
     for (const std::string& stray : save().out_of_range()) fail(stray);
-    if (Player* p = battle_->m_Player; p && (p->HP() < 0 || p->HP() > p->MAXHP)) {
-        fail("party life outside 0..max: " + std::to_string(p->HP()));
+    if (Party* p = battle_->m_player; p && (p->hp() < 0 || p->hp() > p->maxhp)) {
+        fail("party life outside 0..max: " + std::to_string(p->hp()));
     }
     if (!engine_.resources().missing().empty())
         fail("missing resource: " + engine_.resources().missing().front());
@@ -529,8 +530,8 @@ void Autoplay::tick() {
     if (!game_) {
         eng::Node* gc = engine_.root().find("GameControl");
         if (!gc) return;  // still on the title
-        game_ = gc->get<_00_GameControl>();
-        battle_ = game_ ? game_->Battle : nullptr;
+        game_ = gc->get<GameController>();
+        battle_ = game_ ? game_->battle : nullptr;
         if (!battle_) return;
         frames_waiting_ = 30;  // let the lobby start
     }
@@ -539,14 +540,14 @@ void Autoplay::tick() {
         return;
     }
     switch (phase_) {
-        case Phase::Lobby:
+        case Phase::kLobby:
             lobby();
             break;
-        case Phase::Opening:
-        case Phase::Fighting:
+        case Phase::kOpening:
+        case Phase::kFighting:
             fight();
             break;
-        case Phase::Returning:
+        case Phase::kReturning:
             if (!battle_->in_battle()) finish_battle();
             break;
     }

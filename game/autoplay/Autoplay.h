@@ -42,8 +42,8 @@ class Node;
 
 namespace jq {
 
-class _05_BattleControl;
-class _00_GameControl;
+class BattleController;
+class GameController;
 
 struct AutoplayOptions {
     int battles = 10;
@@ -91,7 +91,7 @@ public:
     static std::optional<std::string> check_policy(const std::string& name);
 
 private:
-    enum class Phase { Lobby, Opening, Fighting, Returning };
+    enum class Phase { kLobby, kOpening, kFighting, kReturning };
     bool press(const std::string& path);
     bool shown(const std::string& path) const;
     // The game's save, read and written as the game does.
@@ -123,9 +123,9 @@ private:
     eng::Engine& engine_;
     AutoplayOptions opt_;
     eng::Random rng_;
-    Phase phase_ = Phase::Lobby;
-    _00_GameControl* game_ = nullptr;
-    _05_BattleControl* battle_ = nullptr;
+    Phase phase_ = Phase::kLobby;
+    GameController* game_ = nullptr;
+    BattleController* battle_ = nullptr;
     std::vector<BattleRecord> records_;
     BattleRecord current_;
     int before_score_ = 0, before_gold_ = 0, before_crystals_ = 0;

@@ -2,9 +2,9 @@
 
 namespace jq {
 
-bool BattleHost::BossLv(int x) { return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15; }
+bool BattleHost::boss_lv(int x) { return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15; }
 
-std::string BattleHost::N0(int64_t value) {
+std::string BattleHost::with_thousands(int64_t value) {
     const bool negative = value < 0;
     uint64_t magnitude = negative ? static_cast<uint64_t>(-(value + 1)) + 1 : static_cast<uint64_t>(value);
     std::string digits = std::to_string(magnitude);

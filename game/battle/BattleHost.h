@@ -14,35 +14,35 @@ class Animator;
 
 namespace jq {
 
-class _02_MusicControl;
-class _03_Language;
-class _04_MapControl;
-class _05_BattleControl;
-class _06_DamageTextControl;
-class Value;
-class Korean;
-class Teaching;
+class SoundPlayer;
+class TextTables;
+class BattleBackdrop;
+class BattleController;
+class FloatingTextPool;
+class HeroValues;
+class Hangul;
+class Tutorial;
 class ProgressReports;
 
 class BattleHost {
 public:
-    BattleHost(_02_MusicControl& music, _03_Language& lang, _06_DamageTextControl& damage, jq::Value& value,
-               jq::Korean& korean)
-        : Music(music), Lang(lang), Damage(damage), Value(value), Korean(korean) {}
+    BattleHost(SoundPlayer& music, TextTables& lang, FloatingTextPool& damage, jq::HeroValues& value,
+               jq::Hangul& korean)
+        : music(music), lang(lang), damage(damage), hero_values(value), hangul(korean) {}
 
     // The controllers made before the host, handed to it at construction.
-    _02_MusicControl& Music;
-    _03_Language& Lang;
-    _06_DamageTextControl& Damage;
-    jq::Value& Value;
-    jq::Korean& Korean;
+    SoundPlayer& music;
+    TextTables& lang;
+    FloatingTextPool& damage;
+    jq::HeroValues& hero_values;
+    jq::Hangul& hangul;
     // Made after the host (they are given it) or later with the scene; the host checks
     // at wake-up that each was handed over.
-    _04_MapControl* Map = nullptr;
-    _05_BattleControl* Battle = nullptr;
-    jq::Teaching* Teaching = nullptr;
+    BattleBackdrop* map = nullptr;
+    BattleController* battle = nullptr;
+    jq::Tutorial* tutorial = nullptr;
     // The battle camera's animator (state "Zoomin").
-    eng::Animator* mainCamera = nullptr;
+    eng::Animator* main_camera = nullptr;
 
     // Adds `add` to the count of an item, logs the sum and reports gold and crystal
     // gains to the daily missions (a decrease reports 0). No bound is applied: callers
@@ -51,11 +51,11 @@ public:
     // Adds `add` to a stage's accumulated score and logs the sum.
     virtual void add_stage_score(int stage, int add) = 0;
     // Refreshes the level read-out (the stars of the cleared stages).
-    virtual void Re_Lv() = 0;
+    virtual void re_lv() = 0;
     // Refreshes the gold and crystal read-outs.
-    virtual void Re_Gold() = 0;
+    virtual void re_gold() = 0;
     // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
-    virtual int Star(int x) = 0;
+    virtual int stars(int x) = 0;
     // Where daily missions, achievements and the challenge counter hear what happened.
     virtual ProgressReports& reports() = 0;
     // Hides the main screen's interface for a battle, or shows it again.
@@ -69,9 +69,9 @@ public:
     virtual void open_letter_sheet(int a, int b) = 0;
 
     // True for the boss stages 3, 6, 8, 11, 13 and 15.
-    static bool BossLv(int x);
+    static bool boss_lv(int x);
     // A whole number with thousands separators: 12500 -> "12,500".
-    static std::string N0(int64_t value);
+    static std::string with_thousands(int64_t value);
 
 protected:
     ~BattleHost() = default;

@@ -14,21 +14,21 @@ class Random;
 
 namespace jq {
 
-class Character;
+class Combatant;
 class ProgressReports;
 class Scoreboard;
-class UIShake;
-class Value;
-class _02_MusicControl;
-class _03_Language;
-class _06_DamageTextControl;
-class _07_EffectsControl;
+class ScreenShake;
+class HeroValues;
+class SoundPlayer;
+class TextTables;
+class FloatingTextPool;
+class BattleEffects;
 
 class BattleContext {
 public:
     // The hero party and the current enemy (nullptr outside a battle).
-    virtual Character* party() const = 0;
-    virtual Character* foe() const = 0;
+    virtual Combatant* party() const = 0;
+    virtual Combatant* foe() const = 0;
     // The action gauges (0..300) and the markers that show them on the action bar.
     virtual float& party_gauge() = 0;
     virtual float& foe_gauge() = 0;
@@ -47,12 +47,12 @@ public:
     // Gold a hero took during the battle, paid with the other rewards on a win.
     virtual void add_extra_coins(int gold) = 0;
 
-    virtual UIShake& shake() const = 0;
-    virtual _07_EffectsControl& effects() const = 0;
-    virtual _06_DamageTextControl& floating_text() const = 0;
-    virtual _02_MusicControl& sound() const = 0;
-    virtual _03_Language& texts() const = 0;
-    virtual Value& hero_values() const = 0;
+    virtual ScreenShake& shake() const = 0;
+    virtual BattleEffects& effects() const = 0;
+    virtual FloatingTextPool& floating_text() const = 0;
+    virtual SoundPlayer& sound() const = 0;
+    virtual TextTables& texts() const = 0;
+    virtual HeroValues& hero_values() const = 0;
 
     // The save, read and written through its typed accessors.
     virtual Save save() = 0;

@@ -11,18 +11,18 @@ namespace jq {
 
 class B0_QueenBee : public Enemy {
 public:
-    explicit B0_QueenBee(const EnemyWiring& w) : Enemy(w) { LogName = "女王蜂"; }
-    void Action() override;
+    explicit B0_QueenBee(const EnemyWiring& w) : Enemy(w) { log_name = "女王蜂"; }
+    void action() override;
     // `own_harm` is her own Posion + Silence + Injured.
-    static Seq Choose(int mp, int hp, int maxhp, int own_harm, const std::function<int(int, int)>& draw);
+    static Seq choose(int mp, int hp, int maxhp, int own_harm, const std::function<int(int, int)>& draw);
     // ceil(max(0.25, hero gauge x 0.002) x ATK x (u + 1 - g)).
-    int GuardHit(float player_action) const;
+    int guard_hit(float player_action) const;
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
-    eng::Task _Skill2() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
+    eng::Task skill_2() override;
 };
 
 }  // namespace jq

@@ -10,14 +10,14 @@ namespace jq {
 
 class B1_ZombieKing : public Enemy {
 public:
-    explicit B1_ZombieKing(const EnemyWiring& w) : Enemy(w) { LogName = "瘟疫屍王"; }
-    void Action() override;
-    static Seq Choose(int mp, const std::function<int(int, int)>& draw);
+    explicit B1_ZombieKing(const EnemyWiring& w) : Enemy(w) { log_name = "瘟疫屍王"; }
+    void action() override;
+    static Seq choose(int mp, const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
 };
 
 }  // namespace jq

@@ -6,88 +6,88 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/combat/BattleContext.h"
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 
 namespace jq {
 
-B2_Mermaid::Seq B2_Mermaid::Choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw) {
+B2_Mermaid::Seq B2_Mermaid::choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw) {
     const bool full = mp >= 5;
-    if (hero_buffs >= 2) return full ? Seq::Skill2 : Seq::Normal;
-    if (!full) return Seq::Normal;
-    return draw(0, 2) == 1 ? Seq::Skill1 : Seq::Skill0;
+    if (hero_buffs >= 2) return full ? Seq::kSkill2 : Seq::kNormal;
+    if (!full) return Seq::kNormal;
+    return draw(0, 2) == 1 ? Seq::kSkill1 : Seq::kSkill0;
 }
 
-int B2_Mermaid::VoltageHit(int hero_mp) const {
-    const float u = std::min(0.25f, static_cast<float>(Buff->AtkUp()));
-    const float g = std::min(0.25f, static_cast<float>(Hero()->Buff->DefUp()));
+int B2_Mermaid::voltage_hit(int hero_mp) const {
+    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(target_hero()->buff->def_up()));
     const float f = (u + 1.0f) - g;
-    const float a = f * static_cast<float>(ATK) * 0.5f * static_cast<float>(hero_mp);
+    const float a = f * static_cast<float>(atk) * 0.5f * static_cast<float>(hero_mp);
     return static_cast<int>(std::ceil(a + 0.8f));
 }
 
-void B2_Mermaid::Action() {
-    BeginTurn();
-    const Buff_Group& h = *Hero()->Buff;
-    const int b = h.AtkUp() + h.DefUp() + h.SpdUp();
-    const Seq s = Choose(MP(), b, [this](int lo, int hi) { return Draw(lo, hi); });
-    if (s == Seq::Skill2) {
-        start_sequence(_Skill2(b));  // the song is told the counter sum it was chosen for
+void B2_Mermaid::action() {
+    begin_turn();
+    const StatusCounters& h = *target_hero()->buff;
+    const int b = h.atk_up() + h.def_up() + h.spd_up();
+    const Seq s = choose(mp(), b, [this](int lo, int hi) { return draw_between(lo, hi); });
+    if (s == Seq::kSkill2) {
+        start_sequence(freezing_song(b));  // the song is told the counter sum it was chosen for
     } else {
-        Play(s);
+        play(s);
     }
 }
 
-eng::Task B2_Mermaid::_NormalAttack() { co_await RangedAttack(1.2); }
+eng::Task B2_Mermaid::normal_attack() { co_await ranged_attack(1.2); }
 
-eng::Task B2_Mermaid::_Skill0() {
-    const int A = hit(1.5f);
-    co_await SkillOpen("巫術：水", 4, "Skill");
-    Character* hero = Hero();
-    Sound("Jieun/Jieun_Skill_3");
-    PlayEffect(1, *hero);
-    hero->DAMAGE_HIT(A);
-    if (hero->Buff->SpdUp() > 0) {
+eng::Task B2_Mermaid::skill_0() {
+    const int a = hit(1.5f);
+    co_await skill_open("巫術：水", 4, "Skill");
+    Combatant* hero = target_hero();
+    play_sound("Jieun/Jieun_Skill_3");
+    play_effect(1, *hero);
+    hero->damage_hit(a);
+    if (hero->buff->spd_up() > 0) {
         co_await eng::wait(0.15);
-        hero->Buff->SpdUp(0);
-        TextOver(*hero, false, "速度下降");
+        hero->buff->spd_up(0);
+        text_over(*hero, false, "速度下降");
     }
     co_await eng::wait(1.3);
-    SkillClose();
+    skill_close();
 }
 
-eng::Task B2_Mermaid::_Skill1() {
-    const int A = VoltageHit(Hero()->MP());
-    co_await SkillOpen("深海電壓", 4, "Skill");
-    Character* hero = Hero();
-    Sound("Enemy_13/Enemy_13_Skill1");
-    PlayEffect(2, *hero);
-    hero->DAMAGE_HIT(A);
+eng::Task B2_Mermaid::skill_1() {
+    const int a = voltage_hit(target_hero()->mp());
+    co_await skill_open("深海電壓", 4, "Skill");
+    Combatant* hero = target_hero();
+    play_sound("Enemy_13/Enemy_13_Skill1");
+    play_effect(2, *hero);
+    hero->damage_hit(a);
     co_await eng::wait(1.5);
-    SkillClose();
+    skill_close();
 }
 
-eng::Task B2_Mermaid::_Skill2(int playerbuff) {
+eng::Task B2_Mermaid::freezing_song(int playerbuff) {
     // The frame is written out so that the counter sum is logged after the skill's name.
-    Log("淨化之音");
+    log("淨化之音");
     battle_.log().line("玩家B層" + std::to_string(playerbuff));
-    const int C = playerbuff * 25;
-    SetSkillIn(true);
+    const int c = playerbuff * 25;
+    set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
-    MANA_HIT(-5);
+    mana_hit(-5);
     co_await eng::wait(0.25);
-    Character* hero = Hero();
-    Sound("Enemy_14/Enemy_14_Skill2");
-    PlayEffect(3, *hero);
-    hero->HitAnim(false);
-    hero->Buff->AtkUp(0);
-    hero->Buff->DefUp(0);
-    hero->Buff->SpdUp(0);
-    TextOver(*hero, false, "解除");
+    Combatant* hero = target_hero();
+    play_sound("Enemy_14/Enemy_14_Skill2");
+    play_effect(3, *hero);
+    hero->hit_anim(false);
+    hero->buff->atk_up(0);
+    hero->buff->def_up(0);
+    hero->buff->spd_up(0);
+    text_over(*hero, false, "解除");
     co_await eng::wait(0.15);
-    CURE_HIT(C);
+    cure_hit(c);
     co_await eng::wait(1.3);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -11,17 +11,17 @@ namespace jq {
 
 class B2_Mermaid : public Enemy {
 public:
-    explicit B2_Mermaid(const EnemyWiring& w) : Enemy(w) { LogName = "深海歌姬"; }
-    void Action() override;
-    static Seq Choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw);
+    explicit B2_Mermaid(const EnemyWiring& w) : Enemy(w) { log_name = "深海歌姬"; }
+    void action() override;
+    static Seq choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw);
     // ceil((u + 1 - g) x ATK x 0.5 x hero mana + 0.8): 1 against a hero without mana.
-    int VoltageHit(int hero_mp) const;
+    int voltage_hit(int hero_mp) const;
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
-    eng::Task _Skill2(int playerbuff);
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
+    eng::Task freezing_song(int playerbuff);
 };
 
 }  // namespace jq

@@ -1,52 +1,52 @@
 #include "game/enemies/B3_Jangseung.h"
 
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 
 namespace jq {
 
-B3_Jangseung::Seq B3_Jangseung::Choose(int mp, int own_atkup) {
-    if (mp < 5) return Seq::Normal;
-    return own_atkup <= 0 ? Seq::Skill1 : Seq::Skill0;
+B3_Jangseung::Seq B3_Jangseung::choose(int mp, int own_atkup) {
+    if (mp < 5) return Seq::kNormal;
+    return own_atkup <= 0 ? Seq::kSkill1 : Seq::kSkill0;
 }
 
-void B3_Jangseung::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Buff->AtkUp()));
+void B3_Jangseung::action() {
+    begin_turn();
+    play(choose(mp(), buff->atk_up()));
 }
 
-eng::Task B3_Jangseung::_NormalAttack() { co_await MeleeAttack("Enemy_11/Attack"); }
+eng::Task B3_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }
 
-eng::Task B3_Jangseung::_Skill0() {
-    const int A = hit(1.0f);
-    co_await SkillOpen("黑暗爪擊", 5, "Skill", -1.0f);
-    Character* hero = Hero();
-    Sound("Enemy_11/Enemy_11_Skill1");
-    PlayEffect(0, *hero);
-    hero->DAMAGE_HIT(A);
+eng::Task B3_Jangseung::skill_0() {
+    const int a = hit(1.0f);
+    co_await skill_open("黑暗爪擊", 5, "Skill", -1.0f);
+    Combatant* hero = target_hero();
+    play_sound("Enemy_11/Enemy_11_Skill1");
+    play_effect(0, *hero);
+    hero->damage_hit(a);
     co_await eng::wait(0.2);
-    hero->DAMAGE_HIT(A);
+    hero->damage_hit(a);
     co_await eng::wait(0.2);
-    hero->Buff->Silence(hero->Buff->Silence() + 6);
-    TextOver(*hero, false, "沉默");
-    Back();
+    hero->buff->silence(hero->buff->silence() + 6);
+    text_over(*hero, false, "沉默");
+    back();
     co_await eng::wait(1.1);
-    SkillClose();
+    skill_close();
 }
 
-eng::Task B3_Jangseung::_Skill1() {
-    co_await SkillOpen("避邪消災", 5, "Skill");
-    Sound("Enemy_11/Enemy_11_Skill2");
-    PlayEffect(1, *this);
-    Buff->AtkUp(Buff->AtkUp() + 5);
-    Buff->SpdUp(Buff->SpdUp() + 5);
-    Buff->Posion(0);
-    TextOver(*this, true, "攻擊上升");
+eng::Task B3_Jangseung::skill_1() {
+    co_await skill_open("避邪消災", 5, "Skill");
+    play_sound("Enemy_11/Enemy_11_Skill2");
+    play_effect(1, *this);
+    buff->atk_up(buff->atk_up() + 5);
+    buff->spd_up(buff->spd_up() + 5);
+    buff->poison(0);
+    text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.15);
-    TextOver(*this, true, "速度上升");
+    text_over(*this, true, "速度上升");
     co_await eng::wait(0.15);
-    TextOver(*this, true, "淨化中毒");
+    text_over(*this, true, "淨化中毒");
     co_await eng::wait(1.1);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -8,14 +8,14 @@ namespace jq {
 
 class B3_Jangseung : public Enemy {
 public:
-    explicit B3_Jangseung(const EnemyWiring& w) : Enemy(w) { LogName = "天下大將軍"; }
-    void Action() override;
-    static Seq Choose(int mp, int own_atkup);
+    explicit B3_Jangseung(const EnemyWiring& w) : Enemy(w) { log_name = "天下大將軍"; }
+    void action() override;
+    static Seq choose(int mp, int own_atkup);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
 };
 
 }  // namespace jq

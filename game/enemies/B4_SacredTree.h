@@ -11,15 +11,15 @@ namespace jq {
 
 class B4_SacredTree : public Enemy {
 public:
-    explicit B4_SacredTree(const EnemyWiring& w) : Enemy(w) { LogName = "古樹長老"; }
-    void Action() override;
-    static Seq Choose(int mp, int hp, int maxhp, int own_defup, int own_posion);
+    explicit B4_SacredTree(const EnemyWiring& w) : Enemy(w) { log_name = "古樹長老"; }
+    void action() override;
+    static Seq choose(int mp, int hp, int maxhp, int own_defup, int own_posion);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
-    eng::Task _Skill2() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
+    eng::Task skill_2() override;
 };
 
 }  // namespace jq

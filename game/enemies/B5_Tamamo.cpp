@@ -7,29 +7,29 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/combat/BattleContext.h"
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 #include "game/quiz/Scoreboard.h"
 
 namespace jq {
 
-B5_Tamamo::Seq B5_Tamamo::Choose(int mp, const std::function<int(int, int)>& draw) {
-    if (mp < 5) return Seq::Normal;
+B5_Tamamo::Seq B5_Tamamo::choose(int mp, const std::function<int(int, int)>& draw) {
+    if (mp < 5) return Seq::kNormal;
     switch (draw(0, 3)) {
         case 0:
-            return Seq::Skill0;
+            return Seq::kSkill0;
         case 1:
-            return Seq::Skill1;
+            return Seq::kSkill1;
         default:
-            return Seq::Skill2;
+            return Seq::kSkill2;
     }
 }
 
-int B5_Tamamo::SoulStrike(int draw, int hero_hp) {
+int B5_Tamamo::soul_strike(int draw, int hero_hp) {
     const float share = draw < 9 ? 0.9f : 0.09f;
     return static_cast<int>(std::ceil(share * static_cast<float>(hero_hp)));
 }
 
-std::string B5_Tamamo::Percent(float share) {
+std::string B5_Tamamo::percent(float share) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", std::round(static_cast<double>(share) * 1000.0) / 10.0);
     std::string s = buf;
@@ -38,97 +38,97 @@ std::string B5_Tamamo::Percent(float share) {
 }
 
 // ceil(r x ATK x (u + 1 - g)).
-int B5_Tamamo::Scaled(float r) const {
-    const float u = std::min(0.25f, static_cast<float>(Buff->AtkUp()));
-    const float g = std::min(0.25f, static_cast<float>(Hero()->Buff->DefUp()));
-    const float a = r * static_cast<float>(ATK);
+int B5_Tamamo::scaled(float r) const {
+    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(target_hero()->buff->def_up()));
+    const float a = r * static_cast<float>(atk);
     return static_cast<int>(std::ceil(a * ((u + 1.0f) - g)));
 }
 
 // The skill frame of a 5-mana skill with the lines that report its values written
 // right after its name: `own` under this boss's log name, `plain` without it.
-eng::Task B5_Tamamo::Open(std::string skill_name, std::string own, std::string plain) {
-    Log(skill_name);
-    if (!own.empty()) Log(own);
+eng::Task B5_Tamamo::open(std::string skill_name, std::string own, std::string plain) {
+    log(skill_name);
+    if (!own.empty()) log(own);
     if (!plain.empty()) battle_.log().line(plain);
-    SetSkillIn(true);
+    set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
-    MANA_HIT(-5);
+    mana_hit(-5);
     co_await eng::wait(0.25);
 }
 
-void B5_Tamamo::Action() {
-    BeginTurn();
-    Play(Choose(MP(), [this](int a, int b) { return Draw(a, b); }));
+void B5_Tamamo::action() {
+    begin_turn();
+    play(choose(mp(), [this](int a, int b) { return draw_between(a, b); }));
 }
 
-eng::Task B5_Tamamo::_NormalAttack() {
+eng::Task B5_Tamamo::normal_attack() {
     // The melee frame, with the hit value in the log.
-    Log("普通攻擊");
-    const int A = hit(1.0f);
-    battle_.log().line("九尾攻擊力=" + std::to_string(A));
+    log("普通攻擊");
+    const int a = hit(1.0f);
+    battle_.log().line("九尾攻擊力=" + std::to_string(a));
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
-    Lunge(-1.0f, 0.25);
+    lunge(-1.0f, 0.25);
     co_await eng::wait(0.25);
-    Sound("Tamamo/Tamamo_Skill_0");
-    Hero()->DAMAGE_HIT(A);
+    play_sound("Tamamo/Tamamo_Skill_0");
+    target_hero()->damage_hit(a);
     co_await eng::wait(0.3);
-    Back();
+    back();
     co_await eng::wait(1.0);
-    EndAction();
+    end_action();
 }
 
-eng::Task B5_Tamamo::_Skill0() {
-    Character* hero = Hero();
-    const float share = static_cast<float>(hero->HP()) / static_cast<float>(std::max(1, hero->MAXHP));
+eng::Task B5_Tamamo::skill_0() {
+    Combatant* hero = target_hero();
+    const float share = static_cast<float>(hero->hp()) / static_cast<float>(std::max(1, hero->maxhp));
     const float r = share * 0.8f + 0.5f;
-    const int A = Scaled(r);
-    co_await Open("紅蓮反噬", "敵方生命造成的傷害" + Percent(r));
-    Sound("Tamamo/Tamamo_Skill_1");
-    PlayEffect(0, *hero);
-    hero->Buff->Injured(hero->Buff->Injured() + 3);
-    TextOver(*hero, false, "重創");
+    const int a = scaled(r);
+    co_await open("紅蓮反噬", "敵方生命造成的傷害" + percent(r));
+    play_sound("Tamamo/Tamamo_Skill_1");
+    play_effect(0, *hero);
+    hero->buff->injured(hero->buff->injured() + 3);
+    text_over(*hero, false, "重創");
     for (int k = 0; k < 3; ++k) {
-        Sound("Tamamo/Tamamo_Boom");
-        hero->DAMAGE_HIT(A);
+        play_sound("Tamamo/Tamamo_Boom");
+        hero->damage_hit(a);
         co_await eng::wait(0.5);
     }
     co_await eng::wait(1.0);
-    SkillClose();
+    skill_close();
 }
 
-eng::Task B5_Tamamo::_Skill1() {
-    const float r = static_cast<float>(battle_.score().Wrong_Score) * 0.1f + 0.3f;
-    const int A = Scaled(r);
+eng::Task B5_Tamamo::skill_1() {
+    const float r = static_cast<float>(battle_.score().wrong_score) * 0.1f + 0.3f;
+    const int a = scaled(r);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(r));
-    co_await Open("凜冽風雪", "", std::string("玩家瑪娜=") + buf);
-    Character* hero = Hero();
-    Sound("Tamamo/Tamamo_Skill_2");
-    PlayEffect(1, *hero);
-    hero->Buff->Injured(hero->Buff->Injured() + 3);
-    TextOver(*hero, false, "重創");
+    co_await open("凜冽風雪", "", std::string("玩家瑪娜=") + buf);
+    Combatant* hero = target_hero();
+    play_sound("Tamamo/Tamamo_Skill_2");
+    play_effect(1, *hero);
+    hero->buff->injured(hero->buff->injured() + 3);
+    text_over(*hero, false, "重創");
     co_await eng::wait(0.6);
-    co_await Strikes("Tamamo/Tamamo_Skill_Ice", A, 5, 0.6, 1.0);
-    SkillClose();
+    co_await strikes("Tamamo/Tamamo_Skill_Ice", a, 5, 0.6, 1.0);
+    skill_close();
 }
 
-eng::Task B5_Tamamo::_Skill2() {
-    Character* hero = Hero();
-    const int strike = SoulStrike(Draw(0, 100), hero->HP());
-    co_await SkillOpen("攝魂術", 3, "Skill");
-    Sound("Tamamo/Tamamo_Skill_3");
-    PlayEffect(2, *hero);
+eng::Task B5_Tamamo::skill_2() {
+    Combatant* hero = target_hero();
+    const int strike = soul_strike(draw_between(0, 100), hero->hp());
+    co_await skill_open("攝魂術", 3, "Skill");
+    play_sound("Tamamo/Tamamo_Skill_3");
+    play_effect(2, *hero);
     co_await eng::wait(2.4);
-    Sound("Tamamo/Tamamo_Skill_Die");
-    hero->DAMAGE_HIT(strike);
+    play_sound("Tamamo/Tamamo_Skill_Die");
+    hero->damage_hit(strike);
     co_await eng::wait(0.2);
-    hero->Buff->Injured(hero->Buff->Injured() + 3);
-    TextOver(*hero, false, "重創");
+    hero->buff->injured(hero->buff->injured() + 3);
+    text_over(*hero, false, "重創");
     co_await eng::wait(1.5);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -12,21 +12,21 @@ namespace jq {
 
 class B5_Tamamo : public Enemy {
 public:
-    explicit B5_Tamamo(const EnemyWiring& w) : Enemy(w) { LogName = "九尾狐"; }
-    void Action() override;
-    static Seq Choose(int mp, const std::function<int(int, int)>& draw);
+    explicit B5_Tamamo(const EnemyWiring& w) : Enemy(w) { log_name = "九尾狐"; }
+    void action() override;
+    static Seq choose(int mp, const std::function<int(int, int)>& draw);
     // Soul taking for a draw 0..99: ceil(0.9 x life) below 9, else ceil(0.09 x life).
-    static int SoulStrike(int draw, int hero_hp);
+    static int soul_strike(int draw, int hero_hp);
     // A share as a percentage with at most one decimal ("130%", "92.5%").
-    static std::string Percent(float share);
+    static std::string percent(float share);
 
 private:
-    int Scaled(float r) const;
-    eng::Task Open(std::string skill_name, std::string own, std::string plain = {});
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
-    eng::Task _Skill2() override;
+    int scaled(float r) const;
+    eng::Task open(std::string skill_name, std::string own, std::string plain = {});
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
+    eng::Task skill_2() override;
 };
 
 }  // namespace jq

@@ -4,21 +4,21 @@
 
 namespace jq {
 
-void E0_SlimeGrass::Action() {
-    BeginTurn();
-    Play(MP() >= 3 && !Silenced() ? Seq::Skill0 : Seq::Normal);
+void E0_SlimeGrass::action() {
+    begin_turn();
+    play(mp() >= 3 && !silenced() ? Seq::kSkill0 : Seq::kNormal);
 }
 
-eng::Task E0_SlimeGrass::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack"); }
+eng::Task E0_SlimeGrass::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
-eng::Task E0_SlimeGrass::_Skill0() {
-    const int C = static_cast<int>(std::ceil(static_cast<float>(MAXHP) * 0.15f));
-    co_await SkillOpen("光合作用", 3, "Skill");
-    Sound("Enemy_0/Enemy_0_Skill");
-    PlayEffect(0, *this);
-    CURE_HIT(C);
+eng::Task E0_SlimeGrass::skill_0() {
+    const int c = static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.15f));
+    co_await skill_open("光合作用", 3, "Skill");
+    play_sound("Enemy_0/Enemy_0_Skill");
+    play_effect(0, *this);
+    cure_hit(c);
     co_await eng::wait(1.0);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -7,12 +7,12 @@ namespace jq {
 
 class E0_SlimeGrass : public Enemy {
 public:
-    explicit E0_SlimeGrass(const EnemyWiring& w) : Enemy(w) { LogName = "草史萊姆"; }
-    void Action() override;
+    explicit E0_SlimeGrass(const EnemyWiring& w) : Enemy(w) { log_name = "草史萊姆"; }
+    void action() override;
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
 };
 
 }  // namespace jq

@@ -1,35 +1,35 @@
 #include "game/enemies/E10_Zombie.h"
 
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 
 namespace jq {
 
-E10_Zombie::Seq E10_Zombie::Choose(int mp, bool silenced) {
-    return (mp >= 3 && !silenced) ? Seq::Skill0 : Seq::Normal;
+E10_Zombie::Seq E10_Zombie::choose(int mp, bool silenced) {
+    return (mp >= 3 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
-void E10_Zombie::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Silenced()));
+void E10_Zombie::action() {
+    begin_turn();
+    play(choose(mp(), silenced()));
 }
 
-eng::Task E10_Zombie::_NormalAttack() { co_await MeleeAttack("Enemy_10/Attack"); }
+eng::Task E10_Zombie::normal_attack() { co_await melee_attack("Enemy_10/Attack"); }
 
-eng::Task E10_Zombie::_Skill0() {
-    const int A = hit(0.65f);
-    const int p = Draw(3, 6);
-    co_await SkillOpen("屍毒噴濺", 3, "Skill", 0.0f);
-    Character* hero = Hero();
-    Sound("Enemy_10/Enemy_10_Skill1");
-    PlayEffect(0, *hero);
-    hero->DAMAGE_HIT(A);
-    hero->Buff->Posion(hero->Buff->Posion() + p);
+eng::Task E10_Zombie::skill_0() {
+    const int a = hit(0.65f);
+    const int p = draw_between(3, 6);
+    co_await skill_open("屍毒噴濺", 3, "Skill", 0.0f);
+    Combatant* hero = target_hero();
+    play_sound("Enemy_10/Enemy_10_Skill1");
+    play_effect(0, *hero);
+    hero->damage_hit(a);
+    hero->buff->poison(hero->buff->poison() + p);
     co_await eng::wait(0.15);
-    TextOver(*hero, false, "中毒");
+    text_over(*hero, false, "中毒");
     co_await eng::wait(0.15);
-    Back();
+    back();
     co_await eng::wait(1.1);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -1,35 +1,35 @@
 #include "game/enemies/E11_Jangseung.h"
 
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 
 namespace jq {
 
-E11_Jangseung::Seq E11_Jangseung::Choose(int mp, bool silenced) {
-    return (mp >= 4 && !silenced) ? Seq::Skill0 : Seq::Normal;
+E11_Jangseung::Seq E11_Jangseung::choose(int mp, bool silenced) {
+    return (mp >= 4 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
-void E11_Jangseung::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Silenced()));
+void E11_Jangseung::action() {
+    begin_turn();
+    play(choose(mp(), silenced()));
 }
 
-eng::Task E11_Jangseung::_NormalAttack() { co_await MeleeAttack("Enemy_11/Attack"); }
+eng::Task E11_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }
 
-eng::Task E11_Jangseung::_Skill0() {
-    const int A = hit(1.0f);
-    co_await SkillOpen("黑暗爪擊", 4, "Skill", -1.0f);
-    Character* hero = Hero();
-    Sound("Enemy_11/Enemy_11_Skill1");
-    PlayEffect(0, *hero);
-    hero->DAMAGE_HIT(A);
+eng::Task E11_Jangseung::skill_0() {
+    const int a = hit(1.0f);
+    co_await skill_open("黑暗爪擊", 4, "Skill", -1.0f);
+    Combatant* hero = target_hero();
+    play_sound("Enemy_11/Enemy_11_Skill1");
+    play_effect(0, *hero);
+    hero->damage_hit(a);
     co_await eng::wait(0.2);
-    hero->DAMAGE_HIT(A);
+    hero->damage_hit(a);
     co_await eng::wait(0.2);
-    hero->Buff->Silence(hero->Buff->Silence() + 2);
-    TextOver(*hero, false, "沉默");
-    Back();
+    hero->buff->silence(hero->buff->silence() + 2);
+    text_over(*hero, false, "沉默");
+    back();
     co_await eng::wait(1.1);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

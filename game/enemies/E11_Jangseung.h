@@ -7,13 +7,13 @@ namespace jq {
 
 class E11_Jangseung : public Enemy {
 public:
-    explicit E11_Jangseung(const EnemyWiring& w) : Enemy(w) { LogName = "魔化長丞"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced);
+    explicit E11_Jangseung(const EnemyWiring& w) : Enemy(w) { log_name = "魔化長丞"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
 };
 
 }  // namespace jq

@@ -1,47 +1,47 @@
 #include "game/enemies/E13_Mermaid.h"
 
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 
 namespace jq {
 
-E13_Mermaid::Seq E13_Mermaid::Choose(int mp, bool silenced, int own_spdup,
+E13_Mermaid::Seq E13_Mermaid::choose(int mp, bool silenced, int own_spdup,
                                      const std::function<int(int, int)>& draw) {
-    if (mp < 3 || silenced) return Seq::Normal;
+    if (mp < 3 || silenced) return Seq::kNormal;
     const int d = draw(0, 2);
-    return (own_spdup > 0 || d == 1) ? Seq::Skill0 : Seq::Skill1;
+    return (own_spdup > 0 || d == 1) ? Seq::kSkill0 : Seq::kSkill1;
 }
 
-void E13_Mermaid::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Silenced(), Buff->SpdUp(), [this](int a, int b) { return Draw(a, b); }));
+void E13_Mermaid::action() {
+    begin_turn();
+    play(choose(mp(), silenced(), buff->spd_up(), [this](int a, int b) { return draw_between(a, b); }));
 }
 
-eng::Task E13_Mermaid::_NormalAttack() { co_await RangedAttack(1.0); }
+eng::Task E13_Mermaid::normal_attack() { co_await ranged_attack(1.0); }
 
-eng::Task E13_Mermaid::_Skill0() {
-    const int A = hit(1.5f);
-    co_await SkillOpen("巫術：水", 3, "Skill");
-    Character* hero = Hero();
-    Sound("Jieun/Jieun_Skill_3");
-    PlayEffect(1, *hero);
-    hero->DAMAGE_HIT(A);
-    if (hero->Buff->SpdUp() > 0) {
+eng::Task E13_Mermaid::skill_0() {
+    const int a = hit(1.5f);
+    co_await skill_open("巫術：水", 3, "Skill");
+    Combatant* hero = target_hero();
+    play_sound("Jieun/Jieun_Skill_3");
+    play_effect(1, *hero);
+    hero->damage_hit(a);
+    if (hero->buff->spd_up() > 0) {
         co_await eng::wait(0.15);
-        hero->Buff->SpdUp(0);
-        TextOver(*hero, false, "速度下降");
+        hero->buff->spd_up(0);
+        text_over(*hero, false, "速度下降");
     }
     co_await eng::wait(1.3);
-    SkillClose();
+    skill_close();
 }
 
-eng::Task E13_Mermaid::_Skill1() {
-    co_await SkillOpen("衝浪", 3, "Skill");
-    Sound("Enemy_13/Enemy_13_Skill2");
-    PlayEffect(2, *this);
-    Buff->SpdUp(Buff->SpdUp() + 5);
-    TextOver(*this, true, "速度上升");
+eng::Task E13_Mermaid::skill_1() {
+    co_await skill_open("衝浪", 3, "Skill");
+    play_sound("Enemy_13/Enemy_13_Skill2");
+    play_effect(2, *this);
+    buff->spd_up(buff->spd_up() + 5);
+    text_over(*this, true, "速度上升");
     co_await eng::wait(1.3);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

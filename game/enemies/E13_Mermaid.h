@@ -10,14 +10,14 @@ namespace jq {
 
 class E13_Mermaid : public Enemy {
 public:
-    explicit E13_Mermaid(const EnemyWiring& w) : Enemy(w) { LogName = "海潮人魚"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced, int own_spdup, const std::function<int(int, int)>& draw);
+    explicit E13_Mermaid(const EnemyWiring& w) : Enemy(w) { log_name = "海潮人魚"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced, int own_spdup, const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
 };
 
 }  // namespace jq

@@ -9,15 +9,15 @@ namespace jq {
 
 class E14_MermaidFreeze : public Enemy {
 public:
-    explicit E14_MermaidFreeze(const EnemyWiring& w) : Enemy(w) { LogName = "冰原之音"; }
-    void Action() override;
+    explicit E14_MermaidFreeze(const EnemyWiring& w) : Enemy(w) { log_name = "冰原之音"; }
+    void action() override;
     // `hero_buffs` is the heroes' AtkUp + DefUp + SpdUp.
-    static Seq Choose(int mp, int hero_buffs, int hero_silence);
+    static Seq choose(int mp, int hero_buffs, int hero_silence);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1(int playerbuff);
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task freezing_song(int playerbuff);
 };
 
 }  // namespace jq

@@ -1,31 +1,31 @@
 #include "game/enemies/E1_SlimeFire.h"
 
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 
 namespace jq {
 
-E1_SlimeFire::Seq E1_SlimeFire::Choose(int mp, int own_atkup, bool silenced) {
-    return (mp >= 2 && own_atkup <= 0 && !silenced) ? Seq::Skill0 : Seq::Normal;
+E1_SlimeFire::Seq E1_SlimeFire::choose(int mp, int own_atkup, bool silenced) {
+    return (mp >= 2 && own_atkup <= 0 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
-void E1_SlimeFire::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Buff->AtkUp(), Silenced()));
+void E1_SlimeFire::action() {
+    begin_turn();
+    play(choose(mp(), buff->atk_up(), silenced()));
 }
 
-eng::Task E1_SlimeFire::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack"); }
+eng::Task E1_SlimeFire::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
-eng::Task E1_SlimeFire::_Skill0() {
-    co_await SkillOpen("完全燃燒", 2, "Skill");
-    Sound("Enemy_1/Enemy_1_Skill");
-    PlayEffect(0, *this);
-    Buff->AtkUp(Buff->AtkUp() + 2);
-    Buff->DefUp(Buff->DefUp() + 2);
-    TextOver(*this, true, "攻擊上升");
+eng::Task E1_SlimeFire::skill_0() {
+    co_await skill_open("完全燃燒", 2, "Skill");
+    play_sound("Enemy_1/Enemy_1_Skill");
+    play_effect(0, *this);
+    buff->atk_up(buff->atk_up() + 2);
+    buff->def_up(buff->def_up() + 2);
+    text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.2);
-    TextOver(*this, true, "防禦上升");
+    text_over(*this, true, "防禦上升");
     co_await eng::wait(1.0);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -7,14 +7,14 @@ namespace jq {
 
 class E1_SlimeFire : public Enemy {
 public:
-    explicit E1_SlimeFire(const EnemyWiring& w) : Enemy(w) { LogName = "火史萊姆"; }
-    void Action() override;
+    explicit E1_SlimeFire(const EnemyWiring& w) : Enemy(w) { log_name = "火史萊姆"; }
+    void action() override;
     // The turn's choice from the mana after the gain and its own counters.
-    static Seq Choose(int mp, int own_atkup, bool silenced);
+    static Seq choose(int mp, int own_atkup, bool silenced);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
 };
 
 }  // namespace jq

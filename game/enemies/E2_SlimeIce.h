@@ -7,15 +7,15 @@ namespace jq {
 
 class E2_SlimeIce : public Enemy {
 public:
-    explicit E2_SlimeIce(const EnemyWiring& w) : Enemy(w) { LogName = "冰史萊姆"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced);
+    explicit E2_SlimeIce(const EnemyWiring& w) : Enemy(w) { log_name = "冰史萊姆"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced);
     // Where the heroes' gauge lands after the frost strike (never below 0).
-    static float GaugeAfterFrost(float player_action);
+    static float gauge_after_frost(float player_action);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
 };
 
 }  // namespace jq

@@ -2,29 +2,29 @@
 
 namespace jq {
 
-E3_SlimeLight::Seq E3_SlimeLight::Choose(int mp, bool silenced) {
-    return (mp >= 3 && !silenced) ? Seq::Skill0 : Seq::Normal;
+E3_SlimeLight::Seq E3_SlimeLight::choose(int mp, bool silenced) {
+    return (mp >= 3 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
-void E3_SlimeLight::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Silenced()));
+void E3_SlimeLight::action() {
+    begin_turn();
+    play(choose(mp(), silenced()));
 }
 
-eng::Task E3_SlimeLight::_NormalAttack() { co_await MeleeAttack("Enemy_0/Attack"); }
+eng::Task E3_SlimeLight::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
-eng::Task E3_SlimeLight::_Skill0() {
-    const int A = hit(1.2f);
-    co_await SkillOpen("雷霆萬鈞", 3, "Atk", -1.0f);
-    Character* hero = Hero();
-    hero->DAMAGE_HIT(A);
-    Sound("Enemy_0/Attack");
-    Sound("Enemy_3/Enemy_3_Skill");
-    PlayEffect(0, *hero);
+eng::Task E3_SlimeLight::skill_0() {
+    const int a = hit(1.2f);
+    co_await skill_open("雷霆萬鈞", 3, "Atk", -1.0f);
+    Combatant* hero = target_hero();
+    hero->damage_hit(a);
+    play_sound("Enemy_0/Attack");
+    play_sound("Enemy_3/Enemy_3_Skill");
+    play_effect(0, *hero);
     co_await eng::wait(0.3);
-    Back();
+    back();
     co_await eng::wait(1.0);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -7,13 +7,13 @@ namespace jq {
 
 class E3_SlimeLight : public Enemy {
 public:
-    explicit E3_SlimeLight(const EnemyWiring& w) : Enemy(w) { LogName = "雷史萊姆"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced);
+    explicit E3_SlimeLight(const EnemyWiring& w) : Enemy(w) { log_name = "雷史萊姆"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
 };
 
 }  // namespace jq

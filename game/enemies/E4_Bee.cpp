@@ -2,30 +2,30 @@
 
 namespace jq {
 
-E4_Bee::Seq E4_Bee::Choose(int mp, bool silenced) {
-    return (mp >= 2 && !silenced) ? Seq::Skill0 : Seq::Normal;
+E4_Bee::Seq E4_Bee::choose(int mp, bool silenced) {
+    return (mp >= 2 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
-void E4_Bee::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Silenced()));
+void E4_Bee::action() {
+    begin_turn();
+    play(choose(mp(), silenced()));
 }
 
-eng::Task E4_Bee::_NormalAttack() { co_await MeleeAttack("Enemy_4/Bee_Atk"); }
+eng::Task E4_Bee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk"); }
 
-eng::Task E4_Bee::_Skill0() {
-    const int A = hit(0.65f);
-    co_await SkillOpen("連刺攻擊", 2, "Atk", -1.0f);
-    Character* hero = Hero();
-    PlayEffect(0, *hero);
+eng::Task E4_Bee::skill_0() {
+    const int a = hit(0.65f);
+    co_await skill_open("連刺攻擊", 2, "Atk", -1.0f);
+    Combatant* hero = target_hero();
+    play_effect(0, *hero);
     for (int k = 0; k < 2; ++k) {
-        Sound("Enemy_4/Bee_Atk");
-        hero->DAMAGE_HIT(A);
+        play_sound("Enemy_4/Bee_Atk");
+        hero->damage_hit(a);
         co_await eng::wait(0.15);
     }
-    Back();
+    back();
     co_await eng::wait(1.0);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

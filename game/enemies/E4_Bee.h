@@ -7,13 +7,13 @@ namespace jq {
 
 class E4_Bee : public Enemy {
 public:
-    explicit E4_Bee(const EnemyWiring& w) : Enemy(w) { LogName = "蜂兵"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced);
+    explicit E4_Bee(const EnemyWiring& w) : Enemy(w) { log_name = "蜂兵"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
 };
 
 }  // namespace jq

@@ -10,16 +10,16 @@ namespace jq {
 
 class E5_PoisonBee : public Enemy {
 public:
-    explicit E5_PoisonBee(const EnemyWiring& w) : Enemy(w) { LogName = "劇毒蜂兵"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced, int hero_posion);
+    explicit E5_PoisonBee(const EnemyWiring& w) : Enemy(w) { log_name = "劇毒蜂兵"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced, int hero_posion);
     // ceil(hero ATK x 0.3 x hero poison rounds), in single precision.
-    static int Burst(int hero_atk, int hero_posion);
+    static int burst(int hero_atk, int hero_posion);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
 };
 
 }  // namespace jq

@@ -2,32 +2,32 @@
 
 #include <cmath>
 
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusCounters.h"
 
 namespace jq {
 
-E6_TreeSpirit::Seq E6_TreeSpirit::Choose(int mp, bool silenced) {
-    return (mp >= 4 && !silenced) ? Seq::Skill0 : Seq::Normal;
+E6_TreeSpirit::Seq E6_TreeSpirit::choose(int mp, bool silenced) {
+    return (mp >= 4 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
-void E6_TreeSpirit::Action() {
-    BeginTurn();
-    Play(Choose(MP(), Silenced()));
+void E6_TreeSpirit::action() {
+    begin_turn();
+    play(choose(mp(), silenced()));
 }
 
-eng::Task E6_TreeSpirit::_NormalAttack() { co_await MeleeAttack("Enemy_6/Attack"); }
+eng::Task E6_TreeSpirit::normal_attack() { co_await melee_attack("Enemy_6/Attack"); }
 
-eng::Task E6_TreeSpirit::_Skill0() {
-    const int C = static_cast<int>(std::ceil(static_cast<float>(MAXHP) * 0.1f));
-    co_await SkillOpen("樹皮抵禦", 4, "Skill");
-    Sound("Enemy_6/Enemy_6_Skill");
-    PlayEffect(0, *this);
-    CURE_HIT(C);
+eng::Task E6_TreeSpirit::skill_0() {
+    const int c = static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.1f));
+    co_await skill_open("樹皮抵禦", 4, "Skill");
+    play_sound("Enemy_6/Enemy_6_Skill");
+    play_effect(0, *this);
+    cure_hit(c);
     co_await eng::wait(0.2);
-    Buff->DefUp(Buff->DefUp() + 3);
-    TextOver(*this, true, "防禦上升");
+    buff->def_up(buff->def_up() + 3);
+    text_over(*this, true, "防禦上升");
     co_await eng::wait(1.0);
-    SkillClose();
+    skill_close();
 }
 
 }  // namespace jq

@@ -7,13 +7,13 @@ namespace jq {
 
 class E6_TreeSpirit : public Enemy {
 public:
-    explicit E6_TreeSpirit(const EnemyWiring& w) : Enemy(w) { LogName = "小樹精"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced);
+    explicit E6_TreeSpirit(const EnemyWiring& w) : Enemy(w) { log_name = "小樹精"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
 };
 
 }  // namespace jq

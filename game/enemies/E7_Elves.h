@@ -9,15 +9,15 @@ namespace jq {
 
 class E7_Elves : public Enemy {
 public:
-    explicit E7_Elves(const EnemyWiring& w) : Enemy(w) { LogName = "森之精靈"; }
-    void Action() override;
+    explicit E7_Elves(const EnemyWiring& w) : Enemy(w) { log_name = "森之精靈"; }
+    void action() override;
     // `draw(min, max)` is a uniform integer in [min, max).
-    static Seq Choose(int mp, bool silenced, const std::function<int(int, int)>& draw);
+    static Seq choose(int mp, bool silenced, const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
 };
 
 }  // namespace jq

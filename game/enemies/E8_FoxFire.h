@@ -10,16 +10,16 @@ namespace jq {
 
 class E8_FoxFire : public Enemy {
 public:
-    explicit E8_FoxFire(const EnemyWiring& w) : Enemy(w) { LogName = "炎之狐狸"; }
-    void Action() override;
+    explicit E8_FoxFire(const EnemyWiring& w) : Enemy(w) { log_name = "炎之狐狸"; }
+    void action() override;
     // The draw is made on every turn that has the mana and no silence, before low is read.
-    static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
+    static Seq choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
                       const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
 };
 
 }  // namespace jq

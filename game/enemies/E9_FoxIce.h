@@ -9,15 +9,15 @@ namespace jq {
 
 class E9_FoxIce : public Enemy {
 public:
-    explicit E9_FoxIce(const EnemyWiring& w) : Enemy(w) { LogName = "霜之狐狸"; }
-    void Action() override;
-    static Seq Choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
+    explicit E9_FoxIce(const EnemyWiring& w) : Enemy(w) { log_name = "霜之狐狸"; }
+    void action() override;
+    static Seq choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
                       const std::function<int(int, int)>& draw);
 
 private:
-    eng::Task _NormalAttack() override;
-    eng::Task _Skill0() override;
-    eng::Task _Skill1() override;
+    eng::Task normal_attack() override;
+    eng::Task skill_0() override;
+    eng::Task skill_1() override;
 };
 
 }  // namespace jq

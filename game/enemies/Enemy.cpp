@@ -8,12 +8,12 @@
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "game/combat/BattleContext.h"
-#include "game/combat/Buff_Group.h"
-#include "game/combat/_06_DamageTextControl.h"
-#include "game/combat/_07_EffectsControl.h"
-#include "game/enemies/Enemy_Value.h"
-#include "game/presentation/_02_MusicControl.h"
-#include "game/quiz/_03_Language.h"
+#include "game/combat/BattleEffects.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/StatusCounters.h"
+#include "game/enemies/EnemyStats.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/quiz/TextTables.h"
 #include "game/save/Save.h"
 
 namespace jq {
@@ -22,173 +22,172 @@ namespace {
 constexpr float kRestX = 1.7f;
 }
 
-Character* Enemy::Hero() const { return battle_.party(); }
+Combatant* Enemy::target_hero() const { return battle_.party(); }
 
-void Enemy::Log(const std::string& what) { battle_.log().line(LogName + " - " + what); }
+void Enemy::log(const std::string& what) { battle_.log().line(log_name + " - " + what); }
 
-void Enemy::Sound(const std::string& name) { battle_.sound().SEPlay(name); }
+void Enemy::play_sound(const std::string& name) { battle_.sound().se_play(name); }
 
-int Enemy::Draw(int min, int max) { return battle_.random().range(min, max); }
+int Enemy::draw_between(int min, int max) { return battle_.random().range(min, max); }
 
-bool Enemy::Silenced() const { return Buff->Silence() > 0; }
+bool Enemy::silenced() const { return buff->silence() > 0; }
 
-void Enemy::SetSkillIn(bool on) { battle_.set_skill_dim(on); }
+void Enemy::set_skill_in(bool on) { battle_.set_skill_dim(on); }
 
-void Enemy::Enter_fighting(int EnemyLv) {
-    Lv = EnemyLv;
-    isReset();
-    GetVaule();
-    FX = battle_.effects().EnemySet(isBoss, Number);
+void Enemy::enter_fighting(int enemy_lv) {
+    lv = enemy_lv;
+    is_reset();
+    load_values();
+    fx = battle_.effects().enemy_set(is_boss, number);
 }
 
-void Enemy::GetVaule() {
-    const Enemy_Value& v = values_;
+void Enemy::load_values() {
+    const EnemyStats& v = values_;
     const Save save = battle_.save();
-    if (isBoss) {
-        const auto& row =
-            v.Boss_Value[static_cast<size_t>(std::clamp(Number, 0, Enemy_Value::kBossRows - 1))];
-        MAXHP = row[0];
-        ATK = row[1];
-        SPD = row[2];
-        MPRESTORE = 2;
+    if (is_boss) {
+        const auto& row = v.boss_value[static_cast<size_t>(std::clamp(number, 0, EnemyStats::kBossRows - 1))];
+        maxhp = row[0];
+        atk = row[1];
+        spd = row[2];
+        mprestore = 2;
     } else {
-        MAXHP = v.MaxHP(Number, Lv, !save.tutorial_done());
-        ATK = v.Atk(Number, Lv);
-        SPD = v.Speed(Number, Lv);
-        MPRESTORE = 1;
+        maxhp = v.max_hp(number, lv, !save.tutorial_done());
+        atk = v.atk(number, lv);
+        spd = v.speed(number, lv);
+        mprestore = 1;
     }
-    battle_.log().line("敵人等級=" + std::to_string(Lv) + "、敵方生命=" + std::to_string(MAXHP) +
-                       "、攻擊=" + std::to_string(ATK) + "、速度=" + std::to_string(SPD));
-    HP(MAXHP);
-    MP(0);
-    CRI = 0;
+    battle_.log().line("敵人等級=" + std::to_string(lv) + "、敵方生命=" + std::to_string(maxhp) +
+                       "、攻擊=" + std::to_string(atk) + "、速度=" + std::to_string(spd));
+    hp(maxhp);
+    mp(0);
+    cri = 0;
     const int col = save.text_column();
-    const auto& table = isBoss ? battle_.texts().Boss_Name : battle_.texts().Enemy_Name;
-    if (Number >= 0 && static_cast<size_t>(Number) < table.size())
-        MyName->set_text(table[static_cast<size_t>(Number)][static_cast<size_t>(col)]);
+    const auto& table = is_boss ? battle_.texts().boss_name : battle_.texts().enemy_name;
+    if (number >= 0 && static_cast<size_t>(number) < table.size())
+        my_name->set_text(table[static_cast<size_t>(number)][static_cast<size_t>(col)]);
 }
 
-void Enemy::Action() { battle_.log().line("行動!!"); }
+void Enemy::action() { battle_.log().line("行動!!"); }
 
-void Enemy::Play(Seq s) {
+void Enemy::play(Seq s) {
     switch (s) {
-        case Seq::Skill0:
-            start_sequence(_Skill0());
+        case Seq::kSkill0:
+            start_sequence(skill_0());
             break;
-        case Seq::Skill1:
-            start_sequence(_Skill1());
+        case Seq::kSkill1:
+            start_sequence(skill_1());
             break;
-        case Seq::Skill2:
-            start_sequence(_Skill2());
+        case Seq::kSkill2:
+            start_sequence(skill_2());
             break;
-        case Seq::Normal:
-            start_sequence(_NormalAttack());
+        case Seq::kNormal:
+            start_sequence(normal_attack());
             break;
     }
 }
 
-void Enemy::BeginTurn() {
-    Log("行動!!");
-    MANA_HIT(MPRESTORE + (ManaChange ? 1 : 0));
-    ManaChange = !ManaChange;
+void Enemy::begin_turn() {
+    log("行動!!");
+    mana_hit(mprestore + (mana_change ? 1 : 0));
+    mana_change = !mana_change;
 }
 
-void Enemy::EndAction() {
+void Enemy::end_action() {
     battle_.foe_gauge() = 0;
     battle_.recompute_speeds();
 }
 
-void Enemy::RoundStartBuffRe() {
-    Buff->AtkUp(Buff->AtkUp() - 1);
-    Buff->DefUp(Buff->DefUp() - 1);
-    Buff->SpdUp(Buff->SpdUp() - 1);
-    Buff->Injured(Buff->Injured() - 1);
-    Buff->Silence(Buff->Silence() - 1);
-    Buff->Posion(Buff->Posion() - 1);
-    Action();
+void Enemy::round_start_buff_re() {
+    buff->atk_up(buff->atk_up() - 1);
+    buff->def_up(buff->def_up() - 1);
+    buff->spd_up(buff->spd_up() - 1);
+    buff->injured(buff->injured() - 1);
+    buff->silence(buff->silence() - 1);
+    buff->poison(buff->poison() - 1);
+    action();
 }
 
 int Enemy::hit(float m) const {
-    const Character* hero = Hero();
-    const float u = std::min(0.25f, static_cast<float>(Buff->AtkUp()));
-    const float g = std::min(0.25f, static_cast<float>(hero ? hero->Buff->DefUp() : 0));
+    const Combatant* hero = target_hero();
+    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(hero ? hero->buff->def_up() : 0));
     const float f = (u + 1.0f) - g;
-    const float a = f * static_cast<float>(ATK);
+    const float a = f * static_cast<float>(atk);
     return static_cast<int>(std::ceil(a * m));
 }
 
-void Enemy::Lunge(float x, double seconds) {
-    engine().tweens().to(node(), eng::Tweens::Target::Position, {x, node().position().y}, seconds);
+void Enemy::lunge(float x, double seconds) {
+    engine().tweens().to(node(), eng::Tweens::Target::kPosition, {x, node().position().y}, seconds);
 }
 
-void Enemy::Back() { Lunge(kRestX, 0.2); }
+void Enemy::back() { lunge(kRestX, 0.2); }
 
-void Enemy::TextOver(const Character& target, bool buff_style, const std::string& text) {
+void Enemy::text_over(const Combatant& target, bool buff_style, const std::string& text) {
     const eng::Vec2 p = target.local_position();
-    battle_.floating_text().BuffReUse({p.x, p.y + 0.8f}, buff_style, text);
+    battle_.floating_text().buff_re_use({p.x, p.y + 0.8f}, buff_style, text);
 }
 
-eng::Particles* Enemy::Effect(int child) const {
-    if (!FX || child < 0 || static_cast<size_t>(child) >= FX->effects.size()) return nullptr;
-    return FX->effects[static_cast<size_t>(child)];
+eng::Particles* Enemy::effect(int child) const {
+    if (!fx || child < 0 || static_cast<size_t>(child) >= fx->effects.size()) return nullptr;
+    return fx->effects[static_cast<size_t>(child)];
 }
 
-void Enemy::PlayEffect(int child, const Character& target) {
-    _07_EffectsControl::PlayAt(Effect(child), target.local_position());
+void Enemy::play_effect(int child, const Combatant& target) {
+    BattleEffects::play_at(effect(child), target.local_position());
 }
 
-eng::Task Enemy::MeleeAttack(std::string sound) {
-    Log("普通攻擊");
-    const int A = hit(1.0f);
+eng::Task Enemy::melee_attack(std::string sound) {
+    log("普通攻擊");
+    const int a = hit(1.0f);
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
-    Lunge(-1.0f, 0.25);
+    lunge(-1.0f, 0.25);
     co_await eng::wait(0.25);
-    Sound(sound);
-    if (Character* h = Hero()) h->DAMAGE_HIT(A);
+    play_sound(sound);
+    if (Combatant* h = target_hero()) h->damage_hit(a);
     co_await eng::wait(0.3);
-    Back();
+    back();
     co_await eng::wait(1.0);
-    EndAction();
+    end_action();
 }
 
-eng::Task Enemy::RangedAttack(double settle) {
-    Log("普通攻擊");
-    const int A = hit(1.0f);
+eng::Task Enemy::ranged_attack(double settle) {
+    log("普通攻擊");
+    const int a = hit(1.0f);
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
     co_await eng::wait(0.25);
-    Sound("Enemy_13/Attack");
-    if (Character* h = Hero()) {
-        PlayEffect(0, *h);
-        h->DAMAGE_HIT(A);
+    play_sound("Enemy_13/Attack");
+    if (Combatant* h = target_hero()) {
+        play_effect(0, *h);
+        h->damage_hit(a);
     }
     co_await eng::wait(settle);
-    EndAction();
+    end_action();
 }
 
-eng::Task Enemy::SkillOpen(const std::string& skill_name, int cost, const char* state,
-                           std::optional<float> lunge_x) {
-    Log(skill_name);
-    SetSkillIn(true);
+eng::Task Enemy::skill_open(const std::string& skill_name, int cost, const char* state,
+                            std::optional<float> lunge_x) {
+    log(skill_name);
+    set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play(state);
-    MANA_HIT(-cost);
-    if (lunge_x) Lunge(*lunge_x, 0.25);
+    mana_hit(-cost);
+    if (lunge_x) lunge(*lunge_x, 0.25);
     co_await eng::wait(0.25);
 }
 
-eng::Task Enemy::Strikes(std::string sound, int value, int count, double spacing, double settle) {
+eng::Task Enemy::strikes(std::string sound, int value, int count, double spacing, double settle) {
     for (int k = 1; k <= count; ++k) {
-        Sound(sound);
-        if (Character* h = Hero()) h->DAMAGE_HIT(value);
+        play_sound(sound);
+        if (Combatant* h = target_hero()) h->damage_hit(value);
         co_await eng::wait(k < count ? spacing : settle);
     }
 }
 
-void Enemy::SkillClose() {
-    SetSkillIn(false);
-    EndAction();
+void Enemy::skill_close() {
+    set_skill_in(false);
+    end_action();
 }
 
 }  // namespace jq

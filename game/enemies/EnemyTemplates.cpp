@@ -5,8 +5,8 @@
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
-#include "game/combat/Bar_Group.h"
-#include "game/combat/Buff_Group.h"
+#include "game/combat/StatusBars.h"
+#include "game/combat/StatusCounters.h"
 #include "game/enemies/B0_QueenBee.h"
 #include "game/enemies/B1_ZombieKing.h"
 #include "game/enemies/B2_Mermaid.h"
@@ -16,7 +16,7 @@
 #include "game/enemies/E0_SlimeGrass.h"
 #include "game/enemies/E10_Zombie.h"
 #include "game/enemies/E11_Jangseung.h"
-#include "game/enemies/E12_Carb.h"
+#include "game/enemies/E12_Crab.h"
 #include "game/enemies/E13_Mermaid.h"
 #include "game/enemies/E14_MermaidFreeze.h"
 #include "game/enemies/E1_SlimeFire.h"
@@ -50,7 +50,7 @@ eng::Node& picture(eng::Node& parent, const std::string& name, const std::string
 // One enemy object of class T: the model, the status panel, then the enemy made with them.
 template <class T>
 std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, BattleContext& battle,
-                                             const Enemy_Value& values, int number, bool boss) {
+                                             const EnemyStats& values, int number, bool boss) {
     auto holder = std::make_unique<eng::Node>(name);
     const float size = boss ? 2.7f : 1.8f;
     eng::Node& model = holder->add_child("Model");
@@ -62,13 +62,13 @@ std::unique_ptr<eng::Node> make_enemy_object(const std::string& name, BattleCont
     // Bosses are tall: their panel stays below the action bar.
     const StatusPanel panel = build_status_panel(*holder, boss ? 1.75f : size - 0.45f, false);
     T& enemy = holder->add<T>(EnemyWiring{battle, values, panel, looks});
-    enemy.Number = number;
-    enemy.isBoss = boss;
+    enemy.number = number;
+    enemy.is_boss = boss;
     return holder;
 }
 
 template <class T>
-void add_enemy(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values, const std::string& name,
+void add_enemy(eng::Engine& engine, BattleContext& battle, const EnemyStats& values, const std::string& name,
                int number, bool boss) {
     engine.register_template("Enemy/" + name, [&battle, &values, name, number, boss](eng::Engine&) {
         return make_enemy_object<T>(name, battle, values, number, boss);
@@ -91,7 +91,7 @@ StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
     eng::Node& hp_fill = hp.add_child("Fill");
     hp_fill.set_size({w, 22});
     auto& hp_img = hp_fill.add<eng::Image>("Image/UI/White");
-    hp_img.set_fill_method(eng::FillMethod::Horizontal);
+    hp_img.set_fill_method(eng::FillMethod::kHorizontal);
     // The danger line at 35 % of the bar: at or below it the bar turns red.
     eng::Node& danger = hp.add_child("DangerLine");
     danger.set_position({-w * 0.5f + w * 0.35f, 0});
@@ -105,17 +105,17 @@ StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
     mp_fill.set_size({w, 10});
     auto& mp_img = mp_fill.add<eng::Image>("Image/UI/White");
     mp_img.set_color(eng::Color::rgb(0x6EC6FF));
-    mp_img.set_fill_method(eng::FillMethod::Horizontal);
+    mp_img.set_fill_method(eng::FillMethod::kHorizontal);
     eng::Node& hp_text = bars.add_child("HPText");
     auto& hp_label = hp_text.add<eng::Text>("", 24, eng::Color::rgb(0x3B2A4A));
-    auto& bar_group = bars.add<Bar_Group>(hp_img, mp_img, hp_label);
+    auto& bar_group = bars.add<StatusBars>(hp_img, mp_img, hp_label);
     if (!hero) mp.set_active(true);
 
     eng::Node& buffs = panel.add_child("Buffs");
     buffs.set_position({-w * 0.5f + 22, 48});
-    std::array<eng::Node*, Buff_Group::kCount> icons{};
-    std::array<eng::Text*, Buff_Group::kCount> numbers{};
-    static_assert(kStatusIcons.size() == Buff_Group::kCount);
+    std::array<eng::Node*, StatusCounters::kCount> icons{};
+    std::array<eng::Text*, StatusCounters::kCount> numbers{};
+    static_assert(kStatusIcons.size() == StatusCounters::kCount);
     for (size_t i = 0; i < kStatusIcons.size(); ++i) {
         eng::Node& icon = picture(buffs, kStatusIcons[i], std::string("Image/UI/") + kStatusIcons[i],
                                   {static_cast<float>(i) * 46.0f, 0}, {44, 44});
@@ -125,7 +125,7 @@ StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
         icon.set_active(false);
         icons[i] = &icon;
     }
-    auto& counters = buffs.add<Buff_Group>(icons, numbers);
+    auto& counters = buffs.add<StatusCounters>(icons, numbers);
 
     eng::Node& name = panel.add_child("Name");
     name.set_position({0, 100});
@@ -135,7 +135,7 @@ StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
     return {panel, bar_group, counters, name_text};
 }
 
-void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values) {
+void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const EnemyStats& values) {
     add_enemy<E0_SlimeGrass>(engine, battle, values, "Enemy_0", 0, false);
     add_enemy<E1_SlimeFire>(engine, battle, values, "Enemy_1", 1, false);
     add_enemy<E2_SlimeIce>(engine, battle, values, "Enemy_2", 2, false);
@@ -148,7 +148,7 @@ void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const 
     add_enemy<E9_FoxIce>(engine, battle, values, "Enemy_9", 9, false);
     add_enemy<E10_Zombie>(engine, battle, values, "Enemy_10", 10, false);
     add_enemy<E11_Jangseung>(engine, battle, values, "Enemy_11", 11, false);
-    add_enemy<E12_Carb>(engine, battle, values, "Enemy_12", 12, false);
+    add_enemy<E12_Crab>(engine, battle, values, "Enemy_12", 12, false);
     add_enemy<E13_Mermaid>(engine, battle, values, "Enemy_13", 13, false);
     add_enemy<E14_MermaidFreeze>(engine, battle, values, "Enemy_14", 14, false);
     add_enemy<B0_QueenBee>(engine, battle, values, "Boss_0", 0, true);

@@ -16,12 +16,12 @@ namespace jq {
 
 class BattleContext;
 class Enemy;
-class Enemy_Value;
+class EnemyStats;
 struct StatusPanel;
 
 // Registers every enemy the game has with the engine's templates; each enemy made
 // fights in `battle` with the values of `values` (both outlive the templates' use).
-void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const Enemy_Value& values);
+void register_enemy_templates(eng::Engine& engine, BattleContext& battle, const EnemyStats& values);
 
 // A combatant's status panel: child 0 the bars (life fill, mana fill, life read-out),
 // child 1 the seven counter icons with their numbers, child 2 the name. Built in

@@ -1,19 +1,19 @@
 #include "game/missions/MissionReports.h"
 
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Challenge_Page.h"
-#include "game/missions/Mission_Page.h"
+#include "game/missions/AchievementWindow.h"
+#include "game/missions/ChallengeWindow.h"
+#include "game/missions/DailyMissionWindow.h"
 
 namespace jq {
 
 void MissionReports::report(DailyMission mission, int amount) {
-    missions_.judgmentMission(to_int(mission), amount);
+    missions_.judgment_mission(to_int(mission), amount);
 }
 
 void MissionReports::report(Achievement achievement, int amount) {
-    achievements_.judgmentMission(to_int(achievement), amount);
+    achievements_.judgment_mission(to_int(achievement), amount);
 }
 
-void MissionReports::report_challenge_answers(int amount) { challenge_.judgmentMission(amount); }
+void MissionReports::report_challenge_answers(int amount) { challenge_.judgment_mission(amount); }
 
 }  // namespace jq

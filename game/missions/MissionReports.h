@@ -6,13 +6,13 @@
 
 namespace jq {
 
-class Mission_Page;
-class Achievement_Page;
-class Challenge_Page;
+class DailyMissionWindow;
+class AchievementWindow;
+class ChallengeWindow;
 
 class MissionReports final : public ProgressReports {
 public:
-    MissionReports(Mission_Page& missions, Achievement_Page& achievements, Challenge_Page& challenge)
+    MissionReports(DailyMissionWindow& missions, AchievementWindow& achievements, ChallengeWindow& challenge)
         : missions_(missions), achievements_(achievements), challenge_(challenge) {}
 
     void report(DailyMission mission, int amount) override;
@@ -20,9 +20,9 @@ public:
     void report_challenge_answers(int amount) override;
 
 private:
-    Mission_Page& missions_;
-    Achievement_Page& achievements_;
-    Challenge_Page& challenge_;
+    DailyMissionWindow& missions_;
+    AchievementWindow& achievements_;
+    ChallengeWindow& challenge_;
 };
 
 }  // namespace jq

@@ -58,7 +58,7 @@ EmitterDef paint(EmitterDef d, Palette p, float alpha = 1.0f) {
 
 // Tongues of flame licking upward.
 EmitterDef flames(Palette p) {
-    return paint({.shape = EmitShape::Box, .extent = {60, 40}, .origin = {0, -70}, .burst = 40, .rate = 90,
+    return paint({.shape = EmitShape::kBox, .extent = {60, 40}, .origin = {0, -70}, .burst = 40, .rate = 90,
                   .duration = 0.6f, .life_min = 0.4f, .life_max = 0.8f, .speed_min = 140, .speed_max = 300,
                   .angle = 90, .spread = 40, .gravity = {0, 250}, .size_start = 46, .size_end = 8},
                  p);
@@ -66,7 +66,7 @@ EmitterDef flames(Palette p) {
 
 // Fast streaks striking down from above.
 EmitterDef bolts(Palette p) {
-    return paint({.shape = EmitShape::Box, .extent = {28, 150}, .origin = {0, 40}, .burst = 70, .rate = 200,
+    return paint({.shape = EmitShape::kBox, .extent = {28, 150}, .origin = {0, 40}, .burst = 70, .rate = 200,
                   .duration = 0.5f, .life_min = 0.06f, .life_max = 0.16f, .speed_min = 900, .speed_max = 1400,
                   .angle = -90, .spread = 10, .size_start = 22, .size_end = 14},
                  p);
@@ -74,7 +74,7 @@ EmitterDef bolts(Palette p) {
 
 // Drops thrown up and out, falling back.
 EmitterDef splash(Palette p) {
-    return paint({.shape = EmitShape::Circle, .extent = {35, 0}, .burst = 60, .life_min = 0.6f, .life_max = 1.0f,
+    return paint({.shape = EmitShape::kCircle, .extent = {35, 0}, .burst = 60, .life_min = 0.6f, .life_max = 1.0f,
                   .speed_min = 280, .speed_max = 520, .angle = 90, .spread = 110, .gravity = {0, -1000},
                   .size_start = 28, .size_end = 14},
                  p);
@@ -82,7 +82,7 @@ EmitterDef splash(Palette p) {
 
 // Sparkles rising through the figure (heals, mana, cleansing).
 EmitterDef sparkles(Palette p) {
-    return paint({.shape = EmitShape::Box, .extent = {95, 110}, .origin = {0, -10}, .burst = 30, .rate = 36,
+    return paint({.shape = EmitShape::kBox, .extent = {95, 110}, .origin = {0, -10}, .burst = 30, .rate = 36,
                   .duration = 0.8f, .life_min = 0.7f, .life_max = 1.2f, .speed_min = 50, .speed_max = 130,
                   .angle = 90, .spread = 30, .gravity = {0, 50}, .size_start = 24, .size_end = 6},
                  p);
@@ -90,7 +90,7 @@ EmitterDef sparkles(Palette p) {
 
 // Bubbles that swell as they float up.
 EmitterDef bubbles(Palette p) {
-    return paint({.shape = EmitShape::Circle, .extent = {75, 0}, .origin = {0, -40}, .burst = 30, .rate = 30,
+    return paint({.shape = EmitShape::kCircle, .extent = {75, 0}, .origin = {0, -40}, .burst = 30, .rate = 30,
                   .duration = 0.9f, .life_min = 0.9f, .life_max = 1.5f, .speed_min = 40, .speed_max = 110,
                   .angle = 90, .spread = 50, .size_start = 24, .size_end = 44},
                  p);
@@ -98,7 +98,7 @@ EmitterDef bubbles(Palette p) {
 
 // A slow cloud that spreads and thins.
 EmitterDef mist(Palette p) {
-    return paint({.shape = EmitShape::Circle, .extent = {90, 0}, .burst = 30, .rate = 30, .duration = 1.0f,
+    return paint({.shape = EmitShape::kCircle, .extent = {90, 0}, .burst = 30, .rate = 30, .duration = 1.0f,
                   .life_min = 1.0f, .life_max = 1.6f, .speed_min = 15, .speed_max = 50, .spread = 360,
                   .size_start = 40, .size_end = 80},
                  p, 0.7f);
@@ -106,7 +106,7 @@ EmitterDef mist(Palette p) {
 
 // Flakes drifting down and sideways over the target.
 EmitterDef snowfall(Palette p) {
-    return paint({.shape = EmitShape::Box, .extent = {170, 60}, .origin = {0, 120}, .burst = 36, .rate = 70,
+    return paint({.shape = EmitShape::kBox, .extent = {170, 60}, .origin = {0, 120}, .burst = 36, .rate = 70,
                   .duration = 1.2f, .life_min = 0.9f, .life_max = 1.5f, .speed_min = 90, .speed_max = 200,
                   .angle = -100, .spread = 30, .gravity = {-40, -120}, .size_start = 20, .size_end = 10},
                  p);
@@ -114,21 +114,21 @@ EmitterDef snowfall(Palette p) {
 
 // Splinters flying out fast from one point, dropping.
 EmitterDef shards(Palette p) {
-    return paint({.shape = EmitShape::Point, .burst = 44, .life_min = 0.35f, .life_max = 0.65f, .speed_min = 320,
+    return paint({.shape = EmitShape::kPoint, .burst = 44, .life_min = 0.35f, .life_max = 0.65f, .speed_min = 320,
                   .speed_max = 640, .spread = 360, .gravity = {0, -400}, .size_start = 30, .size_end = 6},
                  p);
 }
 
 // A hit: a quick spray of sparks in every direction.
 EmitterDef impact(Palette p) {
-    return paint({.shape = EmitShape::Point, .burst = 36, .life_min = 0.2f, .life_max = 0.45f, .speed_min = 260,
+    return paint({.shape = EmitShape::kPoint, .burst = 36, .life_min = 0.2f, .life_max = 0.45f, .speed_min = 260,
                   .speed_max = 520, .spread = 360, .size_start = 32, .size_end = 6},
                  p);
 }
 
 // A big blast: more, larger sparks from a wider core.
 EmitterDef explosion(Palette p) {
-    return paint({.shape = EmitShape::Circle, .extent = {30, 0}, .burst = 70, .life_min = 0.35f,
+    return paint({.shape = EmitShape::kCircle, .extent = {30, 0}, .burst = 70, .life_min = 0.35f,
                   .life_max = 0.75f, .speed_min = 200, .speed_max = 620, .spread = 360,
                   .gravity = {0, -150}, .size_start = 40, .size_end = 6},
                  p);
@@ -136,7 +136,7 @@ EmitterDef explosion(Palette p) {
 
 // A blade's arc: a flat band of sparks swept sideways.
 EmitterDef slash(Palette p) {
-    return paint({.shape = EmitShape::Line, .extent = {120, 0}, .burst = 50, .life_min = 0.15f, .life_max = 0.35f,
+    return paint({.shape = EmitShape::kLine, .extent = {120, 0}, .burst = 50, .life_min = 0.15f, .life_max = 0.35f,
                   .speed_min = 220, .speed_max = 460, .angle = -35, .spread = 18, .size_start = 24,
                   .size_end = 6},
                  p);
@@ -144,7 +144,7 @@ EmitterDef slash(Palette p) {
 
 // Needle-thin, very quick sparks (stings).
 EmitterDef needles(Palette p) {
-    return paint({.shape = EmitShape::Point, .burst = 36, .rate = 60, .duration = 0.3f, .life_min = 0.15f,
+    return paint({.shape = EmitShape::kPoint, .burst = 36, .rate = 60, .duration = 0.3f, .life_min = 0.15f,
                   .life_max = 0.35f, .speed_min = 320, .speed_max = 600, .spread = 360, .size_start = 22,
                   .size_end = 10},
                  p);
@@ -152,14 +152,14 @@ EmitterDef needles(Palette p) {
 
 // A shockwave ring spreading out (turn start, hero change, dispelling song).
 EmitterDef ring(Palette p) {
-    return paint({.shape = EmitShape::Ring, .extent = {60, 0}, .burst = 64, .life_min = 0.35f, .life_max = 0.55f,
+    return paint({.shape = EmitShape::kRing, .extent = {60, 0}, .burst = 64, .life_min = 0.35f, .life_max = 0.55f,
                   .speed_min = 170, .speed_max = 250, .spread = 360, .size_start = 22, .size_end = 6},
                  p);
 }
 
 // A curtain of light rising from the feet (gains).
 EmitterDef aura(Palette p) {
-    return paint({.shape = EmitShape::Line, .extent = {95, 0}, .origin = {0, -130}, .burst = 30, .rate = 60,
+    return paint({.shape = EmitShape::kLine, .extent = {95, 0}, .origin = {0, -130}, .burst = 30, .rate = 60,
                   .duration = 0.7f, .life_min = 0.5f, .life_max = 0.9f, .speed_min = 150, .speed_max = 300,
                   .angle = 90, .spread = 8, .size_start = 22, .size_end = 4},
                  p);
@@ -167,14 +167,14 @@ EmitterDef aura(Palette p) {
 
 // A shell that hangs around the figure a moment (defence).
 EmitterDef shield(Palette p) {
-    return paint({.shape = EmitShape::Ring, .extent = {115, 0}, .burst = 64, .life_min = 0.6f, .life_max = 0.9f,
+    return paint({.shape = EmitShape::kRing, .extent = {115, 0}, .burst = 64, .life_min = 0.6f, .life_max = 0.9f,
                   .speed_min = 8, .speed_max = 30, .spread = 360, .size_start = 28, .size_end = 16},
                  p, 0.85f);
 }
 
 // A dark whirl that gathers for a long moment (soul capture: the skill waits 2.4 s).
 EmitterDef vortex(Palette p) {
-    return paint({.shape = EmitShape::Ring, .extent = {130, 0}, .burst = 40, .rate = 45, .duration = 2.0f,
+    return paint({.shape = EmitShape::kRing, .extent = {130, 0}, .burst = 40, .rate = 45, .duration = 2.0f,
                   .life_min = 0.6f, .life_max = 1.0f, .speed_min = 20, .speed_max = 70, .angle = 90,
                   .spread = 90, .size_start = 24, .size_end = 2},
                  p);
@@ -182,7 +182,7 @@ EmitterDef vortex(Palette p) {
 
 // Coins tossed up, falling back.
 EmitterDef coins(Palette p) {
-    return paint({.shape = EmitShape::Point, .origin = {0, 40}, .burst = 26, .life_min = 0.6f, .life_max = 0.9f,
+    return paint({.shape = EmitShape::kPoint, .origin = {0, 40}, .burst = 26, .life_min = 0.6f, .life_max = 0.9f,
                   .speed_min = 260, .speed_max = 420, .angle = 90, .spread = 100, .gravity = {0, -900},
                   .size_start = 26, .size_end = 22},
                  p);
@@ -190,7 +190,7 @@ EmitterDef coins(Palette p) {
 
 // Roots bursting up from the ground line.
 EmitterDef roots(Palette p) {
-    return paint({.shape = EmitShape::Line, .extent = {130, 0}, .origin = {0, -140}, .burst = 40, .rate = 40,
+    return paint({.shape = EmitShape::kLine, .extent = {130, 0}, .origin = {0, -140}, .burst = 40, .rate = 40,
                   .duration = 0.4f, .life_min = 0.35f, .life_max = 0.6f, .speed_min = 260, .speed_max = 420,
                   .angle = 90, .spread = 16, .gravity = {0, -220}, .size_start = 30, .size_end = 10},
                  p);
@@ -198,7 +198,7 @@ EmitterDef roots(Palette p) {
 
 // A soft glow that keeps going until it is stopped.
 EmitterDef glow(Palette p) {
-    return paint({.shape = EmitShape::Circle, .extent = {150, 0}, .burst = 12, .rate = 26, .life_min = 0.8f,
+    return paint({.shape = EmitShape::kCircle, .extent = {150, 0}, .burst = 12, .rate = 26, .life_min = 0.8f,
                   .life_max = 1.4f, .speed_min = 10, .speed_max = 40, .angle = 90, .spread = 360,
                   .size_start = 32, .size_end = 2},
                  p, 0.8f);
@@ -206,7 +206,7 @@ EmitterDef glow(Palette p) {
 
 // A puff of dust where a hero lands.
 EmitterDef puff(Palette p) {
-    return paint({.shape = EmitShape::Box, .extent = {80, 10}, .origin = {0, -145}, .burst = 30, .life_min = 0.4f,
+    return paint({.shape = EmitShape::kBox, .extent = {80, 10}, .origin = {0, -145}, .burst = 30, .life_min = 0.4f,
                   .life_max = 0.7f, .speed_min = 60, .speed_max = 170, .angle = 90, .spread = 170,
                   .gravity = {0, -80}, .size_start = 34, .size_end = 12},
                  p, 0.8f);
@@ -310,8 +310,8 @@ std::vector<Entry> build() {
 }
 
 const std::vector<Entry>& entries() {
-    static const std::vector<Entry> all = build();
-    return all;
+    static const std::vector<Entry> kAll = build();
+    return kAll;
 }
 
 }  // namespace
@@ -325,22 +325,22 @@ std::string enemy_effect(bool boss, int number, int child) {
 }
 
 const eng::EmitterDef* effect(std::string_view name) {
-    static const std::map<std::string, const EmitterDef*, std::less<>> index = [] {
+    static const std::map<std::string, const EmitterDef*, std::less<>> kIndex = [] {
         std::map<std::string, const EmitterDef*, std::less<>> m;
         for (const Entry& e : entries()) m.emplace(e.name, &e.def);
         return m;
     }();
-    auto it = index.find(name);
-    return it == index.end() ? nullptr : it->second;
+    auto it = kIndex.find(name);
+    return it == kIndex.end() ? nullptr : it->second;
 }
 
 const std::vector<std::string>& effect_names() {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string> kNames = [] {
         std::vector<std::string> v;
         for (const Entry& e : entries()) v.push_back(e.name);
         return v;
     }();
-    return names;
+    return kNames;
 }
 
 int enemy_effect_count(bool boss, int number) {

@@ -11,7 +11,7 @@
 namespace jq {
 
 namespace rig {
-inline constexpr std::string_view kHero = "Hero";                // child 0 of a PlayerChar
+inline constexpr std::string_view kHero = "Hero";                // child 0 of a HeroFigure
 inline constexpr std::string_view kEnemy = "Enemy";              // first child of an enemy object
 inline constexpr std::string_view kCamera = "Camera";            // the battle's world root
 inline constexpr std::string_view kTransitions = "Transitions";  // full-screen cover

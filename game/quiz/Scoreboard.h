@@ -26,47 +26,47 @@ inline constexpr int kFirstConsonantStage = 9;
 
 class Scoreboard {
 public:
-    bool canReply = false;
-    int Skill = 0;
-    int QuizTypeA = 0;
-    int QuizTypeB = 0;
-    int Level = 0;
-    int Few_Options = 2;
-    int Total_Quantity = 0;
-    int Now_Quantity = 0;
-    int Correct_Answer = 0;
-    int Topic_A = 0;
-    int Topic_B = 0;
-    int Wrong1_A = 0;
-    int Wrong1_B = 0;
-    int Wrong2_A = 0;
-    int Wrong2_B = 0;
+    bool can_reply = false;
+    int skill = 0;
+    int quiz_type_a = 0;
+    int quiz_type_b = 0;
+    int level = 0;
+    int few_options = 2;
+    int total_quantity = 0;
+    int now_quantity = 0;
+    int correct_answer = 0;
+    int topic_a = 0;
+    int topic_b = 0;
+    int wrong1_a = 0;
+    int wrong1_b = 0;
+    int wrong2_a = 0;
+    int wrong2_b = 0;
     // The last question the no-repeat check let through. Never reset: the check
     // reaches across attacks and battles.
-    int Previous_A = 0;
-    int Previous_B = 0;
+    int previous_a = 0;
+    int previous_b = 0;
     // Damage percentage by right answers: row 0 the normal attack, row 1 skills.
-    std::array<std::vector<int>, 2> Magnification = {{{40, 100}, {20, 40, 70, 100}}};
-    int Round_Correct = 0;
-    int Correct_Score = 0;
-    int Wrong_Score = 0;
-    int Use_Props = 0;
-    int Unleashed = 0;
+    std::array<std::vector<int>, 2> magnification = {{{40, 100}, {20, 40, 70, 100}}};
+    int round_correct = 0;
+    int correct_score = 0;
+    int wrong_score = 0;
+    int use_props = 0;
+    int unleashed = 0;
 
     // Prepares the series for one attack: its length, its drawing kind and
     // presentation, and clears the series counters. `Questions` is the stored
     // setting of that name: 0 hearing only, 1 romanisation only, 2 everything.
     // Draws come from `random` in this order: the kind (stage 9 on, setting 2),
     // then the presentation when the kind reads one.
-    void TellMeAattackType(int SkillType, int Questions, eng::Random& random, eng::Log* log = nullptr);
+    void tell_me_aattack_type(int skill_type, int questions, eng::Random& random, eng::Log* log = nullptr);
 
     // The multiplier reached so far: the percentage for `Round_Correct` right
     // answers in the row of `Skill`, times 0.01.
-    float nowDamage() const;
+    float now_damage() const;
 
     // Clears the answer flag and the attack and battle tallies; the series
     // settings, the question and `Previous_*` stay.
-    void isRest();
+    void reset_rewards();
 };
 
 }  // namespace jq

@@ -13,7 +13,7 @@ requires std::is_enum_v<Id>
 constexpr int to_int(Id id) { return static_cast<int>(id); }
 
 // The six heroes, in roster order ("UnlockChar_" + n, "Leader").
-enum class Hero : int {
+enum class TargetHero : int {
     kJieun = 0,  // every player has her from the start
     kJaeyeol = 1,
     kYelim = 2,

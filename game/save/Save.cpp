@@ -42,22 +42,22 @@ void Save::first_run() {
     set(keys::kCV, 0);
     set(keys::kLv, 0);
 
-    set(keys::Item(0), 2000);
-    set(keys::Item(1), 0);
-    set(keys::Item(2), 2);
-    set(keys::Item(3), 2);
-    set(keys::Item(4), 2);
-    set(keys::Item(6), 5);
+    set(keys::item(0), 2000);
+    set(keys::item(1), 0);
+    set(keys::item(2), 2);
+    set(keys::item(3), 2);
+    set(keys::item(4), 2);
+    set(keys::item(6), 5);
 
     set(keys::kLeader, 0);
     set(keys::kJaeyeolHat, 0);
     set(keys::kComplete, 0);
     set(keys::kNew, 0);
 
-    for (int i = 0; i < keys::kPassKeys; ++i) set(keys::Pass(i), 0);
+    for (int i = 0; i < keys::kPassKeys; ++i) set(keys::pass(i), 0);
 
-    set(keys::UnlockChar(0), 1);
-    for (int i = 1; i < kHeroCount; ++i) set(keys::UnlockChar(i), 0);
+    set(keys::unlock_char(0), 1);
+    for (int i = 1; i < kHeroCount; ++i) set(keys::unlock_char(i), 0);
 
     set(keys::kDoubleCheck, 0);
     set(keys::kTeaching, 0);
@@ -94,12 +94,12 @@ int32_t Save::newest_stage() const { return get(keys::kNew); }
 void Save::set_newest_stage(int32_t stage) { set(keys::kNew, stage); }
 void Save::mark_newest_seen() { set(keys::kNew, kNewSeen); }
 
-int32_t Save::stage_score(int stage) const { return get(keys::Pass(stage)); }
-int32_t Save::add_stage_score(int stage, int64_t add) { return this->add(keys::Pass(stage), add); }
+int32_t Save::stage_score(int stage) const { return get(keys::pass(stage)); }
+int32_t Save::add_stage_score(int stage, int64_t add) { return this->add(keys::pass(stage), add); }
 
 int32_t Save::hero_state(int hero) const {
     if (hero < 0 || hero >= kHeroCount) return 0;
-    return get(keys::UnlockChar(hero));
+    return get(keys::unlock_char(hero));
 }
 
 bool Save::hero_unlocked(int hero) const { return hero_state(hero) > 0; }
@@ -121,7 +121,7 @@ int Save::unlocked_heroes() const {
     return count;
 }
 
-void Save::set_hero_state(int hero, int32_t state) { set(keys::UnlockChar(hero), state); }
+void Save::set_hero_state(int hero, int32_t state) { set(keys::unlock_char(hero), state); }
 
 int32_t Save::leader() const {
     const int32_t l = get(keys::kLeader);
@@ -131,9 +131,9 @@ void Save::set_leader(int32_t hero) { set(keys::kLeader, hero); }
 
 bool Save::jaeyeol_hat_on() const { return get(keys::kJaeyeolHat) == 0; }
 
-int32_t Save::item(int n) const { return get(keys::Item(n)); }
-int32_t Save::add_item(int n, int64_t add) { return this->add(keys::Item(n), add); }
-void Save::set_item(int n, int32_t count) { set(keys::Item(n), count); }
+int32_t Save::item(int n) const { return get(keys::item(n)); }
+int32_t Save::add_item(int n, int64_t add) { return this->add(keys::item(n), add); }
+void Save::set_item(int n, int32_t count) { set(keys::item(n), count); }
 
 bool Save::is_new_day(const eng::Date& today) const {
     return get(keys::kYear) < today.year || get(keys::kMonth) < today.month || get(keys::kDay) < today.day;
@@ -145,23 +145,25 @@ void Save::set_last_refresh(const eng::Date& day) {
     set(keys::kDay, day.day);
 }
 
-int32_t Save::mission(int slot) const { return get(keys::Mission(slot)); }
-int32_t Save::mission_progress(int slot) const { return get(keys::MissionScale(slot)); }
-bool Save::mission_claimed(int slot) const { return get(keys::MissionGet(slot)) == 1; }
+int32_t Save::mission(int slot) const { return get(keys::mission(slot)); }
+int32_t Save::mission_progress(int slot) const { return get(keys::mission_scale(slot)); }
+bool Save::mission_claimed(int slot) const { return get(keys::mission_get(slot)) == 1; }
 
 void Save::assign_mission(int slot, int32_t id) {
-    set(keys::MissionGet(slot), 0);
-    set(keys::Mission(slot), id);
-    set(keys::MissionScale(slot), 0);
+    set(keys::mission_get(slot), 0);
+    set(keys::mission(slot), id);
+    set(keys::mission_scale(slot), 0);
 }
 
-int32_t Save::add_mission_progress(int slot, int64_t add) { return this->add(keys::MissionScale(slot), add); }
+int32_t Save::add_mission_progress(int slot, int64_t add) {
+    return this->add(keys::mission_scale(slot), add);
+}
 
-int32_t Save::achievement_stage(int a) const { return get(keys::Achievement(a)); }
-int32_t Save::achievement_progress(int a) const { return get(keys::AchievementScale(a)); }
-void Save::set_achievement_progress(int a, int32_t value) { set(keys::AchievementScale(a), value); }
+int32_t Save::achievement_stage(int a) const { return get(keys::achievement(a)); }
+int32_t Save::achievement_progress(int a) const { return get(keys::achievement_scale(a)); }
+void Save::set_achievement_progress(int a, int32_t value) { set(keys::achievement_scale(a), value); }
 int32_t Save::add_achievement_progress(int a, int64_t add) {
-    return this->add(keys::AchievementScale(a), add);
+    return this->add(keys::achievement_scale(a), add);
 }
 
 void Save::restore_free_chests() {
@@ -171,8 +173,8 @@ void Save::restore_free_chests() {
 int32_t Save::add_free_gold(int64_t add) { return this->add(keys::kFreeGold, add); }
 int32_t Save::add_challenge(int64_t add) { return this->add(keys::kChallenge, add); }
 
-std::string Save::item_key(int n) { return keys::Item(n); }
-std::string Save::stage_score_key(int stage) { return keys::Pass(stage); }
+std::string Save::item_key(int n) { return keys::item(n); }
+std::string Save::stage_score_key(int stage) { return keys::pass(stage); }
 
 std::vector<std::string> Save::out_of_range() const {
     std::vector<std::string> found;

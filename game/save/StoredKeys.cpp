@@ -2,13 +2,13 @@
 
 namespace jq::keys {
 
-std::string Item(int n) { return kItemPrefix + std::to_string(n); }
-std::string Pass(int stage) { return kPassPrefix + std::to_string(stage); }
-std::string UnlockChar(int hero) { return "UnlockChar_" + std::to_string(hero); }
-std::string Mission(int slot) { return "missions" + std::to_string(slot); }
-std::string MissionScale(int slot) { return Mission(slot) + "_Scale"; }
-std::string MissionGet(int slot) { return Mission(slot) + "_Get"; }
-std::string Achievement(int a) { return "Achievement_" + std::to_string(a); }
-std::string AchievementScale(int a) { return Achievement(a) + "_Scale"; }
+std::string item(int n) { return kItemPrefix + std::to_string(n); }
+std::string pass(int stage) { return kPassPrefix + std::to_string(stage); }
+std::string unlock_char(int hero) { return "UnlockChar_" + std::to_string(hero); }
+std::string mission(int slot) { return "missions" + std::to_string(slot); }
+std::string mission_scale(int slot) { return mission(slot) + "_Scale"; }
+std::string mission_get(int slot) { return mission(slot) + "_Get"; }
+std::string achievement(int a) { return "Achievement_" + std::to_string(a); }
+std::string achievement_scale(int a) { return achievement(a) + "_Scale"; }
 
 }  // namespace jq::keys

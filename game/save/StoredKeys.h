@@ -36,13 +36,13 @@ inline constexpr int kPassKeys = 18;  // "Pass_0".."Pass_17": two more than ther
 // Key families: the prefix and a decimal index, no leading zeros.
 inline constexpr const char* kItemPrefix = "Item_";
 inline constexpr const char* kPassPrefix = "Pass_";
-std::string Item(int n);              // "Item_3"
-std::string Pass(int stage);          // "Pass_12"
-std::string UnlockChar(int hero);     // "UnlockChar_2"
-std::string Mission(int slot);        // "missions2"
-std::string MissionScale(int slot);   // "missions2_Scale"
-std::string MissionGet(int slot);     // "missions2_Get"
-std::string Achievement(int a);       // "Achievement_11"
-std::string AchievementScale(int a);  // "Achievement_11_Scale"
+std::string item(int n);               // "Item_3"
+std::string pass(int stage);           // "Pass_12"
+std::string unlock_char(int hero);     // "UnlockChar_2"
+std::string mission(int slot);         // "missions2"
+std::string mission_scale(int slot);   // "missions2_Scale"
+std::string mission_get(int slot);     // "missions2_Get"
+std::string achievement(int a);        // "Achievement_11"
+std::string achievement_scale(int a);  // "Achievement_11_Scale"
 
 }  // namespace jq::keys

@@ -6,26 +6,26 @@
 #include "engine/core/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
-#include "game/battle/Battle_Options.h"
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/Victory.h"
-#include "game/battle/_04_MapControl.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/UIShake.h"
-#include "game/combat/_06_DamageTextControl.h"
-#include "game/combat/_07_EffectsControl.h"
+#include "game/battle/BattleBackdrop.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
+#include "game/battle/CommandMenu.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/BattleEffects.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/ScreenShake.h"
+#include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyTemplates.h"
-#include "game/enemies/Enemy_Value.h"
 #include "game/presentation/Looks.h"
-#include "game/progression/Korean_Table.h"
-#include "game/progression/Page_Character.h"
+#include "game/progression/HangulChart.h"
+#include "game/progression/HeroRosterPage.h"
 #include "game/quiz/SkillType.h"
-#include "game/rewards/ItemDec.h"
+#include "game/rewards/DetailPopup.h"
+#include "game/scenes/GameController.h"
 #include "game/scenes/ResultPanel.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/_00_GameControl.h"
-#include "game/skills/PlayerSkill.h"
+#include "game/skills/HeroSkills.h"
 
 namespace jq {
 
@@ -36,8 +36,8 @@ using eng::Vec2;
 namespace {
 
 constexpr std::array<const char*, 6> kHeroNames = {"Jieun", "Jaeyeol", "Yelim", "Nora", "Queen", "NineTail"};
-constexpr float kFigureW = PlayerChar::kFigureWidth;
-constexpr float kFigureH = PlayerChar::kFigureHeight;
+constexpr float kFigureW = HeroFigure::kFigureWidth;
+constexpr float kFigureH = HeroFigure::kFigureHeight;
 
 Node& fullscreen(Node& parent, const std::string& name, Color c) {
     Node& n = parent.add_child(name);
@@ -46,11 +46,10 @@ Node& fullscreen(Node& parent, const std::string& name, Color c) {
     return n;
 }
 
-void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& battle,
-                 Page_Character& roster) {
+void build_party(Node& battle_node, GameController& game, BattleController& battle, HeroRosterPage& roster) {
     Node& party = battle_node.add_child("Party");
     party.set_position({-1.7f, 0.0f});
-    std::array<PlayerChar*, 6> heroes{};
+    std::array<HeroFigure*, 6> heroes{};
     for (int i = 0; i < 6; ++i) {
         const std::string name = kHeroNames[static_cast<size_t>(i)];
         Node& hero = party.add_child(name);
@@ -66,13 +65,13 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
             Node& hat = model.add_child("Hat");
             hat.set_size({kFigureW, kFigureH});
             hat.add<eng::Image>("Character/Battle/Jaeyeol");
-            game.JaeyeolsHat = &hat;
+            game.jaeyeols_hat = &hat;
         }
         hero.set_scale(0.0f);  // placed at the campfire once the party is shown
-        auto& fig = hero.add<PlayerChar>(looks);
+        auto& fig = hero.add<HeroFigure>(looks);
         heroes[static_cast<size_t>(i)] = &fig;
-        fig.FightSprite = "Character/Battle/" + base;
-        fig.RestSprite = "Character/Battle/" + base + "_Rest";
+        fig.fight_sprite = "Character/Battle/" + base;
+        fig.rest_sprite = "Character/Battle/" + base + "_Rest";
     }
     Node& fire = party.add_child("Campfire");
     fire.set_position({1.5f, -0.55f});
@@ -80,13 +79,13 @@ void build_party(Node& battle_node, _00_GameControl& game, _05_BattleControl& ba
     fire.add<eng::Image>("Image/UI/Campfire");
     const StatusPanel panel = build_status_panel(party, 1.35f, true);
     panel.root.set_active(false);
-    auto& player = party.add<Player>(battle, game, panel, heroes);
-    player.isPlayer = true;
-    player.Campfire = &fire;
-    game.page_Character = &roster;
-    battle.m_Player = &player;
-    auto& skill = party.add<PlayerSkill>(battle);
-    player.PlayerSkill = &skill;
+    auto& player = party.add<Party>(battle, game, panel, heroes);
+    player.is_player = true;
+    player.campfire = &fire;
+    game.page_character = &roster;
+    battle.m_player = &player;
+    auto& skill = party.add<HeroSkills>(battle);
+    player.hero_skills = &skill;
 }
 
 eng::Button& icon_button(Node& parent, const std::string& name, const std::string& sprite, Vec2 pos,
@@ -98,15 +97,15 @@ void caption(Node& parent, const std::string& text, Vec2 pos, int size = 28) {
     ui::text(parent, "Label", text, size, eng::kWhite, pos);
 }
 
-void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl& battle, Battle_Options& menu,
-                        Page_Character& roster) {
+void build_command_menu(Node& ui_root, GameController& game, BattleController& battle, CommandMenu& menu,
+                        HeroRosterPage& roster) {
     Node& root = menu.node();
-    root.set_anchor(eng::AnchorX::Right, eng::AnchorY::Bottom);
+    root.set_anchor(eng::AnchorX::kRight, eng::AnchorY::kBottom);
     root.set_position({-420, 300});
 
     Node& conduct = root.add_child("Conduct");
     ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180});
-    menu.Conduct_Group = &conduct;
+    menu.conduct_group = &conduct;
 
     Node& main = root.add_child("Main");
     main.set_active(false);
@@ -118,21 +117,21 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     for (int i = 0; i < 4; ++i) {
         auto& b = icon_button(main, names[static_cast<size_t>(i)], art[static_cast<size_t>(i)],
                               where[static_cast<size_t>(i)], i == 0 ? Vec2{200, 200} : Vec2{150, 150},
-                              [&menu, i] { menu.isSelect(i); });
+                              [&menu, i] { menu.is_select(i); });
         caption(b.node(), labels[static_cast<size_t>(i)], {0, i == 0 ? -120.0f : -95.0f}, i == 0 ? 34 : 28);
     }
-    menu.Action_Group = &main;
+    menu.action_group = &main;
 
     Node& skill = root.add_child("Skill");
     skill.set_active(false);
     Node& heroes = skill.add_child("Heroes");
     auto& normal = icon_button(heroes, "NormalAttack", "Skill/Attack", {-300, 80}, {150, 150},
-                               [&roster] { roster.DoubleCheck(to_int(SkillType::kNormalAttack)); });
+                               [&roster] { roster.double_check(to_int(SkillType::kNormalAttack)); });
     caption(normal.node(), "普通攻擊", {0, -95});
     for (int s = 1; s <= 3; ++s) {
         auto& b = icon_button(heroes, "Skill" + std::to_string(s), "Skill/0/Skill_" + std::to_string(s),
                               {-300.0f + 170.0f * static_cast<float>(s), 80}, {150, 150},
-                              [&roster, s] { roster.DoubleCheck(s); });
+                              [&roster, s] { roster.double_check(s); });
         ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95});
         Node& cost = b.node().add_child("CostBadge");
         cost.set_position({55, 55});
@@ -144,12 +143,12 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
     for (int t = 0; t < 3; ++t) {
         auto& b = icon_button(team, "Team" + std::to_string(t), "Skill/Team/TeamSkill_" + std::to_string(t),
                               {-130.0f + 170.0f * static_cast<float>(t), -140}, {130, 130},
-                              [&roster, t] { roster.DoubleCheck(to_int(kFirstTeamSkill) + t); });
+                              [&roster, t] { roster.double_check(to_int(kFirstTeamSkill) + t); });
         caption(b.node(), t == 0 ? "潛能解放" : t == 1 ? "超治癒術" : "粉碎重擊", {0, -85}, 26);
     }
     ui::label_button(skill, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -160}, {200, 96},
-                     [&menu] { menu.Return(); });
-    menu.Action_Skill = &skill;
+                     [&menu] { menu.go_back(); });
+    menu.action_skill = &skill;
 
     Node& items = root.add_child("Item");
     items.set_active(false);
@@ -160,13 +159,13 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
         auto& b = icon_button(
             list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
-            {110, 110}, [&game, n] { game.page_Character->itemdec->DoubleCheck(n); });
+            {110, 110}, [&game, n] { game.page_character->itemdec->double_check(n); });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
         ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42});
     }
     ui::label_button(items, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -230}, {200, 96},
-                     [&menu] { menu.Return(); });
-    menu.Action_Item = &items;
+                     [&menu] { menu.go_back(); });
+    menu.action_item = &items;
 
     Node& change = root.add_child("Character");
     change.set_active(false);
@@ -175,44 +174,44 @@ void build_command_menu(Node& ui_root, _00_GameControl& game, _05_BattleControl&
         icon_button(
             faces, "Hero" + std::to_string(h), "Face/Char_" + std::to_string(h),
             {-360.0f + 130.0f * static_cast<float>(h % 3), 100.0f - 140.0f * static_cast<float>(h / 3)},
-            {120, 120}, [&menu, h] { menu.Change_Hero(h); });
+            {120, 120}, [&menu, h] { menu.change_hero(h); });
     }
     ui::image(faces, "LeaderMark", "Skill/LeaderSkill", {0, 0}, {56, 56});
     ui::label_button(change, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -200}, {200, 96},
-                     [&menu] { menu.Return(); });
-    menu.Action_Character = &change;
+                     [&menu] { menu.go_back(); });
+    menu.action_character = &change;
     (void)ui_root;
     (void)battle;
 }
 
-void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, KoreanText_Des*& sheet_out) {
+void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSheet*& sheet_out) {
     Node& quiz = ui_root.add_child("Quiz");
     quiz.set_active(false);
     quiz.set_position({0, 20});
     ui::image(quiz, "Panel", "Image/UI/QuizPanel", {0, 0}, {1100, 620});
-    auto& topic = quiz.add<Topic_Control>(game);
+    auto& topic = quiz.add<QuizPanel>(game);
     add_ui_look(quiz.add<eng::Animator>(), "Quiz");
     // The texts' <size> tags are written for a smaller text scale: they are scaled along.
-    topic.TopicText = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 250}, 960);
-    topic.TopicText->set_tag_scale(2.0f);
+    topic.topic_text = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 250}, 960);
+    topic.topic_text->set_tag_scale(2.0f);
     // The percentage line is light on a dark plate, as its highlight colour needs.
     Node& bounce_plate = quiz.add_child("BouncePlate");
     bounce_plate.set_position({0, 160});
     bounce_plate.set_size({460, 60});
     bounce_plate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.85f));
-    topic.BounceText = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
-    topic.BounceText->set_tag_scale(1.4f);
+    topic.bounce_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
+    topic.bounce_text->set_tag_scale(1.4f);
     Node& options = quiz.add_child("Options");
     options.set_position({0, 40});
     for (int i = 0; i < 3; ++i) {
         auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48,
                                    ui::kPlum, {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 96},
-                                   [&topic, i] { topic.ChooseThis(i); });
-        topic.OptionsBtn[static_cast<size_t>(i)] = &b;
+                                   [&topic, i] { topic.choose_this(i); });
+        topic.options_btn[static_cast<size_t>(i)] = &b;
     }
     Node& correct = ui::image(options, "CorrectFX", "Image/UI/AnswerButton_Right", {0, 0}, {540, 112});
     correct.set_active(false);
-    topic.CorrectFX = &correct;
+    topic.correct_fx = &correct;
     Node& voices = quiz.add_child("Voices");
     voices.set_position({440, 120});
     const std::array<const char*, 3> actors = {"Vos", "Ilu", "Marn"};
@@ -220,82 +219,82 @@ void build_quiz(Node& ui_root, _00_GameControl& game, Topic_Control*& out, Korea
         auto& b = ui::label_button(voices, actors[static_cast<size_t>(a)],
                                    "Face/Teaching/f0" + std::to_string(a + 1), "", 24, eng::kWhite,
                                    {0, -110.0f * static_cast<float>(a)}, {100, 100},
-                                   [&topic, a] { topic.PlayTopic(a); });
+                                   [&topic, a] { topic.play_topic(a); });
         ui::text(b.node(), "Name", actors[static_cast<size_t>(a)], 24, ui::kPlum, {0, -62});
     }
-    topic.VoiceGroup = &voices;
+    topic.voice_group = &voices;
     ui::label_button(quiz, "Sheet", "Image/UI/ButtonBlue", "字卡", 30, eng::kWhite, {-430, -250}, {180, 96},
-                     [&topic] { topic.KoreanDec(); });
+                     [&topic] { topic.korean_dec(); });
     Node& wrong = quiz.add_child("Wrong");
     wrong.set_active(false);
     Node& veil = wrong.add_child("Veil");
     veil.set_size({1100, 620});
     veil.add<eng::Panel>(Color::rgb(0xFF7A6B, 0.18f));
     ui::label_button(wrong, "Next", "Image/UI/Button", "下一題", 34, ui::kPlum, {380, -250}, {240, 100},
-                     [&topic] { topic.nextTopic(); });
-    topic.WrongObj = &wrong;
+                     [&topic] { topic.next_topic(); });
+    topic.wrong_obj = &wrong;
     out = &topic;
 
     // The syllable sheet the quiz opens.
     ui::Window w = ui::window(ui_root, "SyllableSheet", "字卡", {760, 660});
-    auto& des = w.root->add<KoreanText_Des>(game);
+    auto& des = w.root->add<SyllableSheet>(game);
     // The sheet's highlight colours are light: its text sits on a dark slate.
     Node& slate = w.body->add_child("Slate");
     slate.set_position({0, 40});
     slate.set_size({660, 380});
     slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
-    des.DetailA = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
-    des.DetailA->set_tag_scale(1.3f);
+    des.detail_a = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
+    des.detail_a->set_tag_scale(1.3f);
     auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite,
                                  {-220, -230}, {180, 96}, [] {});
     auto& a = ui::label_button(*w.body, "VoiceA", "Image/UI/ButtonBlue", "Ilu", 30, eng::kWhite, {0, -230},
                                {180, 96}, [] {});
     auto& b = ui::label_button(*w.body, "VoiceB", "Image/UI/ButtonBlue", "Marn", 30, eng::kWhite, {220, -230},
                                {180, 96}, [] {});
-    des.VoiceA = &a;
-    des.VoiceB = &b;
-    if (w.close) w.close->on_click([&des] { des.Close(); });
+    des.voice_a = &a;
+    des.voice_b = &b;
+    if (w.close) w.close->on_click([&des] { des.close(); });
     sheet_out = &des;
     (void)vos;
 }
 
 }  // namespace
 
-void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_GameControl& game,
-                  Page_Character& roster) {
-    static Enemy_Value values;  // read-only tables
-    register_enemy_templates(engine, *game.Battle, values);
+void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameController& game,
+                  HeroRosterPage& roster) {
+    static EnemyStats values;  // read-only tables
+    register_enemy_templates(engine, *game.battle, values);
     engine.camera().height = 6.0f;
     engine.camera().position = {0.0f, 0.55f};
     controllers.set_world_space(true);
     add_camera_looks(controllers.add<eng::Animator>());
-    game.mainCamera = controllers.get<eng::Animator>();
+    game.main_camera = controllers.get<eng::Animator>();
 
     // Background: the map controller's child 0.
-    Node& map_ctl = game.Map->node();
+    Node& map_ctl = game.map->node();
     Node& map = map_ctl.add_child("Map");
     map.set_size({13.6f, 7.65f});
     map.set_position({0.0f, 0.55f});
     map.add<eng::Image>("Image/Map/Map_0");
     map.set_active(true);
-    game.Map->m_Map = &map;
+    game.map->m_map = &map;
 
-    auto& battle = *game.Battle;
+    auto& battle = *game.battle;
     Node& battle_node = battle.node();
-    battle.EnemyValue = &values;
+    battle.enemy_value = &values;
     build_party(battle_node, game, battle, roster);
-    battle.Shake = &battle_node.add<UIShake>();
+    battle.shake_effect = &battle_node.add<ScreenShake>();
     Node& fx = battle_node.add_child("Effects");
-    battle.FX = &fx.add<_07_EffectsControl>(fx);
-    battle.Background = &map;
+    battle.fx = &fx.add<BattleEffects>(fx);
+    battle.background = &map;
 
     // The battle's interface.
     Node& blackout = fullscreen(ui_root, "MapBlack", Color::rgb(0x000000, 0.45f));
     add_darkening_looks(blackout.add<eng::Animator>());
-    battle.MapBlack = blackout.get<eng::Animator>();
+    battle.map_black = blackout.get<eng::Animator>();
     Node& blood = fullscreen(ui_root, "SprayBlood", Color::rgb(0xC0102A, 0.18f));
     blood.set_active(false);
-    battle.Spray_blood = &blood;
+    battle.spray_blood = &blood;
 
     Node& bar = ui::image(ui_root, "ActionBar", "Image/UI/ActionBar", {0, 415}, {1200, 60});
     bar.set_active(false);
@@ -304,49 +303,49 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     Node& pm = ui::image(track, "PlayerMarker", "Image/UI/Marker_Hero", {-150, 0}, {22, 22});
     auto& face = ui::image(pm, "Face", "Face/Char_0", {0, 0.5f}, {15, 15});
     Node& em = ui::image(track, "EnemyMarker", "Image/UI/Marker_Enemy", {-150, 0}, {22, 22});
-    battle.ActionBar = &bar;
-    battle.PlayerMoveAvatar = &pm;
-    battle.EnemyMoveAvatar = &em;
+    battle.action_bar = &bar;
+    battle.player_move_avatar = &pm;
+    battle.enemy_move_avatar = &em;
 
     Node& command = ui_root.add_child("Command");
-    auto& menu = command.add<Battle_Options>(game, battle);
-    menu.Action_Bar = &bar;
-    battle.BattleOptions = &menu;
+    auto& menu = command.add<CommandMenu>(game, battle);
+    menu.action_bar = &bar;
+    battle.battle_options = &menu;
     build_command_menu(ui_root, game, battle, menu, roster);
     command.set_active(true);
-    menu.Conduct_Group->set_active(false);
+    menu.conduct_group->set_active(false);
 
-    Topic_Control* topic = nullptr;
-    KoreanText_Des* sheet = nullptr;
+    QuizPanel* topic = nullptr;
+    SyllableSheet* sheet = nullptr;
     build_quiz(ui_root, game, topic, sheet);
-    battle.Topic = topic;
+    battle.topic = topic;
     Node& table_node = ui_root.add_child("KoreanTable");
-    auto& table = table_node.add<Korean_Table>(game, *sheet);
-    game.KoreanTable = &table;
+    auto& table = table_node.add<HangulChart>(game, *sheet);
+    game.korean_table = &table;
     if (Node* vos = sheet->node().find("Card/Body/VoiceVos"))
-        vos->get<eng::Button>()->on_click([&table] { table.PlayVoice(0); });
-    sheet->VoiceA->on_click([&table] { table.PlayVoice(1); });
-    sheet->VoiceB->on_click([&table] { table.PlayVoice(2); });
+        vos->get<eng::Button>()->on_click([&table] { table.play_voice(0); });
+    sheet->voice_a->on_click([&table] { table.play_voice(1); });
+    sheet->voice_b->on_click([&table] { table.play_voice(2); });
 
     // The description popup (item, skill, battle confirmation).
     ui::Window dec_window = ui::window(ui_root, "ItemDec", "", {820, 560});
-    auto& dec = dec_window.root->add<ItemDec>(game);
+    auto& dec = dec_window.root->add<DetailPopup>(game);
     add_ui_look(dec_window.root->add<eng::Animator>(), "ItemDec");
-    dec.Anim = dec_window.root->get<eng::Animator>();
-    dec.m_Image =
+    dec.anim = dec_window.root->get<eng::Animator>();
+    dec.m_image =
         ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
     Node& mana = ui::image(*dec_window.body, "Mana", "Image/UI/Icon_Crystal", {-180, 150}, {64, 64});
     ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0});
-    dec.m_Mana = &mana;
-    dec.Dec_Text = &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::Left);
-    dec.Dec_Text->set_tag_scale(1.8f);
-    dec.UseSkillBtn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34,
-                                        ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.isAttack(); });
-    dec.UseItemBtn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34, ui::kPlum,
-                                       {0, -190}, {240, 100}, [&dec] { dec.isItem(); });
+    dec.m_mana = &mana;
+    dec.dec_text = &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::kLeft);
+    dec.dec_text->set_tag_scale(1.8f);
+    dec.use_skill_btn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34,
+                                          ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.is_attack(); });
+    dec.use_item_btn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34,
+                                         ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.is_item(); });
     if (dec_window.close) {
         dec_window.close->clear_listeners();
-        dec_window.close->on_click([&dec] { dec.ClosePage(); });
+        dec_window.close->on_click([&dec] { dec.close_page(); });
     }
     roster.itemdec = &dec;
 
@@ -356,20 +355,20 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, _00_Gam
     ui::Window lose = ui::window(ui_root, "Defeat", "戰鬥失敗", {900, 520});
     ui::text(*lose.body, "Line", "隊伍倒下了……下次再挑戰吧！", 34, ui::kPlum, {0, 40});
     ui::label_button(*lose.body, "Home", "Image/UI/Button", "回到營地", 34, ui::kPlum, {0, -150}, {300, 100},
-                     [&battle] { battle.Runaway(false); });
+                     [&battle] { battle.runaway(false); });
     if (lose.close) lose.close->node().set_active(false);
     battle.defeat = lose.root;
 
     Node& cover = fullscreen(ui_root, "Transitions", Color::rgb(0x241A33));
     add_transition_looks(cover.add<eng::Animator>());
-    battle.Transitions = cover.get<eng::Animator>();
-    battle.TransitionsText = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
+    battle.transitions = cover.get<eng::Animator>();
+    battle.transitions_text = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
 
-    Player* player = battle.m_Player;
-    player->MarkerFace = face.get<eng::Image>();
+    Party* player = battle.m_player;
+    player->marker_face = face.get<eng::Image>();
     for (int s = 1; s <= 3; ++s) {
-        player->SkillButtons[static_cast<size_t>(s - 1)] =
-            menu.Action_Skill->find("Heroes/Skill" + std::to_string(s));
+        player->skill_buttons[static_cast<size_t>(s - 1)] =
+            menu.action_skill->find("Heroes/Skill" + std::to_string(s));
     }
 }
 

@@ -11,12 +11,12 @@ class Engine;
 
 namespace jq {
 
-class _00_GameControl;
-class Page_Character;
+class GameController;
+class HeroRosterPage;
 
 // `controllers` is the game controller's object (its children 3, 4 and 5 are the map,
 // battle and floating-text controllers); `ui_root` receives the battle interface.
-void build_battle(eng::Engine& engine, eng::Node& controllers, eng::Node& ui_root, _00_GameControl& game,
-                  Page_Character& roster);
+void build_battle(eng::Engine& engine, eng::Node& controllers, eng::Node& ui_root, GameController& game,
+                  HeroRosterPage& roster);
 
 }  // namespace jq

@@ -11,36 +11,36 @@
 #include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_04_MapControl.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/Value.h"
-#include "game/combat/_06_DamageTextControl.h"
-#include "game/hangul/Korean.h"
-#include "game/missions/Achievement_Page.h"
-#include "game/missions/Advertise_Page.h"
-#include "game/missions/Challenge_Page.h"
-#include "game/missions/Mission_Page.h"
-#include "game/presentation/Description_Page.h"
-#include "game/presentation/_02_MusicControl.h"
-#include "game/presentation/_08_PushPool.h"
-#include "game/progression/Page_Battle.h"
-#include "game/progression/Page_Character.h"
-#include "game/progression/Page_KoreanForm.h"
-#include "game/quiz/Teaching.h"
-#include "game/quiz/_03_Language.h"
-#include "game/rewards/GetTreasure.h"
-#include "game/rewards/ItemDec.h"
-#include "game/rewards/Page_Bag.h"
-#include "game/rewards/Page_Shop.h"
+#include "game/battle/BattleBackdrop.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/HeroValues.h"
+#include "game/hangul/Hangul.h"
+#include "game/missions/AchievementWindow.h"
+#include "game/missions/ChallengeWindow.h"
+#include "game/missions/DailyMissionWindow.h"
+#include "game/missions/FreeChestWindow.h"
+#include "game/presentation/HelpWindow.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/presentation/ToastPool.h"
+#include "game/progression/HangulChartPage.h"
+#include "game/progression/HeroRosterPage.h"
+#include "game/progression/StageMapPage.h"
+#include "game/quiz/TextTables.h"
+#include "game/quiz/Tutorial.h"
+#include "game/rewards/BagPage.h"
+#include "game/rewards/ChestOpening.h"
+#include "game/rewards/DetailPopup.h"
+#include "game/rewards/ShopPage.h"
 #include "game/scenes/BattleScene.h"
+#include "game/scenes/GameController.h"
+#include "game/scenes/PageNavigator.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/SettingsWindow.h"
 #include "game/scenes/StageMap.h"
-#include "game/scenes/System_Page.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/_00_GameControl.h"
-#include "game/scenes/_01_PageControl.h"
 
 namespace jq {
 
@@ -54,7 +54,7 @@ namespace {
 // 4 battle, 5 floating numbers, last the value and Hangul tables.
 // The controllers that need nothing of the root controller are made first and handed
 // to it; the ones that report to it are made after it and given it.
-_00_GameControl& build_controllers(Node& root) {
+GameController& build_controllers(Node& root) {
     Node& gc = root.add_child("GameControl");
     Node& pages = gc.add_child("PageControl");
 
@@ -64,25 +64,25 @@ _00_GameControl& build_controllers(Node& root) {
     auto& voice = music.add_child("Voice").add<eng::AudioSource>();
     tune.set_loop(true);
     tune.set_streaming(true);
-    auto& sound = music.add<_02_MusicControl>(tune, effects, voice);
+    auto& sound = music.add<SoundPlayer>(tune, effects, voice);
 
-    auto& texts = gc.add_child("Language").add<_03_Language>();
+    auto& texts = gc.add_child("Language").add<TextTables>();
     Node& map = gc.add_child("MapControl");
     Node& battle = gc.add_child("BattleControl");
-    auto& floating = gc.add_child("DamageTextControl").add<_06_DamageTextControl>();
+    auto& floating = gc.add_child("DamageTextControl").add<FloatingTextPool>();
     Node& tables = gc.add_child("Tables");
-    auto& values = tables.add<Value>();
-    auto& korean = tables.add<Korean>();
+    auto& values = tables.add<HeroValues>();
+    auto& korean = tables.add<Hangul>();
 
-    auto& game = gc.add<_00_GameControl>(sound, texts, floating, values, korean);
-    game.Page = &pages.add<_01_PageControl>(sound);
-    game.Map = &map.add<_04_MapControl>();
-    game.Battle = &battle.add<_05_BattleControl>(game);
+    auto& game = gc.add<GameController>(sound, texts, floating, values, korean);
+    game.page = &pages.add<PageNavigator>(sound);
+    game.map = &map.add<BattleBackdrop>();
+    game.battle = &battle.add<BattleController>(game);
     return game;
 }
 
 // The forest behind everything and the party resting at the campfire.
-void build_camp(Node& root, _00_GameControl& game) {
+void build_camp(Node& root, GameController& game) {
     Node& scenery = root.add_child("Scenery");
     scenery.set_layer(-10);  // behind the world: the party rests in front of it
     ui::image(scenery, "Background", "Image/Map/Map_0", {0, 0}, {2440, 1372});
@@ -94,15 +94,15 @@ void build_camp(Node& root, _00_GameControl& game) {
 }
 
 // Level, gold and crystals in the top bar.
-void build_top_bar(Node& canvas, _00_GameControl& game) {
+void build_top_bar(Node& canvas, GameController& game) {
     Node& bar = canvas.add_child("TopBar");
-    bar.set_anchor(eng::AnchorX::Center, eng::AnchorY::Top);
+    bar.set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     bar.set_position({0, -55});
     bar.set_size({4000, 110});
     bar.add<eng::Image>("Image/UI/TopBar");
 
     Node& status = canvas.add_child("Status");
-    status.set_anchor(eng::AnchorX::Left, eng::AnchorY::Top);
+    status.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kTop);
     status.set_position({ui::kSideSafe, -55});
     struct Readout {
         const char* name;
@@ -110,21 +110,21 @@ void build_top_bar(Node& canvas, _00_GameControl& game) {
         float x;
         eng::Text** field;
     };
-    const Readout readouts[] = {{"Level", "Image/UI/Icon_Level", 0, &game.Lv_Text},
-                                {"Gold", "Image/UI/Icon_Gold", 300, &game.GoldText},
-                                {"Crystal", "Image/UI/Icon_Crystal", 600, &game.CrystalText}};
+    const Readout readouts[] = {{"Level", "Image/UI/Icon_Level", 0, &game.lv_text},
+                                {"Gold", "Image/UI/Icon_Gold", 300, &game.gold_text},
+                                {"Crystal", "Image/UI/Icon_Crystal", 600, &game.crystal_text}};
     for (const Readout& r : readouts) {
         Node& item = status.add_child(r.name);
         item.set_position({r.x, 0});
         ui::image(item, "Icon", r.icon, {36, 0}, {72, 72});
-        *r.field = &ui::text(item, "Value", "", 36, eng::kWhite, {84 + 100, 0}, 200, eng::Align::Left);
+        *r.field = &ui::text(item, "Value", "", 36, eng::kWhite, {84 + 100, 0}, 200, eng::Align::kLeft);
     }
 }
 
 // The five pages; each is an empty container with its title until its contents come.
 // The bag's list: one slot per item (gold and crystals first), each with its picture,
 // its name and its count; touching a slot describes the item.
-void build_bag(Node& content, Page_Bag& bag, _00_GameControl& game) {
+void build_bag(Node& content, BagPage& bag, GameController& game) {
     Node& list = content.add_child("List");
     for (int n = 0; n <= 10; ++n) {
         const float x = -540.0f + 270.0f * static_cast<float>(n % 5);
@@ -132,15 +132,15 @@ void build_bag(Node& content, Page_Bag& bag, _00_GameControl& game) {
         Node& slot = list.add_child("Item_" + std::to_string(n));
         slot.set_position({x, y});
         ui::button(slot, "Picture", "Image/Item/Item_" + std::to_string(n), {0, 10}, {120, 120},
-                   [&game, n] { game.page_Character->itemdec->Open_Item(n); });
+                   [&game, n] { game.page_character->itemdec->open_item(n); });
         ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
     }
-    bag.List = &list;
+    bag.list = &list;
 }
 
-void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) {
+void build_pages(Node& canvas, PageNavigator& control, GameController& game) {
     Node& group = canvas.add_child("PageGroup");
-    control.PageGroup = &group;
+    control.page_group = &group;
     struct PageDef {
         const char* name;
         const char* title;
@@ -156,24 +156,24 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         page.set_size({1480, 680});
         switch (i) {
             case 0:
-                page.add<Page_Character>(game);
+                page.add<HeroRosterPage>(game);
                 break;
             case 1:
-                page.add<Page_Bag>();
+                page.add<BagPage>();
                 break;
             case 2:
-                game.page_Battle = &page.add<Page_Battle>(game);
+                game.page_battle = &page.add<StageMapPage>(game);
                 break;
             case 3:
-                page.add<Page_Shop>();
+                page.add<ShopPage>();
                 break;
             default:
-                page.add<Page_KoreanForm>();
+                page.add<HangulChartPage>();
                 break;
         }
         // The adventure page lies over the camp, so it only darkens behind its title;
         // the others are cards.
-        if (i == _01_PageControl::kAdventure) {
+        if (i == PageNavigator::kAdventure) {
             Node& plate = page.add_child("TitlePlate");
             plate.set_position({0, 290});
             plate.set_size({360, 90});
@@ -185,16 +185,16 @@ void build_pages(Node& canvas, _01_PageControl& control, _00_GameControl& game) 
         }
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
-        if (i == 1) build_bag(content, *page.get<Page_Bag>(), game);
-        if (i == _01_PageControl::kAdventure) build_stage_map(page, *game.page_Battle, game);
-        page.set_active(i == _01_PageControl::kAdventure);
+        if (i == 1) build_bag(content, *page.get<BagPage>(), game);
+        if (i == PageNavigator::kAdventure) build_stage_map(page, *game.page_battle, game);
+        page.set_active(i == PageNavigator::kAdventure);
     }
 }
 
 // The tab bar: child 0 the bar, child 1 the five tabs (tab index = page number).
-void build_tabs(Node& canvas, _01_PageControl& control) {
+void build_tabs(Node& canvas, PageNavigator& control) {
     Node& home = canvas.add_child("HomeBtn");
-    home.set_anchor(eng::AnchorX::Center, eng::AnchorY::Bottom);
+    home.set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kBottom);
     home.set_position({0, 85});
     Node& bar = home.add_child("Bar");
     bar.set_size({4000, 170});
@@ -203,16 +203,15 @@ void build_tabs(Node& canvas, _01_PageControl& control) {
     tabs.set_position({0, 55});
     const std::array<const char*, 5> labels = {"英雄", "背包", "冒險", "商店", "40音表"};
     for (int i = 0; i < 5; ++i) {
-        const float y =
-            i == _01_PageControl::kAdventure ? _01_PageControl::kSelectedTabY : _01_PageControl::kTabY;
+        const float y = i == PageNavigator::kAdventure ? PageNavigator::kSelectedTabY : PageNavigator::kTabY;
         Node& tab = tabs.add_child("Tab_" + std::to_string(i));
         tab.set_position({static_cast<float>(i - 2) * 250.0f, y});
         tab.set_size({230, 150});
-        tab.add<eng::Button>().on_click([&control, i] { control.PageBtn(i); });
+        tab.add<eng::Button>().on_click([&control, i] { control.page_btn(i); });
         ui::image(tab, "Icon", "Image/UI/Tab_" + std::to_string(i), {0, 18}, {160, 112});
         ui::text(tab, "Label", labels[static_cast<size_t>(i)], 30, eng::kWhite, {0, -50});
     }
-    control.HomeBtn = &home;
+    control.home_btn = &home;
 }
 
 // One function button: its icon on the right and its label on a dark plate.
@@ -225,15 +224,15 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
     auto& b = n.add<eng::Button>();
     b.on_click(std::move(on_click));
     ui::image(n, "Icon", icon, {73, 0}, {104, 104});
-    ui::text(n, "Label", label, 30, eng::kWhite, {-50, 0}, 140, eng::Align::Right);
+    ui::text(n, "Label", label, 30, eng::kWhite, {-50, 0}, 140, eng::Align::kRight);
     return b;
 }
 
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
-    _00_GameControl& game = build_controllers(root);
-    _01_PageControl& control = *game.Page;
+    GameController& game = build_controllers(root);
+    PageNavigator& control = *game.page;
     build_camp(root, game);
 
     Node& canvas = root.add_child("Canvas");
@@ -249,28 +248,37 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         ui::Window w = ui::window(windows, name, title, {1200, 800});
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = [&]() -> Page& {
-            if constexpr (std::is_same_v<Page, System_Page>) {
-                return w.root->add<Page>(game.Music, game.Korean);
+            if constexpr (std::is_same_v<Page, SettingsWindow>) {
+                return w.root->add<Page>(game.music, game.hangul);
             } else {
-                return w.root->add<Page>(game.Music);
+                return w.root->add<Page>(game.music);
             }
         }();
-        w.close->on_click([&p] { p.ClosePage(); });
+        w.close->on_click([&p] { p.close_page(); });
         return std::pair<ui::Window, Page*>{w, &p};
     };
-    auto [mission_w, mission] = open_window("Mission_Page", "每日任務", static_cast<Mission_Page*>(nullptr));
-    auto [achievement_w, achievement] =
-        open_window("Achievement_Page", "成就", static_cast<Achievement_Page*>(nullptr));
-    auto [challenge_w, challenge] =
-        open_window("Challenge_Page", "挑戰", static_cast<Challenge_Page*>(nullptr));
-    auto [advertise_w, advertise] =
-        open_window("Advertise_Page", "免費寶箱", static_cast<Advertise_Page*>(nullptr));
-    auto [system_w, system] = open_window("System_Page", "設定", static_cast<System_Page*>(nullptr));
-    auto [help_w, help] = open_window("Description_Page", "說明", static_cast<Description_Page*>(nullptr));
-    game.Mission = mission;
-    game.Achievement = achievement;
-    game.Challenge = challenge;
-    game.Advertise = advertise;
+    auto mission_made = open_window("Mission_Page", "每日任務", static_cast<DailyMissionWindow*>(nullptr));
+    ui::Window& mission_w = mission_made.first;
+    auto* mission = mission_made.second;
+    auto achievement_made = open_window("Achievement_Page", "成就", static_cast<AchievementWindow*>(nullptr));
+    ui::Window& achievement_w = achievement_made.first;
+    auto* achievement = achievement_made.second;
+    auto challenge_made = open_window("Challenge_Page", "挑戰", static_cast<ChallengeWindow*>(nullptr));
+    ui::Window& challenge_w = challenge_made.first;
+    auto* challenge = challenge_made.second;
+    auto advertise_made = open_window("Advertise_Page", "免費寶箱", static_cast<FreeChestWindow*>(nullptr));
+    ui::Window& advertise_w = advertise_made.first;
+    auto* advertise = advertise_made.second;
+    auto system_made = open_window("System_Page", "設定", static_cast<SettingsWindow*>(nullptr));
+    ui::Window& system_w = system_made.first;
+    auto* system = system_made.second;
+    auto help_made = open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr));
+    ui::Window& help_w = help_made.first;
+    auto* help = help_made.second;
+    game.mission = mission;
+    game.achievement = achievement;
+    game.challenge = challenge;
+    game.advertise = advertise;
     game.wire_reports(*mission, *achievement, *challenge);
     (void)mission_w;
     (void)achievement_w;
@@ -284,16 +292,16 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         Node& sound = body.add_child("SoundChoose");
         sound.set_position({0, 200});
         ui::text(sound, "MusicCaption", "音樂", 36, ui::kPlum, {-360, 0});
-        system->MusicImage = ui::button(sound, "Music", "Image/UI/Music_0", {-220, 0}, {112, 112},
-                                        [system] { system->isMute(VolumeChannel::kMusic); })
-                                 .node()
-                                 .get<eng::Image>();
+        system->music_image = ui::button(sound, "Music", "Image/UI/Music_0", {-220, 0}, {112, 112},
+                                         [system] { system->is_mute(VolumeChannel::kMusic); })
+                                  .node()
+                                  .get<eng::Image>();
         ui::text(sound, "SECaption", "音效", 36, ui::kPlum, {120, 0});
-        system->SEImage = ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112},
-                                     [system] { system->isMute(VolumeChannel::kSe); })
-                              .node()
-                              .get<eng::Image>();
-        system->SoundChoose = &sound;
+        system->se_image = ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112},
+                                      [system] { system->is_mute(VolumeChannel::kSe); })
+                               .node()
+                               .get<eng::Image>();
+        system->sound_choose = &sound;
 
         auto options_row = [&body, system](const char* name, const char* caption, float y,
                                            const std::array<const char*, 3>& labels, bool voice) {
@@ -305,50 +313,50 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                     row, "Option_" + std::to_string(i), "Image/UI/Button", labels[static_cast<size_t>(i)], 32,
                     ui::kPlum, {-150.0f + 250.0f * static_cast<float>(i), 0}, {230, 100}, [system, i, voice] {
                         if (voice) {
-                            system->isVoice(i);
+                            system->is_voice(i);
                         } else {
-                            system->isQuestions(i);
+                            system->is_questions(i);
                         }
                     });
             }
             return &row;
         };
-        system->VoiceChoose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
-        system->ExamQuestions =
+        system->voice_choose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
+        system->exam_questions =
             options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
-    game.Treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<GetTreasure>();
+    game.treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>();
     Node& battle_ui = root.add_child("BattleCanvas");
     battle_ui.set_layer(15);
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
-                 *root.find("Canvas/PageGroup/Page_Character")->get<Page_Character>());
-    game.Battle->LobbyBackdrop = root.find("Scenery");
-    control.ItemDec = battle_ui.find("ItemDec");
+                 *root.find("Canvas/PageGroup/Page_Character")->get<HeroRosterPage>());
+    game.battle->lobby_backdrop = root.find("Scenery");
+    control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
-    game.Push = &push.add<_08_PushPool>();
+    game.push = &push.add<ToastPool>();
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
-    auto& tutorial = teaching.add<Teaching>();
-    tutorial.HomeBtn = control.HomeBtn;
-    tutorial.MissionPage = mission_w.body;
-    tutorial.Dialogue = &teaching.add_child("Dialogue");
-    tutorial.Dialogue->set_active(false);
+    auto& tutorial = teaching.add<Tutorial>();
+    tutorial.home_btn = control.home_btn;
+    tutorial.mission_page = mission_w.body;
+    tutorial.dialogue = &teaching.add_child("Dialogue");
+    tutorial.dialogue->set_active(false);
     // Until the guided steps are in, a new player leaves the tutorial with this button.
     Node& skip = teaching.add_child("Skip");
-    skip.set_anchor(eng::AnchorX::Left, eng::AnchorY::Bottom);
+    skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);
     ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite,
-                     {ui::kSideSafe + 170, 260}, {300, 100}, [&tutorial] { tutorial.Skip(); });
+                     {ui::kSideSafe + 170, 260}, {300, 100}, [&tutorial] { tutorial.skip(); });
     teaching.set_active(false);
-    game.Teaching = &tutorial;
+    game.tutorial = &tutorial;
 
     // Function buttons: a column on the right edge, the two links and quit in the
     // top bar's right corner.
     Node& functions = canvas.add_child("FunctionBtn");
-    functions.set_anchor(eng::AnchorX::Right, eng::AnchorY::Center);
+    functions.set_anchor(eng::AnchorX::kRight, eng::AnchorY::kCenter);
     const float column_x = -ui::kSideSafe - 125;
     struct Fn {
         const char* name;
@@ -357,12 +365,12 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         std::function<void()> click;
     };
     const Fn column[] = {
-        {"Missions", "Image/UI/Func_Missions", "任務", [mission] { mission->OpenPage(); }},
-        {"Achievements", "Image/UI/Func_Achievements", "成就", [achievement] { achievement->OpenPage(); }},
-        {"Challenge", "Image/UI/Func_Challenge", "挑戰", [challenge] { challenge->OpenPage(); }},
-        {"FreeChest", "Image/UI/Func_FreeChest", "免費寶箱", [advertise] { advertise->OpenPage(); }},
-        {"Settings", "Image/UI/Func_Settings", "設定", [system] { system->OpenPage(); }},
-        {"Help", "Image/UI/Func_Help", "說明", [help] { help->OpenPage(); }},
+        {"Missions", "Image/UI/Func_Missions", "任務", [mission] { mission->open_page(); }},
+        {"Achievements", "Image/UI/Func_Achievements", "成就", [achievement] { achievement->open_page(); }},
+        {"Challenge", "Image/UI/Func_Challenge", "挑戰", [challenge] { challenge->open_page(); }},
+        {"FreeChest", "Image/UI/Func_FreeChest", "免費寶箱", [advertise] { advertise->open_page(); }},
+        {"Settings", "Image/UI/Func_Settings", "設定", [system] { system->open_page(); }},
+        {"Help", "Image/UI/Func_Help", "說明", [help] { help->open_page(); }},
     };
     for (int i = 0; i < 6; ++i) {
         function_button(functions, column[i].name, column[i].icon, column[i].label,
@@ -370,34 +378,34 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     }
     const float corner_y = 540 - 55;
     ui::button(functions, "Quit", "Image/UI/Func_Quit", {-ui::kSideSafe - 48, corner_y}, {96, 96},
-               [&game] { game.Goto_Quit(); });
+               [&game] { game.goto_quit(); });
     ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y},
-               {96, 96}, [&game] { game.Goto_TombrelIG(); });
+               {96, 96}, [&game] { game.goto_tombrel_ig(); });
     ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y},
-               {96, 96}, [&game] { game.Goto_TombrelFB(); });
-    control.FunctionBtn = &functions;
+               {96, 96}, [&game] { game.goto_tombrel_fb(); });
+    control.function_btn = &functions;
 
     // Debugging only (--debug): ends the current battle at once.
     if (options.debug) {
         Node& debug = canvas.add_child("Debug");
-        debug.set_anchor(eng::AnchorX::Left, eng::AnchorY::Top);
+        debug.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kTop);
         debug.set_position({ui::kSideSafe + 150, -170});
         ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0},
-                         {300, 100}, [&game] { game.testBattle(); });
+                         {300, 100}, [&game] { game.test_battle(); });
         // Answers the question on show, right or wrong, for scripted runs.
         Node& answers = debug.add_child("Answers");
         answers.set_position({0, -760});
         // The controller finds the battle when the scene wakes, so look it up at the press.
-        auto topic_of = [&game]() -> Topic_Control* { return game.Battle ? game.Battle->Topic : nullptr; };
+        auto topic_of = [&game]() -> QuizPanel* { return game.battle ? game.battle->topic : nullptr; };
         ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0},
                          {150, 96}, [topic_of] {
-                             if (Topic_Control* t = topic_of()) t->ChooseThis(t->Score.Correct_Answer);
+                             if (QuizPanel* t = topic_of()) t->choose_this(t->score.correct_answer);
                          });
         ui::label_button(
             answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
             [topic_of] {
-                if (Topic_Control* t = topic_of()) {
-                    t->ChooseThis((t->Score.Correct_Answer + 1) % std::max(2, t->Score.Few_Options));
+                if (QuizPanel* t = topic_of()) {
+                    t->choose_this((t->score.correct_answer + 1) % std::max(2, t->score.few_options));
                 }
             });
         // One button per stage, for starting any battle before the stage map exists.
@@ -409,7 +417,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                 ui::kPlum,
                 {-100.0f + 100.0f * static_cast<float>(st % 3), -100.0f * static_cast<float>(st / 3)},
                 {96, 96}, [&game, st] {
-                    if (game.Battle) game.Battle->Battle_Start(st);
+                    if (game.battle) game.battle->battle_start(st);
                 });
         }
     }

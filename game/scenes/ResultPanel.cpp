@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/widgets.h"
-#include "game/battle/Victory.h"
+#include "game/battle/BattleResult.h"
+#include "game/scenes/GameController.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/_00_GameControl.h"
 
 namespace jq {
 
@@ -34,10 +34,10 @@ Node& banner(Node& body, const std::string& name, float card_y) {
 
 }  // namespace
 
-Victory& build_result_panel(Node& ui_root, _00_GameControl& game) {
+BattleResult& build_result_panel(Node& ui_root, GameController& game) {
     ui::Window win = ui::window(ui_root, "Victory", "勝利！", kCard);
     if (win.close) win.close->node().set_active(false);
-    auto& victory = win.root->add<Victory>(game);
+    auto& victory = win.root->add<BattleResult>(game);
     Node& body = *win.body;
 
     // Stars across the top: two on a normal stage, three on a boss stage.
@@ -48,38 +48,38 @@ Victory& build_result_panel(Node& ui_root, _00_GameControl& game) {
         star.set_position({(static_cast<float>(i) - 1.0f) * 150.0f, 0});
         ui::image(star, "Empty", "Image/UI/Star_Empty", {0, 0}, {120, 120});
         Node& fill = ui::image(star, "Fill", "Image/UI/Star", {0, 0}, {120, 120});
-        fill.get<eng::Image>()->set_fill_method(eng::FillMethod::Vertical);
-        victory.Star[static_cast<size_t>(i)] = &star;
+        fill.get<eng::Image>()->set_fill_method(eng::FillMethod::kVertical);
+        victory.stars[static_cast<size_t>(i)] = &star;
     }
-    victory.StarRow = &stars;
-    victory.LevelText = &ui::text(body, "Stage", "", 38, ui::kPlum, in_body({0, 140}));
+    victory.star_row = &stars;
+    victory.level_text = &ui::text(body, "Stage", "", 38, ui::kPlum, in_body({0, 140}));
 
-    victory.Correct_Banner = &banner(body, "Correct", 75);
-    victory.Wrong_Banner = &banner(body, "Wrong", 5);
-    victory.Exp_Banner = &banner(body, "Exp", -65);
+    victory.correct_banner = &banner(body, "Correct", 75);
+    victory.wrong_banner = &banner(body, "Wrong", 5);
+    victory.exp_banner = &banner(body, "Exp", -65);
 
     Node& items = body.add_child("Items");
     items.set_position(in_body({0, -185}));
     Node& slots = items.add_child("Slots");
-    for (int i = 0; i < Victory::kRewardKinds; ++i) {
+    for (int i = 0; i < BattleResult::kRewardKinds; ++i) {
         Node& slot = slots.add_child("Item_" + std::to_string(i));
         ui::image(slot, "Picture", "Image/Item/Item_" + std::to_string(i), {0, 10}, {96, 96});
         ui::text(slot, "Count", "", 28, ui::kPlum, {0, -55});
         slot.set_active(false);
     }
-    victory.Item_Banner = &items;
+    victory.item_banner = &items;
 
     Node& home = body.add_child("GoHome");
     home.set_position(in_body({0, -328}));
     ui::label_button(home, "Home", "Image/UI/Button", "返回首頁", 34, ui::kPlum, {0, 0}, {320, 104},
-                     [&victory] { victory.Home(); });
+                     [&victory] { victory.title_flow(); });
     auto& crystal = ui::label_button(home, "Crystal", "Image/UI/ButtonBlue", "水晶獎勵", 30, eng::kWhite,
-                                     {370, 0}, {280, 104}, [&victory] { victory.CrystalBonus(); });
+                                     {370, 0}, {280, 104}, [&victory] { victory.crystal_bonus(); });
     ui::image(crystal.node(), "Icon", "Image/UI/Icon_Crystal", {-102, 2}, {60, 60});
     crystal.node().set_active(false);
-    victory.CrystalOffer = &crystal.node();
+    victory.crystal_offer = &crystal.node();
     home.set_active(false);
-    victory.GoHome = &home;
+    victory.go_home = &home;
     return victory;
 }
 

@@ -6,11 +6,11 @@
 
 namespace jq {
 
-class _00_GameControl;
-class Victory;
+class GameController;
+class BattleResult;
 
 // The panel is `ui_root`'s child "Victory"; its controls sit under Card/Body
 // ("GoHome/Home", "GoHome/Crystal").
-Victory& build_result_panel(eng::Node& ui_root, _00_GameControl& game);
+BattleResult& build_result_panel(eng::Node& ui_root, GameController& game);
 
 }  // namespace jq

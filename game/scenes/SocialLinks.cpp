@@ -13,7 +13,7 @@ std::string from_environment(const char* variable, const char* fallback) {
 
 }  // namespace
 
-std::string FacebookLink() { return from_environment(kFacebookLinkVariable, kDefaultFacebookLink); }
-std::string InstagramLink() { return from_environment(kInstagramLinkVariable, kDefaultInstagramLink); }
+std::string facebook_link() { return from_environment(kFacebookLinkVariable, kDefaultFacebookLink); }
+std::string instagram_link() { return from_environment(kInstagramLinkVariable, kDefaultInstagramLink); }
 
 }  // namespace jq

@@ -12,7 +12,7 @@ inline constexpr const char* kDefaultInstagramLink = "https://jamoquest.example/
 inline constexpr const char* kFacebookLinkVariable = "JAMOQUEST_LINK_FB";
 inline constexpr const char* kInstagramLinkVariable = "JAMOQUEST_LINK_IG";
 
-std::string FacebookLink();
-std::string InstagramLink();
+std::string facebook_link();
+std::string instagram_link();
 
 }  // namespace jq

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/widgets.h"
-#include "game/progression/Page_Battle.h"
-#include "game/quiz/_03_Language.h"
+#include "game/progression/StageMapPage.h"
+#include "game/quiz/TextTables.h"
+#include "game/scenes/GameController.h"
 #include "game/scenes/UiKit.h"
-#include "game/scenes/_00_GameControl.h"
 
 namespace jq {
 
@@ -57,9 +57,9 @@ Node& star_row(Node& parent, Vec2 pos, int count, float size, float gap) {
     return row;
 }
 
-void build_list(Node& page, Page_Battle& map, const _03_Language* lang) {
+void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
     auto stage_name = [lang](int stage) {
-        return lang ? split_name(lang->Level_Name[static_cast<size_t>(stage)][0])
+        return lang ? split_name(lang->level_name[static_cast<size_t>(stage)][0])
                     : std::pair<std::string, std::string>{};
     };
 
@@ -74,7 +74,7 @@ void build_list(Node& page, Page_Battle& map, const _03_Language* lang) {
                  {36, header}, 136);
         Node& lock = ui::image(column, "Lock", "Image/UI/Padlock", {0, 0}, {88, 88});
         lock.set_active(false);
-        map.Regions.push_back(&column);
+        map.regions.push_back(&column);
     }
 
     Node& glow_holder = page.add_child("Glow");
@@ -82,31 +82,31 @@ void build_list(Node& page, Page_Battle& map, const _03_Language* lang) {
                            {kButtonSize.x + 30, kButtonSize.y + 30});
     glow.get<eng::Image>()->set_color(kGlow);
     glow.set_active(false);
-    map.Complete_icon = &glow;
+    map.complete_icon = &glow;
 
     Node& list = page.add_child("TouchBar");
-    for (int s = 0; s < Page_Battle::kStages; ++s) {
-        const int region = Page_Battle::Region(s);
+    for (int s = 0; s < StageMapPage::kStages; ++s) {
+        const int region = StageMapPage::region(s);
         const int row = s - kRegionStart[static_cast<size_t>(region)];
-        const bool boss = _00_GameControl::BossLv(s);
+        const bool boss = GameController::boss_lv(s);
         auto& button = ui::button(list, "Stage" + std::to_string(s), "Image/UI/Button",
                                   {column_x(region), kFirstButtonY - kButtonStep * static_cast<float>(row)},
-                                  kButtonSize, [&map, s] { map.OpenDec(s); });
+                                  kButtonSize, [&map, s] { map.open_dec(s); });
         if (boss) button.node().get<eng::Image>()->set_color(kBossTint);
         ui::text(button.node(), "Label", stage_name(s).first + (boss ? "  BOSS" : ""), 30, ui::kPlum,
                  {0, 20});
         star_row(button.node(), {0, -24}, boss ? 3 : 2, kStarSize, kStarSize + 6);
         button.node().set_active(false);
     }
-    map.TouchBar = &list;
+    map.touch_bar = &list;
 
     Node& marker = ui::image(page, "New", "Image/UI/NewMarker", {0, 0}, {96, 60});
     ui::text(marker, "Label", "NEW", 24, eng::kWhite, {-4, 8});
     marker.set_active(false);
-    map.New = &marker;
+    map.new_marker = &marker;
 }
 
-void build_description(Node& page, Page_Battle& map) {
+void build_description(Node& page, StageMapPage& map) {
     Node& dec = page.add_child("Dec");
     // Over the whole page, taking the touches meant for the list below it.
     dec.set_size({1560, 720});
@@ -114,42 +114,42 @@ void build_description(Node& page, Page_Battle& map) {
     auto& shade = dec.add<eng::Panel>(Color::rgb(0x140E22, 0.55f));
     shade.set_raycast_target(true);
     dec.set_active(false);
-    map.Dec = &dec;
+    map.dec = &dec;
 
     Node& card = ui::image(dec, "Card", "Image/UI/Panel", {0, -10}, {1180, 640});
     card.get<eng::Image>()->set_color(kDarkCard);  // the stage texts are coloured for a dark ground
     card.get<eng::Image>()->set_raycast_target(true);
 
     ui::button(card, "Close", "Image/UI/Close", {540, 270}, {ui::kMinTouch, ui::kMinTouch},
-               [&map] { map.CloseDec(); });
-    map.Dec_Image =
+               [&map] { map.close_dec(); });
+    map.dec_image =
         ui::image(card, "Emblem", "Image/Map/maplogo_0", {-400, 110}, {240, 240}).get<eng::Image>();
     Node& stars = star_row(card, {-400, -60}, 3, 64, 76);
-    map.Dec_Stars = &stars;
+    map.dec_stars = &stars;
 
-    map.Dec_Text = &ui::text(card, "Text", "", 28, eng::kWhite, {150, 110}, 720, eng::Align::Left);
+    map.dec_text = &ui::text(card, "Text", "", 28, eng::kWhite, {150, 110}, 720, eng::Align::kLeft);
     // The texts' <size> tags are written for a smaller text scale: 20 is the heading.
-    map.Dec_Text->set_tag_scale(2.0f);
+    map.dec_text->set_tag_scale(2.0f);
 
     Node& voices = card.add_child("Voices");
     voices.set_position({-400, -200});
-    for (int k = 0; k < Page_Battle::kLetterButtons; ++k) {
+    for (int k = 0; k < StageMapPage::kLetterButtons; ++k) {
         ui::label_button(voices, "Letter" + std::to_string(k), "Image/UI/ButtonBlue", "", 48, eng::kWhite,
                          {static_cast<float>(k) * 128.0f - 50.0f, 0}, {112, 112},
-                         [&map, k] { map.PlayVoice(k); });
+                         [&map, k] { map.play_voice(k); });
     }
-    map.VoiceGroup = &voices;
+    map.voice_group = &voices;
 
     auto& battle = ui::label_button(card, "Battle", "Image/UI/Button", "戰鬥", 36, ui::kPlum, {390, -210},
-                                    {320, 112}, [&map] { map.GoBattle(); });
-    map.BattleButton = &battle;
-    map.BattleLabel = battle.node().find("Label")->get<eng::Text>();
+                                    {320, 112}, [&map] { map.go_battle(); });
+    map.battle_button = &battle;
+    map.battle_label = battle.node().find("Label")->get<eng::Text>();
 }
 
 }  // namespace
 
-void build_stage_map(Node& page, Page_Battle& map, _00_GameControl& game) {
-    build_list(page, map, &game.Lang);
+void build_stage_map(Node& page, StageMapPage& map, GameController& game) {
+    build_list(page, map, &game.lang);
     build_description(page, map);
 }
 

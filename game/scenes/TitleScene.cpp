@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
 #include "game/presentation/LocalizedText.h"
-#include "game/scenes/Home.h"
+#include "game/scenes/TitleFlow.h"
 #include "game/scenes/UiKit.h"
 
 namespace jq {
@@ -17,7 +17,7 @@ using eng::Node;
 
 void build_title_scene(eng::Engine&, Node& root) {
     Node& canvas = root.add_child("Canvas");
-    auto& home = canvas.add<Home>();
+    auto& home = canvas.add<TitleFlow>();
 
     // The art is 16:9; drawn a little larger so a wider phone shows more of it
     // instead of empty bars at the sides.
@@ -31,7 +31,7 @@ void build_title_scene(eng::Engine&, Node& root) {
     for (size_t i = 0; i < names.size(); ++i) {
         Node& h = ui::image(heroes, names[i], std::string("Character/") + names[i], {xs[i], 0}, {300, 400});
         auto& anim = h.add<eng::Animator>();
-        anim.add_state("Idle", {eng::Look::Idle, 2.4f, true, "", 1.0f});
+        anim.add_state("Idle", {eng::Look::kIdle, 2.4f, true, "", 1.0f});
         anim.set_default("Idle");
     }
 
@@ -41,18 +41,18 @@ void build_title_scene(eng::Engine&, Node& root) {
 
     // The stored language, low on the right.
     Node& lang = canvas.add_child("LanguageText");
-    lang.set_anchor(eng::AnchorX::Right, eng::AnchorY::Bottom);
+    lang.set_anchor(eng::AnchorX::kRight, eng::AnchorY::kBottom);
     lang.set_position({-ui::kSideSafe - 150, 80});
     lang.set_size({300, 90});
     lang.add<eng::Panel>(ui::kShade);
-    home.LanguageText = &ui::text(lang, "Label", "", 32, eng::kWhite, {0, 0}, 280);
+    home.language_text = &ui::text(lang, "Label", "", 32, eng::kWhite, {0, 0}, 280);
 
     // Touch to start: the whole screen is the button.
     Node& touch = canvas.add_child("TouchScenesBtn");
     touch.set_size({4000, 2000});
     auto& start = touch.add<eng::Button>();
     start.set_press_shrink(false);
-    start.on_click([&home] { home.Home_Loading(); });
+    start.on_click([&home] { home.home_loading(); });
     Node& prompt = touch.add_child("Prompt");
     prompt.set_position({0, -430});
     prompt.set_size({620, 90});
@@ -60,9 +60,9 @@ void build_title_scene(eng::Engine&, Node& root) {
     eng::Text& prompt_text = ui::text(prompt, "Label", "", 44, eng::kWhite, {0, 0});
     prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}});
     auto& pulse = prompt.add<eng::Animator>();
-    pulse.add_state("Pulse", {eng::Look::Pulse, 1.2f, true, "", 1.0f});
+    pulse.add_state("Pulse", {eng::Look::kPulse, 1.2f, true, "", 1.0f});
     pulse.set_default("Pulse");
-    home.TouchScenesBtn = &touch;
+    home.touch_scenes_btn = &touch;
 
     // Loading bar: 0 the plate, 1 the empty bar, 2 the fill, 3 the percentage.
     Node& bar = canvas.add_child("LoadingBar");
@@ -73,17 +73,17 @@ void build_title_scene(eng::Engine&, Node& root) {
     plate.add<eng::Panel>(ui::kShade);
     ui::image(bar, "Back", "Image/UI/LoadingBar_Back", {0, -25}, {1000, 40});
     Node& fill = ui::image(bar, "Fill", "Image/UI/LoadingBar_Fill", {0, -25}, {1000, 40});
-    fill.get<eng::Image>()->set_fill_method(eng::FillMethod::Horizontal);
+    fill.get<eng::Image>()->set_fill_method(eng::FillMethod::kHorizontal);
     fill.get<eng::Image>()->set_fill_amount(0);
     ui::text(bar, "Percent", "Loading...0%", 36, eng::kWhite, {0, 35});
-    home.LoadingBar = &bar;
+    home.loading_bar = &bar;
 
     Node& music = canvas.add_child("Music");
     auto& source = music.add<eng::AudioSource>();
     source.set_clip("Music/Title");
     source.set_loop(true);
     source.set_streaming(true);
-    home.MusicObject = &source;
+    home.music_object = &source;
 }
 
 }  // namespace jq

@@ -28,7 +28,7 @@ eng::Node& image(eng::Node& parent, const std::string& name, const std::string& 
                  eng::Vec2 size = {0, 0});
 // A text; a width above 0 wraps it and places Left/Right alignment in that width.
 eng::Text& text(eng::Node& parent, const std::string& name, const std::string& s, int size, eng::Color color,
-                eng::Vec2 pos, float width = 0, eng::Align align = eng::Align::Center);
+                eng::Vec2 pos, float width = 0, eng::Align align = eng::Align::kCenter);
 // A picture that is a button.
 eng::Button& button(eng::Node& parent, const std::string& name, const std::string& sprite, eng::Vec2 pos,
                     eng::Vec2 size, std::function<void()> on_click);

@@ -10,36 +10,36 @@ namespace {
 int ceil_int(float v) { return static_cast<int>(std::ceil(v)); }
 }  // namespace
 
-int JaeyeolLifeAfterCost(int life) { return std::max(1, ceil_int(static_cast<float>(life) * 0.8f)); }
+int jaeyeol_life_after_cost(int life) { return std::max(1, ceil_int(static_cast<float>(life) * 0.8f)); }
 
-float QueenStingFactor(float enemy_gauge) { return std::max(0.2f, enemy_gauge * 0.0028f); }
+float queen_sting_factor(float enemy_gauge) { return std::max(0.2f, enemy_gauge * 0.0028f); }
 
-int QueenHoneyHeal(int vit) { return ceil_int(static_cast<float>(vit) * 0.5f); }
+int queen_honey_heal(int vit) { return ceil_int(static_cast<float>(vit) * 0.5f); }
 
-int YelimStacks(int round_correct) {
+int yelim_stacks(int round_correct) {
     constexpr std::array<int, 4> kStacks = {0, 1, 3, 5};
     return kStacks[static_cast<size_t>(std::clamp(round_correct, 0, 3))];
 }
 
-int YelimBurst(float mag, int atk, int enemy_posion) {
+int yelim_burst(float mag, int atk, int enemy_posion) {
     const float half = static_cast<float>(atk) * 0.5f;
     return std::max(1, ceil_int(mag * half * static_cast<float>(enemy_posion)));
 }
 
-float NoraSpeedShare(int spd, bool speed_up) {
+float nora_speed_share(int spd, bool speed_up) {
     const float s = static_cast<float>(spd) * 0.003f * (speed_up ? 1.25f : 1.0f);
     return std::clamp(s, 0.25f, 0.6f);
 }
 
-int NoraGold(int enemy_level, bool critical, int draw) { return enemy_level * (critical ? 7 : draw); }
+int nora_gold(int enemy_level, bool critical, int draw) { return enemy_level * (critical ? 7 : draw); }
 
-float TamamoLotusFactor(int hp, int maxhp) {
+float tamamo_lotus_factor(int hp, int maxhp) {
     return static_cast<float>(hp) / static_cast<float>(std::max(1, maxhp)) * 0.7f + 0.3f;
 }
 
-float TamamoBlizzardFactor(int correct_score) { return static_cast<float>(correct_score) * 0.03f + 0.25f; }
+float tamamo_blizzard_factor(int correct_score) { return static_cast<float>(correct_score) * 0.03f + 0.25f; }
 
-bool TamamoSoulTaken(int draw, int correct_score, bool boss) {
+bool tamamo_soul_taken(int draw, int correct_score, bool boss) {
     const float c = static_cast<float>(correct_score) * 0.5f + 9.0f;
     return static_cast<float>(draw) < c && !boss;
 }

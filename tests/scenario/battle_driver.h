@@ -8,20 +8,20 @@
 #include <utility>
 #include <vector>
 
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/QuizPanel.h"
 #include "tests/support/harness.h"
 
 namespace battle_test {
 
 struct BattleDriver {
     test::GameHarness h;
-    jq::_05_BattleControl* battle = nullptr;
+    jq::BattleController* battle = nullptr;
 
     // The main scene with `stored` written before its first frame.
     BattleDriver(uint64_t seed, const std::vector<std::pair<std::string, int>>& stored) : h("Lobby", seed) {
         for (const auto& [key, value] : stored) h.store().set_int(key, value);
-        battle = h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
+        battle = h.find("GameControl/BattleControl")->get<jq::BattleController>();
         h.frames(2);
     }
     bool shown(const std::string& path) { return h.shown(path); }
@@ -34,8 +34,8 @@ struct BattleDriver {
     // Answers the question on show: the right slot from the quiz record, or another one.
     void answer(bool right) {
         ASSERT_TRUE(
-            wait_for([&] { return shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
-        const int slot = battle->Topic->Score.Correct_Answer;
+            wait_for([&] { return shown("BattleCanvas/Quiz") && battle->topic->score.can_reply; }, 10.0));
+        const int slot = battle->topic->score.correct_answer;
         press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
         if (!right) {
             h.frames(2);

@@ -2,18 +2,18 @@
 // the quiz, items, hero changes, the win, the loss and the retreat.
 #include <gtest/gtest.h>
 
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/Victory.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/Buff_Group.h"
-#include "game/combat/_06_DamageTextControl.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
 #include "tests/scenario/battle_driver.h"
 
 namespace {
 
-using jq::_05_BattleControl;
+using jq::BattleController;
 
 // A lobby whose tutorial still runs at the opening (so stage 0 fields the grass slime
 // at level 1) and is switched off once the battle has begun.
@@ -21,9 +21,9 @@ struct Battle : ::testing::Test, battle_test::BattleDriver {
     Battle() : BattleDriver(7, {{"DoubleCheck", 1}}) {}
     // Starts stage 0 and waits for the first hero turn.
     void open() {
-        ASSERT_TRUE(battle->Battle_Start(0));
+        ASSERT_TRUE(battle->battle_start(0));
         h.seconds(4.0);
-        ASSERT_NE(battle->m_Enemy, nullptr);
+        ASSERT_NE(battle->m_enemy, nullptr);
         h.store().set_int("Teaching", 999);
         ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
     }
@@ -32,20 +32,20 @@ struct Battle : ::testing::Test, battle_test::BattleDriver {
 
 TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {
     open();
-    EXPECT_EQ(battle->m_Enemy->LogName, "草史萊姆");
-    EXPECT_EQ(battle->m_Enemy->MAXHP, 60) << "during the tutorial every enemy has 60 life";
-    EXPECT_EQ(battle->m_Player->MAXHP, 300);
-    EXPECT_FLOAT_EQ(battle->Player_Action, 300.0f);
-    EXPECT_LT(battle->Enemy_Action, 300.0f);
+    EXPECT_EQ(battle->m_enemy->log_name, "草史萊姆");
+    EXPECT_EQ(battle->m_enemy->maxhp, 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(battle->m_player->maxhp, 300);
+    EXPECT_FLOAT_EQ(battle->party_gauge_value, 300.0f);
+    EXPECT_LT(battle->foe_gauge_value, 300.0f);
     EXPECT_TRUE(h.engine().log().contains("戰鬥開始!!"));
     // The party gains 2 mana at its turn start, one more when Jieun's leader bonus comes up.
-    EXPECT_EQ(battle->m_Player->MP(), h.sound_played("SE/ManaUp") ? 3 : 2);
+    EXPECT_EQ(battle->m_player->mp(), h.sound_played("SE/ManaUp") ? 3 : 2);
 }
 
 TEST_F(Battle, WonByAnsweringRight) {
     open();
     int attacks = 0;
-    while (battle->m_Enemy && battle->m_Enemy->HP() > 0 && attacks < 20) {
+    while (battle->m_enemy && battle->m_enemy->hp() > 0 && attacks < 20) {
         ASSERT_TRUE(wait_for([&] { return hero_turn() || battle->decided(); }, 30.0));
         if (battle->decided()) break;
         normal_attack(true);
@@ -54,8 +54,8 @@ TEST_F(Battle, WonByAnsweringRight) {
     }
     ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Victory")->active_in_hierarchy(); }, 20.0));
     EXPECT_TRUE(h.engine().log().contains("玩家獲勝!!"));
-    EXPECT_EQ(battle->Topic->Score.Wrong_Score, 0);
-    EXPECT_EQ(battle->Topic->Score.Correct_Score, attacks);
+    EXPECT_EQ(battle->topic->score.wrong_score, 0);
+    EXPECT_EQ(battle->topic->score.correct_score, attacks);
     EXPECT_EQ(h.store().get_int("Complete"), 1) << "winning stage 0 opens stage 1";
     EXPECT_EQ(h.store().get_int("New"), 1);
     EXPECT_FLOAT_EQ(h.engine().clock().time_scale(), 1.0f);
@@ -64,18 +64,18 @@ TEST_F(Battle, WonByAnsweringRight) {
         [&] { return h.find("BattleCanvas/Victory/Card/Body/GoHome")->active_in_hierarchy(); }, 6.0));
     press("BattleCanvas/Victory/Card/Body/GoHome/Home");
     h.seconds(2.5);
-    EXPECT_EQ(battle->m_Enemy, nullptr) << "the enemy is destroyed on the way home";
+    EXPECT_EQ(battle->m_enemy, nullptr) << "the enemy is destroyed on the way home";
     EXPECT_FALSE(battle->in_battle());
     EXPECT_EQ(h.store().get_int("Challenge"), attacks) << "the right answers go to the challenge counter";
 }
 
 TEST_F(Battle, LostWhenThePartyFalls) {
     open();
-    battle->m_Player->HP(1);
+    battle->m_player->hp(1);
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Defeat")->active_in_hierarchy(); }, 30.0));
     EXPECT_TRUE(h.engine().log().contains("玩家失敗!!"));
-    EXPECT_GE(battle->Topic->Score.Wrong_Score, 1);
+    EXPECT_GE(battle->topic->score.wrong_score, 1);
     EXPECT_EQ(h.store().get_int("Complete"), 0) << "a loss costs nothing but opens nothing";
     press("BattleCanvas/Defeat/Card/Body/Home");
     h.seconds(2.5);
@@ -89,7 +89,7 @@ TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
     press("BattleCanvas/Command/Main/Retreat");
     h.seconds(2.5);
     EXPECT_FALSE(battle->in_battle());
-    EXPECT_EQ(battle->m_Enemy, nullptr);
+    EXPECT_EQ(battle->m_enemy, nullptr);
     EXPECT_EQ(h.store().get_int("Challenge"), 1);
     EXPECT_TRUE(h.sound_played("SE/Run"));
 }
@@ -97,15 +97,15 @@ TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
 TEST_F(Battle, ItemsLeaveTheTurnOpen) {
     open();
     const int kimchi = h.store().get_int("Item_6");
-    battle->m_Player->HP(100);
+    battle->m_player->hp(100);
     press("BattleCanvas/Command/Main/Items");
     press("BattleCanvas/Command/Item/Shelf/List/Item6");
     EXPECT_EQ(h.store().get_int("Item_6"), kimchi - 1);
-    EXPECT_GT(battle->m_Player->HP(), 100);
+    EXPECT_GT(battle->m_player->hp(), 100);
     EXPECT_TRUE(hero_turn()) << "back to the main commands, still the heroes' turn";
     press("BattleCanvas/Command/Main/Items");
     press("BattleCanvas/Command/Item/Shelf/List/Item2");
-    EXPECT_EQ(battle->Topic->Score.Use_Props, 2);
+    EXPECT_EQ(battle->topic->score.use_props, 2);
     EXPECT_TRUE(battle->hero_acting()) << "the gauges still stand";
 }
 
@@ -113,7 +113,7 @@ TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {
     h.store().set_int("UnlockChar_1", 1);
     h.store().set_int("Leader", 1);
     open();
-    battle->m_Player->MP(0);
+    battle->m_player->mp(0);
     press("BattleCanvas/Command/Main/Change");
     auto usable = [&](int n) {
         return h.find("BattleCanvas/Command/Character/Heroes/Hero" + std::to_string(n))
@@ -127,10 +127,10 @@ TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {
 
 TEST_F(Battle, StagesWithoutTheirEnemyRefuseClearly) {
     h.store().set_int("Teaching", 999);
-    ASSERT_TRUE(battle->Battle_Start(15));
+    ASSERT_TRUE(battle->battle_start(15));
     h.seconds(2.0);
-    EXPECT_TRUE(h.engine().log().contains("這個敵人還不能出戰") || battle->m_Enemy != nullptr);
-    EXPECT_FALSE(battle->Battle_Start(16));
+    EXPECT_TRUE(h.engine().log().contains("這個敵人還不能出戰") || battle->m_enemy != nullptr);
+    EXPECT_FALSE(battle->battle_start(16));
 }
 
 }  // namespace

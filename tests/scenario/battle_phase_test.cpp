@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/Player.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
 #include "game/enemies/Enemy.h"
 #include "tests/scenario/battle_driver.h"
 
@@ -46,10 +46,10 @@ struct PhaseRun : battle_test::BattleDriver {
     }
     // Neither side falls unless the test says so.
     void sturdy() {
-        for (jq::Character* c :
-             {static_cast<jq::Character*>(battle->m_Player), static_cast<jq::Character*>(battle->m_Enemy)}) {
-            c->MAXHP = 100000;
-            c->HP(100000);
+        for (jq::Combatant* c :
+             {static_cast<jq::Combatant*>(battle->m_player), static_cast<jq::Combatant*>(battle->m_enemy)}) {
+            c->maxhp = 100000;
+            c->hp(100000);
         }
     }
 };
@@ -64,7 +64,7 @@ struct TimelineStep {
 const std::vector<TimelineStep> kOpening = {
     {"before any battle", [](PhaseRun&) {}, BattlePhase::kIdle, {}},
     {"stage 0 chosen",
-     [](PhaseRun& r) { ASSERT_TRUE(r.battle->Battle_Start(0)); },
+     [](PhaseRun& r) { ASSERT_TRUE(r.battle->battle_start(0)); },
      BattlePhase::kOpening,
      {}},
     {"the opening ends",
@@ -103,7 +103,7 @@ const Timeline kTimelines[] = {
     {"win",
      {{"a right answer fells the enemy at 1 life",
        [](PhaseRun& r) {
-           r.battle->m_Enemy->HP(1);
+           r.battle->m_enemy->hp(1);
            r.normal_attack(true);
            r.wait_until([&] { return r.battle->decided(); });
        },
@@ -122,11 +122,11 @@ const Timeline kTimelines[] = {
     {"loss",
      {{"wrong answers at 1 life until the party falls",
        [](PhaseRun& r) {
-           r.battle->m_Enemy->HP(r.battle->m_Enemy->MAXHP);
+           r.battle->m_enemy->hp(r.battle->m_enemy->maxhp);
            for (int turn = 0; turn < 20 && !r.battle->decided(); ++turn) {
                r.wait_until([&] { return r.hero_turn() || r.battle->decided(); });
                if (r.battle->decided()) break;
-               r.battle->m_Player->HP(1);
+               r.battle->m_player->hp(1);
                r.normal_attack(false);
            }
            r.wait_until([&] { return r.battle->decided(); });
@@ -171,7 +171,7 @@ TEST(BattlePhases, TimelineOfAWinALossAndARetreat) {
                 EXPECT_FALSE(r.battle->turn_open());
             }
         }
-        EXPECT_EQ(r.battle->m_Enemy, nullptr);
+        EXPECT_EQ(r.battle->m_enemy, nullptr);
         EXPECT_EQ(r.h.log_count("戰鬥開始!!"), 1);
     }
 }
@@ -188,17 +188,17 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
                             [](PhaseRun& x) { return x.battle->begin_turn(BattleSide::kHero); }};
     const Attempt foe_turn{"the enemy takes a turn",
                            [](PhaseRun& x) { return x.battle->begin_turn(BattleSide::kFoe); }};
-    const Attempt start{"another battle starts", [](PhaseRun& x) { return x.battle->Battle_Start(1); }};
+    const Attempt start{"another battle starts", [](PhaseRun& x) { return x.battle->battle_start(1); }};
     const Attempt retreat{"the heroes retreat", [](PhaseRun& x) {
-                              x.battle->Runaway(true);
+                              x.battle->runaway(true);
                               return false;
                           }};
     const Attempt home{"the way home", [](PhaseRun& x) {
-                           x.battle->Runaway(false);
+                           x.battle->runaway(false);
                            return false;
                        }};
     const Attempt party_falls{"the party falls", [](PhaseRun& x) {
-                                  x.battle->m_Player->HP(0);
+                                  x.battle->m_player->hp(0);
                                   return false;
                               }};
     struct Stop {
@@ -210,7 +210,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
     const std::vector<Stop> stops = {
         {"idle", [](PhaseRun&) {}, BattlePhase::kIdle, {hero_turn, foe_turn, retreat, home, party_falls}},
         {"opening",
-         [](PhaseRun& x) { ASSERT_TRUE(x.battle->Battle_Start(0)); },
+         [](PhaseRun& x) { ASSERT_TRUE(x.battle->battle_start(0)); },
          BattlePhase::kOpening,
          {hero_turn, start, retreat, home}},
         {"the heroes' turn",
@@ -223,7 +223,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
          {hero_turn, foe_turn, start, home}},
         {"racing, held",
          [](PhaseRun& x) {
-             x.battle->GetSpeed();
+             x.battle->get_speed();
              x.wait_until([&] { return x.phase() == BattlePhase::kRacing; }, 2.0);
          },
          BattlePhase::kRacing,
@@ -233,12 +233,12 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
          BattlePhase::kActing,
          {hero_turn, foe_turn, start, retreat, home}},
         {"won, the last turn still open",
-         [](PhaseRun& x) { x.battle->m_Enemy->HP(0); },
+         [](PhaseRun& x) { x.battle->m_enemy->hp(0); },
          BattlePhase::kWon,
          {hero_turn, foe_turn, start, retreat, party_falls}},
         {"returning",
          [](PhaseRun& x) {
-             x.battle->GetSpeed();
+             x.battle->get_speed();
              x.wait_until([&] { return x.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 20.0);
              x.press("BattleCanvas/Victory/Card/Body/GoHome/Home");
          },
@@ -259,7 +259,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
             EXPECT_EQ(r.battle->turn_side(), side);
             EXPECT_EQ(r.battle->turn_open(), open);
         }
-        if (r.battle->m_Player) r.battle->m_Player->HP(r.battle->m_Player->MAXHP);
+        if (r.battle->m_player) r.battle->m_player->hp(r.battle->m_player->maxhp);
     }
     EXPECT_FALSE(r.h.sound_played("SE/Run")) << "no retreat was taken";
     EXPECT_FALSE(r.h.engine().log().contains("玩家失敗!!")) << "the first decision holds";

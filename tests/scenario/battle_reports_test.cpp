@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/battle/Player.h"
-#include "game/battle/Victory.h"
+#include "game/battle/BattleResult.h"
+#include "game/battle/Party.h"
 #include "game/enemies/Enemy.h"
 #include "tests/scenario/battle_driver.h"
 
@@ -16,9 +16,9 @@ namespace {
 struct BattleReports : ::testing::Test, battle_test::BattleDriver {
     BattleReports() : BattleDriver(7, {{"DoubleCheck", 1}}) {}
     void open() {
-        ASSERT_TRUE(battle->Battle_Start(0));
+        ASSERT_TRUE(battle->battle_start(0));
         h.seconds(4.0);
-        ASSERT_NE(battle->m_Enemy, nullptr);
+        ASSERT_NE(battle->m_enemy, nullptr);
         h.store().set_int("Teaching", 999);
         ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
     }
@@ -33,7 +33,7 @@ struct BattleReports : ::testing::Test, battle_test::BattleDriver {
 TEST_F(BattleReports, AWonBattle) {
     open();
     int attacks = 0;
-    while (battle->m_Enemy->HP() > 0 && attacks < 20) {
+    while (battle->m_enemy->hp() > 0 && attacks < 20) {
         ASSERT_TRUE(wait_for([&] { return hero_turn() || shown("BattleCanvas/Victory"); }, 30.0));
         if (shown("BattleCanvas/Victory")) break;
         normal_attack(true);
@@ -41,7 +41,7 @@ TEST_F(BattleReports, AWonBattle) {
         h.seconds(0.5);
     }
     ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 26.0));
-    const auto* victory = h.find("BattleCanvas/Victory")->get<jq::Victory>();
+    const auto* victory = h.find("BattleCanvas/Victory")->get<jq::BattleResult>();
     const int score = h.store().get_int("Pass_0");
     press("BattleCanvas/Victory/Card/Body/GoHome/Home");
     h.seconds(2.5);
@@ -53,8 +53,8 @@ TEST_F(BattleReports, AWonBattle) {
     EXPECT_EQ(mission(0, 1), 1) << "the win";
     EXPECT_EQ(mission(8, score), 1) << "the stage score";
     EXPECT_EQ(achievement(9, score), 1) << "the stage score";
-    EXPECT_EQ(mission(1, victory->Item_Quantity[0]), 1) << "the gold won";
-    EXPECT_EQ(mission(2, victory->Item_Quantity[1]), 1) << "the crystals won";
+    EXPECT_EQ(mission(1, victory->item_quantity[0]), 1) << "the gold won";
+    EXPECT_EQ(mission(2, victory->item_quantity[1]), 1) << "the crystals won";
     EXPECT_EQ(achievement(2, 1), 1) << "a normal enemy beaten";
     EXPECT_EQ(achievement(3, 1), 0) << "no boss";
     EXPECT_EQ(achievement(7, 1), 0) << "no loss";
@@ -63,7 +63,7 @@ TEST_F(BattleReports, AWonBattle) {
 
 TEST_F(BattleReports, ALostBattle) {
     open();
-    battle->m_Player->HP(1);
+    battle->m_player->hp(1);
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Defeat"); }, 30.0));
     press("BattleCanvas/Defeat/Card/Body/Home");

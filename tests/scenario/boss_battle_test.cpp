@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/Buff_Group.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
 #include "tests/scenario/battle_driver.h"
 
 namespace {
 
-using jq::_05_BattleControl;
+using jq::BattleController;
 
 struct Boss {
     int stage;
@@ -40,8 +40,8 @@ struct Fight : battle_test::BattleDriver {
     }
     // A party that outlasts any boss turn: the test decides when it falls.
     void sturdy() {
-        battle->m_Player->MAXHP = 100000;
-        battle->m_Player->HP(100000);
+        battle->m_player->maxhp = 100000;
+        battle->m_player->hp(100000);
     }
 };
 
@@ -50,17 +50,17 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         SCOPED_TRACE(b.log_name);
         Fight f;
         const std::clock_t t0 = std::clock();
-        ASSERT_TRUE(f.battle->Battle_Start(b.stage));
+        ASSERT_TRUE(f.battle->battle_start(b.stage));
         ASSERT_TRUE(f.wait_for([&] { return f.hero_turn(); }, 30.0));
-        ASSERT_TRUE(f.battle->m_Enemy->isBoss);
-        EXPECT_EQ(f.battle->m_Enemy->LogName, b.log_name);
+        ASSERT_TRUE(f.battle->m_enemy->is_boss);
+        EXPECT_EQ(f.battle->m_enemy->log_name, b.log_name);
         // Hit back with right answers while the boss plays its turns; once it has cast
         // two skills, it is brought to 1 life and the next attack ends the fight.
         for (int turn = 0; turn < 60 && !f.battle->decided(); ++turn) {
             ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->decided(); }, 60.0));
             if (f.battle->decided()) break;
             f.sturdy();
-            if (f.skill_lines(b.log_name) >= 2) f.battle->m_Enemy->HP(1);
+            if (f.skill_lines(b.log_name) >= 2) f.battle->m_enemy->hp(1);
             f.normal_attack(true);
         }
         ASSERT_TRUE(f.wait_for([&] { return f.shown("BattleCanvas/Victory"); }, 20.0));
@@ -68,7 +68,7 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         std::printf("[ figures  ] win against %s (stage %d): %.0f ms CPU\n", b.log_name, b.stage, cpu_ms);
         EXPECT_GE(f.skill_lines(b.log_name), 2);
         EXPECT_TRUE(f.h.engine().log().contains("玩家獲勝!!"));
-        EXPECT_EQ(f.battle->Topic->Score.Wrong_Score, 0);
+        EXPECT_EQ(f.battle->topic->score.wrong_score, 0);
         EXPECT_TRUE(f.h.engine().resources().missing().empty())
             << "every sound and effect the fight asked for exists";
         // The way home shows once the stars have been counted.
@@ -84,18 +84,18 @@ TEST(BossBattle, EachBossWinsAgainstAFallingParty) {
         SCOPED_TRACE(b.log_name);
         Fight f;
         const std::clock_t t0 = std::clock();
-        ASSERT_TRUE(f.battle->Battle_Start(b.stage));
+        ASSERT_TRUE(f.battle->battle_start(b.stage));
         for (int turn = 0; turn < 20 && !f.battle->decided(); ++turn) {
             ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->decided(); }, 60.0));
             if (f.battle->decided()) break;
-            f.battle->m_Player->HP(1);
+            f.battle->m_player->hp(1);
             f.normal_attack(false);
         }
         ASSERT_TRUE(f.wait_for([&] { return f.shown("BattleCanvas/Defeat"); }, 20.0));
         const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
         std::printf("[ figures  ] loss against %s (stage %d): %.0f ms CPU\n", b.log_name, b.stage, cpu_ms);
         EXPECT_TRUE(f.h.engine().log().contains("玩家失敗!!"));
-        EXPECT_GT(f.battle->m_Enemy->HP(), 0);
+        EXPECT_GT(f.battle->m_enemy->hp(), 0);
         f.press("BattleCanvas/Defeat/Card/Body/Home");
         f.h.seconds(2.5);
         EXPECT_FALSE(f.battle->in_battle());
@@ -108,29 +108,29 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
     for (const Boss& b : kBosses) {
         SCOPED_TRACE(b.log_name);
         Fight f;
-        ASSERT_TRUE(f.battle->Battle_Start(b.stage));
+        ASSERT_TRUE(f.battle->battle_start(b.stage));
         ASSERT_TRUE(f.wait_for([&] { return f.battle->phase() == jq::BattlePhase::kRacing; }, 10.0));
         f.battle->hold_gauges(true);
         f.h.seconds(0.5);
-        jq::Enemy& boss = *f.battle->m_Enemy;
+        jq::Enemy& boss = *f.battle->m_enemy;
         int casts = 0;
         for (int turn = 1; turn <= 8; ++turn) {
             SCOPED_TRACE("turn " + std::to_string(turn));
             f.sturdy();
-            boss.Buff->Silence(9);
-            boss.HP(boss.MAXHP);
-            const int before = boss.MP();
+            boss.buff->silence(9);
+            boss.hp(boss.maxhp);
+            const int before = boss.mp();
             const int skills_before = f.skill_lines(b.log_name);
             ASSERT_TRUE(f.battle->begin_turn(jq::BattleSide::kFoe)) << "the boss's last turn is over";
-            f.battle->Enemy_Action = 300.0f;
-            boss.Action();
+            f.battle->foe_gauge_value = 300.0f;
+            boss.action();
             const int gain = turn % 2 == 1 ? 2 : 3;
-            EXPECT_EQ(boss.MP(), std::min(5, before + gain));
+            EXPECT_EQ(boss.mp(), std::min(5, before + gain));
             const bool cast = f.skill_lines(b.log_name) > skills_before;
-            EXPECT_EQ(cast, boss.MP() == 5) << "mana after the gain " << boss.MP();
+            EXPECT_EQ(cast, boss.mp() == 5) << "mana after the gain " << boss.mp();
             casts += cast ? 1 : 0;
             f.h.seconds(8.0);  // the longest boss sequence is shorter
-            EXPECT_FLOAT_EQ(f.battle->Enemy_Action, 0.0f) << "the turn ended through EndAction";
+            EXPECT_FLOAT_EQ(f.battle->foe_gauge_value, 0.0f) << "the turn ended through EndAction";
         }
         EXPECT_GE(casts, 2);
     }

@@ -6,36 +6,36 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/Battle_Options.h"
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/Bar_Group.h"
-#include "game/combat/Buff_Group.h"
-#include "game/combat/_06_DamageTextControl.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/CommandMenu.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/StatusBars.h"
+#include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
-#include "game/enemies/Enemy_Value.h"
+#include "game/enemies/EnemyStats.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-using jq::_05_BattleControl;
+using jq::BattleController;
 using jq::BattlePhase;
 using jq::BattleSide;
 
 struct Fight : ::testing::Test {
     test::GameHarness h{"Lobby", 11};
-    _05_BattleControl* battle = nullptr;
-    jq::Player* party = nullptr;
+    BattleController* battle = nullptr;
+    jq::Party* party = nullptr;
     jq::Enemy* foe = nullptr;
 
     void SetUp() override {
-        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
+        battle = h.find("GameControl/BattleControl")->get<BattleController>();
         h.frames(2);
-        ASSERT_TRUE(battle->Battle_Start(0));
+        ASSERT_TRUE(battle->battle_start(0));
         h.seconds(3.0);
-        party = battle->m_Player;
-        foe = battle->m_Enemy;
+        party = battle->m_player;
+        foe = battle->m_enemy;
         ASSERT_NE(foe, nullptr);
         // Wait for the first hero turn (nothing else runs while the menu is open), then
         // hold the race: these tests drive the operations themselves.
@@ -73,27 +73,27 @@ TEST_F(Fight, HitsTakeAtLeastOneAndCriticalsRoundUp) {
         {"critical 7 takes 11", 60, 7, true, 49}, {"never below 0", 5, 30, false, 0},
     };
     for (const auto& c : cases) {
-        foe->HP(c.life);
-        foe->DAMAGE(c.value, c.critical);
-        EXPECT_EQ(foe->HP(), c.expected_life) << c.name;
-        if (foe->HP() == 0) break;  // the last case ends the battle
+        foe->hp(c.life);
+        foe->damage(c.value, c.critical);
+        EXPECT_EQ(foe->hp(), c.expected_life) << c.name;
+        if (foe->hp() == 0) break;  // the last case ends the battle
     }
     EXPECT_EQ(battle->phase(), BattlePhase::kWon);
 }
 
 TEST_F(Fight, FloatingNumbersShowTheirKind) {
-    foe->DAMAGE_HIT(12);
+    foe->damage_hit(12);
     EXPECT_EQ(last_damage_text(3), "-12");
-    party->HP(100);
-    party->CURE_HIT(25);
+    party->hp(100);
+    party->cure_hit(25);
     EXPECT_EQ(last_damage_text(0), "+25");
-    foe->DAMAGE(20, true);
+    foe->damage(20, true);
     EXPECT_EQ(last_damage_text(4), "CRITICAL\n-30");
-    foe->HP(foe->MAXHP);
-    foe->POISON_HIT(7);
+    foe->hp(foe->maxhp);
+    foe->poison_hit(7);
     EXPECT_EQ(last_damage_text(2), "POSION\n-7");
     h.store().set_int("Item_10", 1);
-    battle->BattleOptions->Use_Item(10);  // the mana item
+    battle->battle_options->use_item(10);  // the mana item
     EXPECT_EQ(last_damage_text(1), "MANA\n5");
 }
 
@@ -112,34 +112,34 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"a critical hit", [&] { foe->DAMAGE(5, true); }, {"日常任務回報-9,+1", "成就回報-13,+1"}},
-        {"a plain hit", [&] { foe->DAMAGE(5, false); }, {}},
-        {"poison", [&] { foe->POISON_HIT(7); }, {"成就回報-11,+7"}},
+        {"a critical hit", [&] { foe->damage(5, true); }, {"日常任務回報-9,+1", "成就回報-13,+1"}},
+        {"a plain hit", [&] { foe->damage(5, false); }, {}},
+        {"poison", [&] { foe->poison_hit(7); }, {"成就回報-11,+7"}},
         {"mana spent, the clamped part too",
          [&] {
-             party->MP(1);
-             party->MANA_HIT(-2);
+             party->mp(1);
+             party->mana_hit(-2);
          },
          {"日常任務回報-13,+2"}},
-        {"mana spent by the enemy", [&] { foe->MANA_HIT(-1); }, {"日常任務回報-13,+1"}},
-        {"mana gained", [&] { party->MANA_HIT(3); }, {}},
-        {"a heal", [&] { party->CURE_HIT(5); }, {}},
+        {"mana spent by the enemy", [&] { foe->mana_hit(-1); }, {"日常任務回報-13,+1"}},
+        {"mana gained", [&] { party->mana_hit(3); }, {}},
+        {"a heal", [&] { party->cure_hit(5); }, {}},
         {"kimchi eaten in battle",
          [&] {
              h.store().set_int("Item_6", 1);
-             battle->BattleOptions->Use_Item(6);
+             battle->battle_options->use_item(6);
          },
          {"成就回報-12,+1", "日常任務回報-4,+1"}},
         {"another item used",
          [&] {
              h.store().set_int("Item_2", 1);
-             battle->BattleOptions->Use_Item(2);
+             battle->battle_options->use_item(2);
          },
          {"日常任務回報-4,+1"}},
     };
     for (const Case& c : cases) {
-        foe->HP(foe->MAXHP);
-        party->HP(party->MAXHP / 2);
+        foe->hp(foe->maxhp);
+        party->hp(party->maxhp / 2);
         h.engine().log().clear();
         c.act();
         EXPECT_EQ(reports(), c.lines) << c.what;
@@ -147,56 +147,56 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
 }
 
 TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
-    party->HP(100);
-    party->Buff->Injured(2);
-    party->CURE_HIT(10);
-    EXPECT_EQ(party->HP(), 103) << "30 % of 10, rounded up";
-    party->CURE_HIT(1);
-    EXPECT_EQ(party->HP(), 104);
-    party->Buff->Injured(0);
-    party->CURE_HIT(50000);
-    EXPECT_EQ(party->HP(), party->MAXHP);
-    party->CURE_HIT(-5);
-    EXPECT_EQ(party->HP(), party->MAXHP) << "a non-positive heal does nothing";
+    party->hp(100);
+    party->buff->injured(2);
+    party->cure_hit(10);
+    EXPECT_EQ(party->hp(), 103) << "30 % of 10, rounded up";
+    party->cure_hit(1);
+    EXPECT_EQ(party->hp(), 104);
+    party->buff->injured(0);
+    party->cure_hit(50000);
+    EXPECT_EQ(party->hp(), party->maxhp);
+    party->cure_hit(-5);
+    EXPECT_EQ(party->hp(), party->maxhp) << "a non-positive heal does nothing";
 }
 
 TEST_F(Fight, ManaStaysWithinZeroAndFive) {
-    party->MP(1);
-    party->MANA_HIT(-2);
-    EXPECT_EQ(party->MP(), 0);
-    party->MP(4);
-    party->MANA_HIT(3);
-    EXPECT_EQ(party->MP(), 5);
+    party->mp(1);
+    party->mana_hit(-2);
+    EXPECT_EQ(party->mp(), 0);
+    party->mp(4);
+    party->mana_hit(3);
+    EXPECT_EQ(party->mp(), 5);
 }
 
 TEST_F(Fight, DangerLineColoursTheBarAndShowsTheBlood) {
-    party->MAXHP = 300;
-    ASSERT_EQ(party->REDHP(), 105);
-    party->HP(106);
-    EXPECT_FALSE(battle->Spray_blood->active_self());
-    party->HP(105);
-    EXPECT_TRUE(battle->Spray_blood->active_self());
-    EXPECT_EQ(party->Bar->HP_Bar->color(), party->theRed);
+    party->maxhp = 300;
+    ASSERT_EQ(party->redhp(), 105);
+    party->hp(106);
+    EXPECT_FALSE(battle->spray_blood->active_self());
+    party->hp(105);
+    EXPECT_TRUE(battle->spray_blood->active_self());
+    EXPECT_EQ(party->bar->hp_bar->color(), party->the_red);
 }
 
 TEST_F(Fight, CountersFloorAtZeroAndShowTheirIcons) {
-    party->Buff->AtkUp(-1);
-    EXPECT_EQ(party->Buff->AtkUp(), 0);
-    EXPECT_FALSE(party->Buff->BuffState[jq::Buff_Group::kAtkUp]->active_self());
-    party->Buff->Posion(3);
-    EXPECT_TRUE(party->Buff->BuffState[jq::Buff_Group::kPosion]->active_self());
-    EXPECT_EQ(party->Buff->BuffState[jq::Buff_Group::kPosion]->child(0)->get<eng::Text>()->text(), "3");
+    party->buff->atk_up(-1);
+    EXPECT_EQ(party->buff->atk_up(), 0);
+    EXPECT_FALSE(party->buff->buff_state[jq::StatusCounters::kAtkUp]->active_self());
+    party->buff->poison(3);
+    EXPECT_TRUE(party->buff->buff_state[jq::StatusCounters::kPosion]->active_self());
+    EXPECT_EQ(party->buff->buff_state[jq::StatusCounters::kPosion]->child(0)->get<eng::Text>()->text(), "3");
 }
 
 TEST_F(Fight, PoisonOnTheEnemyHealsThePartyWhenYelimLeads) {
     h.store().set_int("UnlockChar_2", 1);  // only an unlocked hero leads
     h.store().set_int("Leader", 2);
     h.store().set_int("Lv", 12);
-    foe->HP(60);
-    party->HP(100);
-    foe->POISON_HIT(10);
-    EXPECT_EQ(foe->HP(), 50);
-    EXPECT_EQ(party->HP(), 104) << "ceil(0.32 x 10)";
+    foe->hp(60);
+    party->hp(100);
+    foe->poison_hit(10);
+    EXPECT_EQ(foe->hp(), 50);
+    EXPECT_EQ(party->hp(), 104) << "ceil(0.32 x 10)";
     EXPECT_TRUE(h.engine().log().contains("劇毒饗宴"));
 }
 
@@ -214,14 +214,14 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
     for (const auto& r : races) {
         // A heroes' turn left open by the last race (or the fixture) ends as its menu would.
         if (battle->hero_acting()) {
-            battle->GetSpeed();
+            battle->get_speed();
             h.seconds(0.4);
         }
         ASSERT_EQ(battle->phase(), BattlePhase::kRacing);
-        battle->Player_Action = battle->Enemy_Action = 0;
-        battle->Player_Speed = r.hero_speed;
-        battle->Enemy_Speed = r.enemy_speed;
-        foe->HP(foe->MAXHP);
+        battle->party_gauge_value = battle->foe_gauge_value = 0;
+        battle->player_speed = r.hero_speed;
+        battle->enemy_speed = r.enemy_speed;
+        foe->hp(foe->maxhp);
         battle->hold_gauges(false);
         int steps = 0;
         while (battle->phase() == BattlePhase::kRacing && steps < 100) {
@@ -233,45 +233,45 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
         ASSERT_EQ(battle->phase(), BattlePhase::kActing);
         EXPECT_EQ(battle->turn_side() == BattleSide::kHero, r.heroes);
         if (r.heroes) {
-            EXPECT_NEAR(battle->Enemy_Action, r.enemy_gauge, 0.01f);
+            EXPECT_NEAR(battle->foe_gauge_value, r.enemy_gauge, 0.01f);
         }
         h.seconds(4.0);  // let an enemy turn play out
-        battle->BattleOptions->ReQuiz();
+        battle->battle_options->re_quiz();
     }
 }
 
 TEST_F(Fight, SpeedBonusCountsAtTheTurnEndThatUsesItUp) {
-    party->SPD = 110;
-    party->Buff->SpdUp(1);
+    party->spd = 110;
+    party->buff->spd_up(1);
     ASSERT_TRUE(battle->hero_acting());
-    battle->GetSpeed();
-    EXPECT_FLOAT_EQ(battle->Player_Speed, 550.0f) << "factor 5 while the bonus lasts";
+    battle->get_speed();
+    EXPECT_FLOAT_EQ(battle->player_speed, 550.0f) << "factor 5 while the bonus lasts";
     h.seconds(0.4);
-    EXPECT_EQ(party->Buff->SpdUp(), 0) << "the turn end lowers it";
-    battle->GetSpeed();
-    EXPECT_FLOAT_EQ(battle->Player_Speed, 440.0f);
+    EXPECT_EQ(party->buff->spd_up(), 0) << "the turn end lowers it";
+    battle->get_speed();
+    EXPECT_FLOAT_EQ(battle->player_speed, 440.0f);
 }
 
 TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
-    foe->ATK = 40;
-    foe->HP(60);
-    foe->Buff->Posion(2);
+    foe->atk = 40;
+    foe->hp(60);
+    foe->buff->poison(2);
     // The heroes' turn on show ends first, then the enemy holds one.
-    battle->GetSpeed();
+    battle->get_speed();
     h.seconds(0.4);
     ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
-    battle->GetSpeed();
+    battle->get_speed();
     h.seconds(0.9);
-    EXPECT_EQ(foe->HP(), 44) << "40 % of its own attack";
-    EXPECT_EQ(foe->Buff->Posion(), 1);
+    EXPECT_EQ(foe->hp(), 44) << "40 % of its own attack";
+    EXPECT_EQ(foe->buff->poison(), 1);
     // The party falls during the enemy's next turn: its end strikes no more.
     ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
-    party->HP(0);
+    party->hp(0);
     ASSERT_EQ(battle->phase(), BattlePhase::kLost);
-    battle->GetSpeed();
+    battle->get_speed();
     h.seconds(0.9);
-    EXPECT_EQ(foe->HP(), 44);
-    EXPECT_EQ(foe->Buff->Posion(), 1);
+    EXPECT_EQ(foe->hp(), 44);
+    EXPECT_EQ(foe->buff->poison(), 1);
 }
 
 TEST_F(Fight, ItemsInBattle) {
@@ -292,46 +292,46 @@ TEST_F(Fight, ItemsInBattle) {
         h.store().set_int("UnlockChar_" + std::to_string(c.leader), 1);
         h.store().set_int("Leader", c.leader);
         h.store().set_int("Item_" + std::to_string(c.item), 3);
-        party->PHYSICAL = 61;
-        party->HP(100);
-        party->Buff->Injured(c.injured ? 2 : 0);
-        party->Buff->Posion(c.item == 9 ? 2 : 0);
-        battle->BattleOptions->Use_Item(c.item);
-        EXPECT_EQ(party->HP() - 100, c.life_gain) << c.name;
+        party->physical = 61;
+        party->hp(100);
+        party->buff->injured(c.injured ? 2 : 0);
+        party->buff->poison(c.item == 9 ? 2 : 0);
+        battle->battle_options->use_item(c.item);
+        EXPECT_EQ(party->hp() - 100, c.life_gain) << c.name;
         EXPECT_EQ(h.store().get_int("Item_" + std::to_string(c.item)), 2) << c.name << " is used up first";
     }
-    EXPECT_EQ(party->Buff->Posion(), 0);
-    EXPECT_EQ(party->Buff->Injured(), 0);
+    EXPECT_EQ(party->buff->poison(), 0);
+    EXPECT_EQ(party->buff->injured(), 0);
 
     h.store().set_int("Item_5", 1);
-    party->Buff->AtkUp(0);
-    battle->BattleOptions->Use_Item(5);
-    EXPECT_EQ(party->Buff->AtkUp(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
-    const int props = battle->Topic->Score.Use_Props;
+    party->buff->atk_up(0);
+    battle->battle_options->use_item(5);
+    EXPECT_EQ(party->buff->atk_up(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
+    const int props = battle->topic->score.use_props;
     h.store().set_int("Item_10", 1);
-    party->MP(0);
-    battle->BattleOptions->Use_Item(10);
-    EXPECT_EQ(party->MP(), 5);
-    EXPECT_EQ(battle->Topic->Score.Use_Props, props) << "the mana item is not counted against the score";
+    party->mp(0);
+    battle->battle_options->use_item(10);
+    EXPECT_EQ(party->mp(), 5);
+    EXPECT_EQ(battle->topic->score.use_props, props) << "the mana item is not counted against the score";
 }
 
 TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {
-    auto* texts = h.find("GameControl/DamageTextControl")->get<jq::_06_DamageTextControl>();
+    auto* texts = h.find("GameControl/DamageTextControl")->get<jq::FloatingTextPool>();
     h.seconds(1.6);  // every text shown so far has gone back to its pool
     ASSERT_EQ(texts->created(jq::FloatingTextKind::kHit), 5u) << "five plain-hit texts are made in advance";
-    foe->HP(60);
-    for (int i = 0; i < 6; ++i) foe->DAMAGE_HIT(1);
+    foe->hp(60);
+    for (int i = 0; i < 6; ++i) foe->damage_hit(1);
     EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u) << "a sixth is made for the burst";
     h.seconds(1.6);
     EXPECT_EQ(texts->pool_size(jq::FloatingTextKind::kHit), 6u) << "and stays in the pool";
-    foe->DAMAGE_HIT(1);
+    foe->damage_hit(1);
     EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u);
 
     eng::Node& view = battle->node();
     const eng::Vec2 rest = view.position();
-    foe->DAMAGE_HIT(1);
+    foe->damage_hit(1);
     h.frames(2);
-    foe->DAMAGE(1, true);
+    foe->damage(1, true);
     h.frames(1);
     EXPECT_NE(view.position(), rest);
     h.seconds(0.2);
@@ -339,7 +339,7 @@ TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {
 }
 
 TEST(EnemyValues, FormulasInSinglePrecision) {
-    jq::Enemy_Value v;
+    jq::EnemyStats v;
     struct Case {
         int number, lv, life, attack, speed;
     };
@@ -347,11 +347,11 @@ TEST(EnemyValues, FormulasInSinglePrecision) {
     // 58, 87.
     const Case cases[] = {{0, 10, 330, 72, 99}, {0, 1, 98, 58, 87}};
     for (const auto& c : cases) {
-        EXPECT_EQ(v.MaxHP(c.number, c.lv, false), c.life);
-        EXPECT_EQ(v.Atk(c.number, c.lv), c.attack);
-        EXPECT_EQ(v.Speed(c.number, c.lv), c.speed);
+        EXPECT_EQ(v.max_hp(c.number, c.lv, false), c.life);
+        EXPECT_EQ(v.atk(c.number, c.lv), c.attack);
+        EXPECT_EQ(v.speed(c.number, c.lv), c.speed);
     }
-    EXPECT_EQ(v.MaxHP(0, 10, true), 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(v.max_hp(0, 10, true), 60) << "during the tutorial every enemy has 60 life";
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ Preset with(Preset extra) {
     return p;
 }
 
-TEST(Star, CountsClearedScoreAndBossScore) {
+TEST(stars, CountsClearedScoreAndBossScore) {
     struct Case {
         int stage;
         int complete;
@@ -37,11 +37,11 @@ TEST(Star, CountsClearedScoreAndBossScore) {
     };
     for (const Case& c : cases) {
         Lobby l(with({{"Complete", c.complete}, {"Pass_" + std::to_string(c.stage), c.score}}));
-        EXPECT_EQ(l.game().Star(c.stage), c.stars) << "stage " << c.stage << " score " << c.score;
+        EXPECT_EQ(l.game().stars(c.stage), c.stars) << "stage " << c.stage << " score " << c.score;
     }
     for (int x = -1; x <= 17; ++x) {
         const bool boss = x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15;
-        EXPECT_EQ(jq::_00_GameControl::BossLv(x), boss) << x;
+        EXPECT_EQ(jq::GameController::boss_lv(x), boss) << x;
     }
 }
 
@@ -67,7 +67,7 @@ TEST(ReLv, SumsTheStarsOfTheClearedStagesAndShowsThem) {
     // Recomputed on demand from what is stored now.
     Lobby l(with({{"Complete", 1}}));
     l.h.store().set_int("Complete", 7);
-    l.game().Re_Lv();
+    l.game().re_lv();
     EXPECT_EQ(l.get("Lv"), 7);
     EXPECT_EQ(l.h.text("Canvas/Status/Level/Value"), "等級：7");
 }
@@ -94,7 +94,7 @@ TEST(AddItem, WritesLogsAndReportsGoldAndCrystalGains) {
     EXPECT_EQ(l.log_count("日常任務回報-2,+25"), 1);
     EXPECT_EQ(l.get("missions2_Scale"), 25);
     EXPECT_EQ(l.h.text("Canvas/Status/Crystal/Value"), "5");  // the caller refreshes it
-    g.Re_Gold();
+    g.re_gold();
     EXPECT_EQ(l.h.text("Canvas/Status/Crystal/Value"), "30");
 
     // Other items report nothing.
@@ -109,7 +109,7 @@ TEST(AddItem, WritesLogsAndReportsGoldAndCrystalGains) {
     EXPECT_EQ(l.get("Item_0"), 2147483647);
 }
 
-TEST(N0, GroupsThousands) {
+TEST(with_thousands, GroupsThousands) {
     struct Case {
         int64_t value;
         const char* text;
@@ -122,7 +122,7 @@ TEST(N0, GroupsThousands) {
                           {-1234567, "-1,234,567"},
                           {2147483647, "2,147,483,647"},
                           {-2147483648LL, "-2,147,483,648"}};
-    for (const Case& c : cases) EXPECT_EQ(jq::_00_GameControl::N0(c.value), c.text) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(jq::GameController::with_thousands(c.value), c.text) << c.value;
 }
 
 TEST(OnlineMinute, ReportsEachFullMinuteOfPlay) {

@@ -7,16 +7,16 @@
 #include <array>
 #include <string>
 
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/Buff_Group.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
 #include "tests/scenario/battle_driver.h"
 
 namespace {
 
-using jq::_05_BattleControl;
+using jq::BattleController;
 
 struct Skill {
     const char* sound;  // a sound only this skill plays
@@ -39,23 +39,23 @@ const std::array<std::array<Skill, 3>, 6> kSkills = {{
       {"Tamamo/Tamamo_Skill_3", 1, true}}},
 }};
 
-struct Party : battle_test::BattleDriver {
-    explicit Party(int hero)
+struct PartyDriver : battle_test::BattleDriver {
+    explicit PartyDriver(int hero)
         : BattleDriver(9, {{"Teaching", 999},
                            {"DoubleCheck", 1},
                            {"UnlockChar_" + std::to_string(hero), 2},
                            {"Leader", hero},
                            {"Item_3", 3}}) {}
     int log_count(const std::string& line) { return h.log_count(line); }
-    bool handed_back() { return battle->Player_Action < 299.0f; }
+    bool handed_back() { return battle->party_gauge_value < 299.0f; }
     // Chooses skill `s` and answers its questions, if it asks any, all right.
     void use(int s) {
         press("BattleCanvas/Command/Main/Attack");
         press("BattleCanvas/Command/Skill/Heroes/Skill" + std::to_string(s));
-        auto ready = [&] { return battle->Topic->Score.canReply && shown("BattleCanvas/Quiz"); };
+        auto ready = [&] { return battle->topic->score.can_reply && shown("BattleCanvas/Quiz"); };
         for (int q = 0; q < 3; ++q) {
             if (!wait_for([&] { return ready() || handed_back(); }, 10.0) || !ready()) break;
-            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->Topic->Score.Correct_Answer));
+            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.correct_answer));
         }
     }
 };
@@ -63,36 +63,36 @@ struct Party : battle_test::BattleDriver {
 TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
     for (int hero = 0; hero < 6; ++hero) {
         SCOPED_TRACE("hero " + std::to_string(hero));
-        Party p(hero);
-        ASSERT_TRUE(p.battle->Battle_Start(12));
+        PartyDriver p(hero);
+        ASSERT_TRUE(p.battle->battle_start(12));
         for (int s = 1; s <= 3; ++s) {
             SCOPED_TRACE("skill " + std::to_string(s));
             ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
-            jq::Player& party = *p.battle->m_Player;
-            jq::Enemy& foe = *p.battle->m_Enemy;
-            ASSERT_EQ(party.NOWHERO(), hero);
-            party.MAXHP = 100000;
-            party.HP(100000);
-            party.MP(5);
-            party.Buff->Silence(0);
-            foe.MAXHP = 100000;  // no skill ends the battle before the next one is tried
-            foe.HP(100000);
+            jq::Party& party = *p.battle->m_player;
+            jq::Enemy& foe = *p.battle->m_enemy;
+            ASSERT_EQ(party.nowhero(), hero);
+            party.maxhp = 100000;
+            party.hp(100000);
+            party.mp(5);
+            party.buff->silence(0);
+            foe.maxhp = 100000;  // no skill ends the battle before the next one is tried
+            foe.hp(100000);
             const Skill& k = kSkills[static_cast<size_t>(hero)][static_cast<size_t>(s - 1)];
             const int missions_before = p.log_count("日常任務回報-" + std::to_string(9 + s) + ",+1");
             ASSERT_FALSE(p.h.sound_played("SE/" + std::string(k.sound)));
             p.use(s);
             ASSERT_TRUE(p.wait_for([&] { return p.handed_back(); }, 15.0)) << "the turn is handed back";
-            EXPECT_EQ(party.MP(), 5 - k.cost);
+            EXPECT_EQ(party.mp(), 5 - k.cost);
             EXPECT_TRUE(p.h.sound_played("SE/" + std::string(k.sound)));
             if (k.hits) {
-                EXPECT_LT(foe.HP(), 100000);
+                EXPECT_LT(foe.hp(), 100000);
             }
             if (hero == 0) {
                 EXPECT_EQ(p.log_count("日常任務回報-" + std::to_string(9 + s) + ",+1"), missions_before + 1)
                     << "Jieun's element reports its mission at its hand back";
             }
             if (hero == 5) {
-                EXPECT_GE(foe.Buff->Injured(), 1) << "心碎 after each of NineTail's skills";
+                EXPECT_GE(foe.buff->injured(), 1) << "心碎 after each of NineTail's skills";
             }
         }
         EXPECT_TRUE(p.h.engine().resources().missing().empty());
@@ -101,24 +101,24 @@ TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
 
 // Changing heroes in battle reaches the skills of a hero who is not the leader.
 TEST(HeroSkills, ASkillOfAHeroBroughtInDuringBattle) {
-    Party p(0);
+    PartyDriver p(0);
     p.h.store().set_int("UnlockChar_2", 1);
-    ASSERT_TRUE(p.battle->Battle_Start(12));
+    ASSERT_TRUE(p.battle->battle_start(12));
     ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
-    jq::Player& party = *p.battle->m_Player;
-    party.MP(5);
-    party.Buff->Posion(3);
-    party.HP(party.MAXHP - 100);
+    jq::Party& party = *p.battle->m_player;
+    party.mp(5);
+    party.buff->poison(3);
+    party.hp(party.maxhp - 100);
     p.press("BattleCanvas/Command/Main/Change");
     p.press("BattleCanvas/Command/Character/Heroes/Hero2");
-    ASSERT_EQ(party.NOWHERO(), 2);
-    EXPECT_EQ(party.MP(), 4) << "coming in costs 1 mana";
-    const int life = party.HP();
+    ASSERT_EQ(party.nowhero(), 2);
+    EXPECT_EQ(party.mp(), 4) << "coming in costs 1 mana";
+    const int life = party.hp();
     p.use(1);  // the antidote: no quiz, heals 7 per poison round
     ASSERT_TRUE(p.wait_for([&] { return p.handed_back(); }, 15.0));
-    EXPECT_EQ(party.HP() - life, 21);
-    EXPECT_EQ(party.Buff->Posion(), 0);
-    EXPECT_EQ(party.MP(), 2);
+    EXPECT_EQ(party.hp() - life, 21);
+    EXPECT_EQ(party.buff->poison(), 0);
+    EXPECT_EQ(party.mp(), 2);
 }
 
 }  // namespace

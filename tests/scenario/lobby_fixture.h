@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/widgets.h"
-#include "game/scenes/_00_GameControl.h"
+#include "game/scenes/GameController.h"
 #include "tests/support/harness.h"
 
 namespace lobby {
@@ -29,7 +29,7 @@ struct Lobby {
         h.engine().load_scene("Lobby");
         h.frames(2);
     }
-    jq::_00_GameControl& game() { return *h.find("GameControl")->get<jq::_00_GameControl>(); }
+    jq::GameController& game() { return *h.find("GameControl")->get<jq::GameController>(); }
     int32_t get(const std::string& key) { return h.store().get_int(key); }
     int log_count(const std::string& line) { return h.log_count(line); }
     bool shown(const std::string& path) { return h.shown(path); }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/widgets.h"
-#include "game/scenes/_01_PageControl.h"
+#include "game/scenes/PageNavigator.h"
 #include "tests/scenario/lobby_fixture.h"
 
 namespace {
@@ -31,8 +31,8 @@ TEST(PageControl, StartsOnTheAdventurePageSilently) {
     Lobby l(lobby::veteran());
     expect_only_page(l, 2);
     EXPECT_EQ(touches(l), 0);
-    auto* control = l.h.find("GameControl/PageControl")->get<jq::_01_PageControl>();
-    EXPECT_EQ(control->NowPage, 2);
+    auto* control = l.h.find("GameControl/PageControl")->get<jq::PageNavigator>();
+    EXPECT_EQ(control->now_page, 2);
 }
 
 TEST(PageControl, TabsSwitchPagesWithASoundAndSlideTheSelectedTabDown) {
@@ -63,19 +63,19 @@ TEST(PageControl, TheTabOfThePageShownDoesNothing) {
 
 TEST(PageControl, SwitchingHidesTheDescriptionPanelAndAllControlHidesTheInterface) {
     Lobby l(lobby::veteran());
-    auto* control = l.h.find("GameControl/PageControl")->get<jq::_01_PageControl>();
+    auto* control = l.h.find("GameControl/PageControl")->get<jq::PageNavigator>();
     l.h.find("BattleCanvas/ItemDec")->set_active(true);
     ASSERT_EQ(l.h.press(tab(3)), "");
     EXPECT_FALSE(l.shown("BattleCanvas/ItemDec"));
     l.h.seconds(0.12);
 
     l.h.find("BattleCanvas/ItemDec")->set_active(true);
-    control->AllControl(false);
+    control->all_control(false);
     for (const char* path :
          {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn", "BattleCanvas/ItemDec"}) {
         EXPECT_FALSE(l.shown(path)) << path;
     }
-    control->AllControl(true);
+    control->all_control(true);
     for (const char* path : {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn"}) {
         EXPECT_TRUE(l.shown(path)) << path;
     }
@@ -123,7 +123,7 @@ TEST(Layout, TouchTargetsAreLargeEnoughAndClearOfThePhoneEdges) {
         const float half_w = l.h.engine().viewport().visible.x * 0.5f;
         int buttons = 0;
         for (const eng::DrawCmd& cmd : l.h.engine().draw_list().cmds) {
-            if (cmd.kind != eng::DrawKind::Text) continue;
+            if (cmd.kind != eng::DrawKind::kText) continue;
             EXPECT_GE(cmd.font_size, 24) << cmd.text;
         }
         std::function<void(eng::Node&)> visit = [&](eng::Node& n) {
@@ -143,8 +143,8 @@ TEST(Layout, TouchTargetsAreLargeEnoughAndClearOfThePhoneEdges) {
             float x = 0;
             for (eng::Node* p = n; p && p->parent(); p = p->parent()) {
                 float px = p->position().x;
-                if (p->anchor_x() == eng::AnchorX::Left) px -= half_w;
-                if (p->anchor_x() == eng::AnchorX::Right) px += half_w;
+                if (p->anchor_x() == eng::AnchorX::kLeft) px -= half_w;
+                if (p->anchor_x() == eng::AnchorX::kRight) px += half_w;
                 x += px;
             }
             return x;

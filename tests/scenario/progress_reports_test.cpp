@@ -10,13 +10,13 @@
 #include <string>
 
 #include "engine/core/audio_source.h"
-#include "game/combat/Value.h"
-#include "game/combat/_06_DamageTextControl.h"
-#include "game/hangul/Korean.h"
-#include "game/presentation/_02_MusicControl.h"
-#include "game/quiz/_03_Language.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/HeroValues.h"
+#include "game/hangul/Hangul.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/quiz/TextTables.h"
 #include "game/save/ProgressReports.h"
-#include "game/scenes/_00_GameControl.h"
+#include "game/scenes/GameController.h"
 #include "tests/scenario/lobby_fixture.h"
 
 namespace {
@@ -116,13 +116,13 @@ TEST(ProgressReports, AskingBeforeThePagesAreWiredIsAnError) {
     auto& tune = music.add_child("Music").add<eng::AudioSource>();
     auto& effects = music.add_child("SE").add<eng::AudioSource>();
     auto& voice = music.add_child("Voice").add<eng::AudioSource>();
-    auto& sound = music.add<jq::_02_MusicControl>(tune, effects, voice);
-    auto& texts = unwired.add_child("Language").add<jq::_03_Language>();
-    auto& floating = unwired.add_child("DamageTextControl").add<jq::_06_DamageTextControl>();
+    auto& sound = music.add<jq::SoundPlayer>(tune, effects, voice);
+    auto& texts = unwired.add_child("Language").add<jq::TextTables>();
+    auto& floating = unwired.add_child("DamageTextControl").add<jq::FloatingTextPool>();
     eng::Node& tables = unwired.add_child("Tables");
-    auto& values = tables.add<jq::Value>();
-    auto& korean = tables.add<jq::Korean>();
-    auto& game = unwired.add<jq::_00_GameControl>(sound, texts, floating, values, korean);
+    auto& values = tables.add<jq::HeroValues>();
+    auto& korean = tables.add<jq::Hangul>();
+    auto& game = unwired.add<jq::GameController>(sound, texts, floating, values, korean);
     EXPECT_THROW(game.reports(), std::logic_error);
 }
 

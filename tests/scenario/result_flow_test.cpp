@@ -1,9 +1,9 @@
 // A whole won battle from the stage map to the result panel and back home, headless.
 #include <gtest/gtest.h>
 
-#include "game/battle/Topic_Control.h"
-#include "game/battle/Victory.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
+#include "game/battle/QuizPanel.h"
 #include "game/enemies/Enemy.h"
 #include "tests/support/harness.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     test::GameHarness h{"Lobby", 11};
-    auto* battle = h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
-    auto* victory = h.find("BattleCanvas/Victory")->get<jq::Victory>();
+    auto* battle = h.find("GameControl/BattleControl")->get<jq::BattleController>();
+    auto* victory = h.find("BattleCanvas/Victory")->get<jq::BattleResult>();
     h.frames(2);
     // The tutorial's battle step: stage 0 fields the grass slime at level 1; the
     // tutorial is switched off once the battle has begun.
@@ -23,37 +23,37 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/TouchBar/Stage0"), "");
     ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/Dec/Card/Battle"), "");
     h.seconds(4.0);
-    ASSERT_NE(battle->m_Enemy, nullptr);
+    ASSERT_NE(battle->m_enemy, nullptr);
     h.store().set_int("Teaching", 999);
     int answers = 0;
-    while (battle->m_Enemy->HP() > 0 && answers < 20) {
+    while (battle->m_enemy->hp() > 0 && answers < 20) {
         ASSERT_TRUE(
             h.wait_for([&] { return h.shown("BattleCanvas/Command/Main") || battle->decided(); }, 30.0));
         if (battle->decided()) break;
         ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
         ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
         ASSERT_TRUE(
-            h.wait_for([&] { return h.shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
+            h.wait_for([&] { return h.shown("BattleCanvas/Quiz") && battle->topic->score.can_reply; }, 10.0));
         ASSERT_EQ(
-            h.press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->Topic->Score.Correct_Answer)),
+            h.press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.correct_answer)),
             "");
         ++answers;
         h.seconds(0.5);
     }
     ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Victory"); }, 20.0));
     EXPECT_EQ(h.store().get_int("Complete"), 1) << "written at the moment of the win";
-    const int rolled_gold = victory->Item_Quantity[0];
+    const int rolled_gold = victory->item_quantity[0];
     ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 6.0));
 
     // Faultless battles of 1..5 right answers, no items.
-    const int kScore[] = {0, 13, 25, 37, 49, 60};
+    const int k_score[] = {0, 13, 25, 37, 49, 60};
     ASSERT_LE(answers, 5);
     EXPECT_EQ(h.text("BattleCanvas/Victory/Card/Body/Correct/Text"),
               "答對 " + std::to_string(answers) + " 題");
     EXPECT_EQ(h.text("BattleCanvas/Victory/Card/Body/Wrong/Text"), "答錯 0 題");
     EXPECT_EQ(h.text("BattleCanvas/Victory/Card/Body/Exp/Text"),
-              "獲得 " + std::to_string(kScore[answers]) + " 評分");
-    EXPECT_EQ(h.store().get_int("Pass_0"), kScore[answers]);
+              "獲得 " + std::to_string(k_score[answers]) + " 評分");
+    EXPECT_EQ(h.store().get_int("Pass_0"), k_score[answers]);
     EXPECT_EQ(h.store().get_int("Item_0"), gold + rolled_gold) << "the gold is paid";
     EXPECT_TRUE(h.find("BattleCanvas/Victory/Card/Body/Items/Slots/Item_0")->active_self());
     EXPECT_TRUE(h.text("BattleCanvas/Victory/Card/Body/Stage").rfind("1 - 1") != std::string::npos);

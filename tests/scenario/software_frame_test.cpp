@@ -8,7 +8,7 @@
 
 #include "engine/sdl/sdl_rasterizer.h"
 #include "engine/sdl/sdl_text.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/battle/BattleController.h"
 #include "tests/scenario/lobby_fixture.h"
 
 namespace {
@@ -40,7 +40,7 @@ long differing(SDL_Surface* a, SDL_Surface* b, int by) {
 
 TEST(SoftwareFrame, SizedCopiesDrawTheSameBattleFrame) {
     lobby::Lobby l(lobby::veteran());
-    l.h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>()->Battle_Start(0);
+    l.h.find("GameControl/BattleControl")->get<jq::BattleController>()->battle_start(0);
     l.h.frames(360);  // the opening is over: heroes, foe, bars and menu on screen
 
     eng::Log log;

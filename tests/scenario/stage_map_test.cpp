@@ -2,8 +2,8 @@
 // new-stage marker, the description panel, the boss requirements and the letters.
 #include <gtest/gtest.h>
 
-#include "game/battle/_05_BattleControl.h"
-#include "game/progression/Page_Battle.h"
+#include "game/battle/BattleController.h"
+#include "game/progression/StageMapPage.h"
 #include "tests/scenario/lobby_fixture.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::string stage(int s) { return at("TouchBar/Stage" + std::to_string(s)); }
 
 struct Map : lobby::Lobby {
     using Lobby::Lobby;
-    jq::Page_Battle& page() { return *h.find(kPage)->get<jq::Page_Battle>(); }
+    jq::StageMapPage& page() { return *h.find(kPage)->get<jq::StageMapPage>(); }
     void open(int s) { ASSERT_EQ(h.press(stage(s)), "") << s; }
     std::string dec_text() { return h.find(at("Dec/Card/Text"))->get<eng::Text>()->shown_text(); }
     std::string battle_label() { return h.text(at("Dec/Card/Battle/Label")); }
@@ -31,7 +31,7 @@ TEST(StageMap, NewGameShowsStageZeroMarkedNewUntilOpened) {
     EXPECT_TRUE(m.shown(at("Dec")));
     EXPECT_EQ(m.get("New"), 999);
     EXPECT_FALSE(m.shown(stage(0) + "/New"));
-    m.page().Complete();
+    m.page().complete();
     EXPECT_FALSE(m.shown(stage(0) + "/New")) << "seen for good";
 }
 
@@ -111,11 +111,11 @@ TEST(StageMap, BattleButtonStartsTheStageWithItsMusic) {
         auto preset = lobby::veteran();
         preset.insert(preset.end(), {{"Complete", 4}, {"Lv", 5}});
         Map m(preset);
-        auto* battle = m.h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
+        auto* battle = m.h.find("GameControl/BattleControl")->get<jq::BattleController>();
         m.open(c.stage);
         ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
         EXPECT_TRUE(battle->in_battle());
-        EXPECT_EQ(battle->Level_Number, c.stage);
+        EXPECT_EQ(battle->level_number, c.stage);
         EXPECT_FALSE(m.shown(at("Dec")));
         m.h.seconds(1.5);
         EXPECT_TRUE(m.h.sound_played(c.music)) << c.stage;
@@ -136,7 +136,7 @@ TEST(StageMap, TutorialKeepsThePanelAndOnlyTheFirstLetter) {
     EXPECT_TRUE(m.h.sound_played("Voice/Vos/a"));
     EXPECT_TRUE(m.h.engine().log().contains("教學說明-第2步"));
     ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
-    auto* battle = m.h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
+    auto* battle = m.h.find("GameControl/BattleControl")->get<jq::BattleController>();
     EXPECT_FALSE(battle->in_battle()) << "at step 2 the battle waits";
     m.h.store().set_int("Teaching", 3);
     ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");

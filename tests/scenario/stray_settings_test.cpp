@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/widgets.h"
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_05_BattleControl.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -93,7 +93,7 @@ struct Session {
 
     Seen play() {
         Seen seen;
-        auto* battle = h.find("GameControl/BattleControl")->get<jq::_05_BattleControl>();
+        auto* battle = h.find("GameControl/BattleControl")->get<jq::BattleController>();
         [&] {
             press("Canvas/FunctionBtn/Settings");
             seen.voice_highlighted = highlighted("VoiceChoose");
@@ -107,8 +107,8 @@ struct Session {
             seen.map_voices = voices_since_clear();
             press(std::string(kMap) + "Dec/Card/Battle");
             ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Command/Main"); }, 30.0));
-            seen.front_hero = battle->m_Player->NOWHERO();
-            seen.answer_buttons = battle->Topic->Score.Few_Options;
+            seen.front_hero = battle->m_player->nowhero();
+            seen.answer_buttons = battle->topic->score.few_options;
 
             // Two normal attacks, each a series of one question: its kind, its voice and
             // the syllable sheet's voice.
@@ -118,14 +118,14 @@ struct Session {
                 press("BattleCanvas/Command/Main/Attack");
                 press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
                 ASSERT_TRUE(h.wait_for(
-                    [&] { return h.shown("BattleCanvas/Quiz") && battle->Topic->Score.canReply; }, 10.0));
+                    [&] { return h.shown("BattleCanvas/Quiz") && battle->topic->score.can_reply; }, 10.0));
                 const std::vector<std::string> asked = voices_since_clear();
                 seen.quiz_voices.insert(seen.quiz_voices.end(), asked.begin(), asked.end());
                 press("BattleCanvas/Quiz/Sheet");
                 const std::vector<std::string> sheet = voices_since_clear();
                 seen.sheet_voices.insert(seen.sheet_voices.end(), sheet.begin(), sheet.end());
                 press("BattleCanvas/Quiz/Options/Option" +
-                      std::to_string(battle->Topic->Score.Correct_Answer));
+                      std::to_string(battle->topic->score.correct_answer));
             }
             seen.quiz_kinds = kind_lines();
         }();

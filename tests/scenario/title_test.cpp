@@ -7,8 +7,8 @@
 #include "engine/core/audio_source.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
-#include "game/scenes/Home.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/TitleFlow.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST(Title, ShowsTheStoredLanguageWithItsTagsRendered) {
         Title t({{"Language", c.language}});
         EXPECT_EQ(t.h.text("Canvas/LanguageText/Label"), c.shown) << c.language;
         for (const eng::DrawCmd& cmd : t.h.engine().draw_list().cmds) {
-            if (cmd.kind == eng::DrawKind::Text) {
+            if (cmd.kind == eng::DrawKind::kText) {
                 EXPECT_EQ(cmd.text.find('<'), std::string::npos) << cmd.text;
             }
         }
@@ -65,7 +65,7 @@ TEST(Title, ShowsTheStoredLanguageWithItsTagsRendered) {
     Title t({{"Language", 1}});
     bool red = false;
     for (const eng::DrawCmd& cmd : t.h.engine().draw_list().cmds) {
-        if (cmd.kind == eng::DrawKind::Text && cmd.text == "(Bata)") {
+        if (cmd.kind == eng::DrawKind::kText && cmd.text == "(Bata)") {
             red = std::fabs(cmd.color.r - 0xDB / 255.0f) < 1e-3f && cmd.font_size == 15;
         }
     }
@@ -127,7 +127,8 @@ TEST(Title, LoadingPercentIsCappedAtOneHundred) {
         int percent;
     };
     const Case cases[] = {{0.0f, 10}, {0.0225f, 12}, {0.5f, 60}, {0.899f, 99}, {0.9f, 100}, {1.0f, 100}};
-    for (const Case& c : cases) EXPECT_EQ(jq::Home::LoadingPercent(c.progress), c.percent) << c.progress;
+    for (const Case& c : cases)
+        EXPECT_EQ(jq::TitleFlow::loading_percent(c.progress), c.percent) << c.progress;
 }
 
 }  // namespace

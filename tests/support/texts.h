@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "game/quiz/_03_Language.h"
+#include "game/quiz/TextTables.h"
 
 namespace test {
 
-inline void for_each_table_text(const jq::_03_Language& l,
+inline void for_each_table_text(const jq::TextTables& l,
                                 const std::function<void(const std::string&, const std::string&)>& visit) {
     auto table2 = [&](const std::string& name, const jq::TextTable& t) {
         for (size_t r = 0; r < t.size(); ++r) {
@@ -20,21 +20,21 @@ inline void for_each_table_text(const jq::_03_Language& l,
     auto table3 = [&](const std::string& name, const jq::TextTable3& t) {
         for (size_t r = 0; r < t.size(); ++r) table2(name + "[" + std::to_string(r) + "]", t[r]);
     };
-    table3("PlayerIntroduction", l.PlayerIntroduction);
-    table2("PlayerValue", l.PlayerValue);
-    table2("Item_Name", l.Item_Name);
-    table2("Item_Dec", l.Item_Dec);
-    table3("Skill_Dec", l.Skill_Dec);
-    table3("SkillName_Dec", l.SkillName_Dec);
-    table2("Level_Dec", l.Level_Dec);
-    table2("Level_Name", l.Level_Name);
-    table2("Enemy_Name", l.Enemy_Name);
-    table2("Boss_Name", l.Boss_Name);
-    table2("DP", l.DP);
-    table2("KD", l.KD);
-    table2("DailyMission", l.DailyMission);
-    table2("AchievementMission", l.AchievementMission);
-    table2("_Talk", l._Talk);
+    table3("PlayerIntroduction", l.player_introduction);
+    table2("PlayerValue", l.player_value);
+    table2("Item_Name", l.item_name);
+    table2("Item_Dec", l.item_dec);
+    table3("Skill_Dec", l.skill_dec);
+    table3("SkillName_Dec", l.skill_name_dec);
+    table2("Level_Dec", l.level_dec);
+    table2("Level_Name", l.level_name);
+    table2("Enemy_Name", l.enemy_name);
+    table2("Boss_Name", l.boss_name);
+    table2("DP", l.dp);
+    table2("KD", l.kd);
+    table2("DailyMission", l.daily_mission);
+    table2("AchievementMission", l.achievement_mission);
+    table2("_Talk", l.talk);
 }
 
 }  // namespace test

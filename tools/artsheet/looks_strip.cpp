@@ -36,41 +36,41 @@ constexpr double kStep = 1.0 / 240.0;
 
 const char* look_name(eng::Look l) {
     switch (l) {
-        case eng::Look::None:
+        case eng::Look::kNone:
             return "None";
-        case eng::Look::Idle:
+        case eng::Look::kIdle:
             return "Idle";
-        case eng::Look::Walk:
+        case eng::Look::kWalk:
             return "Walk";
-        case eng::Look::Jump:
+        case eng::Look::kJump:
             return "Jump";
-        case eng::Look::Hit:
+        case eng::Look::kHit:
             return "Hit";
-        case eng::Look::Die:
+        case eng::Look::kDie:
             return "Die";
-        case eng::Look::Lunge:
+        case eng::Look::kLunge:
             return "Lunge";
-        case eng::Look::Glow:
+        case eng::Look::kGlow:
             return "Glow";
-        case eng::Look::Rest:
+        case eng::Look::kRest:
             return "Rest";
-        case eng::Look::Pop:
+        case eng::Look::kPop:
             return "Pop";
-        case eng::Look::Pulse:
+        case eng::Look::kPulse:
             return "Pulse";
-        case eng::Look::Shake:
+        case eng::Look::kShake:
             return "Shake";
-        case eng::Look::FadeIn:
+        case eng::Look::kFadeIn:
             return "FadeIn";
-        case eng::Look::FadeOut:
+        case eng::Look::kFadeOut:
             return "FadeOut";
-        case eng::Look::Flip:
+        case eng::Look::kFlip:
             return "Flip";
-        case eng::Look::Zoom:
+        case eng::Look::kZoom:
             return "Zoom";
-        case eng::Look::Spin:
+        case eng::Look::kSpin:
             return "Spin";
-        case eng::Look::Unzoom:
+        case eng::Look::kUnzoom:
             return "Unzoom";
     }
     return "?";

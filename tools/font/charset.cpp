@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/rich_text.h"
-#include "game/hangul/Korean.h"
+#include "game/hangul/Hangul.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -29,15 +29,15 @@ int main(int argc, char** argv) {
             if (cp >= 0x80 && cp != 0xFFFD) cps.insert(cp);
         }
     }
-    const jq::Korean k;
+    const jq::Hangul k;
     auto add = [&](const std::string& s) {
         for (char32_t cp : eng::utf8_decode(s)) cps.insert(cp);
     };
-    for (const auto& row : k.Korean_Forty) {
+    for (const auto& row : k.korean_forty) {
         for (const auto& s : row) add(s);
     }
-    for (const auto& s : k.Vowel) add(s);
-    for (const auto& s : k.Consonant) add(s);
+    for (const auto& s : k.vowel) add(s);
+    for (const auto& s : k.consonant) add(s);
 
     std::ostringstream out;
     out << "20-7E\n";      // printable ASCII

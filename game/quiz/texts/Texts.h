@@ -1,7 +1,7 @@
 #pragma once
 // Builders of the tables of the text store, one group of tables per file so
-// that each file reads as one subject. Only _03_Language calls them.
-#include "game/quiz/_03_Language.h"
+// that each file reads as one subject. Only TextTables calls them.
+#include "game/quiz/TextTables.h"
 
 namespace jq::texts {
 

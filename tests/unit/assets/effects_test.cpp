@@ -54,29 +54,29 @@ TEST(Effects, EveryDefinitionIsPlayable) {
     }
 }
 
-enum class Hue { Warm, Yellow, Blue, Green, Purple };
-enum class Motion { Rises, Fast, Falls, Swells };
+enum class Hue { kWarm, kYellow, kBlue, kGreen, kPurple };
+enum class Motion { kRises, kFast, kFalls, kSwells };
 
 // The colour halfway through a particle's life.
 Hue hue_of(const eng::EmitterDef& d) {
     const float r = (d.color_start.r + d.color_end.r) / 2, g = (d.color_start.g + d.color_end.g) / 2,
                 b = (d.color_start.b + d.color_end.b) / 2;
-    if (r > 0.8f && g > 0.7f && b < 0.6f) return Hue::Yellow;
-    if (g > r && g > b) return Hue::Green;
-    if (r > g + 0.15f && b > g + 0.15f) return Hue::Purple;
-    if (b > r && b >= g) return Hue::Blue;
-    return Hue::Warm;
+    if (r > 0.8f && g > 0.7f && b < 0.6f) return Hue::kYellow;
+    if (g > r && g > b) return Hue::kGreen;
+    if (r > g + 0.15f && b > g + 0.15f) return Hue::kPurple;
+    if (b > r && b >= g) return Hue::kBlue;
+    return Hue::kWarm;
 }
 
 bool moves(Motion m, const eng::EmitterDef& d) {
     switch (m) {
-        case Motion::Rises:
+        case Motion::kRises:
             return d.angle > 45 && d.angle < 135 && d.spread <= 90 && d.gravity.y >= 0;
-        case Motion::Fast:
+        case Motion::kFast:
             return d.speed_min >= 500 && d.life_max <= 0.3f;
-        case Motion::Falls:
+        case Motion::kFalls:
             return d.gravity.y < 0 || (d.angle < -45 && d.angle > -135);
-        case Motion::Swells:
+        case Motion::kSwells:
             return d.size_end > d.size_start;
     }
     return false;
@@ -90,28 +90,28 @@ struct Fit {
 
 TEST(Effects, LookLikeWhatTheyName) {
     const std::vector<Fit> fits = {
-        {"Player_FX/0/0", Hue::Warm, Motion::Rises},     // Jieun's fire
-        {"Player_FX/0/1", Hue::Yellow, Motion::Fast},    // her thunder
-        {"Player_FX/0/2", Hue::Blue, Motion::Falls},     // her water
-        {"Player_FX/0/3", Hue::Blue, Motion::Rises},     // mana bonus
-        {"Player_FX/2/1", Hue::Purple, Motion::Swells},  // poison mist
-        {"Player_FX/2/3", Hue::Purple, Motion::Swells},  // poisoned weapon
-        {"Player_FX/3/1", Hue::Yellow, Motion::Fast},    // lightning strike
-        {"Player_FX/5/0", Hue::Warm, Motion::Rises},     // crimson backlash
-        {"Player_FX/5/1", Hue::Blue, Motion::Falls},     // blizzard
-        {"ItemHeal_FX", Hue::Green, Motion::Rises},
-        {"SuperHealing_FX", Hue::Green, Motion::Rises},
-        {"ItemMana_FX", Hue::Blue, Motion::Rises},
-        {"FX/#0/0", Hue::Green, Motion::Rises},  // photosynthesis
-        {"FX/#1/0", Hue::Warm, Motion::Rises},   // fire slime
-        {"FX/#3/0", Hue::Yellow, Motion::Fast},  // thunder slime
-        {"FX/#5/2", Hue::Purple, Motion::Swells},
-        {"FX/#8/0", Hue::Warm, Motion::Rises},    // fox fire
-        {"FX/#13/0", Hue::Blue, Motion::Falls},   // water shot
-        {"FX/#14/1", Hue::Blue, Motion::Falls},   // avalanche
-        {"FX/#B4/2", Hue::Green, Motion::Rises},  // phytoncide
-        {"FX/#B5/0", Hue::Warm, Motion::Rises},
-        {"FX/#B5/1", Hue::Blue, Motion::Falls},
+        {"Player_FX/0/0", Hue::kWarm, Motion::kRises},     // Jieun's fire
+        {"Player_FX/0/1", Hue::kYellow, Motion::kFast},    // her thunder
+        {"Player_FX/0/2", Hue::kBlue, Motion::kFalls},     // her water
+        {"Player_FX/0/3", Hue::kBlue, Motion::kRises},     // mana bonus
+        {"Player_FX/2/1", Hue::kPurple, Motion::kSwells},  // poison mist
+        {"Player_FX/2/3", Hue::kPurple, Motion::kSwells},  // poisoned weapon
+        {"Player_FX/3/1", Hue::kYellow, Motion::kFast},    // lightning strike
+        {"Player_FX/5/0", Hue::kWarm, Motion::kRises},     // crimson backlash
+        {"Player_FX/5/1", Hue::kBlue, Motion::kFalls},     // blizzard
+        {"ItemHeal_FX", Hue::kGreen, Motion::kRises},
+        {"SuperHealing_FX", Hue::kGreen, Motion::kRises},
+        {"ItemMana_FX", Hue::kBlue, Motion::kRises},
+        {"FX/#0/0", Hue::kGreen, Motion::kRises},  // photosynthesis
+        {"FX/#1/0", Hue::kWarm, Motion::kRises},   // fire slime
+        {"FX/#3/0", Hue::kYellow, Motion::kFast},  // thunder slime
+        {"FX/#5/2", Hue::kPurple, Motion::kSwells},
+        {"FX/#8/0", Hue::kWarm, Motion::kRises},    // fox fire
+        {"FX/#13/0", Hue::kBlue, Motion::kFalls},   // water shot
+        {"FX/#14/1", Hue::kBlue, Motion::kFalls},   // avalanche
+        {"FX/#B4/2", Hue::kGreen, Motion::kRises},  // phytoncide
+        {"FX/#B5/0", Hue::kWarm, Motion::kRises},
+        {"FX/#B5/1", Hue::kBlue, Motion::kFalls},
     };
     for (const Fit& f : fits) {
         const eng::EmitterDef* d = jq::effect(f.name);

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Pose { Any, Rest, Hidden, Shown, Raised, Forward, Back, Flash, Larger };
+enum class Pose { kAny, kRest, kHidden, kShown, kRaised, kForward, kBack, kFlash, kLarger };
 
 struct Step {
     std::string act;  // "play <state>", "<param>=0|1", "speed <time scale>" or ""
@@ -32,26 +32,26 @@ bool near(float a, float b) { return std::abs(a - b) < 1e-3f; }
 
 std::string check(Pose p, const eng::Node::Visual& v, size_t drawn) {
     switch (p) {
-        case Pose::Any:
+        case Pose::kAny:
             return "";
-        case Pose::Rest:
+        case Pose::kRest:
             return near(v.scale.x, 1) && near(v.scale.y, 1) && near(v.offset.x, 0) && near(v.offset.y, 0) &&
                            near(v.tint.a, 1) && near(v.flash, 0)
                        ? ""
                        : "not at rest";
-        case Pose::Hidden:
+        case Pose::kHidden:
             return v.tint.a == 0.0f && drawn == 0 ? "" : "still drawn";
-        case Pose::Shown:
+        case Pose::kShown:
             return near(v.tint.a, 1) && drawn > 0 ? "" : "not fully shown";
-        case Pose::Raised:
+        case Pose::kRaised:
             return v.offset.y > 5 ? "" : "not raised";
-        case Pose::Forward:
+        case Pose::kForward:
             return v.offset.x > 5 ? "" : "not moved right";
-        case Pose::Back:
+        case Pose::kBack:
             return v.offset.x < -2 ? "" : "not moved left";
-        case Pose::Flash:
+        case Pose::kFlash:
             return v.flash > 0.2f ? "" : "no flash";
-        case Pose::Larger:
+        case Pose::kLarger:
             return v.scale.x > 1.1f && v.scale.y > 1.1f ? "" : "not zoomed";
     }
     return "?";
@@ -60,41 +60,41 @@ std::string check(Pose p, const eng::Node::Visual& v, size_t drawn) {
 const std::vector<Timeline> kTimelines = {
     {"hero",
      jq::add_hero_looks,
-     {{"", 0.1, "Rest", Pose::Any},
-      {"play Jump", 0.2, "Jump", Pose::Raised},
-      {"", 0.4, "Idle", Pose::Any},
-      {"play Atk", 0.2, "Atk", Pose::Forward},  // heroes face the enemy on the right
-      {"play Hit", 0.1, "Hit", Pose::Flash},
-      {"play Hit", 0.15, "Hit", Pose::Back},  // recoils away from the enemy
-      {"", 0.3, "Idle", Pose::Any},
-      {"play Die", 1.0, "Die", Pose::Hidden}}},
+     {{"", 0.1, "Rest", Pose::kAny},
+      {"play Jump", 0.2, "Jump", Pose::kRaised},
+      {"", 0.4, "Idle", Pose::kAny},
+      {"play Atk", 0.2, "Atk", Pose::kForward},  // heroes face the enemy on the right
+      {"play Hit", 0.1, "Hit", Pose::kFlash},
+      {"play Hit", 0.15, "Hit", Pose::kBack},  // recoils away from the enemy
+      {"", 0.3, "Idle", Pose::kAny},
+      {"play Die", 1.0, "Die", Pose::kHidden}}},
     {"enemy",
      jq::add_enemy_looks,
-     {{"", 0.1, "Idle", Pose::Any},
-      {"play Atk", 0.2, "Atk", Pose::Back},  // enemies face the heroes on the left
-      {"play Hit", 0.15, "Hit", Pose::Forward},
-      {"", 0.3, "Idle", Pose::Any},
-      {"play Skill", 0.3, "Skill", Pose::Flash},
-      {"", 0.5, "Idle", Pose::Any},
-      {"play Die", 1.0, "Die", Pose::Hidden}}},
+     {{"", 0.1, "Idle", Pose::kAny},
+      {"play Atk", 0.2, "Atk", Pose::kBack},  // enemies face the heroes on the left
+      {"play Hit", 0.15, "Hit", Pose::kForward},
+      {"", 0.3, "Idle", Pose::kAny},
+      {"play Skill", 0.3, "Skill", Pose::kFlash},
+      {"", 0.5, "Idle", Pose::kAny},
+      {"play Die", 1.0, "Die", Pose::kHidden}}},
     {"transition cover",
      jq::add_transition_looks,
-     {{"", 0.0, "Clear", Pose::Hidden},
-      {"Transitions=1", 0.6, "Cover", Pose::Shown},
-      {"Transitions=1", 0.2, "Cover", Pose::Shown},  // setting it again changes nothing
-      {"Transitions=0", 0.6, "Uncover", Pose::Hidden}}},
+     {{"", 0.0, "Clear", Pose::kHidden},
+      {"Transitions=1", 0.6, "Cover", Pose::kShown},
+      {"Transitions=1", 0.2, "Cover", Pose::kShown},  // setting it again changes nothing
+      {"Transitions=0", 0.6, "Uncover", Pose::kHidden}}},
     {"map darkening",
      jq::add_darkening_looks,
-     {{"", 0.0, "Clear", Pose::Hidden},
-      {"Skill_In=1", 0.4, "Darken", Pose::Shown},
-      {"Skill_In=0", 0.4, "Brighten", Pose::Hidden}}},
+     {{"", 0.0, "Clear", Pose::kHidden},
+      {"Skill_In=1", 0.4, "Darken", Pose::kShown},
+      {"Skill_In=0", 0.4, "Brighten", Pose::kHidden}}},
     {"camera zoom in slow motion",
      jq::add_camera_looks,
-     {{"", 0.1, "Normal", Pose::Rest},
-      {"speed 0.05", 0.0, "Normal", Pose::Rest},
-      {"play Zoomin", 1.2, "Zoomin", Pose::Larger},
-      {"", 0.4, "Zoomout", Pose::Larger},  // still close when slow motion ends
-      {"speed 1", 0.5, "Normal", Pose::Rest}}},
+     {{"", 0.1, "Normal", Pose::kRest},
+      {"speed 0.05", 0.0, "Normal", Pose::kRest},
+      {"play Zoomin", 1.2, "Zoomin", Pose::kLarger},
+      {"", 0.4, "Zoomout", Pose::kLarger},  // still close when slow motion ends
+      {"speed 1", 0.5, "Normal", Pose::kRest}}},
 };
 
 void PrintTo(const Timeline& t, std::ostream* os) { *os << t.name; }
@@ -152,7 +152,7 @@ TEST(Looks, StatesAreUniqueAndLeadToStatesOfTheirRig) {
             EXPECT_FALSE(l.def.loop) << l.state << ": a looping state never moves on";
             EXPECT_NE(jq::find_look(l.rig, l.def.next), nullptr) << l.state << " -> " << l.def.next;
         }
-        if (l.def.loop && l.def.look != eng::Look::None) {
+        if (l.def.loop && l.def.look != eng::Look::kNone) {
             EXPECT_GT(l.def.duration, 0.0f) << l.state;
         }
     }
@@ -172,7 +172,7 @@ TEST(Looks, InterfaceLooksEndAtRestAndUnknownNamesAddNothing) {
         f.frames(2);
         EXPECT_TRUE(anim.animating()) << l.state << " shows no movement";
         f.seconds(l.def.duration + 0.1);
-        EXPECT_EQ(check(Pose::Rest, n.visual(), 1), "") << l.state;
+        EXPECT_EQ(check(Pose::kRest, n.visual(), 1), "") << l.state;
     }
     eng::Animator spare;
     EXPECT_FALSE(jq::add_ui_look(spare, "NoSuchLook"));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
-#include "game/presentation/Resources_Manifest.h"
+#include "game/presentation/ResourceManifest.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/hangul/Korean.h"
+#include "game/hangul/Hangul.h"
 
 namespace {
 
@@ -152,8 +152,8 @@ std::vector<std::string> effect_names() {
     return names;
 }
 
-std::string voice_name(const jq::Korean& k, int v, int c) {
-    return jq::Korean::voice_name(k.Roma[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]);
+std::string voice_name(const jq::Hangul& k, int v, int c) {
+    return jq::Hangul::voice_name(k.roma[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]);
 }
 
 using ClipMap = std::map<std::string, Clip>;
@@ -162,29 +162,29 @@ using VoiceClips = std::vector<std::vector<std::vector<Clip>>>;  // [actor][vowe
 // Each kind of clip is decoded the first time a test asks for it and kept for the rest
 // of the process, so the suite decodes every file once however many tests read it.
 const ClipMap& effects() {
-    static const ClipMap clips = [] {
+    static const ClipMap kClips = [] {
         ClipMap m;
         for (const auto& name : effect_names()) m[name] = decode(kRes + "/SE/" + name + ".ogg");
         return m;
     }();
-    return clips;
+    return kClips;
 }
 
 const ClipMap& music() {
-    static const ClipMap clips = [] {
+    static const ClipMap kClips = [] {
         ClipMap m;
         for (const auto& piece : kPieces) m[piece] = decode(kRes + "/Music/" + piece + ".ogg");
         return m;
     }();
-    return clips;
+    return kClips;
 }
 
 // The syllables of the three voices, decoded on all cores.
 const VoiceClips& voices() {
-    static const VoiceClips clips = [] {
+    static const VoiceClips kClips = [] {
         VoiceClips v(kActors.size(),
                      std::vector<std::vector<Clip>>(jq::kVowelCount, std::vector<Clip>(jq::kConsonantCount)));
-        const jq::Korean k;
+        const jq::Hangul k;
         constexpr int kPerActor = jq::kVowelCount * jq::kConsonantCount;
         const int total = static_cast<int>(kActors.size()) * kPerActor;
         std::atomic<int> next{0};
@@ -202,7 +202,7 @@ const VoiceClips& voices() {
         for (auto& t : pool) t.join();
         return v;
     }();
-    return clips;
+    return kClips;
 }
 
 const Clip& voice_clip(std::size_t actor, int vowel, int consonant) {
@@ -247,7 +247,7 @@ TEST(GeneratedAudio, EffectListHoldsTheNamesTheGameAsksForOnce) {
 TEST(GeneratedAudio, EveryResourceExistsAndDecodes) {
     for (const auto& [name, clip] : effects()) EXPECT_TRUE(clip.ok) << "SE/" << name << ".ogg";
     for (const auto& [name, clip] : music()) EXPECT_TRUE(clip.ok) << "Music/" << name << ".ogg";
-    const jq::Korean k;
+    const jq::Hangul k;
     for (std::size_t a = 0; a < kActors.size(); ++a)
         for (int v = 0; v < jq::kVowelCount; ++v)
             for (int c = 0; c < jq::kConsonantCount; ++c)
@@ -310,7 +310,7 @@ TEST(GeneratedAudio, MusicLoopsWithoutAClickAtMatchedLevels) {
 TEST(GeneratedAudio, TheThreeVoicesAreToldApartByPitch) {
     // Vos is the higher woman's voice, Ilu the lower, Marn a man's: for every
     // syllable the pitches keep that order with a clear gap.
-    const jq::Korean k;
+    const jq::Hangul k;
     for (int v = 0; v < jq::kVowelCount; ++v)
         for (int c = 0; c < jq::kConsonantCount; ++c) {
             const double vos = voice_clip(0, v, c).pitch, ilu = voice_clip(1, v, c).pitch,
@@ -326,7 +326,7 @@ TEST(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
     // ㅚ and ㅞ are said alike and share a similar-sound group the quiz never
     // mixes; every other pair of syllables must differ, in particular each
     // tense consonant (ㄲ ㄸ ㅃ ㅆ ㅉ) from its plain one.
-    const jq::Korean k;
+    const jq::Hangul k;
     for (std::size_t a = 0; a < kActors.size(); ++a) {
         std::map<std::uint64_t, std::pair<int, int>> seen;
         for (int v = 0; v < jq::kVowelCount; ++v)
@@ -339,9 +339,9 @@ TEST(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
                 const bool oe_we = c0 == c && v0 == kVowelOe && v == kVowelWe;
                 EXPECT_TRUE(oe_we)
                     << kActors[a] << ": "
-                    << k.Korean_Forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] << " ("
+                    << k.korean_forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] << " ("
                     << voice_name(k, v, c) << ") sounds exactly like "
-                    << k.Korean_Forty[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
+                    << k.korean_forty[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
             }
     }
 }

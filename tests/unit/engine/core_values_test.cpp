@@ -50,13 +50,13 @@ TEST(Random, SameSeedSameDraws) {
 }
 
 TEST(Tween, EaseEndPointsAndOvershoot) {
-    for (auto e : {eng::Ease::Linear, eng::Ease::OutBack, eng::Ease::OutQuad, eng::Ease::InQuad}) {
+    for (auto e : {eng::Ease::kLinear, eng::Ease::kOutBack, eng::Ease::kOutQuad, eng::Ease::kInQuad}) {
         EXPECT_FLOAT_EQ(eng::ease(e, 0.0f), 0.0f);
         EXPECT_FLOAT_EQ(eng::ease(e, 1.0f), 1.0f);
     }
     float peak = 0;
     for (int i = 0; i <= 100; ++i)
-        peak = std::max(peak, eng::ease(eng::Ease::OutBack, static_cast<float>(i) / 100.0f));
+        peak = std::max(peak, eng::ease(eng::Ease::kOutBack, static_cast<float>(i) / 100.0f));
     EXPECT_GT(peak, 1.05f) << "ease-out-back overshoots before it settles";
 }
 
@@ -65,7 +65,7 @@ TEST(Tween, LandsExactlyOnItsEnd) {
     auto& n = f.engine().root().add_child("n");
     n.set_position({0, -45});
     bool done = false;
-    f.engine().tweens().to(n, eng::Tweens::Target::Position, {0, -55}, 0.1, eng::Ease::Linear,
+    f.engine().tweens().to(n, eng::Tweens::Target::kPosition, {0, -55}, 0.1, eng::Ease::kLinear,
                            [&] { done = true; });
     f.frames(3);
     EXPECT_FALSE(done);
@@ -73,7 +73,7 @@ TEST(Tween, LandsExactlyOnItsEnd) {
     f.frames(4);
     EXPECT_TRUE(done);
     EXPECT_EQ(n.position(), (eng::Vec2{0, -55}));
-    f.engine().tweens().to(n, eng::Tweens::Target::Scale, {2, 2}, 0.2, eng::Ease::OutBack);
+    f.engine().tweens().to(n, eng::Tweens::Target::kScale, {2, 2}, 0.2, eng::Ease::kOutBack);
     f.frames(20);
     EXPECT_EQ(n.scale(), (eng::Vec2{2, 2}));
 }
@@ -85,30 +85,30 @@ struct RichCase {
 
 class RichText : public ::testing::TestWithParam<RichCase> {};
 
-const eng::Color W = eng::kWhite;
-const eng::Color R = eng::Color::rgb(0xFF0000);
-const eng::Color G = eng::Color::rgb(0x00FF00);
+const eng::Color kW = eng::kWhite;
+const eng::Color kR = eng::Color::rgb(0xFF0000);
+const eng::Color kG = eng::Color::rgb(0x00FF00);
 
 TEST_P(RichText, Runs) {
     const auto& c = GetParam();
-    EXPECT_EQ(eng::parse_rich_text(c.input, W, 30), c.runs) << c.input;
+    EXPECT_EQ(eng::parse_rich_text(c.input, kW, 30), c.runs) << c.input;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RichText,
-    ::testing::Values(RichCase{"plain", {{"plain", W, 30, false, false}}},
-                      RichCase{"a<color=#FF0000>b</color>c", {{"a", W, 30}, {"b", R, 30}, {"c", W, 30}}},
+    ::testing::Values(RichCase{"plain", {{"plain", kW, 30, false, false}}},
+                      RichCase{"a<color=#FF0000>b</color>c", {{"a", kW, 30}, {"b", kR, 30}, {"c", kW, 30}}},
                       RichCase{"<size=60><color=#FF0000>x<color=#00FF00>y</color>z</color></size>",
-                               {{"x", R, 60}, {"y", G, 60}, {"z", R, 60}}},
-                      RichCase{"<color=#FF0000>unclosed", {{"unclosed", R, 30}}},
-                      RichCase{"<b>bold</b>", {{"<b>bold</b>", W, 30}}},
-                      RichCase{"1 < 2 and 3 > 2", {{"1 < 2 and 3 > 2", W, 30}}},
-                      RichCase{"<", {{"<", W, 30}}}, RichCase{"a</color>b", {{"a</color>b", W, 30}}},
-                      RichCase{"<color=#GGGGGG>x", {{"<color=#GGGGGG>x", W, 30}}},
-                      RichCase{"<size=-4>x", {{"<size=-4>x", W, 30}}},
-                      RichCase{"<i>it</i>", {{"it", W, 30, true}}},
-                      RichCase{"a\nb", {{"a", W, 30}, {"", W, 30, false, true}, {"b", W, 30}}},
-                      RichCase{"<<color=#00FF00>x", {{"<", W, 30}, {"x", G, 30}}},
+                               {{"x", kR, 60}, {"y", kG, 60}, {"z", kR, 60}}},
+                      RichCase{"<color=#FF0000>unclosed", {{"unclosed", kR, 30}}},
+                      RichCase{"<b>bold</b>", {{"<b>bold</b>", kW, 30}}},
+                      RichCase{"1 < 2 and 3 > 2", {{"1 < 2 and 3 > 2", kW, 30}}},
+                      RichCase{"<", {{"<", kW, 30}}}, RichCase{"a</color>b", {{"a</color>b", kW, 30}}},
+                      RichCase{"<color=#GGGGGG>x", {{"<color=#GGGGGG>x", kW, 30}}},
+                      RichCase{"<size=-4>x", {{"<size=-4>x", kW, 30}}},
+                      RichCase{"<i>it</i>", {{"it", kW, 30, true}}},
+                      RichCase{"a\nb", {{"a", kW, 30}, {"", kW, 30, false, true}, {"b", kW, 30}}},
+                      RichCase{"<<color=#00FF00>x", {{"<", kW, 30}, {"x", kG, 30}}},
                       RichCase{"<color=#FF000080>half",
                                {{"half", eng::Color::rgb(0xFF0000, 128.0f / 255.0f), 30}}}));
 

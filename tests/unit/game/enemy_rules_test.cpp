@@ -17,7 +17,7 @@
 #include "game/enemies/B5_Tamamo.h"
 #include "game/enemies/E10_Zombie.h"
 #include "game/enemies/E11_Jangseung.h"
-#include "game/enemies/E12_Carb.h"
+#include "game/enemies/E12_Crab.h"
 #include "game/enemies/E13_Mermaid.h"
 #include "game/enemies/E14_MermaidFreeze.h"
 #include "game/enemies/E1_SlimeFire.h"
@@ -72,83 +72,83 @@ std::vector<Case> cases() {
     using D = const std::function<int(int, int)>&;
     // clang-format off
     return {
-        {"E1 at 2 mana without attack-up", [](D) { return name(E1_SlimeFire::Choose(2, 0, false)); }, {}, "_Skill0", {}},
-        {"E1 still burning", [](D) { return name(E1_SlimeFire::Choose(5, 1, false)); }, {}, "_NormalAttack", {}},
-        {"E1 silenced", [](D) { return name(E1_SlimeFire::Choose(2, 0, true)); }, {}, "_NormalAttack", {}},
-        {"E1 at 1 mana", [](D) { return name(E1_SlimeFire::Choose(1, 0, false)); }, {}, "_NormalAttack", {}},
-        {"E2 at 3 mana", [](D) { return name(E2_SlimeIce::Choose(3, false)); }, {}, "_Skill0", {}},
-        {"E2 at 2 mana", [](D) { return name(E2_SlimeIce::Choose(2, false)); }, {}, "_NormalAttack", {}},
-        {"E2 silenced", [](D) { return name(E2_SlimeIce::Choose(5, true)); }, {}, "_NormalAttack", {}},
-        {"E3 at 3 mana", [](D) { return name(E3_SlimeLight::Choose(3, false)); }, {}, "_Skill0", {}},
-        {"E3 at 2 mana", [](D) { return name(E3_SlimeLight::Choose(2, false)); }, {}, "_NormalAttack", {}},
-        {"E4 at 2 mana", [](D) { return name(E4_Bee::Choose(2, false)); }, {}, "_Skill0", {}},
-        {"E4 at 1 mana", [](D) { return name(E4_Bee::Choose(1, false)); }, {}, "_NormalAttack", {}},
-        {"E4 silenced", [](D) { return name(E4_Bee::Choose(2, true)); }, {}, "_NormalAttack", {}},
-        {"E5 burst on 3 poison rounds", [](D) { return name(E5_PoisonBee::Choose(4, false, 3)); }, {}, "_Skill1", {}},
-        {"E5 poisoned hero but 3 mana", [](D) { return name(E5_PoisonBee::Choose(3, false, 3)); }, {}, "_NormalAttack", {}},
-        {"E5 burst silenced", [](D) { return name(E5_PoisonBee::Choose(5, true, 4)); }, {}, "_NormalAttack", {}},
-        {"E5 sting on 2 poison rounds", [](D) { return name(E5_PoisonBee::Choose(2, false, 2)); }, {}, "_Skill0", {}},
-        {"E5 sting at 1 mana", [](D) { return name(E5_PoisonBee::Choose(1, false, 0)); }, {}, "_NormalAttack", {}},
-        {"E6 at 4 mana", [](D) { return name(E6_TreeSpirit::Choose(4, false)); }, {}, "_Skill0", {}},
-        {"E6 at 3 mana", [](D) { return name(E6_TreeSpirit::Choose(3, false)); }, {}, "_NormalAttack", {}},
-        {"E7 draw 1", [](D d) { return name(E7_Elves::Choose(2, false, d)); }, {1}, "_Skill1", {kCoin}},
-        {"E7 draw 0", [](D d) { return name(E7_Elves::Choose(2, false, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E7 at 1 mana draws nothing", [](D d) { return name(E7_Elves::Choose(1, false, d)); }, {}, "_NormalAttack", {}},
-        {"E7 silenced draws nothing", [](D d) { return name(E7_Elves::Choose(5, true, d)); }, {}, "_NormalAttack", {}},
-        {"E8 unhurt, draw 0", [](D d) { return name(E8_FoxFire::Choose(3, false, 100, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E8 unhurt, draw 1", [](D d) { return name(E8_FoxFire::Choose(3, false, 100, 100, 0, d)); }, {1}, "_Skill1", {kCoin}},
-        {"E8 below half, draw 0: still draws, awakens", [](D d) { return name(E8_FoxFire::Choose(3, false, 49, 100, 0, d)); }, {0}, "_Skill1", {kCoin}},
-        {"E8 at exactly half is not low", [](D d) { return name(E8_FoxFire::Choose(3, false, 50, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E8 below half with speed-up", [](D d) { return name(E8_FoxFire::Choose(3, false, 10, 100, 2, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E8 at 2 mana draws nothing", [](D d) { return name(E8_FoxFire::Choose(2, false, 10, 100, 0, d)); }, {}, "_NormalAttack", {}},
-        {"E8 silenced draws nothing", [](D d) { return name(E8_FoxFire::Choose(5, true, 10, 100, 0, d)); }, {}, "_NormalAttack", {}},
-        {"E9 below half, draw 0", [](D d) { return name(E9_FoxIce::Choose(3, false, 49, 100, 0, d)); }, {0}, "_Skill1", {kCoin}},
-        {"E9 unhurt, draw 0", [](D d) { return name(E9_FoxIce::Choose(4, false, 100, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E10 at 3 mana", [](D) { return name(E10_Zombie::Choose(3, false)); }, {}, "_Skill0", {}},
-        {"E10 at 2 mana", [](D) { return name(E10_Zombie::Choose(2, false)); }, {}, "_NormalAttack", {}},
-        {"E11 at 4 mana", [](D) { return name(E11_Jangseung::Choose(4, false)); }, {}, "_Skill0", {}},
-        {"E11 at 3 mana", [](D) { return name(E11_Jangseung::Choose(3, false)); }, {}, "_NormalAttack", {}},
-        {"E11 silenced", [](D) { return name(E11_Jangseung::Choose(5, true)); }, {}, "_NormalAttack", {}},
-        {"E12 below 70 %, draw 0", [](D d) { return name(E12_Carb::Choose(3, false, 69, 100, 0, d)); }, {0}, "_Skill1", {kCoin}},
-        {"E12 below 70 %, draw 1", [](D d) { return name(E12_Carb::Choose(3, false, 69, 100, 0, d)); }, {1}, "_Skill0", {kCoin}},
-        {"E12 at 70 %, draw 0", [](D d) { return name(E12_Carb::Choose(3, false, 70, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E12 shelled already, draw 0", [](D d) { return name(E12_Carb::Choose(3, false, 10, 100, 1, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E12 at 2 mana", [](D d) { return name(E12_Carb::Choose(2, false, 10, 100, 0, d)); }, {}, "_NormalAttack", {}},
-        {"E13 draw 1", [](D d) { return name(E13_Mermaid::Choose(3, false, 0, d)); }, {1}, "_Skill0", {kCoin}},
-        {"E13 draw 0", [](D d) { return name(E13_Mermaid::Choose(3, false, 0, d)); }, {0}, "_Skill1", {kCoin}},
-        {"E13 with speed rounds, draw 0", [](D d) { return name(E13_Mermaid::Choose(3, false, 2, d)); }, {0}, "_Skill0", {kCoin}},
-        {"E13 at 2 mana", [](D d) { return name(E13_Mermaid::Choose(2, false, 0, d)); }, {}, "_NormalAttack", {}},
-        {"E14 song on 2 hero rounds", [](D) { return name(E14_MermaidFreeze::Choose(3, 2, 0)); }, {}, "_Skill1", {}},
-        {"E14 song, hero silenced", [](D) { return name(E14_MermaidFreeze::Choose(5, 2, 1)); }, {}, "_NormalAttack", {}},
-        {"E14 one hero round, 3 mana", [](D) { return name(E14_MermaidFreeze::Choose(3, 1, 0)); }, {}, "_NormalAttack", {}},
-        {"E14 avalanche at 4 mana", [](D) { return name(E14_MermaidFreeze::Choose(4, 1, 0)); }, {}, "_Skill0", {}},
-        {"E14 avalanche, hero silenced", [](D) { return name(E14_MermaidFreeze::Choose(4, 0, 2)); }, {}, "_NormalAttack", {}},
-        {"B0 at 4 mana draws nothing", [](D d) { return name(B0_QueenBee::Choose(4, 10, 100, 3, d)); }, {}, "_NormalAttack", {}},
-        {"B0 draw 0", [](D d) { return name(B0_QueenBee::Choose(5, 100, 100, 0, d)); }, {0}, "_Skill0", {kThree}},
-        {"B0 draw 1", [](D d) { return name(B0_QueenBee::Choose(5, 100, 100, 0, d)); }, {1}, "_Skill1", {kThree}},
-        {"B0 draw 2, low and harmed", [](D d) { return name(B0_QueenBee::Choose(5, 40, 100, 1, d)); }, {2}, "_Skill2", {kThree}},
-        {"B0 draw 2, low unharmed, then 1", [](D d) { return name(B0_QueenBee::Choose(5, 40, 100, 0, d)); }, {2, 1}, "_Skill1", {kThree, kCoin}},
-        {"B0 draw 2, harmed unhurt, then 0", [](D d) { return name(B0_QueenBee::Choose(5, 100, 100, 4, d)); }, {2, 0}, "_Skill0", {kThree, kCoin}},
-        {"B1 at 4 mana", [](D d) { return name(B1_ZombieKing::Choose(4, d)); }, {}, "_NormalAttack", {}},
-        {"B1 draw 1", [](D d) { return name(B1_ZombieKing::Choose(5, d)); }, {1}, "_Skill1", {kCoin}},
-        {"B1 draw 0", [](D d) { return name(B1_ZombieKing::Choose(5, d)); }, {0}, "_Skill0", {kCoin}},
-        {"B2 song on 2 hero rounds", [](D d) { return name(B2_Mermaid::Choose(5, 2, d)); }, {}, "_Skill2", {}},
-        {"B2 2 hero rounds at 4 mana", [](D d) { return name(B2_Mermaid::Choose(4, 2, d)); }, {}, "_NormalAttack", {}},
-        {"B2 1 hero round, draw 1", [](D d) { return name(B2_Mermaid::Choose(5, 1, d)); }, {1}, "_Skill1", {kCoin}},
-        {"B2 1 hero round, draw 0", [](D d) { return name(B2_Mermaid::Choose(5, 1, d)); }, {0}, "_Skill0", {kCoin}},
-        {"B2 at 4 mana draws nothing", [](D d) { return name(B2_Mermaid::Choose(4, 0, d)); }, {}, "_NormalAttack", {}},
-        {"B3 without attack-up", [](D) { return name(B3_Jangseung::Choose(5, 0)); }, {}, "_Skill1", {}},
-        {"B3 with attack-up", [](D) { return name(B3_Jangseung::Choose(5, 3)); }, {}, "_Skill0", {}},
-        {"B3 at 4 mana", [](D) { return name(B3_Jangseung::Choose(4, 0)); }, {}, "_NormalAttack", {}},
-        {"B4 below half without defence", [](D) { return name(B4_SacredTree::Choose(5, 40, 100, 0, 3)); }, {}, "_Skill1", {}},
-        {"B4 below half, defended, unpoisoned", [](D) { return name(B4_SacredTree::Choose(5, 40, 100, 1, 0)); }, {}, "_Skill0", {}},
-        {"B4 defended and poisoned", [](D) { return name(B4_SacredTree::Choose(5, 40, 100, 1, 2)); }, {}, "_Skill2", {}},
-        {"B4 unhurt and unpoisoned", [](D) { return name(B4_SacredTree::Choose(5, 60, 100, 0, 0)); }, {}, "_Skill0", {}},
-        {"B4 at 4 mana", [](D) { return name(B4_SacredTree::Choose(4, 10, 100, 0, 5)); }, {}, "_NormalAttack", {}},
-        {"B5 draw 0", [](D d) { return name(B5_Tamamo::Choose(5, d)); }, {0}, "_Skill0", {kThree}},
-        {"B5 draw 1", [](D d) { return name(B5_Tamamo::Choose(5, d)); }, {1}, "_Skill1", {kThree}},
-        {"B5 draw 2", [](D d) { return name(B5_Tamamo::Choose(5, d)); }, {2}, "_Skill2", {kThree}},
-        {"B5 at 4 mana", [](D d) { return name(B5_Tamamo::Choose(4, d)); }, {}, "_NormalAttack", {}},
+        {"E1 at 2 mana without attack-up", [](D) { return name(E1_SlimeFire::choose(2, 0, false)); }, {}, "_Skill0", {}},
+        {"E1 still burning", [](D) { return name(E1_SlimeFire::choose(5, 1, false)); }, {}, "_NormalAttack", {}},
+        {"E1 silenced", [](D) { return name(E1_SlimeFire::choose(2, 0, true)); }, {}, "_NormalAttack", {}},
+        {"E1 at 1 mana", [](D) { return name(E1_SlimeFire::choose(1, 0, false)); }, {}, "_NormalAttack", {}},
+        {"E2 at 3 mana", [](D) { return name(E2_SlimeIce::choose(3, false)); }, {}, "_Skill0", {}},
+        {"E2 at 2 mana", [](D) { return name(E2_SlimeIce::choose(2, false)); }, {}, "_NormalAttack", {}},
+        {"E2 silenced", [](D) { return name(E2_SlimeIce::choose(5, true)); }, {}, "_NormalAttack", {}},
+        {"E3 at 3 mana", [](D) { return name(E3_SlimeLight::choose(3, false)); }, {}, "_Skill0", {}},
+        {"E3 at 2 mana", [](D) { return name(E3_SlimeLight::choose(2, false)); }, {}, "_NormalAttack", {}},
+        {"E4 at 2 mana", [](D) { return name(E4_Bee::choose(2, false)); }, {}, "_Skill0", {}},
+        {"E4 at 1 mana", [](D) { return name(E4_Bee::choose(1, false)); }, {}, "_NormalAttack", {}},
+        {"E4 silenced", [](D) { return name(E4_Bee::choose(2, true)); }, {}, "_NormalAttack", {}},
+        {"E5 burst on 3 poison rounds", [](D) { return name(E5_PoisonBee::choose(4, false, 3)); }, {}, "_Skill1", {}},
+        {"E5 poisoned hero but 3 mana", [](D) { return name(E5_PoisonBee::choose(3, false, 3)); }, {}, "_NormalAttack", {}},
+        {"E5 burst silenced", [](D) { return name(E5_PoisonBee::choose(5, true, 4)); }, {}, "_NormalAttack", {}},
+        {"E5 sting on 2 poison rounds", [](D) { return name(E5_PoisonBee::choose(2, false, 2)); }, {}, "_Skill0", {}},
+        {"E5 sting at 1 mana", [](D) { return name(E5_PoisonBee::choose(1, false, 0)); }, {}, "_NormalAttack", {}},
+        {"E6 at 4 mana", [](D) { return name(E6_TreeSpirit::choose(4, false)); }, {}, "_Skill0", {}},
+        {"E6 at 3 mana", [](D) { return name(E6_TreeSpirit::choose(3, false)); }, {}, "_NormalAttack", {}},
+        {"E7 draw 1", [](D d) { return name(E7_Elves::choose(2, false, d)); }, {1}, "_Skill1", {kCoin}},
+        {"E7 draw 0", [](D d) { return name(E7_Elves::choose(2, false, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E7 at 1 mana draws nothing", [](D d) { return name(E7_Elves::choose(1, false, d)); }, {}, "_NormalAttack", {}},
+        {"E7 silenced draws nothing", [](D d) { return name(E7_Elves::choose(5, true, d)); }, {}, "_NormalAttack", {}},
+        {"E8 unhurt, draw 0", [](D d) { return name(E8_FoxFire::choose(3, false, 100, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E8 unhurt, draw 1", [](D d) { return name(E8_FoxFire::choose(3, false, 100, 100, 0, d)); }, {1}, "_Skill1", {kCoin}},
+        {"E8 below half, draw 0: still draws, awakens", [](D d) { return name(E8_FoxFire::choose(3, false, 49, 100, 0, d)); }, {0}, "_Skill1", {kCoin}},
+        {"E8 at exactly half is not low", [](D d) { return name(E8_FoxFire::choose(3, false, 50, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E8 below half with speed-up", [](D d) { return name(E8_FoxFire::choose(3, false, 10, 100, 2, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E8 at 2 mana draws nothing", [](D d) { return name(E8_FoxFire::choose(2, false, 10, 100, 0, d)); }, {}, "_NormalAttack", {}},
+        {"E8 silenced draws nothing", [](D d) { return name(E8_FoxFire::choose(5, true, 10, 100, 0, d)); }, {}, "_NormalAttack", {}},
+        {"E9 below half, draw 0", [](D d) { return name(E9_FoxIce::choose(3, false, 49, 100, 0, d)); }, {0}, "_Skill1", {kCoin}},
+        {"E9 unhurt, draw 0", [](D d) { return name(E9_FoxIce::choose(4, false, 100, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E10 at 3 mana", [](D) { return name(E10_Zombie::choose(3, false)); }, {}, "_Skill0", {}},
+        {"E10 at 2 mana", [](D) { return name(E10_Zombie::choose(2, false)); }, {}, "_NormalAttack", {}},
+        {"E11 at 4 mana", [](D) { return name(E11_Jangseung::choose(4, false)); }, {}, "_Skill0", {}},
+        {"E11 at 3 mana", [](D) { return name(E11_Jangseung::choose(3, false)); }, {}, "_NormalAttack", {}},
+        {"E11 silenced", [](D) { return name(E11_Jangseung::choose(5, true)); }, {}, "_NormalAttack", {}},
+        {"E12 below 70 %, draw 0", [](D d) { return name(E12_Crab::choose(3, false, 69, 100, 0, d)); }, {0}, "_Skill1", {kCoin}},
+        {"E12 below 70 %, draw 1", [](D d) { return name(E12_Crab::choose(3, false, 69, 100, 0, d)); }, {1}, "_Skill0", {kCoin}},
+        {"E12 at 70 %, draw 0", [](D d) { return name(E12_Crab::choose(3, false, 70, 100, 0, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E12 shelled already, draw 0", [](D d) { return name(E12_Crab::choose(3, false, 10, 100, 1, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E12 at 2 mana", [](D d) { return name(E12_Crab::choose(2, false, 10, 100, 0, d)); }, {}, "_NormalAttack", {}},
+        {"E13 draw 1", [](D d) { return name(E13_Mermaid::choose(3, false, 0, d)); }, {1}, "_Skill0", {kCoin}},
+        {"E13 draw 0", [](D d) { return name(E13_Mermaid::choose(3, false, 0, d)); }, {0}, "_Skill1", {kCoin}},
+        {"E13 with speed rounds, draw 0", [](D d) { return name(E13_Mermaid::choose(3, false, 2, d)); }, {0}, "_Skill0", {kCoin}},
+        {"E13 at 2 mana", [](D d) { return name(E13_Mermaid::choose(2, false, 0, d)); }, {}, "_NormalAttack", {}},
+        {"E14 song on 2 hero rounds", [](D) { return name(E14_MermaidFreeze::choose(3, 2, 0)); }, {}, "_Skill1", {}},
+        {"E14 song, hero silenced", [](D) { return name(E14_MermaidFreeze::choose(5, 2, 1)); }, {}, "_NormalAttack", {}},
+        {"E14 one hero round, 3 mana", [](D) { return name(E14_MermaidFreeze::choose(3, 1, 0)); }, {}, "_NormalAttack", {}},
+        {"E14 avalanche at 4 mana", [](D) { return name(E14_MermaidFreeze::choose(4, 1, 0)); }, {}, "_Skill0", {}},
+        {"E14 avalanche, hero silenced", [](D) { return name(E14_MermaidFreeze::choose(4, 0, 2)); }, {}, "_NormalAttack", {}},
+        {"B0 at 4 mana draws nothing", [](D d) { return name(B0_QueenBee::choose(4, 10, 100, 3, d)); }, {}, "_NormalAttack", {}},
+        {"B0 draw 0", [](D d) { return name(B0_QueenBee::choose(5, 100, 100, 0, d)); }, {0}, "_Skill0", {kThree}},
+        {"B0 draw 1", [](D d) { return name(B0_QueenBee::choose(5, 100, 100, 0, d)); }, {1}, "_Skill1", {kThree}},
+        {"B0 draw 2, low and harmed", [](D d) { return name(B0_QueenBee::choose(5, 40, 100, 1, d)); }, {2}, "_Skill2", {kThree}},
+        {"B0 draw 2, low unharmed, then 1", [](D d) { return name(B0_QueenBee::choose(5, 40, 100, 0, d)); }, {2, 1}, "_Skill1", {kThree, kCoin}},
+        {"B0 draw 2, harmed unhurt, then 0", [](D d) { return name(B0_QueenBee::choose(5, 100, 100, 4, d)); }, {2, 0}, "_Skill0", {kThree, kCoin}},
+        {"B1 at 4 mana", [](D d) { return name(B1_ZombieKing::choose(4, d)); }, {}, "_NormalAttack", {}},
+        {"B1 draw 1", [](D d) { return name(B1_ZombieKing::choose(5, d)); }, {1}, "_Skill1", {kCoin}},
+        {"B1 draw 0", [](D d) { return name(B1_ZombieKing::choose(5, d)); }, {0}, "_Skill0", {kCoin}},
+        {"B2 song on 2 hero rounds", [](D d) { return name(B2_Mermaid::choose(5, 2, d)); }, {}, "_Skill2", {}},
+        {"B2 2 hero rounds at 4 mana", [](D d) { return name(B2_Mermaid::choose(4, 2, d)); }, {}, "_NormalAttack", {}},
+        {"B2 1 hero round, draw 1", [](D d) { return name(B2_Mermaid::choose(5, 1, d)); }, {1}, "_Skill1", {kCoin}},
+        {"B2 1 hero round, draw 0", [](D d) { return name(B2_Mermaid::choose(5, 1, d)); }, {0}, "_Skill0", {kCoin}},
+        {"B2 at 4 mana draws nothing", [](D d) { return name(B2_Mermaid::choose(4, 0, d)); }, {}, "_NormalAttack", {}},
+        {"B3 without attack-up", [](D) { return name(B3_Jangseung::choose(5, 0)); }, {}, "_Skill1", {}},
+        {"B3 with attack-up", [](D) { return name(B3_Jangseung::choose(5, 3)); }, {}, "_Skill0", {}},
+        {"B3 at 4 mana", [](D) { return name(B3_Jangseung::choose(4, 0)); }, {}, "_NormalAttack", {}},
+        {"B4 below half without defence", [](D) { return name(B4_SacredTree::choose(5, 40, 100, 0, 3)); }, {}, "_Skill1", {}},
+        {"B4 below half, defended, unpoisoned", [](D) { return name(B4_SacredTree::choose(5, 40, 100, 1, 0)); }, {}, "_Skill0", {}},
+        {"B4 defended and poisoned", [](D) { return name(B4_SacredTree::choose(5, 40, 100, 1, 2)); }, {}, "_Skill2", {}},
+        {"B4 unhurt and unpoisoned", [](D) { return name(B4_SacredTree::choose(5, 60, 100, 0, 0)); }, {}, "_Skill0", {}},
+        {"B4 at 4 mana", [](D) { return name(B4_SacredTree::choose(4, 10, 100, 0, 5)); }, {}, "_NormalAttack", {}},
+        {"B5 draw 0", [](D d) { return name(B5_Tamamo::choose(5, d)); }, {0}, "_Skill0", {kThree}},
+        {"B5 draw 1", [](D d) { return name(B5_Tamamo::choose(5, d)); }, {1}, "_Skill1", {kThree}},
+        {"B5 draw 2", [](D d) { return name(B5_Tamamo::choose(5, d)); }, {2}, "_Skill2", {kThree}},
+        {"B5 at 4 mana", [](D d) { return name(B5_Tamamo::choose(4, d)); }, {}, "_NormalAttack", {}},
         // clang-format on
     };
 }
@@ -165,17 +165,17 @@ TEST(EnemyChoice, EveryRulePicksItsSequenceWithItsDraws) {
 
 TEST(EnemyValues, WorkedNumbersOfThePlainFormulas) {
     // 0.3 x 100 in single precision lies just above 30, so four rounds round up to 121.
-    EXPECT_EQ(E5_PoisonBee::Burst(100, 4), 121);
-    EXPECT_EQ(E5_PoisonBee::Burst(100, 0), 0);
-    EXPECT_EQ(E12_Carb::FoamExtra(1), 1) << "ceil(0.1)";
-    EXPECT_EQ(E12_Carb::FoamExtra(250), 25);
-    EXPECT_FLOAT_EQ(E2_SlimeIce::GaugeAfterFrost(30.0f), 0.0f) << "never below 0";
-    EXPECT_FLOAT_EQ(E2_SlimeIce::GaugeAfterFrost(120.0f), 70.0f);
-    EXPECT_EQ(B5_Tamamo::SoulStrike(8, 1000), 900);
-    EXPECT_EQ(B5_Tamamo::SoulStrike(9, 1000), 90);
-    EXPECT_EQ(B5_Tamamo::SoulStrike(50, 1), 1) << "ceil(0.09) fells a hero at 1 life";
-    EXPECT_EQ(B5_Tamamo::Percent(1.3f), "130%");
-    EXPECT_EQ(B5_Tamamo::Percent(0.925f), "92.5%");
+    EXPECT_EQ(E5_PoisonBee::burst(100, 4), 121);
+    EXPECT_EQ(E5_PoisonBee::burst(100, 0), 0);
+    EXPECT_EQ(E12_Crab::foam_extra(1), 1) << "ceil(0.1)";
+    EXPECT_EQ(E12_Crab::foam_extra(250), 25);
+    EXPECT_FLOAT_EQ(E2_SlimeIce::gauge_after_frost(30.0f), 0.0f) << "never below 0";
+    EXPECT_FLOAT_EQ(E2_SlimeIce::gauge_after_frost(120.0f), 70.0f);
+    EXPECT_EQ(B5_Tamamo::soul_strike(8, 1000), 900);
+    EXPECT_EQ(B5_Tamamo::soul_strike(9, 1000), 90);
+    EXPECT_EQ(B5_Tamamo::soul_strike(50, 1), 1) << "ceil(0.09) fells a hero at 1 life";
+    EXPECT_EQ(B5_Tamamo::percent(1.3f), "130%");
+    EXPECT_EQ(B5_Tamamo::percent(0.925f), "92.5%");
 }
 
 }  // namespace

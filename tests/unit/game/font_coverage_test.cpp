@@ -8,23 +8,23 @@
 #include <string>
 
 #include "engine/core/rich_text.h"
-#include "game/hangul/Korean.h"
-#include "game/quiz/_03_Language.h"
-#include "game/scenes/Home.h"
+#include "game/hangul/Hangul.h"
+#include "game/quiz/TextTables.h"
+#include "game/scenes/TitleFlow.h"
 #include "tests/support/harness.h"
 #include "tests/support/texts.h"
 
 namespace {
 
 void for_each_text(const std::function<void(const std::string&, const std::string&)>& visit) {
-    const jq::_03_Language l;
+    const jq::TextTables l;
     test::for_each_table_text(l, visit);
-    for (int i = 0; i < 3; ++i) visit("Home::Lang(" + std::to_string(i) + ")", jq::Home::Lang(i));
-    const jq::Korean k;
-    for (const auto& row : k.Korean_Forty)
+    for (int i = 0; i < 3; ++i) visit("Home::Lang(" + std::to_string(i) + ")", jq::TitleFlow::lang(i));
+    const jq::Hangul k;
+    for (const auto& row : k.korean_forty)
         for (const auto& s : row) visit("Korean_Forty", s);
-    for (const auto& s : k.Vowel) visit("Vowel", s);
-    for (const auto& s : k.Consonant) visit("Consonant", s);
+    for (const auto& s : k.vowel) visit("Vowel", s);
+    for (const auto& s : k.consonant) visit("Consonant", s);
 }
 
 TEST(FontCoverage, EveryCharacterOfTheTextsIsInTheBuiltFont) {

@@ -19,18 +19,18 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/settings_store.h"
-#include "game/hangul/Korean.h"
+#include "game/hangul/Hangul.h"
+#include "game/quiz/QuestionDrawer.h"
 #include "game/quiz/Scoreboard.h"
-#include "game/quiz/Topic_Draw.h"
 
 namespace jq {
 namespace {
 
 using Set = std::set<int>;
 
-const Korean& korean() {
-    static const Korean k;
-    return k;
+const Hangul& korean() {
+    static const Hangul k_;
+    return k_;
 }
 
 // "ㅏ ㅓ ㅗ" -> their VowelIndex values.
@@ -40,7 +40,7 @@ Set vowels(std::string_view letters) {
     for (std::string letter; in >> letter;) {
         bool found = false;
         for (int v = 0; v < kVowelCount; ++v) {
-            if (korean().Vowel[static_cast<size_t>(v)] == letter) {
+            if (korean().vowel[static_cast<size_t>(v)] == letter) {
                 out.insert(v);
                 found = true;
             }
@@ -56,7 +56,7 @@ Set consonants(std::string_view letters) {
     for (std::string letter; in >> letter;) {
         bool found = false;
         for (int c = 0; c < kConsonantCount; ++c) {
-            if (korean().Consonant[static_cast<size_t>(c)] == letter) {
+            if (korean().consonant[static_cast<size_t>(c)] == letter) {
                 out.insert(c);
                 found = true;
             }
@@ -79,7 +79,7 @@ std::string syllable(int vowel, int consonant) {
     if (vowel < 0 || vowel >= kVowelCount || consonant < 0 || consonant >= kConsonantCount) {
         return "(" + std::to_string(vowel) + "," + std::to_string(consonant) + ")";
     }
-    return korean().Korean_Forty[static_cast<size_t>(vowel)][static_cast<size_t>(consonant)];
+    return korean().korean_forty[static_cast<size_t>(vowel)][static_cast<size_t>(consonant)];
 }
 
 // One quiz panel's drawing, on an in-memory store, with the tutorial over
@@ -87,19 +87,19 @@ std::string syllable(int vowel, int consonant) {
 struct Quiz {
     explicit Quiz(uint64_t seed = 1, int level = 0, int options = 2) : random(seed) {
         store.set_int("Teaching", Save::kTutorialDone);
-        score.Level = level;
-        score.Few_Options = options;
+        score.level = level;
+        score.few_options = options;
     }
     void play(int kind) {
-        score.QuizTypeA = kind;
-        draw.LotteryByType();
+        score.quiz_type_a = kind;
+        draw.lottery_by_type();
     }
 
     eng::SettingsStore store;
     eng::Random random;
     eng::Log log;
     Scoreboard score;
-    Topic_Draw draw{score, random, Save{store}, &log};
+    QuestionDrawer draw{score, random, Save{store}, &log};
 };
 
 // ---------------------------------------------------------------------------
@@ -131,19 +131,19 @@ TEST(ScoreboardAttackType, KindAndPresentationFollowStageAndSetting) {
     for (const Case& c : cases) {
         eng::Random random(c.level * 100 + c.questions + 50);
         Scoreboard score;
-        score.Level = c.level;
+        score.level = c.level;
         Set kinds, mixed, find;
         for (int i = 0; i < 400; ++i) {
-            score.QuizTypeB = kOld;
-            score.Round_Correct = 2;
-            score.Now_Quantity = 3;
-            score.TellMeAattackType(c.skill, c.questions, random);
-            kinds.insert(score.QuizTypeA);
-            (score.QuizTypeA <= kQuizMix ? mixed : find).insert(score.QuizTypeB);
-            ASSERT_EQ(score.Total_Quantity, c.total);
-            ASSERT_EQ(score.Skill, c.skill);
-            ASSERT_EQ(score.Round_Correct, 0);
-            ASSERT_EQ(score.Now_Quantity, 0);
+            score.quiz_type_b = kOld;
+            score.round_correct = 2;
+            score.now_quantity = 3;
+            score.tell_me_aattack_type(c.skill, c.questions, random);
+            kinds.insert(score.quiz_type_a);
+            (score.quiz_type_a <= kQuizMix ? mixed : find).insert(score.quiz_type_b);
+            ASSERT_EQ(score.total_quantity, c.total);
+            ASSERT_EQ(score.skill, c.skill);
+            ASSERT_EQ(score.round_correct, 0);
+            ASSERT_EQ(score.now_quantity, 0);
         }
         const std::string where =
             "stage " + std::to_string(c.level) + " Questions " + std::to_string(c.questions);
@@ -163,7 +163,7 @@ TEST(ScoreboardAttackType, DrawsKindThenPresentationAndNothingElse) {
         eng::Random random(77);
         eng::Random twin(77);
         Scoreboard score;
-        score.Level = c.level;
+        score.level = c.level;
         for (int attack = 0; attack < 30; ++attack) {
             int kind = 0;
             std::optional<int> presentation;
@@ -177,10 +177,10 @@ TEST(ScoreboardAttackType, DrawsKindThenPresentationAndNothingElse) {
             if (c.questions == 2 && kind <= 1) presentation = twin.range(0, 3);
             if (c.questions == 1) presentation = twin.range(1, 3);
             if (c.questions == 0) presentation = 0;
-            const int before = score.QuizTypeB;
-            score.TellMeAattackType(9, c.questions, random);
-            ASSERT_EQ(score.QuizTypeA, kind) << "attack " << attack;
-            ASSERT_EQ(score.QuizTypeB, presentation.value_or(before)) << "attack " << attack;
+            const int before = score.quiz_type_b;
+            score.tell_me_aattack_type(9, c.questions, random);
+            ASSERT_EQ(score.quiz_type_a, kind) << "attack " << attack;
+            ASSERT_EQ(score.quiz_type_b, presentation.value_or(before)) << "attack " << attack;
         }
         // No draw more than those above was taken from the source.
         EXPECT_EQ(random.range(0, 1 << 30), twin.range(0, 1 << 30))
@@ -205,35 +205,35 @@ TEST(ScoreboardDamage, MultiplierForEveryNumberOfRightAnswers) {
     for (const Case& c : cases) {
         Scoreboard score;
         eng::Random random;
-        score.TellMeAattackType(c.skill, 0, random);
-        score.Round_Correct = c.right;
-        EXPECT_FLOAT_EQ(score.nowDamage(), c.multiplier) << "skill " << c.skill << " right " << c.right;
+        score.tell_me_aattack_type(c.skill, 0, random);
+        score.round_correct = c.right;
+        EXPECT_FLOAT_EQ(score.now_damage(), c.multiplier) << "skill " << c.skill << " right " << c.right;
     }
 }
 
 TEST(ScoreboardReset, ClearsTheTalliesAndKeepsThePreviousQuestion) {
     Scoreboard s;
-    s.canReply = true;
-    s.Round_Correct = 2;
-    s.Correct_Score = 14;
-    s.Wrong_Score = 3;
-    s.Use_Props = 2;
-    s.Unleashed = 1;
-    s.Level = 11;
-    s.Few_Options = 3;
-    s.Previous_A = 6;
-    s.Previous_B = 2;
-    s.isRest();
-    EXPECT_FALSE(s.canReply);
-    EXPECT_EQ(s.Round_Correct, 0);
-    EXPECT_EQ(s.Correct_Score, 0);
-    EXPECT_EQ(s.Wrong_Score, 0);
-    EXPECT_EQ(s.Use_Props, 0);
-    EXPECT_EQ(s.Unleashed, 0);
-    EXPECT_EQ(s.Level, 11);
-    EXPECT_EQ(s.Few_Options, 3);
-    EXPECT_EQ(s.Previous_A, 6);
-    EXPECT_EQ(s.Previous_B, 2);
+    s.can_reply = true;
+    s.round_correct = 2;
+    s.correct_score = 14;
+    s.wrong_score = 3;
+    s.use_props = 2;
+    s.unleashed = 1;
+    s.level = 11;
+    s.few_options = 3;
+    s.previous_a = 6;
+    s.previous_b = 2;
+    s.reset_rewards();
+    EXPECT_FALSE(s.can_reply);
+    EXPECT_EQ(s.round_correct, 0);
+    EXPECT_EQ(s.correct_score, 0);
+    EXPECT_EQ(s.wrong_score, 0);
+    EXPECT_EQ(s.use_props, 0);
+    EXPECT_EQ(s.unleashed, 0);
+    EXPECT_EQ(s.level, 11);
+    EXPECT_EQ(s.few_options, 3);
+    EXPECT_EQ(s.previous_a, 6);
+    EXPECT_EQ(s.previous_b, 2);
 }
 
 TEST(QuizButtons, ThreeFromStageNineUnlessHeroFourLeads) {
@@ -283,10 +283,10 @@ TEST(QuizLetterRanges, EachStageAsksExactlyItsLetters) {
         Set asked_vowels, asked_consonants, offered_vowels, offered_consonants;
         for (int i = 0; i < 2000; ++i) {
             quiz.play(c.stage < kFirstConsonantStage ? kQuizOnlyVowels : kQuizMix);
-            asked_vowels.insert(quiz.score.Topic_A);
-            asked_consonants.insert(quiz.score.Topic_B);
-            offered_vowels.insert(quiz.score.Wrong1_A);
-            offered_consonants.insert(quiz.score.Wrong1_B);
+            asked_vowels.insert(quiz.score.topic_a);
+            asked_consonants.insert(quiz.score.topic_b);
+            offered_vowels.insert(quiz.score.wrong1_a);
+            offered_consonants.insert(quiz.score.wrong1_b);
         }
         EXPECT_EQ(asked_vowels, vowels(c.vowels)) << "stage " << c.stage;
         EXPECT_EQ(asked_consonants, consonants(c.consonants)) << "stage " << c.stage;
@@ -298,15 +298,15 @@ TEST(QuizLetterRanges, EachStageAsksExactlyItsLetters) {
 TEST(SimilarSoundGroups, EachVowelBringsItsWholeGroup) {
     Quiz quiz;
     for (int v = 0; v < kVowelCount; ++v) {
-        quiz.draw.mVowel = {1, 2, 3};  // left over from an earlier question
-        quiz.draw.AddVowel(v);
+        quiz.draw.m_vowel = {1, 2, 3};  // left over from an earlier question
+        quiz.draw.add_vowel(v);
         const Set expected = sound_group(v);
-        EXPECT_EQ(Set(quiz.draw.mVowel.begin(), quiz.draw.mVowel.end()), expected)
-            << korean().Vowel[static_cast<size_t>(v)];
+        EXPECT_EQ(Set(quiz.draw.m_vowel.begin(), quiz.draw.m_vowel.end()), expected)
+            << korean().vowel[static_cast<size_t>(v)];
         for (int w = 0; w < kVowelCount; ++w) {
-            EXPECT_EQ(quiz.draw.CheckingVowels(w), expected.count(w) == 1)
-                << korean().Vowel[static_cast<size_t>(v)] << " against "
-                << korean().Vowel[static_cast<size_t>(w)];
+            EXPECT_EQ(quiz.draw.checking_vowels(w), expected.count(w) == 1)
+                << korean().vowel[static_cast<size_t>(v)] << " against "
+                << korean().vowel[static_cast<size_t>(w)];
         }
     }
 }
@@ -321,8 +321,8 @@ TEST(QuizDraw, EveryStageAndKindKeepsTheRules) {
                                            ? std::vector<int>{kQuizOnlyVowels}
                                            : std::vector<int>{kQuizMix, kQuizFindVowel, kQuizFindConsonant};
         const std::vector<int> button_counts = vowel_stage ? std::vector<int>{2} : std::vector<int>{2, 3};
-        const LetterRange vr = Topic_Draw::QuizVowel[static_cast<size_t>(stage)];
-        const LetterRange cr = Topic_Draw::QuizConsonant[static_cast<size_t>(stage)];
+        const LetterRange vr = QuestionDrawer::kQuizVowel[static_cast<size_t>(stage)];
+        const LetterRange cr = QuestionDrawer::kQuizConsonant[static_cast<size_t>(stage)];
         for (int kind : kinds) {
             for (int options : button_counts) {
                 Quiz quiz(static_cast<uint64_t>(stage * 31 + kind * 7 + options), stage, options);
@@ -333,49 +333,49 @@ TEST(QuizDraw, EveryStageAndKindKeepsTheRules) {
                 int last_a = -1, last_b = -1;
                 for (int i = 0; i < 2000; ++i) {
                     quiz.play(kind);
-                    const std::string q = where + " question " + syllable(s.Topic_A, s.Topic_B);
-                    slots.insert(s.Correct_Answer);
-                    ASSERT_GE(s.Correct_Answer, 0) << q;
-                    ASSERT_LT(s.Correct_Answer, options) << q;
-                    ASSERT_FALSE(s.Topic_A == last_a && s.Topic_B == last_b) << q << " repeated";
-                    last_a = s.Topic_A;
-                    last_b = s.Topic_B;
-                    ASSERT_GE(s.Topic_A, vr.lo) << q;
-                    ASSERT_LT(s.Topic_A, vr.hi) << q;
+                    const std::string q = where + " question " + syllable(s.topic_a, s.topic_b);
+                    slots.insert(s.correct_answer);
+                    ASSERT_GE(s.correct_answer, 0) << q;
+                    ASSERT_LT(s.correct_answer, options) << q;
+                    ASSERT_FALSE(s.topic_a == last_a && s.topic_b == last_b) << q << " repeated";
+                    last_a = s.topic_a;
+                    last_b = s.topic_b;
+                    ASSERT_GE(s.topic_a, vr.lo) << q;
+                    ASSERT_LT(s.topic_a, vr.hi) << q;
                     if (vowel_stage) {
-                        ASSERT_EQ(s.Topic_B, kSilentConsonant) << q;
+                        ASSERT_EQ(s.topic_b, kSilentConsonant) << q;
                     } else {
-                        ASSERT_GE(s.Topic_B, cr.lo) << q;
-                        ASSERT_LT(s.Topic_B, cr.hi) << q;
+                        ASSERT_GE(s.topic_b, cr.lo) << q;
+                        ASSERT_LT(s.topic_b, cr.hi) << q;
                     }
-                    const Set group = sound_group(s.Topic_A);
+                    const Set group = sound_group(s.topic_a);
                     switch (kind) {
                         case kQuizOnlyVowels:
-                            ASSERT_EQ(s.Wrong1_B, kSilentConsonant) << q;
-                            ASSERT_EQ(group.count(s.Wrong1_A), 0u) << q;
+                            ASSERT_EQ(s.wrong1_b, kSilentConsonant) << q;
+                            ASSERT_EQ(group.count(s.wrong1_a), 0u) << q;
                             break;
                         case kQuizFindVowel:
-                            ASSERT_EQ(group.count(s.Wrong1_A), 0u) << q;
+                            ASSERT_EQ(group.count(s.wrong1_a), 0u) << q;
                             if (options == 3) {
-                                ASSERT_EQ(group.count(s.Wrong2_A), 0u) << q;
-                                ASSERT_NE(s.Wrong2_A, s.Wrong1_A) << q;
+                                ASSERT_EQ(group.count(s.wrong2_a), 0u) << q;
+                                ASSERT_NE(s.wrong2_a, s.wrong1_a) << q;
                             }
                             break;
                         case kQuizMix: {
                             // On the question's consonant a distractor keeps out
                             // of its sound group; so every option is different.
-                            if (s.Wrong1_B == s.Topic_B) {
-                                ASSERT_EQ(group.count(s.Wrong1_A), 0u) << q;
+                            if (s.wrong1_b == s.topic_b) {
+                                ASSERT_EQ(group.count(s.wrong1_a), 0u) << q;
                             }
                             if (options == 3) {
-                                if (s.Wrong2_B == s.Topic_B || s.Wrong2_B == s.Wrong1_B) {
-                                    ASSERT_EQ(group.count(s.Wrong2_A), 0u) << q;
-                                    ASSERT_NE(s.Wrong2_A, s.Wrong1_A) << q;
+                                if (s.wrong2_b == s.topic_b || s.wrong2_b == s.wrong1_b) {
+                                    ASSERT_EQ(group.count(s.wrong2_a), 0u) << q;
+                                    ASSERT_NE(s.wrong2_a, s.wrong1_a) << q;
                                 }
-                                ASSERT_FALSE(s.Wrong2_A == s.Wrong1_A && s.Wrong2_B == s.Wrong1_B) << q;
+                                ASSERT_FALSE(s.wrong2_a == s.wrong1_a && s.wrong2_b == s.wrong1_b) << q;
                             }
-                            std::vector<std::pair<int, int>> wrong = {{s.Wrong1_A, s.Wrong1_B}};
-                            if (options == 3) wrong.push_back({s.Wrong2_A, s.Wrong2_B});
+                            std::vector<std::pair<int, int>> wrong = {{s.wrong1_a, s.wrong1_b}};
+                            if (options == 3) wrong.push_back({s.wrong2_a, s.wrong2_b});
                             for (auto [a, b] : wrong) {
                                 ASSERT_GE(a, vr.lo) << q;
                                 ASSERT_LT(a, vr.hi) << q;
@@ -385,22 +385,22 @@ TEST(QuizDraw, EveryStageAndKindKeepsTheRules) {
                             break;
                         }
                         case kQuizFindConsonant:
-                            ASSERT_NE(s.Wrong1_B, s.Topic_B) << q;
-                            ASSERT_GE(s.Wrong1_B, cr.lo) << q;
-                            ASSERT_LT(s.Wrong1_B, cr.hi) << q;
+                            ASSERT_NE(s.wrong1_b, s.topic_b) << q;
+                            ASSERT_GE(s.wrong1_b, cr.lo) << q;
+                            ASSERT_LT(s.wrong1_b, cr.hi) << q;
                             if (options == 3) {
-                                ASSERT_NE(s.Wrong2_B, s.Topic_B) << q;
-                                ASSERT_NE(s.Wrong2_B, s.Wrong1_B) << q;
-                                ASSERT_GE(s.Wrong2_B, cr.lo) << q;
-                                ASSERT_LT(s.Wrong2_B, cr.hi) << q;
+                                ASSERT_NE(s.wrong2_b, s.topic_b) << q;
+                                ASSERT_NE(s.wrong2_b, s.wrong1_b) << q;
+                                ASSERT_GE(s.wrong2_b, cr.lo) << q;
+                                ASSERT_LT(s.wrong2_b, cr.hi) << q;
                             }
                             break;
                         default:
                             break;
                     }
                     if (kind != kQuizFindConsonant) {
-                        ASSERT_GE(s.Wrong1_A, vr.lo) << q;
-                        ASSERT_LT(s.Wrong1_A, vr.hi) << q;
+                        ASSERT_GE(s.wrong1_a, vr.lo) << q;
+                        ASSERT_LT(s.wrong1_a, vr.hi) << q;
                     }
                 }
                 Set all_slots;
@@ -419,7 +419,7 @@ TEST(QuizDrawStageRules, SimilarVowelsOnTheStagesThatHaveThem) {
         std::vector<Set> seen(kVowelCount);
         for (int i = 0; i < 2000; ++i) {
             quiz.play(kQuizOnlyVowels);
-            seen[static_cast<size_t>(quiz.score.Topic_A)].insert(quiz.score.Wrong1_A);
+            seen[static_cast<size_t>(quiz.score.topic_a)].insert(quiz.score.wrong1_a);
         }
         auto against = [&](const char* letter) { return seen[static_cast<size_t>(*vowels(letter).begin())]; };
         EXPECT_EQ(against("ㅒ"), vowels("ㅠ"));
@@ -433,7 +433,7 @@ TEST(QuizDrawStageRules, SimilarVowelsOnTheStagesThatHaveThem) {
         Set seen;
         for (int i = 0; i < 4000; ++i) {
             quiz.play(kQuizOnlyVowels);
-            if (static_cast<size_t>(quiz.score.Topic_A) == e) seen.insert(quiz.score.Wrong1_A);
+            if (static_cast<size_t>(quiz.score.topic_a) == e) seen.insert(quiz.score.wrong1_a);
         }
         EXPECT_EQ(seen, vowels("ㅏ ㅓ ㅗ ㅜ ㅡ ㅣ ㅚ ㅟ ㅑ ㅕ ㅛ ㅠ ㅘ ㅝ ㅙ ㅞ ㅢ"));
     }
@@ -449,10 +449,10 @@ TEST(QuizDrawStageRules, SimilarVowelsOnTheStagesThatHaveThem) {
         for (int i = 0; i < 60000; ++i) {
             quiz.play(kQuizMix);
             const Scoreboard& s = quiz.score;
-            if (s.Topic_A != ae || s.Topic_B != g) continue;
+            if (s.topic_a != ae || s.topic_b != g) continue;
             ++asked;
-            offered.insert({s.Wrong1_A, s.Wrong1_B});
-            if (options == 3) offered.insert({s.Wrong2_A, s.Wrong2_B});
+            offered.insert({s.wrong1_a, s.wrong1_b});
+            if (options == 3) offered.insert({s.wrong2_a, s.wrong2_b});
         }
         ASSERT_GT(asked, 100) << options << " buttons";
         EXPECT_EQ(offered.count({e, g}), 0u) << "게 offered with " << options << " buttons";
@@ -466,7 +466,7 @@ TEST(QuizDrawStageRules, FindTheConsonantOnStageNineShowsThreeOfItsFour) {
     Set shown;
     for (int i = 0; i < 500; ++i) {
         quiz.play(kQuizFindConsonant);
-        const Set three = {quiz.score.Topic_B, quiz.score.Wrong1_B, quiz.score.Wrong2_B};
+        const Set three = {quiz.score.topic_b, quiz.score.wrong1_b, quiz.score.wrong2_b};
         ASSERT_EQ(three.size(), 3u);
         shown.insert(three.begin(), three.end());
     }
@@ -483,10 +483,10 @@ TEST(QuizTutorial, StageZeroAsksAhEveryTimeAgainstEoOrO) {
         Set distractors;
         for (int i = 0; i < 300; ++i) {
             quiz.play(kQuizOnlyVowels);
-            ASSERT_EQ(syllable(quiz.score.Topic_A, quiz.score.Topic_B), "아");
-            distractors.insert(quiz.score.Wrong1_A);
-            ASSERT_EQ(quiz.score.Previous_A, 0);
-            ASSERT_EQ(quiz.score.Previous_B, kSilentConsonant);
+            ASSERT_EQ(syllable(quiz.score.topic_a, quiz.score.topic_b), "아");
+            distractors.insert(quiz.score.wrong1_a);
+            ASSERT_EQ(quiz.score.previous_a, 0);
+            ASSERT_EQ(quiz.score.previous_b, kSilentConsonant);
         }
         EXPECT_EQ(distractors, vowels("ㅓ ㅗ")) << "Teaching " << teaching;
     }
@@ -504,16 +504,16 @@ TEST(QuizNoRepeat, PreviousTopicByTutorialProgress) {
     for (const Case& c : cases) {
         Quiz quiz;
         quiz.store.set_int("Teaching", c.teaching);
-        quiz.score.Previous_A = 4;
-        quiz.score.Previous_B = 2;
-        quiz.score.Topic_A = 4;
-        quiz.score.Topic_B = c.same ? 2 : 3;
+        quiz.score.previous_a = 4;
+        quiz.score.previous_b = 2;
+        quiz.score.topic_a = 4;
+        quiz.score.topic_b = c.same ? 2 : 3;
         const std::string where = "Teaching " + std::to_string(c.teaching) + (c.same ? " same" : " other");
-        EXPECT_EQ(quiz.draw.PreviousTopic(), c.redraw) << where;
+        EXPECT_EQ(quiz.draw.previous_topic(), c.redraw) << where;
         EXPECT_EQ(quiz.log.contains("跟上一題撞題!!"), c.redraw) << where;
         // A refused question leaves the previous one; an accepted one replaces it.
-        EXPECT_EQ(quiz.score.Previous_A, 4) << where;
-        EXPECT_EQ(quiz.score.Previous_B, c.redraw ? 2 : quiz.score.Topic_B) << where;
+        EXPECT_EQ(quiz.score.previous_a, 4) << where;
+        EXPECT_EQ(quiz.score.previous_b, c.redraw ? 2 : quiz.score.topic_b) << where;
     }
 }
 
@@ -529,18 +529,18 @@ TEST(QuizNoRepeat, HoldsAcrossAttacksAndBattles) {
     int last_a = -1, last_b = -1;
     int questions = 0;
     for (int battle = 0; battle < 300; ++battle) {
-        score.isRest();
-        score.Level = battle % 3 == 2 ? 10 : 0;
-        score.Few_Options = few_options_for(score.Level, battle % 6);
-        Topic_Draw draw(score, random, Save{store});
+        score.reset_rewards();
+        score.level = battle % 3 == 2 ? 10 : 0;
+        score.few_options = few_options_for(score.level, battle % 6);
+        QuestionDrawer draw(score, random, Save{store});
         for (int attack = 0; attack < 3; ++attack) {
-            score.TellMeAattackType(attack == 0 ? 9 : attack, 2, random);
-            for (int q = 0; q < score.Total_Quantity; ++q) {
-                draw.LotteryByType();
-                ASSERT_FALSE(score.Topic_A == last_a && score.Topic_B == last_b)
+            score.tell_me_aattack_type(attack == 0 ? 9 : attack, 2, random);
+            for (int q = 0; q < score.total_quantity; ++q) {
+                draw.lottery_by_type();
+                ASSERT_FALSE(score.topic_a == last_a && score.topic_b == last_b)
                     << "battle " << battle << " repeats " << syllable(last_a, last_b);
-                last_a = score.Topic_A;
-                last_b = score.Topic_B;
+                last_a = score.topic_a;
+                last_b = score.topic_b;
                 ++questions;
             }
         }
@@ -594,15 +594,15 @@ TEST(QuizDrawOrder, MixedSlotThenQuestionThenEachDistractorVowelFirst) {
     const Draws d = take(twin);
 
     Quiz quiz(seed, 9, 3);
-    quiz.score.Previous_A = d.a1;
-    quiz.score.Previous_B = d.b1;
+    quiz.score.previous_a = d.a1;
+    quiz.score.previous_b = d.b1;
     quiz.play(kQuizMix);
     const Scoreboard& s = quiz.score;
-    EXPECT_EQ(s.Correct_Answer, d.slot);
-    EXPECT_EQ(syllable(s.Topic_A, s.Topic_B), syllable(d.a2, d.b2));
-    EXPECT_EQ(syllable(s.Previous_A, s.Previous_B), syllable(d.a2, d.b2));
-    EXPECT_EQ(syllable(s.Wrong1_A, s.Wrong1_B), syllable(d.w1a, d.w1b));
-    EXPECT_EQ(syllable(s.Wrong2_A, s.Wrong2_B), syllable(d.w2a, d.w2b));
+    EXPECT_EQ(s.correct_answer, d.slot);
+    EXPECT_EQ(syllable(s.topic_a, s.topic_b), syllable(d.a2, d.b2));
+    EXPECT_EQ(syllable(s.previous_a, s.previous_b), syllable(d.a2, d.b2));
+    EXPECT_EQ(syllable(s.wrong1_a, s.wrong1_b), syllable(d.w1a, d.w1b));
+    EXPECT_EQ(syllable(s.wrong2_a, s.wrong2_b), syllable(d.w2a, d.w2b));
     EXPECT_TRUE(quiz.log.contains("跟上一題撞題!!"));
     EXPECT_EQ(quiz.random.range(0, 1 << 30), twin.range(0, 1 << 30)) << "extra draws taken";
 }
@@ -620,37 +620,37 @@ TEST(QuizDrawOrder, OtherKindsDrawOnlyTheLettersTheyShow) {
     const Case cases[] = {
         {"vowels only", kQuizOnlyVowels, 0, 2,
          [](eng::Random& r, Scoreboard& s) {
-             s.Correct_Answer = r.range(0, 2);
-             s.Topic_A = r.range(0, 3);
-             s.Topic_B = s.Wrong1_B = s.Wrong2_B = kSilentConsonant;
-             s.Wrong1_A = r.range(0, 3);
-             return s.Correct_Answer == 1 && sound_group(s.Topic_A).count(s.Wrong1_A) == 0;
+             s.correct_answer = r.range(0, 2);
+             s.topic_a = r.range(0, 3);
+             s.topic_b = s.wrong1_b = s.wrong2_b = kSilentConsonant;
+             s.wrong1_a = r.range(0, 3);
+             return s.correct_answer == 1 && sound_group(s.topic_a).count(s.wrong1_a) == 0;
          }},
         {"find the vowel", kQuizFindVowel, 11, 3,
          [](eng::Random& r, Scoreboard& s) {
-             s.Correct_Answer = r.range(0, 3);
-             s.Topic_A = r.range(0, 21);
-             s.Topic_B = r.range(0, 9);
-             s.Wrong1_A = r.range(0, 21);
-             s.Wrong2_A = r.range(0, 21);
-             const Set g = sound_group(s.Topic_A);
-             return g.count(s.Wrong1_A) == 0 && g.count(s.Wrong2_A) == 0 && s.Wrong2_A != s.Wrong1_A;
+             s.correct_answer = r.range(0, 3);
+             s.topic_a = r.range(0, 21);
+             s.topic_b = r.range(0, 9);
+             s.wrong1_a = r.range(0, 21);
+             s.wrong2_a = r.range(0, 21);
+             const Set g = sound_group(s.topic_a);
+             return g.count(s.wrong1_a) == 0 && g.count(s.wrong2_a) == 0 && s.wrong2_a != s.wrong1_a;
          }},
         {"find the consonant", kQuizFindConsonant, 13, 3,
          [](eng::Random& r, Scoreboard& s) {
-             s.Correct_Answer = r.range(0, 3);
-             s.Topic_A = r.range(0, 21);
-             s.Topic_B = r.range(0, 14);
-             s.Wrong1_B = r.range(0, 14);
-             s.Wrong2_B = r.range(0, 14);
-             return s.Wrong1_B != s.Topic_B && s.Wrong2_B != s.Topic_B && s.Wrong2_B != s.Wrong1_B;
+             s.correct_answer = r.range(0, 3);
+             s.topic_a = r.range(0, 21);
+             s.topic_b = r.range(0, 14);
+             s.wrong1_b = r.range(0, 14);
+             s.wrong2_b = r.range(0, 14);
+             return s.wrong1_b != s.topic_b && s.wrong2_b != s.topic_b && s.wrong2_b != s.wrong1_b;
          }},
     };
     for (const Case& c : cases) {
         auto blank = [] {
             Scoreboard s;
-            s.Wrong1_A = s.Wrong1_B = s.Wrong2_A = s.Wrong2_B = kUntouched;
-            s.Previous_A = s.Previous_B = -1;
+            s.wrong1_a = s.wrong1_b = s.wrong2_a = s.wrong2_b = kUntouched;
+            s.previous_a = s.previous_b = -1;
             return s;
         };
         const uint64_t seed = first_seed_where([&](eng::Random& r) {
@@ -662,20 +662,20 @@ TEST(QuizDrawOrder, OtherKindsDrawOnlyTheLettersTheyShow) {
         c.take(twin, expected);
 
         Quiz quiz(seed, c.stage, c.options);
-        const int level = quiz.score.Level;
-        const int options = quiz.score.Few_Options;
+        const int level = quiz.score.level;
+        const int options = quiz.score.few_options;
         quiz.score = blank();
-        quiz.score.Level = level;
-        quiz.score.Few_Options = options;
+        quiz.score.level = level;
+        quiz.score.few_options = options;
         quiz.play(c.kind);
         const Scoreboard& s = quiz.score;
-        EXPECT_EQ(s.Correct_Answer, expected.Correct_Answer) << c.name;
-        EXPECT_EQ(s.Topic_A, expected.Topic_A) << c.name;
-        EXPECT_EQ(s.Topic_B, expected.Topic_B) << c.name;
-        EXPECT_EQ(s.Wrong1_A, expected.Wrong1_A) << c.name;
-        EXPECT_EQ(s.Wrong1_B, expected.Wrong1_B) << c.name;
-        EXPECT_EQ(s.Wrong2_A, expected.Wrong2_A) << c.name;
-        EXPECT_EQ(s.Wrong2_B, expected.Wrong2_B) << c.name;
+        EXPECT_EQ(s.correct_answer, expected.correct_answer) << c.name;
+        EXPECT_EQ(s.topic_a, expected.topic_a) << c.name;
+        EXPECT_EQ(s.topic_b, expected.topic_b) << c.name;
+        EXPECT_EQ(s.wrong1_a, expected.wrong1_a) << c.name;
+        EXPECT_EQ(s.wrong1_b, expected.wrong1_b) << c.name;
+        EXPECT_EQ(s.wrong2_a, expected.wrong2_a) << c.name;
+        EXPECT_EQ(s.wrong2_b, expected.wrong2_b) << c.name;
         EXPECT_EQ(quiz.random.range(0, 1 << 30), twin.range(0, 1 << 30)) << c.name;
     }
 }
@@ -685,13 +685,13 @@ TEST(QuizDrawOrder, TheTutorialQuestionTakesNoDraw) {
     quiz.store.set_int("Teaching", 0);
     eng::Random twin(31);
     quiz.play(kQuizOnlyVowels);
-    EXPECT_EQ(quiz.score.Correct_Answer, twin.range(0, 2));
+    EXPECT_EQ(quiz.score.correct_answer, twin.range(0, 2));
     // The distractor is the next draw, redrawn while it is ㅏ.
     int w = 0;
     do {
         w = twin.range(0, 3);
     } while (w == 0);
-    EXPECT_EQ(quiz.score.Wrong1_A, w);
+    EXPECT_EQ(quiz.score.wrong1_a, w);
     EXPECT_TRUE(quiz.log.contains("母音0"));
 }
 
@@ -723,16 +723,16 @@ TEST(QuizDrawGuards, KindsOffTheirStagesAndOutOfRangeRecordsStillDrawSoundQuesti
     };
     for (const Case& c : cases) {
         Quiz quiz(11, c.level, c.options);
-        const LetterRange vr = Topic_Draw::QuizVowel[static_cast<size_t>(c.stage_read)];
+        const LetterRange vr = QuestionDrawer::kQuizVowel[static_cast<size_t>(c.stage_read)];
         Set slots;
         for (int i = 0; i < 500; ++i) {
             quiz.play(c.kind);
             const Scoreboard& s = quiz.score;
-            slots.insert(s.Correct_Answer);
-            ASSERT_GE(s.Topic_A, vr.lo) << c.name;
-            ASSERT_LT(s.Topic_A, vr.hi) << c.name;
-            std::vector<std::pair<int, int>> shown = {{s.Topic_A, s.Topic_B}, {s.Wrong1_A, s.Wrong1_B}};
-            if (c.buttons == 3) shown.push_back({s.Wrong2_A, s.Wrong2_B});
+            slots.insert(s.correct_answer);
+            ASSERT_GE(s.topic_a, vr.lo) << c.name;
+            ASSERT_LT(s.topic_a, vr.hi) << c.name;
+            std::vector<std::pair<int, int>> shown = {{s.topic_a, s.topic_b}, {s.wrong1_a, s.wrong1_b}};
+            if (c.buttons == 3) shown.push_back({s.wrong2_a, s.wrong2_b});
             for (auto [a, b] : shown) {
                 ASSERT_GE(a, 0) << c.name;
                 ASSERT_LT(a, kVowelCount) << c.name;
@@ -749,9 +749,9 @@ TEST(QuizDrawGuards, KindsOffTheirStagesAndOutOfRangeRecordsStillDrawSoundQuesti
                 if (c.kind != kQuizMix) {
                     ASSERT_EQ(letters.size(), shown.size()) << c.name;
                 }
-                const Set group = sound_group(s.Topic_A);
+                const Set group = sound_group(s.topic_a);
                 for (size_t k = 1; k < shown.size(); ++k) {
-                    if (shown[k].second == s.Topic_B) {
+                    if (shown[k].second == s.topic_b) {
                         ASSERT_EQ(group.count(shown[k].first), 0u) << c.name;
                     }
                 }

@@ -7,12 +7,12 @@
 
 #include "engine/core/random.h"
 #include "engine/core/widgets.h"
-#include "game/battle/Victory.h"
+#include "game/battle/BattleResult.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-using jq::Victory;
+using jq::BattleResult;
 
 // The reward roll draws, in order: chance A, chance B, chance C (each 0..99), then the
 // gold multiplier c. Finds a seed whose first four draws are as wanted.
@@ -31,18 +31,18 @@ uint64_t seed_for(int coin_lo, int coin_hi, const std::function<bool(int a, int 
 
 struct Result : ::testing::Test {
     test::GameHarness h{"Lobby", 3};
-    Victory* v = nullptr;
+    BattleResult* v = nullptr;
 
     void SetUp() override {
-        v = h.find("BattleCanvas/Victory")->get<Victory>();
+        v = h.find("BattleCanvas/Victory")->get<BattleResult>();
         ASSERT_NE(v, nullptr);
         h.frames(1);
         h.store().set_int("Teaching", 999);
         h.store().set_int("Leader", 0);
     }
     std::string shown(eng::Node* banner) { return banner->child(0)->get<eng::Text>()->shown_text(); }
-    eng::Image& fill(int star) { return *v->Star[static_cast<size_t>(star)]->child(1)->get<eng::Image>(); }
-    int food(int item) { return v->Item_Quantity[static_cast<size_t>(item)]; }
+    eng::Image& fill(int star) { return *v->stars[static_cast<size_t>(star)]->child(1)->get<eng::Image>(); }
+    int food(int item) { return v->item_quantity[static_cast<size_t>(item)]; }
 };
 
 TEST_F(Result, ScoreOfTheWorkedBattles) {
@@ -58,7 +58,7 @@ TEST_F(Result, ScoreOfTheWorkedBattles) {
         {20, 0, 14, 134},  // and it stays there
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(v->Exp_Calculate(c.correct, c.wrong, c.props), c.score)
+        EXPECT_EQ(v->exp_calculate(c.correct, c.wrong, c.props), c.score)
             << c.correct << " right, " << c.wrong << " wrong, " << c.props << " items";
     }
     EXPECT_TRUE(h.engine().log().contains("完美答題-且答對數在10題以上！評分+20%"));
@@ -67,10 +67,10 @@ TEST_F(Result, ScoreOfTheWorkedBattles) {
 TEST_F(Result, DropFactorFollowsTheLevelDifference) {
     const std::array<float, 10> factor = {1.2f, 1.1f, 1.0f, 0.85f, 0.7f, 0.55f, 0.4f, 0.25f, 0.1f, 0.1f};
     for (int d = 0; d < 10; ++d) {
-        v->isRest(20, 0, 20 - d, false);
-        EXPECT_FLOAT_EQ(v->m_Magnification, factor[static_cast<size_t>(d)]) << "enemy " << d << " below";
-        v->isRest(20, 0, 20 + d, false);
-        EXPECT_FLOAT_EQ(v->m_Magnification, factor[static_cast<size_t>(d)]) << "enemy " << d << " above";
+        v->reset_rewards(20, 0, 20 - d, false);
+        EXPECT_FLOAT_EQ(v->m_magnification, factor[static_cast<size_t>(d)]) << "enemy " << d << " below";
+        v->reset_rewards(20, 0, 20 + d, false);
+        EXPECT_FLOAT_EQ(v->m_magnification, factor[static_cast<size_t>(d)]) << "enemy " << d << " above";
     }
 }
 
@@ -78,13 +78,13 @@ TEST_F(Result, EqualLevelsWithoutPiecesPayConsolationGold) {
     // Factor 1.2: A needs a draw below 42, B below 18. Neither comes; c = 5.
     h.engine().random().seed(
         seed_for(5, 10, [](int a, int b, int, int coin) { return a >= 42 && b >= 18 && coin == 5; }));
-    v->isRest(7, 0, 7, false);
+    v->reset_rewards(7, 0, 7, false);
     EXPECT_EQ(food(0), 117) << "ceil(1.2 x 35 + 30) + 30 + 15";
     EXPECT_EQ(food(1), 3);
-    for (int i = 2; i < Victory::kRewardKinds; ++i) EXPECT_EQ(food(i), 0) << "item " << i;
-    v->Extra_coins(40);
+    for (int i = 2; i < BattleResult::kRewardKinds; ++i) EXPECT_EQ(food(i), 0) << "item " << i;
+    v->extra_coins(40);
     EXPECT_EQ(food(0), 157) << "stolen gold is paid with the rest";
-    v->isRest(7, 0, 7, false);
+    v->reset_rewards(7, 0, 7, false);
     EXPECT_LT(food(0), 157) << "the next opening rolls afresh";
 }
 
@@ -105,9 +105,9 @@ TEST_F(Result, FarBelowTheEnemyTheChancesShrinkToATenth) {
     for (const Case& c : cases) {
         h.engine().random().seed(
             seed_for(5, 10, [&](int a, int b, int, int coin) { return a == c.a && b == c.b && coin == 9; }));
-        v->isRest(20, 4, 5, false);
-        EXPECT_EQ(v->m_DropA, c.drop_a) << "draw " << c.a;
-        EXPECT_EQ(v->m_DropB, c.drop_b) << "draw " << c.b;
+        v->reset_rewards(20, 4, 5, false);
+        EXPECT_EQ(v->m_drop_a, c.drop_a) << "draw " << c.a;
+        EXPECT_EQ(v->m_drop_b, c.drop_b) << "draw " << c.b;
         EXPECT_EQ(food(3), c.drop_a ? 1 : 0) << "Honey";
         EXPECT_EQ(food(2), c.drop_b ? 1 : 0) << "Ginseng";
         EXPECT_EQ(food(0), c.gold);
@@ -121,7 +121,7 @@ TEST_F(Result, BossRowWithQueensHoney) {
     // Factor 1.2 against boss 4 at level 5: both chances, C below 24, c = 20.
     h.engine().random().seed(seed_for(
         15, 30, [](int a, int b, int c, int coin) { return a < 42 && b < 18 && c < 24 && coin == 20; }));
-    v->isRest(5, 4, 5, true);
+    v->reset_rewards(5, 4, 5, true);
     EXPECT_EQ(food(0), 270) << "ceil(1.2 x 100 + 150) in single precision, no consolation";
     EXPECT_EQ(food(1), 6);
     EXPECT_EQ(food(6), 1) << "Kimchi in any case";
@@ -132,7 +132,7 @@ TEST_F(Result, BossRowWithQueensHoney) {
     h.store().set_int("Leader", 0);
     h.engine().random().seed(
         seed_for(15, 30, [](int a, int b, int c, int) { return a >= 42 && b >= 18 && c < 24; }));
-    v->isRest(5, 4, 8, true);
+    v->reset_rewards(5, 4, 8, true);
     EXPECT_EQ(food(3), 0) << "no honey unless Queen leads";
     EXPECT_EQ(food(6), 1);
     EXPECT_EQ(food(7) + food(8), 0);
@@ -145,9 +145,9 @@ TEST_F(Result, NineTailRaisesTheScoreAddedToTheStage) {
     h.store().set_int("Lv", 10);
     h.store().set_int("Complete", 6);
     h.store().set_int("Pass_4", 20);
-    v->isVictory(4, "2 - 1", 10, 0, 0);
+    v->is_victory(4, "2 - 1", 10, 0, 0);
     h.seconds(2.5);
-    EXPECT_EQ(shown(v->Exp_Banner), "獲得 144+22 評分");
+    EXPECT_EQ(shown(v->exp_banner), "獲得 144+22 評分");
     EXPECT_EQ(h.store().get_int("Pass_4"), 20 + 166);
     EXPECT_TRUE(h.engine().log().contains("關卡4獲得166評分"));
 }
@@ -155,26 +155,26 @@ TEST_F(Result, NineTailRaisesTheScoreAddedToTheStage) {
 TEST_F(Result, WinningAnEarlierStageOpensNothing) {
     h.store().set_int("Complete", 5);
     h.store().set_int("New", 999);
-    v->isVictory(2, "1 - 3", 10, 0, 0);
+    v->is_victory(2, "1 - 3", 10, 0, 0);
     EXPECT_EQ(h.store().get_int("Complete"), 5);
     EXPECT_EQ(h.store().get_int("New"), 999);
     h.seconds(2.5);
     EXPECT_EQ(h.store().get_int("Pass_2"), 144) << "the score is still added";
 
-    v->isVictory(5, "2 - 2", 3, 0, 0);
+    v->is_victory(5, "2 - 2", 3, 0, 0);
     EXPECT_EQ(h.store().get_int("Complete"), 6) << "the newest stage opens the next at once";
     EXPECT_EQ(h.store().get_int("New"), 6);
 }
 
 TEST_F(Result, CountsRunUpAndItemsArePaidOneByOne) {
     h.engine().random().seed(seed_for(5, 10, [](int a, int b, int, int) { return a < 42 && b >= 18; }));
-    v->isRest(7, 4, 7, false);  // gold, crystals and Honey
+    v->reset_rewards(7, 4, 7, false);  // gold, crystals and Honey
     ASSERT_GT(food(0), 0);
     ASSERT_EQ(food(3), 1);
     const int gold = h.store().get_int("Item_0");
     const int crystals = h.store().get_int("Item_1");
     const int honey = h.store().get_int("Item_3");
-    v->isVictory(0, "1 - 1", 7, 2, 0);
+    v->is_victory(0, "1 - 1", 7, 2, 0);
 
     struct Step {
         double at;  // seconds after the win
@@ -194,9 +194,9 @@ TEST_F(Result, CountsRunUpAndItemsArePaidOneByOne) {
         EXPECT_EQ(h.store().get_int("Item_1"), crystals + s.crystals * food(1)) << "at " << s.at;
         EXPECT_EQ(h.store().get_int("Item_3"), honey + s.honey) << "at " << s.at;
     }
-    EXPECT_EQ(shown(v->Correct_Banner), "答對 7 題");
-    EXPECT_EQ(shown(v->Wrong_Banner), "答錯 2 題");
-    eng::Node* slots = v->Item_Banner->child(0);
+    EXPECT_EQ(shown(v->correct_banner), "答對 7 題");
+    EXPECT_EQ(shown(v->wrong_banner), "答錯 2 題");
+    eng::Node* slots = v->item_banner->child(0);
     EXPECT_TRUE(slots->child(3)->active_self());
     EXPECT_FALSE(slots->child(2)->active_self()) << "no Ginseng this time";
     EXPECT_EQ(slots->child(3)->child(1)->get<eng::Text>()->text(), "1");
@@ -219,12 +219,12 @@ TEST_F(Result, StarsOfNormalAndBossStages) {
     for (const Case& c : cases) {
         h.store().set_int("Complete", c.stage);
         h.store().set_int("Pass_" + std::to_string(c.stage), c.pass_before);
-        v->isVictory(c.stage, "stage", 10, 0, 0);
+        v->is_victory(c.stage, "stage", 10, 0, 0);
         h.seconds(2.2);
-        EXPECT_FALSE(v->GoHome->active_self()) << "the way home waits for the stars";
+        EXPECT_FALSE(v->go_home->active_self()) << "the way home waits for the stars";
         h.seconds(1.0);
-        ASSERT_TRUE(v->GoHome->active_self()) << "stage " << c.stage;
-        EXPECT_EQ(v->Star[2]->active_self(), c.third_shown) << "stage " << c.stage;
+        ASSERT_TRUE(v->go_home->active_self()) << "stage " << c.stage;
+        EXPECT_EQ(v->stars[2]->active_self(), c.third_shown) << "stage " << c.stage;
         for (int i = 0; i < 3; ++i) {
             if (i == 2 && !c.third_shown) continue;
             const eng::Color col = fill(i).color();
@@ -245,19 +245,19 @@ TEST_F(Result, CrystalOfferComesOnceInFourAfterTheTutorial) {
     int offers = 0;
     constexpr int kWins = 40;
     for (int i = 0; i < kWins; ++i) {
-        v->isVictory(0, "1 - 1", 1, 0, 0);
+        v->is_victory(0, "1 - 1", 1, 0, 0);
         h.seconds(3.3);
-        ASSERT_TRUE(v->GoHome->active_self());
-        offers += v->CrystalOffer->active_self() ? 1 : 0;
+        ASSERT_TRUE(v->go_home->active_self());
+        offers += v->crystal_offer->active_self() ? 1 : 0;
     }
     EXPECT_GT(offers, 2);
     EXPECT_LT(offers, 20);
 
     h.store().set_int("Teaching", 5);
     for (int i = 0; i < 8; ++i) {
-        v->isVictory(0, "1 - 1", 1, 0, 0);
+        v->is_victory(0, "1 - 1", 1, 0, 0);
         h.seconds(3.3);
-        EXPECT_FALSE(v->CrystalOffer->active_self()) << "never during the tutorial";
+        EXPECT_FALSE(v->crystal_offer->active_self()) << "never during the tutorial";
     }
     EXPECT_TRUE(h.engine().log().contains("教學說明-第5步")) << "the tutorial's explanation opens instead";
 }

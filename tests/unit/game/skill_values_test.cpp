@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "game/battle/Player.h"
-#include "game/battle/Topic_Control.h"
-#include "game/battle/_05_BattleControl.h"
-#include "game/combat/Buff_Group.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
 #include "game/skills/HeroSkillValues.h"
 #include "tests/support/harness.h"
@@ -24,53 +24,53 @@ namespace {
 
 struct Bench {
     test::GameHarness h{"Lobby", 5};
-    _05_BattleControl* battle = nullptr;
+    BattleController* battle = nullptr;
 
     Bench() {
         h.store().set_int("Teaching", 999);
         h.store().set_int("DoubleCheck", 1);
         h.store().set_int("Item_3", 2);
-        battle = h.find("GameControl/BattleControl")->get<_05_BattleControl>();
+        battle = h.find("GameControl/BattleControl")->get<BattleController>();
         h.frames(2);
-        EXPECT_TRUE(battle->Battle_Start(4));
+        EXPECT_TRUE(battle->battle_start(4));
         for (int i = 0; i < 600 && battle->phase() != BattlePhase::kRacing; ++i) h.frames(1);
         EXPECT_EQ(battle->phase(), BattlePhase::kRacing);
         battle->hold_gauges(true);  // nothing acts unless the test says so
         h.seconds(0.5);
     }
-    Player& party() { return *battle->m_Player; }
-    Enemy& foe() { return *battle->m_Enemy; }
+    Party& party() { return *battle->m_player; }
+    Enemy& foe() { return *battle->m_enemy; }
 
     // Replaces the stage's enemy by the resource `name` at `level`, as the battle makes it.
     Enemy& field(const std::string& name, int level, int life = 0) {
-        if (battle->m_Enemy) battle->m_Enemy->node().destroy();
-        eng::Node* made = h.engine().instantiate("Enemy/" + name, *battle->EnemyHolder);
+        if (battle->m_enemy) battle->m_enemy->node().destroy();
+        eng::Node* made = h.engine().instantiate("Enemy/" + name, *battle->enemy_holder);
         Enemy* e = made->get<Enemy>();
         made->set_position({1.7f, 0.0f});
-        e->Enter_fighting(level);
+        e->enter_fighting(level);
         if (life > 0) {
-            e->MAXHP = life;
-            e->HP(life);
+            e->maxhp = life;
+            e->hp(life);
         }
-        battle->m_Enemy = e;
+        battle->m_enemy = e;
         h.frames(1);
         return *e;
     }
     // The active hero, with the attack and critical chance the test wants.
     void hero(int n, int atk, int cri) {
-        party().Change_Hero(n);
-        party().ATK = atk;
-        party().CRI = cri;
-        party().MP(5);
+        party().change_hero(n);
+        party().atk = atk;
+        party().cri = cri;
+        party().mp(5);
     }
     void cast(int skill, float mag, double run = 7.0) {
         EXPECT_TRUE(battle->begin_turn(BattleSide::kHero)) << "the last turn is over";
-        party().isAttack(skill, mag);
+        party().is_attack(skill, mag);
         h.seconds(run);
     }
     void enemy_turn(double run = 6.0) {
         EXPECT_TRUE(battle->begin_turn(BattleSide::kFoe)) << "the last turn is over";
-        foe().Action();
+        foe().action();
         h.seconds(run);
     }
     // Seeds the game's random source so that its next uniform draw over [lo, hi) is `want`.
@@ -102,57 +102,57 @@ struct Bench {
     }
 };
 
-struct Row {
+struct ScoreRow {
     const char* what;
     std::function<int(Bench&)> run;  // plays the sequence, returns the observed number
     int expected;
 };
 
-std::vector<Row> rows() {
+std::vector<ScoreRow> rows() {
     return {
         {"E5 poison burst: six strikes of 1 and 121 from ATK 100 and 4 rounds",
          [](Bench& b) {
              b.field("Enemy_5", 10);
-             b.party().ATK = 100;
-             b.party().HP(300);
-             b.party().Buff->Posion(4);
-             b.foe().MP(3);
+             b.party().atk = 100;
+             b.party().hp(300);
+             b.party().buff->poison(4);
+             b.foe().mp(3);
              b.enemy_turn();
-             EXPECT_EQ(b.party().Buff->Posion(), 0);
-             return 300 - b.party().HP();
+             EXPECT_EQ(b.party().buff->poison(), 0);
+             return 300 - b.party().hp();
          },
          127},
         {"E14 purifying song: 3 hero rounds at level 28",
          [](Bench& b) {
              Enemy& e = b.field("Enemy_14", 28);
-             e.HP(e.MAXHP - 200);
-             b.party().Buff->AtkUp(3);
-             e.MP(2);
+             e.hp(e.maxhp - 200);
+             b.party().buff->atk_up(3);
+             e.mp(2);
              b.enemy_turn();
-             EXPECT_EQ(b.party().Buff->AtkUp(), 0);
-             return e.HP() - (e.MAXHP - 200);
+             EXPECT_EQ(b.party().buff->atk_up(), 0);
+             return e.hp() - (e.maxhp - 200);
          },
          84},
         {"E14 purifying song while injured itself",
          [](Bench& b) {
              Enemy& e = b.field("Enemy_14", 28);
-             e.HP(e.MAXHP - 200);
-             e.Buff->Injured(2);
-             b.party().Buff->DefUp(1);
-             b.party().Buff->SpdUp(2);
-             e.MP(2);
+             e.hp(e.maxhp - 200);
+             e.buff->injured(2);
+             b.party().buff->def_up(1);
+             b.party().buff->spd_up(2);
+             e.mp(2);
              b.enemy_turn();
-             return e.HP() - (e.MAXHP - 200);
+             return e.hp() - (e.maxhp - 200);
          },
          26},
         {"E12 foam on a hero at 1 life adds ceil(0.1) = 1",
          [](Bench& b) {
              Enemy& e = b.field("Enemy_12", 20);
              const int a = e.hit(1.0f);
-             b.party().HP(1);
-             e.MP(2);
+             b.party().hp(1);
+             e.mp(2);
              EXPECT_TRUE(b.battle->begin_turn(BattleSide::kFoe));
-             e.Action();
+             e.action();
              b.h.seconds(1.0);
              return b.text_shown("-" + std::to_string(a + 1)) ? 1 : 0;
          },
@@ -161,40 +161,40 @@ std::vector<Row> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->Topic->Score.Correct_Score = 0;
+             b.battle->topic->score.correct_score = 0;
              b.next_draw(0, 100, 8);
              b.cast(3, 1.0f);
-             return 20000 - b.foe().HP();
+             return 20000 - b.foe().hp();
          },
          9999},
         {"_TamamoSkill_3, CS 0, draw 9: fails",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->Topic->Score.Correct_Score = 0;
+             b.battle->topic->score.correct_score = 0;
              b.next_draw(0, 100, 9);
              b.cast(3, 1.0f);
-             return 20000 - b.foe().HP();
+             return 20000 - b.foe().hp();
          },
          1},
         {"_TamamoSkill_3, CS 3 (10.5 %), draw 10: soul taken",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->Topic->Score.Correct_Score = 3;
+             b.battle->topic->score.correct_score = 3;
              b.next_draw(0, 100, 10);
              b.cast(3, 1.0f);
-             return 20000 - b.foe().HP();
+             return 20000 - b.foe().hp();
          },
          9999},
         {"_TamamoSkill_3, CS 3, draw 11: fails",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->Topic->Score.Correct_Score = 3;
+             b.battle->topic->score.correct_score = 3;
              b.next_draw(0, 100, 11);
              b.cast(3, 1.0f);
-             return 20000 - b.foe().HP();
+             return 20000 - b.foe().hp();
          },
          1},
         {"_TamamoSkill_3 against a boss, draw 0: 1",
@@ -203,27 +203,27 @@ std::vector<Row> rows() {
              b.hero(5, 50, 0);
              b.next_draw(0, 100, 0);
              b.cast(3, 1.0f);
-             return 20000 - b.foe().HP();
+             return 20000 - b.foe().hp();
          },
          1},
         {"_QueenSkill_2 at an enemy gauge of 299: 5 x ceil(0.8372 x 100)",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(4, 100, 0);
-             b.battle->Enemy_Action = 299.0f;
+             b.battle->foe_gauge_value = 299.0f;
              b.cast(2, 1.0f);
-             EXPECT_FLOAT_EQ(b.battle->Enemy_Action, 224.0f) << "five pushes of 15";
-             return 20000 - b.foe().HP();
+             EXPECT_FLOAT_EQ(b.battle->foe_gauge_value, 224.0f) << "five pushes of 15";
+             return 20000 - b.foe().hp();
          },
          420},
         {"_QueenSkill_2 at an enemy gauge of 71: 5 x 0.2 x 100, gauge to 0",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(4, 100, 0);
-             b.battle->Enemy_Action = 71.0f;
+             b.battle->foe_gauge_value = 71.0f;
              b.cast(2, 1.0f);
-             EXPECT_FLOAT_EQ(b.battle->Enemy_Action, 0.0f);
-             return 20000 - b.foe().HP();
+             EXPECT_FLOAT_EQ(b.battle->foe_gauge_value, 0.0f);
+             return 20000 - b.foe().hp();
          },
          100},
         {"_NoraSkill_1 critical against level 10: 70 gold",
@@ -240,45 +240,45 @@ std::vector<Row> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(1, 20, 0);
-             b.party().MAXHP = 100;
-             b.party().HP(10);
+             b.party().maxhp = 100;
+             b.party().hp(10);
              b.cast(1, 1.0f, 0.1);
-             EXPECT_EQ(b.party().HP(), 8);
+             EXPECT_EQ(b.party().hp(), 8);
              b.h.seconds(3.0);
-             return 20000 - b.foe().HP();
+             return 20000 - b.foe().hp();
          },
          60},
         {"_JaeyeolSkill_1 at full life: life 80, hit 30",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(1, 20, 0);
-             b.party().MAXHP = 100;
-             b.party().HP(100);
+             b.party().maxhp = 100;
+             b.party().hp(100);
              b.cast(1, 1.0f);
-             EXPECT_EQ(b.party().HP(), 80);
-             return 20000 - b.foe().HP();
+             EXPECT_EQ(b.party().hp(), 80);
+             return 20000 - b.foe().hp();
          },
          30},
         {"_JaeyeolSkill_1 breaking a shield: ceil(22.5) = 23, always critical (35)",
          [](Bench& b) {
              b.h.store().set_int("UnlockChar_1", 2);
              b.field("Enemy_0", 10, 20000);
-             b.foe().Buff->DefUp(3);
+             b.foe().buff->def_up(3);
              b.hero(1, 20, 0);
-             b.party().MAXHP = 100;
-             b.party().HP(100);
+             b.party().maxhp = 100;
+             b.party().hp(100);
              b.cast(1, 1.0f);
-             EXPECT_EQ(b.foe().Buff->DefUp(), 0);
-             return 20000 - b.foe().HP();
+             EXPECT_EQ(b.foe().buff->def_up(), 0);
+             return 20000 - b.foe().hp();
          },
          35},
         {"_JaeyeolSkill_1 at 1 life keeps 1",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(1, 20, 0);
-             b.party().HP(1);
+             b.party().hp(1);
              b.cast(1, 1.0f, 0.1);
-             return b.party().HP();
+             return b.party().hp();
          },
          1},
         {"_YelimSkill_3 against an enemy without poison: 6 x 1 and a poison hit of 1",
@@ -286,38 +286,38 @@ std::vector<Row> rows() {
              b.field("Enemy_0", 10, 20000);
              b.hero(2, 30, 0);
              b.cast(3, 1.0f);
-             return 20000 - b.foe().HP();
+             return 20000 - b.foe().hp();
          },
          7},
         {"_YelimSkill_3 on 4 poison rounds, Atk 30: 6 + 60, poison cleared",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
-             b.foe().Buff->Posion(4);
+             b.foe().buff->poison(4);
              b.hero(2, 30, 0);
              b.cast(3, 1.0f);
-             EXPECT_EQ(b.foe().Buff->Posion(), 0);
-             return 20000 - b.foe().HP();
+             EXPECT_EQ(b.foe().buff->poison(), 0);
+             return 20000 - b.foe().hp();
          },
          66},
         {"_QueenSkill_3 with VIT 57: four heals of 29",
          [](Bench& b) {
              b.hero(4, 30, 0);
-             b.party().PHYSICAL = 57;
-             const int start = b.party().MAXHP - 200;
-             b.party().HP(start);
-             b.party().Buff->Silence(2);
-             b.party().Buff->Posion(1);
+             b.party().physical = 57;
+             const int start = b.party().maxhp - 200;
+             b.party().hp(start);
+             b.party().buff->silence(2);
+             b.party().buff->poison(1);
              b.cast(3, 1.0f);
              EXPECT_EQ(b.h.store().get_int("Item_3"), 1) << "one Honey eaten";
-             EXPECT_EQ(b.party().Buff->Silence() + b.party().Buff->Posion(), 0);
-             return b.party().HP() - start;
+             EXPECT_EQ(b.party().buff->silence() + b.party().buff->poison(), 0);
+             return b.party().hp() - start;
          },
          116},
     };
 }
 
 TEST(SkillValues, WorkedNumbersThroughTheRealSequences) {
-    for (const Row& r : rows()) {
+    for (const ScoreRow& r : rows()) {
         SCOPED_TRACE(r.what);
         Bench b;
         EXPECT_EQ(r.run(b), r.expected);
@@ -345,17 +345,17 @@ TEST(SkillValues, NoraStealsTenToSeventyInStepsOfTenWithoutACritical) {
 
 TEST(SkillValues, ShareFactorsAtTheirWorkedPoints) {
     using namespace hero_skill;
-    EXPECT_FLOAT_EQ(TamamoLotusFactor(1000, 1000), 1.0f);
-    EXPECT_FLOAT_EQ(TamamoLotusFactor(1, 1000), 0.3007f);
-    EXPECT_FLOAT_EQ(TamamoBlizzardFactor(10), 0.55f);
-    EXPECT_FLOAT_EQ(NoraSpeedShare(50, false), 0.25f) << "floor of the clamp";
-    EXPECT_FLOAT_EQ(NoraSpeedShare(300, false), 0.6f) << "ceiling of the clamp";
-    EXPECT_FLOAT_EQ(NoraSpeedShare(120, true), 0.45f);
-    EXPECT_EQ(YelimStacks(0), 0);
-    EXPECT_EQ(YelimStacks(2), 3);
-    EXPECT_EQ(YelimStacks(3), 5);
-    EXPECT_EQ(JaeyeolLifeAfterCost(10), 8);
-    EXPECT_EQ(JaeyeolLifeAfterCost(1), 1);
+    EXPECT_FLOAT_EQ(tamamo_lotus_factor(1000, 1000), 1.0f);
+    EXPECT_FLOAT_EQ(tamamo_lotus_factor(1, 1000), 0.3007f);
+    EXPECT_FLOAT_EQ(tamamo_blizzard_factor(10), 0.55f);
+    EXPECT_FLOAT_EQ(nora_speed_share(50, false), 0.25f) << "floor of the clamp";
+    EXPECT_FLOAT_EQ(nora_speed_share(300, false), 0.6f) << "ceiling of the clamp";
+    EXPECT_FLOAT_EQ(nora_speed_share(120, true), 0.45f);
+    EXPECT_EQ(yelim_stacks(0), 0);
+    EXPECT_EQ(yelim_stacks(2), 3);
+    EXPECT_EQ(yelim_stacks(3), 5);
+    EXPECT_EQ(jaeyeol_life_after_cost(10), 8);
+    EXPECT_EQ(jaeyeol_life_after_cost(1), 1);
 }
 
 }  // namespace

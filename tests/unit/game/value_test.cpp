@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/combat/Value.h"
+#include "game/combat/HeroValues.h"
 
 namespace jq {
 namespace {
 
 TEST(HeroValueRows, ParseToTheirBasesAndGrowths) {
-    const Value value;
+    const HeroValues value;
     // {VIT, ATK, SPD, CRI} as {base, growth}, from the hero table.
     const std::array<std::array<StatGrowth, 4>, kHeroCount> expected = {{
         {{{50, 5.5f}, {22, 1.6f}, {110, 1.0f}, {10, 0.3f}}},  // Jieun
@@ -44,7 +44,7 @@ TEST(HeroValueRows, MalformedGroupsReadAsZero) {
         {"50@22-1.6@x-1@10-y", {{{0, 0.0f}, {22, 1.6f}, {0, 1.0f}, {10, 0.0f}}}},
     };
     for (const Case& c : cases) {
-        const HeroStats s = Value::parse_row(c.row);
+        const HeroStats s = HeroValues::parse_row(c.row);
         for (std::size_t g = 0; g < 4; ++g) {
             EXPECT_EQ(s[g].base, c.stats[g].base) << c.row << " group " << g;
             EXPECT_EQ(s[g].growth, c.stats[g].growth) << c.row << " group " << g;
@@ -68,8 +68,8 @@ TEST(HeroValueRounding, RosterRoundsHalvesToEvenBattleRoundsDown) {
     };
     const StatGrowth half{0, 0.5f};
     for (const Case& c : cases) {
-        EXPECT_EQ(Value::battle_stat(half, c.level), c.battle) << "L = " << c.level;
-        EXPECT_EQ(Value::roster_stat(half, c.level), c.roster) << "L = " << c.level;
+        EXPECT_EQ(HeroValues::battle_stat(half, c.level), c.battle) << "L = " << c.level;
+        EXPECT_EQ(HeroValues::roster_stat(half, c.level), c.roster) << "L = " << c.level;
     }
 }
 
@@ -129,8 +129,8 @@ const LevelCase kLevelCases[] = {
 };
 
 TEST(HeroValues, MatchTheHandWorkedTableInBattleAndOnTheRoster) {
-    const Value value;
-    const HeroStat stats[] = {HeroStat::VIT, HeroStat::ATK, HeroStat::SPD, HeroStat::CRI};
+    const HeroValues value;
+    const HeroStat stats[] = {HeroStat::kVit, HeroStat::kAtk, HeroStat::kSpd, HeroStat::kCri};
     for (const LevelCase& c : kLevelCases) {
         for (std::size_t s = 0; s < 4; ++s) {
             EXPECT_EQ(value.battle_value(c.hero, stats[s], c.level), c.battle[s])
@@ -139,13 +139,13 @@ TEST(HeroValues, MatchTheHandWorkedTableInBattleAndOnTheRoster) {
                 << "hero " << c.hero << " L " << c.level << " stat " << s;
         }
         const BattleValues b = value.battle_values(c.hero, c.level);
-        EXPECT_EQ((std::array<int, 4>{b.VIT, b.ATK, b.SPD, b.CRI}), c.battle)
+        EXPECT_EQ((std::array<int, 4>{b.vit, b.atk, b.spd, b.cri}), c.battle)
             << "hero " << c.hero << " L " << c.level;
     }
 }
 
 TEST(HeroValues, PartyLifeSumsEveryHerosBattleVit) {
-    const Value value;
+    const HeroValues value;
     struct Case {
         int level;
         int life;
@@ -162,7 +162,7 @@ TEST(HeroValues, PartyLifeSumsEveryHerosBattleVit) {
 }
 
 TEST(HeroValues, TiesAtLevelFiveComeFromSinglePrecisionArithmetic) {
-    const Value value;
+    const HeroValues value;
     struct Case {
         int hero;
         HeroStat stat;
@@ -174,21 +174,21 @@ TEST(HeroValues, TiesAtLevelFiveComeFromSinglePrecisionArithmetic) {
         // which single precision (steps of 4 x 2^-23 between 4 and 8) rounds
         // to exactly 5.5. 105 + 5.5 = 110.5 goes to the even 110. The same
         // sum kept in double is 110.50000012 and would show 111.
-        {4, HeroStat::SPD, 110, 110},
+        {4, HeroStat::kSpd, 110, 110},
         // 0.3 is 10066330 x 2^-25; times 5 is 50331650 x 2^-25, halfway
         // between two floats, so it rounds to the even one: exactly 1.5.
         // 10 + 1.5 = 11.5 goes to the even 12.
-        {0, HeroStat::CRI, 11, 12},
+        {0, HeroStat::kCri, 11, 12},
         // 1.3 is 10905190 x 2^-23; times 5 is 54525950 x 2^-23, again a
         // halfway case that rounds to exactly 6.5; 106.5 goes to 106.
-        {5, HeroStat::SPD, 106, 106},
+        {5, HeroStat::kSpd, 106, 106},
         // Exact halves: 50 + 27.5 = 77.5 -> 78; 120 + 7.5 = 127.5 -> 128;
         // 10 + 2.5 = 12.5 -> 12; 15 + 2.5 = 17.5 -> 18; 50 + 1.5 = 51.5 -> 52.
-        {0, HeroStat::VIT, 77, 78},
-        {3, HeroStat::SPD, 127, 128},
-        {3, HeroStat::CRI, 12, 12},
-        {2, HeroStat::ATK, 17, 18},
-        {4, HeroStat::CRI, 51, 52},
+        {0, HeroStat::kVit, 77, 78},
+        {3, HeroStat::kSpd, 127, 128},
+        {3, HeroStat::kCri, 12, 12},
+        {2, HeroStat::kAtk, 17, 18},
+        {4, HeroStat::kCri, 51, 52},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(value.battle_value(c.hero, c.stat, 5), c.battle) << "hero " << c.hero;
@@ -197,19 +197,19 @@ TEST(HeroValues, TiesAtLevelFiveComeFromSinglePrecisionArithmetic) {
 }
 
 TEST(HeroValues, FixedCriticalRatesAndOutOfRangeHeroes) {
-    const Value value;
+    const HeroValues value;
     for (int level = 0; level <= 38; ++level) {
-        EXPECT_EQ(value.battle_value(5, HeroStat::CRI, level), 15) << "NineTail, L " << level;
-        EXPECT_EQ(value.roster_value(5, HeroStat::CRI, level), 15) << "NineTail, L " << level;
+        EXPECT_EQ(value.battle_value(5, HeroStat::kCri, level), 15) << "NineTail, L " << level;
+        EXPECT_EQ(value.roster_value(5, HeroStat::kCri, level), 15) << "NineTail, L " << level;
     }
-    EXPECT_EQ(value.battle_value(4, HeroStat::CRI, 0), 50);
+    EXPECT_EQ(value.battle_value(4, HeroStat::kCri, 0), 50);
     // A stored hero index outside 0..5 reads hero 0 rather than past the table.
-    EXPECT_EQ(value.battle_value(9, HeroStat::VIT, 1), 55);
-    EXPECT_EQ(value.battle_value(-1, HeroStat::ATK, 1), 23);
+    EXPECT_EQ(value.battle_value(9, HeroStat::kVit, 1), 55);
+    EXPECT_EQ(value.battle_value(-1, HeroStat::kAtk, 1), 23);
 }
 
 TEST(SkillManaCost, MatchesTheCostTable) {
-    const Value value;
+    const HeroValues value;
     const std::array<std::array<int, 3>, kHeroCount> skills = {{
         {3, 3, 3},  // Jieun
         {1, 1, 4},  // Jaeyeol
@@ -219,7 +219,7 @@ TEST(SkillManaCost, MatchesTheCostTable) {
         {3, 3, 1},  // NineTail
     }};
     for (int hero = 0; hero < kHeroCount; ++hero) {
-        const auto& row = value.Skill_ManaCost[static_cast<std::size_t>(hero)];
+        const auto& row = value.skill_mana_cost[static_cast<std::size_t>(hero)];
         EXPECT_EQ(row[0], 0) << "leader slot, hero " << hero;
         EXPECT_EQ(row[4], 0) << "passive slot, hero " << hero;
         for (int skill = 1; skill <= 3; ++skill)
@@ -231,7 +231,7 @@ TEST(SkillManaCost, MatchesTheCostTable) {
 }
 
 TEST(EnemyLevels, StagesDrawFromTheirPools) {
-    const Value value;
+    const HeroValues value;
     const std::vector<std::vector<int>> pools = {
         {1, 1, 1, 2},
         {1, 2, 2, 3},
@@ -250,9 +250,9 @@ TEST(EnemyLevels, StagesDrawFromTheirPools) {
         {26, 27, 27, 28, 28, 29, 29},
         {30},
     };
-    ASSERT_EQ(value.EnemyLv.size(), pools.size());
+    ASSERT_EQ(value.enemy_lv.size(), pools.size());
     for (std::size_t stage = 0; stage < pools.size(); ++stage) {
-        EXPECT_EQ(value.EnemyLv[stage], pools[stage]) << "stage " << stage;
+        EXPECT_EQ(value.enemy_lv[stage], pools[stage]) << "stage " << stage;
         for (std::size_t i = 0; i < pools[stage].size(); ++i)
             EXPECT_EQ(value.enemy_level(static_cast<int>(stage), static_cast<int>(i), false), pools[stage][i])
                 << "stage " << stage << " draw " << i;
@@ -263,12 +263,12 @@ TEST(EnemyLevels, StagesDrawFromTheirPools) {
     EXPECT_EQ(ones, 3);
     // Boss stages hold one level.
     for (int boss : {3, 6, 8, 11, 13, 15})
-        EXPECT_EQ(value.EnemyLv[static_cast<std::size_t>(boss)].size(), 1u) << "stage " << boss;
+        EXPECT_EQ(value.enemy_lv[static_cast<std::size_t>(boss)].size(), 1u) << "stage " << boss;
     EXPECT_EQ(value.enemy_level(15, 0, false), 30);
 }
 
 TEST(EnemyLevels, TutorialAndOutOfRangeDraws) {
-    const Value value;
+    const HeroValues value;
     struct Case {
         int stage, draw;
         bool tutorial;

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hangul/Korean.h"
+#include "game/hangul/Hangul.h"
 #include "tools/audio/cmd/Parallel.h"
 #include "tools/audio/dsp/Ogg.h"
 
@@ -67,9 +67,9 @@ constexpr std::array<const char*, jq::kVowelCount> kVowelPhonemes = {
     "'a",  "'@",  "'o",  "'u",  "'u-", "'i",  "'E",  "'e",  "w'e", "w'i", "j'a",
     "j'@", "j'o", "j'u", "j'E", "j'e", "w'a", "w'@", "w'E", "w'e", "'u-j"};
 
-std::string espeak_input(const jq::Korean& k, int v, int c) {
+std::string espeak_input(const jq::Hangul& k, int v, int c) {
     if (c == kConsonantSs) return std::string("[[s:") + kVowelPhonemes[static_cast<std::size_t>(v)] + "]]";
-    return k.Korean_Forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)];
+    return k.korean_forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)];
 }
 
 // Cuts the silence espeak-ng leaves around a word: everything before the
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string out_dir = argv[1], index_path = argv[2];
-        const jq::Korean korean;
+        const jq::Hangul korean;
         const std::string tmp_dir = out_dir + "/.tmp";
         std::filesystem::create_directories(tmp_dir);
 
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
         parallel_for(jobs.size(), "voices", [&](std::size_t i) {
             const Job& job = jobs[i];
             const Actor& actor = kActors[static_cast<std::size_t>(job.actor)];
-            const std::string name = jq::Korean::voice_name(
-                korean.Roma[static_cast<std::size_t>(job.v)][static_cast<std::size_t>(job.c)]);
+            const std::string name = jq::Hangul::voice_name(
+                korean.roma[static_cast<std::size_t>(job.v)][static_cast<std::size_t>(job.c)]);
             const std::string label = std::string(actor.folder) + "/" + name;
             const std::string wav = tmp_dir + "/" + actor.folder + "_" + name + ".wav";
             const int rc = run_program({"espeak-ng", std::string("-v") + "ko+" + actor.variant, "-p",

@@ -86,9 +86,9 @@ void render_one(const Layer& l, double start, double len, Sweep freq, double vol
     if (l.smooth > 0) smooth.set(l.smooth, rate);
     const double nyq = rate * 0.45;
     auto refresh = [&](double frac) {
-        if (l.lowpass.set) lp.set(Biquad::LowPass, std::min(nyq, l.lowpass.at(frac)), l.q, rate);
-        if (l.highpass.set) hp.set(Biquad::HighPass, std::min(nyq, l.highpass.at(frac)), l.q, rate);
-        if (l.bandpass.set) bp.set(Biquad::BandPass, std::min(nyq, l.bandpass.at(frac)), l.q, rate);
+        if (l.lowpass.set) lp.set(Biquad::kLowPass, std::min(nyq, l.lowpass.at(frac)), l.q, rate);
+        if (l.highpass.set) hp.set(Biquad::kHighPass, std::min(nyq, l.highpass.at(frac)), l.q, rate);
+        if (l.bandpass.set) bp.set(Biquad::kBandPass, std::min(nyq, l.bandpass.at(frac)), l.q, rate);
     };
     refresh(0);
 
@@ -110,22 +110,22 @@ void render_one(const Layer& l, double start, double len, Sweep freq, double vol
         p -= std::floor(p);
         double s = 0;
         switch (l.wave) {
-            case Wave::Sine:
+            case Wave::kSine:
                 s = std::sin(kTwoPi * p);
                 break;
-            case Wave::Saw:
+            case Wave::kSaw:
                 s = 2.0 * p - 1.0 - blep(p, dt);
                 break;
-            case Wave::Square: {
+            case Wave::kSquare: {
                 double q = p + (1.0 - l.duty);
                 q -= std::floor(q);
                 s = (p < l.duty ? 1.0 : -1.0) + blep(p, dt) - blep(q, dt);
                 break;
             }
-            case Wave::Triangle:
+            case Wave::kTriangle:
                 s = 1.0 - 4.0 * std::fabs(p - 0.5);
                 break;
-            case Wave::Noise:
+            case Wave::kNoise:
                 if (l.crackle > 0) {
                     if (rng.uniform() < l.crackle / rate) {
                         crackle_env = 0.3 + 0.7 * rng.uniform();
@@ -163,11 +163,11 @@ double Sweep::at(double frac) const {
 }
 
 Wave parse_wave(const std::string& name) {
-    if (name == "sine") return Wave::Sine;
-    if (name == "square") return Wave::Square;
-    if (name == "saw") return Wave::Saw;
-    if (name == "triangle") return Wave::Triangle;
-    if (name == "noise") return Wave::Noise;
+    if (name == "sine") return Wave::kSine;
+    if (name == "square") return Wave::kSquare;
+    if (name == "saw") return Wave::kSaw;
+    if (name == "triangle") return Wave::kTriangle;
+    if (name == "noise") return Wave::kNoise;
     throw std::runtime_error("unknown wave \"" + name + "\"");
 }
 
@@ -312,17 +312,17 @@ void Biquad::set(Kind kind, double hz, double q, int rate) {
     const double w = kTwoPi * hz / rate, cw = std::cos(w), alpha = std::sin(w) / (2.0 * std::max(q, 0.05));
     const double a0 = 1.0 + alpha;
     switch (kind) {
-        case LowPass:
+        case kLowPass:
             b0_ = (1 - cw) / 2;
             b1_ = 1 - cw;
             b2_ = (1 - cw) / 2;
             break;
-        case HighPass:
+        case kHighPass:
             b0_ = (1 + cw) / 2;
             b1_ = -(1 + cw);
             b2_ = (1 + cw) / 2;
             break;
-        case BandPass:
+        case kBandPass:
             b0_ = alpha;
             b1_ = 0;
             b2_ = -alpha;

@@ -10,7 +10,7 @@
 
 namespace jq::audio {
 
-enum class Wave { Sine, Square, Saw, Triangle, Noise };
+enum class Wave { kSine, kSquare, kSaw, kTriangle, kNoise };
 
 // A value that may slide from a to b over a layer ("800" or "800:200").
 struct Sweep {
@@ -21,7 +21,7 @@ struct Sweep {
 };
 
 struct Layer {
-    Wave wave = Wave::Sine;
+    Wave wave = Wave::kSine;
     double at = 0;     // start, seconds (effects) or beats offset (unused in songs)
     double len = 0.1;  // length in seconds including the release
     Sweep freq{440, 440, true};
@@ -88,7 +88,7 @@ void echo(std::vector<float>& x, int rate, int channels, double delay, double fe
 // Two-pole (RBJ) biquad: low-pass, high-pass or band-pass.
 class Biquad {
 public:
-    enum Kind { LowPass, HighPass, BandPass };
+    enum Kind { kLowPass, kHighPass, kBandPass };
     void set(Kind kind, double hz, double q, int rate);
     float process(float x);
 

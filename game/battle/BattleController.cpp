@@ -1,0 +1,516 @@
+#include "game/battle/BattleController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/engine.h"
+#include "engine/core/required.h"
+#include "engine/core/tween.h"
+#include "game/battle/BattleBackdrop.h"
+#include "game/battle/BattleHost.h"
+#include "game/battle/BattleResult.h"
+#include "game/battle/CommandMenu.h"
+#include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/combat/BattleEffects.h"
+#include "game/combat/HeroValues.h"
+#include "game/combat/ScreenShake.h"
+#include "game/combat/StatusBars.h"
+#include "game/combat/StatusCounters.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyStats.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/quiz/SkillType.h"
+#include "game/quiz/TextTables.h"
+#include "game/quiz/Tutorial.h"
+#include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+namespace {
+constexpr float kMarkerOffset = 150.0f;
+constexpr float kEnemyRestX = 1.7f;
+constexpr float kEnemyStartX = 6.7f;
+}  // namespace
+
+bool BattleController::tutorial_done() const { return Save(engine()).tutorial_done(); }
+
+void BattleController::awake() {
+    // The parts the battle scene hands over after construction.
+    constexpr const char* kSelf = "BattleControl";
+    eng::required(m_player, kSelf, "the party (Party)");
+    eng::required(player_move_avatar, kSelf, "the party's gauge marker");
+    eng::required(enemy_move_avatar, kSelf, "the enemy's gauge marker");
+    eng::required(shake_effect, kSelf, "the view shake (ScreenShake)");
+    eng::required(fx, kSelf, "the effects holder");
+    eng::required(topic, kSelf, "the quiz panel");
+    eng::required(battle_options, kSelf, "the command menu");
+    eng::required(victory, kSelf, "the result panel");
+    eng::required(defeat, kSelf, "the defeat panel");
+    eng::required(enemy_value, kSelf, "the enemy values");
+    eng::required(transitions, kSelf, "the transition cover");
+    eng::required(transitions_text, kSelf, "the stage name of the transition");
+    eng::required(map_black, kSelf, "the map darkening");
+    eng::required(spray_blood, kSelf, "the danger overlay");
+    eng::required(action_bar, kSelf, "the action bar");
+    eng::required(background, kSelf, "the map object");
+    eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
+    transitions->set_bool("Transitions", false);
+    enemy_holder = &node();
+}
+
+void BattleController::start() { game_.music.music_play("Lobby", 0.5f); }
+
+std::string BattleController::enemy_name(int stage, int k) const {
+    k = std::clamp(k, 0, 3);
+    const bool tutorial = !tutorial_done();
+    auto row = [&](int r) {
+        return enemy_value->level_enemy[static_cast<size_t>(r)][static_cast<size_t>(k)];
+    };
+    switch (stage) {
+        case 0:
+        case 1:
+        case 2:
+            return tutorial ? "Enemy_0" : row(0);
+        case 3:
+            return "Boss_0";
+        case 4:
+        case 5:
+            return row(1);
+        case 6:
+            return "Boss_1";
+        case 7:
+            return row(2);
+        case 8:
+            return "Boss_2";
+        case 9:
+        case 10:
+            return row(3);
+        case 11:
+            return "Boss_3";
+        case 12:
+            return row(4);
+        case 13:
+            return "Boss_4";
+        case 14:
+            return row(5);
+        case 15:
+            return "Boss_5";
+        default:
+            return {};
+    }
+}
+
+bool BattleController::allowed(BattlePhase from, BattlePhase to) {
+    using P = BattlePhase;
+    switch (from) {
+        case P::kIdle:
+            return to == P::kOpening;
+        case P::kOpening:
+            return to == P::kRacing || to == P::kIdle;
+        case P::kRacing:
+            return to == P::kActing || to == P::kWon || to == P::kLost;
+        case P::kActing:
+            return to == P::kRacing || to == P::kWon || to == P::kLost || to == P::kReturning;
+        case P::kWon:
+        case P::kLost:
+            return to == P::kReturning;
+        case P::kReturning:
+            return to == P::kIdle;
+    }
+    return false;
+}
+
+bool BattleController::enter(BattlePhase next, BattleSide side, bool turn_open) {
+    using P = BattlePhase;
+    bool ok = false;
+    if (next == phase_) {
+        // Staying in a phase only closes its open turn (an acting side's turn closes into
+        // the race instead).
+        ok = next != P::kActing && turn_open_ && !turn_open && side == turn_side_;
+    } else if (allowed(phase_, next)) {
+        switch (next) {
+            case P::kActing:
+                ok = turn_open;
+                break;
+            case P::kIdle:
+            case P::kOpening:
+            case P::kRacing:
+                ok = !turn_open;
+                break;
+            case P::kWon:
+            case P::kLost:
+            case P::kReturning:
+                // The turn that decides or leaves the battle stays as it was; only the
+                // heroes retreat.
+                ok = side == turn_side_ && turn_open == turn_open_ &&
+                     (phase_ != P::kActing || next != P::kReturning || side == BattleSide::kHero);
+                break;
+        }
+    }
+    if (!ok) return false;
+    phase_ = next;
+    turn_side_ = side;
+    turn_open_ = turn_open;
+    return true;
+}
+
+bool BattleController::begin_turn(BattleSide side) { return enter(BattlePhase::kActing, side, true); }
+
+void BattleController::end_turn() {
+    if (!turn_open_) return;
+    enter(phase_ == BattlePhase::kActing ? BattlePhase::kRacing : phase_, turn_side_, false);
+}
+
+bool BattleController::battle_start(int x) {
+    if (in_battle()) return false;
+    if (x < 0 || x > 15) {
+        engine().log().line("沒有這個關卡: " + std::to_string(x));
+        return false;
+    }
+    engine().log().line("戰鬥開始!!");
+    level_number = x;
+    const int col = Save(engine()).text_column();
+    transitions_text->set_text(game_.lang.level_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
+    enter(BattlePhase::kOpening, turn_side_, false);
+    start_sequence(opening());
+    return true;
+}
+
+bool BattleController::clone_enemy() {
+    engine().log().line("製造敵人!!");
+    int k = 0;
+    do {
+        k = engine().random().range(0, 4);
+    } while (k == monster_number);
+    monster_number = k;
+    engine().log().line("隨機怪物編碼=" + std::to_string(k));
+    const std::string name = enemy_name(level_number, k);
+    const std::string resource = "Enemy/" + name;
+    eng::Node* made =
+        engine().has_template(resource) ? engine().instantiate(resource, *enemy_holder) : nullptr;
+    m_enemy = made ? made->get<Enemy>() : nullptr;
+    if (!m_enemy) {
+        engine().log().line("這個敵人還不能出戰: " + resource);
+        if (made) made->destroy();
+        return false;
+    }
+    m_enemy->node().set_position({kEnemyStartX, 0.0f});
+    background->set_position({5.0f, 0.0f});
+    enemy_status = m_enemy->char_data;
+    return true;
+}
+
+void BattleController::set_life_fill(float f) {
+    for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
+        if (c) c->bar->hp_bar->set_fill_amount(f);
+    }
+}
+
+void BattleController::set_status_shown(bool shown) {
+    for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
+        if (c) c->char_data->set_active(shown);
+    }
+}
+
+void BattleController::set_markers() {
+    player_move_avatar->set_position({party_gauge_value - kMarkerOffset, 0.0f});
+    enemy_move_avatar->set_position({foe_gauge_value - kMarkerOffset, 0.0f});
+}
+
+eng::Task BattleController::opening() {
+    transitions->set_bool("Transitions", true);
+    co_await eng::wait(1.5);
+
+    engine().log().line("關卡等級=" + std::to_string(level_number));
+    game_.map->change_map(level_number);
+    if (!clone_enemy()) {
+        // The stage's enemy is not in the game yet: back to the main screen.
+        transitions->set_bool("Transitions", false);
+        enter(BattlePhase::kIdle, turn_side_, false);
+        co_return;
+    }
+    topic->is_reset(level_number);
+    m_player->enter_fighting();
+    int level = 1;
+    if (tutorial_done()) {
+        const auto& list = game_.hero_values.enemy_lv[static_cast<size_t>(level_number)];
+        const int draw = engine().random().range(0, static_cast<int>(list.size()));
+        level = game_.hero_values.enemy_level(level_number, draw, false);
+    }
+    m_enemy->enter_fighting(level);
+    set_life_fill(0.0f);
+    set_status_shown(false);
+    victory->reset_rewards(Save(engine()).level(), m_enemy->number, m_enemy->lv, m_enemy->is_boss);
+    party_gauge_value = foe_gauge_value = 0.0f;
+    set_markers();
+    game_.show_main_screen(false);
+    // The battle's own background covers the screen; the lobby's behind it is not drawn.
+    lobby_backdrop->set_active(false);
+    co_await eng::wait(0.5);
+
+    transitions->set_bool("Transitions", false);
+    start_sequence(m_player->battle_walk());
+    engine().tweens().to(m_enemy->node(), eng::Tweens::Target::kPosition, {kEnemyRestX, 0.0f}, 1.5);
+    engine().tweens().to(*background, eng::Tweens::Target::kPosition, {0.0f, 0.0f}, 1.5);
+    co_await eng::wait(1.0);
+
+    action_bar->set_position({0.0f, 540.0f});
+    action_bar->set_active(true);
+    engine().tweens().to(*action_bar, eng::Tweens::Target::kPosition, {0.0f, 415.0f}, 0.8,
+                         eng::Ease::kOutBack);
+    set_status_shown(true);
+    set_life_fill(0.0f);
+    co_await eng::wait(0.03);
+    for (int i = 1; i <= 14; ++i) {
+        set_life_fill(0.07f * static_cast<float>(i));
+        co_await eng::wait(0.03);
+    }
+    set_life_fill(1.0f);
+    m_player->re_hp();
+    m_enemy->re_hp();
+    co_await eng::wait(1.0);
+
+    // The first turn end ticks the counters of the side that acted last; the race starts
+    // at once.
+    get_speed();
+    enter(BattlePhase::kRacing, turn_side_, false);
+}
+
+void BattleController::fixed_update() {
+    if (phase_ != BattlePhase::kRacing || gauges_held_ || !m_player || !m_enemy) return;
+    const float dt = static_cast<float>(eng::Clock::kFixedStep);
+    party_gauge_value += player_speed * dt;
+    foe_gauge_value += enemy_speed * dt;
+    if (party_gauge_value >= kGoal) {
+        // Tested first: the heroes win a tie, and the enemy waits at 299.
+        play_turn_effect();
+        begin_turn(BattleSide::kHero);
+        game_.music.se_play("GOAL");
+        party_gauge_value = kGoal;
+        foe_gauge_value = std::min(299.0f, foe_gauge_value);
+        step(*m_player, -0.5f);
+        player_action();
+        if (m_player->hp() > 0) m_player->action();
+    } else if (foe_gauge_value >= kGoal) {
+        play_turn_effect();
+        begin_turn(BattleSide::kFoe);
+        game_.music.se_play("GOAL2");
+        foe_gauge_value = kGoal;
+        step(*m_enemy, -0.5f);
+        if (m_enemy->hp() > 0) m_enemy->action();
+    }
+    set_markers();
+}
+
+// The side that acts steps towards the viewer. The scene is flat, so a step forward is
+// drawn as a slight enlargement rather than a change of depth.
+void BattleController::step(Combatant& c, float z) {
+    const float s = z < 0.0f ? 1.06f : 1.0f;
+    engine().tweens().to(c.node(), eng::Tweens::Target::kScale, {s, s}, 0.05);
+}
+
+// Played as a gauge reaches the goal, before the turn changes hands: on the heroes when
+// they reach it or held the last turn, else on the enemy.
+void BattleController::play_turn_effect() {
+    if (fx)
+        BattleEffects::play_at(fx->turn_fx, turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
+                                                ? m_player->local_position()
+                                                : m_enemy->local_position());
+}
+
+void BattleController::player_action() {
+    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    if (battle_options->action_group) battle_options->action_group->set_active(true);
+    if (!tutorial_done()) game_.tutorial->open_explanation();
+}
+
+void BattleController::get_speed() {
+    if (!m_player || !m_enemy) return;
+    if (!decided()) {
+        step(*m_player, 0.0f);
+        step(*m_enemy, 0.0f);
+        if (battle_options->conduct_group) battle_options->conduct_group->set_active(true);
+        float hero_factor = 4.0f;
+        if (m_player->buff->spd_up() > 0) {
+            hero_factor = (Save(engine()).hero_passive(to_int(TargetHero::kNora)) &&
+                           m_player->nowhero() == to_int(TargetHero::kNora))
+                              ? 5.5f
+                              : 5.0f;
+        }
+        player_speed = hero_factor * static_cast<float>(m_player->spd);
+        const int enemy_factor = (m_enemy->buff->spd_up() > 0) ? 5 : 4;
+        enemy_speed = static_cast<float>(enemy_factor * m_enemy->spd);
+    }
+    start_sequence(end_round_wait(turn_side_ == BattleSide::kHero ? static_cast<Combatant*>(m_player)
+                                                                  : static_cast<Combatant*>(m_enemy)));
+}
+
+eng::Task BattleController::end_round_wait(Combatant* who) {
+    co_await eng::wait(0.3);
+    if (who) {
+        StatusCounters& b = *who->buff;
+        b.atk_up(b.atk_up() - 1);
+        b.def_up(b.def_up() - 1);
+        b.spd_up(b.spd_up() - 1);
+        b.silence(b.silence() - 1);
+        b.injured(b.injured() - 1);
+        if (b.poison() > 0 && !decided()) {
+            b.poison(b.poison() - 1);
+            // The poisoned side is hurt by 40 % of its own attack.
+            who->poison_hit(static_cast<int>(std::ceil(static_cast<float>(who->atk) * 0.4f)));
+            co_await eng::wait(0.5);
+        }
+    }
+    end_turn();
+}
+
+bool BattleController::answer_the_questions(int hero, int skill_type) {
+    // The parameter hides the type's name here.
+    using Skill = jq::SkillType;
+    const auto is = [skill_type](Skill s) { return skill_type == to_int(s); };
+    if (skill_type >= to_int(kFirstTeamSkill)) return false;
+    if (hero == to_int(TargetHero::kJaeyeol) && (is(Skill::kSkill2) || is(Skill::kSkill3))) return false;
+    if (hero == to_int(TargetHero::kYelim) && is(Skill::kSkill1)) return false;
+    if ((hero == to_int(TargetHero::kNora) || hero == to_int(TargetHero::kQueen)) && is(Skill::kSkill3))
+        return false;
+    return true;
+}
+
+void BattleController::is_attack(int skill_type) {
+    battle_options->re_quiz();
+    map_black->set_bool("Skill_In", true);
+    if (fx->quiz_fx) {
+        fx->quiz_fx->node().set_active(true);
+        BattleEffects::play_at(fx->quiz_fx, m_player->local_position());
+    }
+    if (m_player) game_.close_item_popup();
+    const bool nora_leads = Save(engine()).leader() == to_int(TargetHero::kNora) &&
+                            skill_type == to_int(jq::SkillType::kNormalAttack);
+    if (answer_the_questions(m_player->nowhero(), skill_type) && !nora_leads) {
+        engine().log().line("進行技能答題階段");
+        topic->is_attack(skill_type);
+    } else {
+        engine().log().line("跳過技能答題階段");
+        m_player->is_attack(skill_type, 1.0f);
+        if (nora_leads && map_black) map_black->set_bool("Skill_In", false);
+    }
+}
+
+void BattleController::battle_game_over() {
+    const bool won = m_enemy && m_enemy->hp() <= 0;
+    if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
+    action_bar->set_active(false);
+    if (battle_options->action_group) battle_options->action_group->set_active(false);
+    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    if (won) {
+        start_sequence(win_sequence());
+    } else {
+        game_.music.music_play("", 0.0f);
+        start_sequence(loss_sequence());
+    }
+}
+
+eng::Task BattleController::win_sequence() {
+    spray_blood->set_active(false);
+    engine().clock().set_time_scale(0.05f);
+    game_.main_camera->play("Zoomin");
+    co_await eng::wait(0.08);
+    engine().clock().set_time_scale(1.0f);
+    co_await eng::until([this] { return !turn_open_; });
+    co_await eng::wait(0.5);
+    engine().log().line("玩家獲勝!!");
+    game_.reports().report(DailyMission::kBattleWon, 1);
+    const int col = Save(engine()).text_column();
+    const std::string& name =
+        game_.lang.level_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
+    const size_t br = name.find('\n');
+    const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
+    game_.music.se_play("win_good");
+    victory->is_victory(level_number, title, topic->score.correct_score, topic->score.wrong_score,
+                        topic->score.use_props);
+    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+}
+
+eng::Task BattleController::loss_sequence() {
+    engine().clock().set_time_scale(0.1f);
+    game_.main_camera->play("Zoomin");
+    co_await eng::wait(0.08);
+    engine().clock().set_time_scale(1.0f);
+    co_await eng::until([this] { return !turn_open_; });
+    co_await eng::wait(0.5);
+    game_.reports().report(Achievement::kBattlesLost, 1);
+    engine().log().line("玩家失敗!!");
+    game_.music.se_play("Lose");
+    defeat->set_active(true);
+    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+}
+
+void BattleController::runaway(bool run) {
+    // The retreat is a command of the heroes' turn; the way home is the panels' button.
+    if (run ? !hero_acting() : !decided()) return;
+    if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
+    if (run) {
+        game_.music.se_play("Run");
+        if (m_player)
+            engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
+    } else {
+        game_.music.se_play("Touch1");
+    }
+    start_sequence(return_sequence());
+}
+
+eng::Task BattleController::return_sequence() {
+    transitions->set_bool("Transitions", true);
+    game_.music.music_play("Lobby", 1.0f);
+    co_await eng::wait(1.5);
+    spray_blood->set_active(false);
+    game_.show_main_screen(true);
+    lobby_backdrop->set_active(true);
+    action_bar->set_active(false);
+    if (m_player) m_player->char_data->set_active(false);
+    if (battle_options->action_group) battle_options->action_group->set_active(false);
+    if (m_enemy) {
+        m_enemy->node().destroy();
+        m_enemy = nullptr;
+    }
+    if (m_player) m_player->enter_rest();
+    victory->node().set_active(false);
+    defeat->set_active(false);
+    const int correct = topic->score.correct_score;
+    game_.reports().report(Achievement::kRightAnswers, correct);
+    game_.reports().report_challenge_answers(correct);
+    co_await eng::wait(0.5);
+    game_.re_lv();
+    game_.re_gold();
+    game_.stage_won();
+    transitions->set_bool("Transitions", false);
+    enter(BattlePhase::kIdle, turn_side_, false);
+}
+
+Combatant* BattleController::party() const { return m_player; }
+Combatant* BattleController::foe() const { return m_enemy; }
+
+void BattleController::set_skill_dim(bool on) { map_black->set_bool("Skill_In", on); }
+
+void BattleController::show_danger(bool on) { spray_blood->set_active(on); }
+
+Scoreboard& BattleController::score() { return topic->score; }
+
+void BattleController::add_extra_coins(int gold) { victory->extra_coins(gold); }
+
+FloatingTextPool& BattleController::floating_text() const { return game_.damage; }
+SoundPlayer& BattleController::sound() const { return game_.music; }
+TextTables& BattleController::texts() const { return game_.lang; }
+HeroValues& BattleController::hero_values() const { return game_.hero_values; }
+
+Save BattleController::save() { return Save(engine()); }
+eng::Random& BattleController::random() { return engine().random(); }
+eng::Log& BattleController::log() { return engine().log(); }
+ProgressReports& BattleController::reports() { return game_.reports(); }
+
+void BattleController::add_item(int item, int add) { game_.add_item(item, add); }
+
+}  // namespace jq

@@ -1,0 +1,170 @@
+#include "game/battle/Party.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/required.h"
+#include "engine/core/tween.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleHost.h"
+#include "game/combat/BattleEffects.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/HeroValues.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/quiz/TextTables.h"
+#include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
+#include "game/skills/HeroSkills.h"
+
+namespace jq {
+
+void Party::collect() {
+    eng::required(hero_skills, "Party", "the hero actions (HeroSkills)");
+    eng::required(campfire, "Party", "the campfire");
+    eng::required(marker_face, "Party", "the gauge marker's face");
+    for (HeroFigure* hero : target_hero) eng::required(hero, "Party", "a hero figure");
+}
+
+void Party::on_enable() {
+    collect();
+    start_sequence(rest_later());
+}
+
+eng::Task Party::rest_later() {
+    co_await eng::wait(0.2);
+    enter_rest();
+}
+
+void Party::enter_rest() {
+    node().set_position({-1.7f, 0.0f});
+    campfire->set_active(true);
+    const Save save(engine());
+    for (size_t i = 0; i < target_hero.size(); ++i) {
+        if (!target_hero[i]) continue;
+        eng::Node& fig = target_hero[i]->node();
+        engine().tweens().cancel(fig);
+        // Locked heroes shrink to nothing.
+        const float unlocked = save.hero_unlocked(static_cast<int>(i)) ? 1.0f : 0.0f;
+        fig.set_position(rest_pos[i]);
+        fig.set_scale(rest_scale[i] * unlocked);
+        target_hero[i]->pose(true);
+        target_hero[i]->anim_play("Rest");
+    }
+}
+
+void Party::enter_fighting() {
+    campfire->set_active(false);
+    is_reset();
+    const int a = Save(engine()).leader();
+    nowhero(a);
+    get_change_value(a);
+    if (a == to_int(TargetHero::kJieun)) game_.reports().report(DailyMission::kJieunLeads, 1);
+    get_fixed_value();
+    get_change_value(nowhero());
+}
+
+void Party::get_fixed_value() {
+    maxhp = game_.hero_values.party_max_life(Save(engine()).level());
+    hp(maxhp);
+    mp(0);
+    engine().log().line("玩家最大生命=" + std::to_string(maxhp));
+    re_hp();
+}
+
+void Party::get_change_value(int x) {
+    const int lv = Save(engine()).level();
+    const auto v = game_.hero_values.battle_values(x, lv);
+    physical = v.vit;
+    atk = v.atk;
+    spd = v.spd;
+    cri = v.cri;
+    mprestore = 2;
+    engine().log().line("角色" + std::to_string(x) + ",體" + std::to_string(v.vit) + ",攻" +
+                        std::to_string(v.atk) + ",速" + std::to_string(v.spd) + ",暴" +
+                        std::to_string(v.cri));
+}
+
+void Party::nowhero(int h) {
+    h = std::clamp(h, 0, 5);
+    now_hero_ = h;
+    for (size_t i = 0; i < target_hero.size(); ++i) {
+        if (!target_hero[i]) continue;
+        eng::Node& fig = target_hero[i]->node();
+        target_hero[i]->pose(false);
+        if (static_cast<int>(i) == h) {
+            engine().tweens().cancel(fig);
+            fig.set_scale({1, 1});
+            target_hero[i]->anim_play("Jump");
+            fig.set_position({0, 0});
+        } else {
+            fig.set_scale({-1, 1});
+            target_hero[i]->anim_play("Walk");
+            engine().tweens().to(fig, eng::Tweens::Target::kPosition, {-10.0f, fig.position().y}, 0.6);
+        }
+    }
+    const int col = Save(engine()).text_column();
+    my_name->set_text(game_.lang.player_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    anim = target_hero[static_cast<size_t>(h)]->anim;
+    for (int s = 1; s <= 3; ++s) {
+        eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
+        if (!b) continue;
+        if (auto* icon = b->get<eng::Image>())
+            icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
+        if (eng::Node* name = b->find("Name"); name) {
+            if (auto* t = name->get<eng::Text>())
+                t->set_text(game_.lang.skill_name_dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
+                                                     [static_cast<size_t>(col)]);
+        }
+        if (eng::Node* cost = b->find("Cost"); cost) {
+            if (auto* t = cost->get<eng::Text>())
+                t->set_text(std::to_string(game_.hero_values.mana_cost(h, s)));
+        }
+    }
+    marker_face->set_sprite("Face/Char_" + std::to_string(h));
+    game_.follow_hero(h);
+}
+
+void Party::change_hero(int x) {
+    nowhero(x);
+    get_change_value(x);
+}
+
+eng::Task Party::battle_walk() {
+    HeroFigure* fig = target_hero[static_cast<size_t>(now_hero_)];
+    if (!fig) co_return;
+    fig->anim_play("Walk");
+    fig->node().set_position({0, 0});
+    co_await eng::wait(1.5);
+    fig->anim_play("Idle");
+}
+
+void Party::action() {
+    int gain = mprestore;
+    const Save save(engine());
+    // Jieun's leader bonus: one more mana point now and then when the party has none.
+    if (mp() == 0 && save.leader() == to_int(TargetHero::kJieun) && save.tutorial_done()) {
+        const int chance = std::min(50, save.level() + 25);
+        engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
+        const int r = engine().random().range(0, 100);
+        if (r < chance) {
+            BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kJieun), 3),
+                                   local_position());
+            game_.music.se_play("ManaUp");
+            gain += 1;
+        }
+    }
+    mana_hit(gain);
+    const eng::Vec2 p = local_position();
+    game_.damage.re_use({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
+}
+
+void Party::is_attack(int skill_type, float magnification) {
+    hero_skills->now_hero = target_hero[static_cast<size_t>(now_hero_)];
+    hero_skills->atk = atk;
+    hero_skills->cri = cri;
+    engine().log().line("攻擊力=" + std::to_string(atk) + ",暴擊率=" + std::to_string(cri));
+    hero_skills->is_attack(now_hero_, skill_type, magnification);
+}
+
+}  // namespace jq

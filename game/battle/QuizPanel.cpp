@@ -1,0 +1,265 @@
+#include "game/battle/QuizPanel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/required.h"
+#include "engine/core/tween.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleHost.h"
+#include "game/battle/Party.h"
+#include "game/combat/BattleEffects.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/ScreenShake.h"
+#include "game/combat/StatusCounters.h"
+#include "game/hangul/Hangul.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/save/ProgressReports.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+namespace {}  // namespace
+
+void QuizPanel::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(topic_text, "Quiz", "the question text");
+    eng::required(bounce_text, "Quiz", "the bonus line");
+    eng::required(correct_fx, "Quiz", "the right-answer mark");
+    eng::required(wrong_obj, "Quiz", "the wrong-answer panel");
+    eng::required(voice_group, "Quiz", "the voice buttons");
+    for (auto* part : options_btn) eng::required(part, "Quiz", "an answer button");
+    draw_ = std::make_unique<QuestionDrawer>(score, engine().random(), Save(engine()), &engine().log());
+}
+
+void QuizPanel::on_enable() {
+    // All three voices can be replayed whenever the panel shows.
+    for (size_t i : {size_t{1}, size_t{2}}) {
+        if (eng::Node* c = voice_group->child(i)) {
+            if (auto* b = c->get<eng::Button>()) b->set_interactable(true);
+        }
+    }
+}
+
+void QuizPanel::is_reset(int level_number) {
+    score.level = level_number;
+    score.can_reply = false;
+    score.round_correct = score.correct_score = score.wrong_score = score.use_props = score.unleashed = 0;
+    correct_fx->set_active(false);
+    score.few_options = few_options_for(level_number, Save(engine()).leader());
+    const auto& row = button_pos[score.few_options == 3 ? 1 : 0];
+    for (size_t i = 0; i < options_btn.size(); ++i) {
+        if (!options_btn[i]) continue;
+        eng::Node& b = options_btn[i]->node();
+        engine().tweens().to(b, eng::Tweens::Target::kPosition,
+                             {b.position().x, static_cast<float>(row[i]) * position_scale}, 0.1);
+    }
+}
+
+void QuizPanel::is_attack(int skill_type) {
+    engine().log().line("攻擊類型=" + std::to_string(skill_type));
+    score.tell_me_aattack_type(skill_type, Save(engine()).question_kind(), engine().random(),
+                               &engine().log());
+    node().set_active(true);
+    start_sequence(bounce_atk_wait(0));
+    go_quiz();
+}
+
+void QuizPanel::go_quiz() {
+    if (auto* a = node().get<eng::Animator>()) a->play("Quiz");
+    score.now_quantity += 1;
+    engine().log().line("第 " + std::to_string(score.now_quantity) + " 題");
+    for (auto* b : options_btn) {
+        if (b) b->set_interactable(true);
+    }
+    if (score.now_quantity > score.total_quantity) {
+        engine().log().line("測驗結束!開始攻擊");
+        if (game_.battle->m_player) game_.battle->m_player->is_attack(score.skill, score.now_damage());
+        node().set_active(false);
+        return;
+    }
+    draw_->lottery_by_type();
+    quiz_type();
+}
+
+void QuizPanel::quiz_type() {
+    switch (score.quiz_type_a) {
+        case kQuizFindVowel:
+            quiz_find_vowel();
+            return;
+        case kQuizFindConsonant:
+            quiz_find_consonant();
+            return;
+        default:
+            break;
+    }
+    switch (score.quiz_type_b) {
+        case 1:
+            quiz_roma_a();
+            break;
+        case 2:
+            quiz_roma_b();
+            break;
+        default:
+            quiz_hearing();
+            break;
+    }
+}
+
+std::string QuizPanel::label(int slot) const {
+    if (slot < 0 || slot > 2 || !options_btn[static_cast<size_t>(slot)]) return {};
+    eng::Node* c = options_btn[static_cast<size_t>(slot)]->node().child(0);
+    const eng::Text* t = c ? c->get<eng::Text>() : nullptr;
+    return t ? t->shown_text() : std::string{};
+}
+
+void QuizPanel::set_label(int slot, const std::string& text) {
+    if (slot < 0 || slot > 2 || !options_btn[static_cast<size_t>(slot)]) return;
+    if (eng::Node* c = options_btn[static_cast<size_t>(slot)]->node().child(0)) {
+        if (auto* t = c->get<eng::Text>()) t->set_text(text);
+    }
+}
+
+void QuizPanel::present(const std::string& question, bool hearing, const std::string& right,
+                        const std::string& wrong1, const std::string& wrong2) {
+    std::vector<int> free;
+    for (int i = 0; i < score.few_options; ++i) free.push_back(i);
+    topic_text->set_text(question);
+    if (hearing) play_topic(Save(engine()).voice_actor());
+    set_label(score.correct_answer, right);
+    std::erase(free, score.correct_answer);
+    const int k = engine().random().range(0, static_cast<int>(free.size()));
+    if (!free.empty()) {
+        set_label(free[static_cast<size_t>(k)], wrong1);
+        free.erase(free.begin() + k);
+    }
+    if (score.few_options > 2 && !free.empty()) set_label(free.front(), wrong2);
+    voice_group->set_active(hearing);
+    score.can_reply = true;
+}
+
+namespace {
+std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" + s + "</color></size>"; }
+}  // namespace
+
+void QuizPanel::quiz_hearing() {
+    const Hangul& k = game_.hangul;
+    present("選出語音播放的韓文字？", true, k.korean_forty[score.topic_a][score.topic_b],
+            k.korean_forty[score.wrong1_a][score.wrong1_b], k.korean_forty[score.wrong2_a][score.wrong2_b]);
+}
+
+void QuizPanel::quiz_roma_a() {
+    const Hangul& k = game_.hangul;
+    present("選出「 " + highlight(k.korean_forty[score.topic_a][score.topic_b]) + " 」的羅馬拼音？", false,
+            k.roma[score.topic_a][score.topic_b], k.roma[score.wrong1_a][score.wrong1_b],
+            k.roma[score.wrong2_a][score.wrong2_b]);
+}
+
+void QuizPanel::quiz_roma_b() {
+    const Hangul& k = game_.hangul;
+    present("選出羅馬音「 " + highlight(k.roma[score.topic_a][score.topic_b]) + " 」的對應字？", false,
+            k.korean_forty[score.topic_a][score.topic_b], k.korean_forty[score.wrong1_a][score.wrong1_b],
+            k.korean_forty[score.wrong2_a][score.wrong2_b]);
+}
+
+void QuizPanel::quiz_find_vowel() {
+    const Hangul& k = game_.hangul;
+    present("語音播放的字，\n是子音「 " + highlight(k.consonant[score.topic_b]) + " 」與哪個母音組成？", true,
+            k.vowel[score.topic_a], k.vowel[score.wrong1_a], k.vowel[score.wrong2_a]);
+}
+
+void QuizPanel::quiz_find_consonant() {
+    const Hangul& k = game_.hangul;
+    present("語音播放的字，\n是母音「 " + highlight(k.vowel[score.topic_a]) + " 」與哪個子音組成？", true,
+            k.consonant[score.topic_b], k.consonant[score.wrong1_b], k.consonant[score.wrong2_b]);
+}
+
+void QuizPanel::play_topic(int x) {
+    game_.music.voice_play(x, game_.hangul.roma[score.topic_a][score.topic_b]);
+}
+
+void QuizPanel::choose_this(int ans) {
+    const bool tutorial = !Save(engine()).tutorial_done();
+    if (!score.can_reply) return;
+    Party* hero = game_.battle->m_player;
+    if (ans == score.correct_answer) {
+        engine().log().line("正確答案!!");
+        game_.music.se_play("OOO");
+        score.round_correct += 1;
+        score.correct_score += 1;
+        game_.reports().report(DailyMission::kRightAnswer, 1);
+        if (hero) hero->buff->nine_tails(hero->buff->nine_tails() + 1);
+        correct_fx->set_position(options_btn[static_cast<size_t>(ans)]->node().position());
+        correct_fx->set_active(true);
+        const auto& row = score.magnification[static_cast<size_t>(score_row())];
+        const int idx = std::clamp(score.round_correct - 1, 0, static_cast<int>(row.size()) - 1);
+        start_sequence(bounce_atk_wait(row[static_cast<size_t>(idx)]));
+        start_sequence(choose_this_wait(true));
+        return;
+    }
+    if (tutorial) return;  // during the tutorial a wrong button does nothing
+    engine().log().line("錯誤答案!!");
+    game_.music.se_play("XXX");
+    score.wrong_score += 1;
+    for (int i = 0; i < 3; ++i) {
+        if (options_btn[static_cast<size_t>(i)])
+            options_btn[static_cast<size_t>(i)]->set_interactable(i == score.correct_answer);
+    }
+    if (Save(engine()).leader() == to_int(TargetHero::kJaeyeol) && hero) {
+        hero->buff->atk_up(hero->buff->atk_up() + 1);
+        BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
+        const eng::Vec2 p = hero->local_position();
+        game_.damage.buff_re_use({p.x, p.y + 0.8f}, true, "攻擊上升");
+    }
+    game_.battle->shake().hit_shake_cri();
+    next_topic_pending = false;
+    wrong_obj->set_active(true);
+    start_sequence(choose_this_wait(false));
+}
+
+eng::Task QuizPanel::choose_this_wait(bool correct) {
+    score.can_reply = false;
+    if (correct) {
+        co_await eng::wait(2.0);
+    } else {
+        co_await eng::until([this] { return next_topic_pending; });
+    }
+    correct_fx->set_active(false);
+    wrong_obj->set_active(false);
+    go_quiz();
+}
+
+void QuizPanel::next_topic() {
+    game_.music.se_play("Touch1");
+    next_topic_pending = true;
+}
+
+void QuizPanel::korean_dec() { game_.open_letter_sheet(score.topic_a, score.topic_b); }
+
+eng::Task QuizPanel::bounce_atk_wait(int old_score) {
+    game_.music.se_play("Score2");
+    float t = 0.0f;
+    const int row = score_row();
+    auto target = [&] {
+        const auto& r = score.magnification[static_cast<size_t>(row)];
+        return r[static_cast<size_t>(std::clamp(score.round_correct, 0, static_cast<int>(r.size()) - 1))];
+    };
+    auto show = [&](int pct) {
+        bounce_text->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) +
+                              "%</color></size> 傷害");
+    };
+    for (int n = 0; n < 15; ++n) {
+        t += static_cast<float>(engine().clock().delta_time()) * 4.0f;
+        co_await eng::wait(0.03);
+        const float k = std::clamp(t, 0.0f, 1.0f);
+        const float v = static_cast<float>(old_score) +
+                        (static_cast<float>(target()) - static_cast<float>(old_score)) * k;
+        show(static_cast<int>(std::ceil(v)));
+    }
+    show(target());
+}
+
+}  // namespace jq

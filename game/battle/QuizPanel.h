@@ -1,0 +1,68 @@
+#pragma once
+// The quiz panel: runs the series of questions that powers an attack (3 for a skill,
+// 1 for the normal attack), shows each with two or three answer buttons, plays the
+// syllable's voice for the hearing kinds, scores each answer, counts the damage
+// percentage up, and when the series is over starts the attack with the multiplier
+// reached. A wrong answer reveals the right button and waits for the next button.
+#include <array>
+#include <memory>
+
+#include "engine/core/node.h"
+#include "engine/core/widgets.h"
+#include "game/quiz/QuestionDrawer.h"
+#include "game/quiz/Scoreboard.h"
+
+namespace jq {
+
+class BattleHost;
+
+class QuizPanel : public eng::Behaviour {
+public:
+    explicit QuizPanel(BattleHost& game) : game_(game) {}
+
+    Scoreboard score;
+    eng::Text* topic_text = nullptr;
+    std::array<eng::Button*, 3> options_btn{};
+    std::array<std::array<int, 3>, 2> button_pos = {{{-25, -120, -500}, {10, -75, -160}}};
+    eng::Text* bounce_text = nullptr;
+    eng::Node* correct_fx = nullptr;
+    eng::Node* wrong_obj = nullptr;
+    eng::Node* voice_group = nullptr;
+    bool next_topic_pending = false;
+    // Scale of the button positions: the panel is laid out larger than the
+    // positions above, which are kept as given and multiplied when placed.
+    float position_scale = 1.8f;
+
+    void is_reset(int level_number);
+    void is_attack(int skill_type);
+    void go_quiz();
+    void quiz_type();
+    void quiz_hearing();
+    void quiz_roma_a();
+    void quiz_roma_b();
+    void quiz_find_vowel();
+    void quiz_find_consonant();
+    void play_topic(int x);
+    void choose_this(int ans);
+    void next_topic();
+    void korean_dec();
+
+    // The text of a button slot (tests and the autoplay read what a player sees).
+    std::string label(int slot) const;
+
+protected:
+    void awake() override;
+    void on_enable() override;
+
+private:
+    eng::Task choose_this_wait(bool correct);
+    eng::Task bounce_atk_wait(int old_score);
+    void present(const std::string& question, bool hearing, const std::string& right,
+                 const std::string& wrong1, const std::string& wrong2);
+    void set_label(int slot, const std::string& text);
+    int score_row() const { return score.skill == to_int(SkillType::kNormalAttack) ? 0 : 1; }
+    std::unique_ptr<QuestionDrawer> draw_;
+    BattleHost& game_;
+};
+
+}  // namespace jq

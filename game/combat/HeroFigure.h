@@ -1,0 +1,31 @@
+#pragma once
+// The animated figure of one hero: its standing and sitting pictures and its animator.
+#include <string>
+
+#include "engine/core/animator.h"
+#include "engine/core/node.h"
+
+namespace jq {
+
+// The animated figure of one hero (the party's children 0..5), made with the animator
+// of its model (its child 0).
+class HeroFigure : public eng::Behaviour {
+public:
+    explicit HeroFigure(eng::Animator& model) : anim(&model) {}
+
+    static constexpr float kFigureWidth = 1.28f;
+    static constexpr float kFigureHeight = 1.6f;
+    eng::Animator* const anim;
+    // The standing figure and the sitting one at the campfire.
+    std::string fight_sprite;
+    std::string rest_sprite;
+    void anim_play(const std::string& state);
+    void change_anim(bool debut) { anim_play(debut ? "Jump" : "Walk"); }
+    // Shows the sitting or the standing figure.
+    void pose(bool resting);
+
+protected:
+    void awake() override;
+};
+
+}  // namespace jq

@@ -1,0 +1,23 @@
+#pragma once
+// Shakes its object for a tenth of a second on every hit, harder on critical hits,
+// and always comes to rest exactly where it started.
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+
+namespace jq {
+
+class ScreenShake : public eng::Behaviour {
+public:
+    void hit_shake();
+    void hit_shake_cri();
+    float shake_time = -1.0f;
+    float shake_amount = 0.1f;
+    float decrease_factor = 1.0f;
+    eng::Vec2 original_pos{0, 0};
+
+protected:
+    void awake() override;
+    void update() override;
+};
+
+}  // namespace jq

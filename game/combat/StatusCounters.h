@@ -1,0 +1,47 @@
+#pragma once
+// The seven status counters of one combatant, shown as icons with a number each
+// (the group's first seven children, in counter order, each given with its number's
+// text at construction). Setters floor at 0, so every
+// per-turn decrement simply stops there.
+#include <array>
+
+#include "engine/core/node.h"
+#include "engine/core/widgets.h"
+
+namespace jq {
+
+class StatusCounters : public eng::Behaviour {
+public:
+    enum Counter { kNineTails, kAtkUp, kDefUp, kSpdUp, kSilence, kInjured, kPosion, kCount };
+
+    StatusCounters(const std::array<eng::Node*, kCount>& icons, const std::array<eng::Text*, kCount>& numbers)
+        : buff_state(icons), numbers_(numbers) {}
+
+    int nine_tails() const { return value_[kNineTails]; }
+    int atk_up() const { return value_[kAtkUp]; }
+    int def_up() const { return value_[kDefUp]; }
+    int spd_up() const { return value_[kSpdUp]; }
+    int silence() const { return value_[kSilence]; }
+    int injured() const { return value_[kInjured]; }
+    int poison() const { return value_[kPosion]; }
+    void nine_tails(int v) { set(kNineTails, v); }
+    void atk_up(int v) { set(kAtkUp, v); }
+    void def_up(int v) { set(kDefUp, v); }
+    void spd_up(int v) { set(kSpdUp, v); }
+    void silence(int v) { set(kSilence, v); }
+    void injured(int v) { set(kInjured, v); }
+    void poison(int v) { set(kPosion, v); }
+
+    int get(Counter c) const { return value_[c]; }
+    void set(Counter c, int v);
+    // Clears every counter (all icons hidden).
+    void is_reset();
+
+    const std::array<eng::Node*, kCount> buff_state;
+
+private:
+    const std::array<eng::Text*, kCount> numbers_;
+    std::array<int, kCount> value_{};
+};
+
+}  // namespace jq

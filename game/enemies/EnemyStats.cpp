@@ -1,0 +1,36 @@
+#include "game/enemies/EnemyStats.h"
+
+#include <cmath>
+
+namespace jq {
+
+// The level formulas divide by (50 - lv), (200 - 2 lv) and (41 - lv): levels come from
+// the stage tables (1..30), far from those poles. A number outside the table is
+// clamped to it rather than read past its end.
+
+int EnemyStats::max_hp(int number, int lv, bool tutorial) const {
+    if (tutorial) return 60;
+    const float f = monster_value[static_cast<size_t>(clamp_number(number))][0];
+    const float l = static_cast<float>(lv);
+    const float q = l / static_cast<float>(50 - lv);
+    const float base = q * 1000.0f + static_cast<float>(70 - 2 * lv);
+    return static_cast<int>(std::ceil(base * f));
+}
+
+int EnemyStats::atk(int number, int lv) const {
+    const float f = monster_value[static_cast<size_t>(clamp_number(number))][1];
+    const float l = static_cast<float>(lv);
+    const float q = l / static_cast<float>(200 - 2 * lv);
+    const float base = q * 1000.0f + static_cast<float>(55 - 4 * lv);
+    return static_cast<int>(std::ceil(base * f));
+}
+
+int EnemyStats::speed(int number, int lv) const {
+    const float f = monster_value[static_cast<size_t>(clamp_number(number))][2];
+    const float l = static_cast<float>(lv);
+    const float q = l / static_cast<float>(41 - lv);
+    const float s = std::ceil(q * 11.0f + static_cast<float>(lv + 85));
+    return static_cast<int>(std::ceil(f * s));
+}
+
+}  // namespace jq

@@ -1,0 +1,23 @@
+#include "game/missions/AchievementWindow.h"
+
+#include "engine/core/engine.h"
+#include "game/save/GameIds.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+void AchievementWindow::get_child() { engine().log().line("成就-檢查目前進度"); }
+
+void AchievementWindow::judgment_mission(int mission, int add) {
+    engine().log().line("成就回報-" + std::to_string(mission) + ",+" + std::to_string(add));
+    Save save(engine());
+    // A stage above 4 (a stray large one too) means finished; the stage is only compared.
+    if (save.achievement_stage(mission) > 4) return;
+    if (mission == to_int(Achievement::kHeroesUnlocked)) {
+        save.set_achievement_progress(mission, add);
+    } else {
+        save.add_achievement_progress(mission, add);
+    }
+}
+
+}  // namespace jq

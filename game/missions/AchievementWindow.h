@@ -1,0 +1,19 @@
+#pragma once
+// The achievements window: fourteen achievements of five stages each. This holds the
+// stored progress; the rows and their chests come with the achievements window.
+#include "game/presentation/ModalWindow.h"
+
+namespace jq {
+
+class AchievementWindow : public ModalWindow {
+public:
+    using ModalWindow::ModalWindow;
+
+    void get_child();
+    // Adds `add` to the progress of achievement `mission` (the heroes-unlocked
+    // achievement takes it as its progress instead); a finished achievement (stage
+    // above 4) stops counting.
+    void judgment_mission(int mission, int add);
+};
+
+}  // namespace jq

@@ -1,0 +1,20 @@
+#pragma once
+// The free-chest window: one bronze chest and ten silver chests a day, and a gold
+// chest for every ten free rewards. This holds the stored side; the buttons and the
+// chests come with the free-chest window.
+#include "game/presentation/ModalWindow.h"
+
+namespace jq {
+
+class FreeChestWindow : public ModalWindow {
+public:
+    using ModalWindow::ModalWindow;
+
+    void get_child();
+    // A new day: the bronze chest and the ten silver chests are back.
+    void re_create_mission();
+    // Counts free rewards toward the gold chest.
+    void judgment_mission(int add);
+};
+
+}  // namespace jq

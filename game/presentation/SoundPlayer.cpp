@@ -1,0 +1,83 @@
+#include "game/presentation/SoundPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+float SoundPlayer::music_volume(int level) { return 0.6f - 0.2f * static_cast<float>(level); }
+float SoundPlayer::effect_volume(int level) { return 0.75f - 0.25f * static_cast<float>(level); }
+
+std::string SoundPlayer::voice_folder(int cv) {
+    switch (cv) {
+        case 0:
+            return "Vos";
+        case 1:
+            return "Ilu";
+        case 2:
+            return "Marn";
+        default:
+            return "";
+    }
+}
+
+void SoundPlayer::start() { is_mute(); }
+
+void SoundPlayer::se_play(const std::string& yy) {
+    playing[kEffects] = "SE/" + yy;
+    voice_coin[kEffects]->play_one_shot(playing[kEffects]);
+}
+
+void SoundPlayer::voice_play(int cv, const std::string& ss) {
+    eng::AudioSource* voice = voice_coin[kVoice];
+    voice->stop();
+    const std::string folder = voice_folder(cv);
+    // No folder for any other actor number, so nothing to play.
+    if (folder.empty()) return;
+    std::string name = ss;
+    name.erase(std::remove(name.begin(), name.end(), '/'), name.end());
+    playing[kVoice] = "Voice/" + folder + "/" + name;
+    voice->set_clip(playing[kVoice]);
+    voice->set_loop(false);
+    voice->play();
+}
+
+void SoundPlayer::music_play(const std::string& xx, float m_wait) {
+    // Two changes at once would fight over the volume; the newer one wins.
+    if (change_) stop_sequence(change_);
+    change_ = start_sequence(change_music(xx, m_wait));
+}
+
+eng::Task SoundPlayer::change_music(std::string name, float wait) {
+    eng::AudioSource* music = voice_coin[kMusic];
+    const float v = music_volume(Save(engine()).volume_level(VolumeChannel::kMusic));
+    music->set_volume(v);
+    if (!playing[kMusic].empty()) {
+        for (int k = 1; k <= 10; ++k) {
+            co_await eng::wait(0.1);
+            music->set_volume(v - 0.1f * v * static_cast<float>(k));
+        }
+        music->pause();
+    }
+    co_await eng::wait(static_cast<double>(wait) + 0.1);
+    music->set_volume(v);
+    if (!name.empty()) {
+        playing[kMusic] = "Music/" + name;
+        music->set_clip(playing[kMusic]);
+        music->play();
+    }
+}
+
+void SoundPlayer::is_mute() {
+    const Save save(engine());
+    const int music = save.volume_level(VolumeChannel::kMusic);
+    const int se = save.volume_level(VolumeChannel::kSe);
+    voice_coin[kMusic]->set_mute(music == 3);
+    voice_coin[kMusic]->set_volume(music_volume(music));
+    voice_coin[kEffects]->set_mute(se == 3);
+    voice_coin[kEffects]->set_volume(effect_volume(se));
+}
+
+}  // namespace jq

@@ -1,0 +1,57 @@
+#pragma once
+// The one sound player of the main scene: music, sound effects and voices, each on its
+// own audio source (given at construction; the scene keeps them on the first three
+// children of this object, in that order). Clips are
+// loaded by resource path when they are played: "Music/<name>", "SE/<name>" and
+// "Voice/<actor folder>/<romanisation without '/'>".
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/audio_source.h"
+#include "engine/core/node.h"
+
+namespace jq {
+
+class SoundPlayer : public eng::Behaviour {
+public:
+    SoundPlayer(eng::AudioSource& music, eng::AudioSource& effects, eng::AudioSource& voice)
+        : voice_coin{&music, &effects, &voice} {}
+
+    static constexpr int kMusic = 0;
+    static constexpr int kEffects = 1;
+    static constexpr int kVoice = 2;
+
+    // 0 music, 1 effects, 2 voices; never null.
+    const std::array<eng::AudioSource*, 3> voice_coin;
+    // The clip last loaded for each source ("" before the first one).
+    std::array<std::string, 3> playing;
+
+    // Plays "SE/" + yy once on the effect source; effects overlap.
+    void se_play(const std::string& yy);
+    // Stops the voice, then plays "Voice/" + folder + "/" + ss without its "/" once.
+    // Actors 0, 1, 2 are "Vos", "Ilu", "Marn"; any other number plays nothing.
+    void voice_play(int cv, const std::string& ss);
+    // Fades the current music out over one second (ten steps), waits m_wait + 0.1 s
+    // and starts "Music/" + xx from its beginning; an empty name leaves the music
+    // paused. A change started while another runs replaces it.
+    void music_play(const std::string& xx, float m_wait);
+    // Applies the stored "Music" and "SE" levels to their sources.
+    void is_mute();
+
+    // Volume of a level: music 0.6 - 0.2 x level, effects 0.75 - 0.25 x level
+    // (level 3 is muted as well).
+    static float music_volume(int level);
+    static float effect_volume(int level);
+    // The voice folder of an actor number, "" for any number but 0..2.
+    static std::string voice_folder(int cv);
+
+protected:
+    void start() override;
+
+private:
+    eng::Task change_music(std::string name, float wait);
+    uint64_t change_ = 0;
+};
+
+}  // namespace jq

@@ -1,0 +1,9 @@
+#include "game/presentation/ToastPool.h"
+
+#include "engine/core/engine.h"
+
+namespace jq {
+
+void ToastPool::re_use(const std::string& content) { engine().log().line("提示訊息：" + content); }
+
+}  // namespace jq

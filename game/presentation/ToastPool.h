@@ -1,0 +1,17 @@
+#pragma once
+// The toast messages of the main screen (object "PushPool"). For now a toast is
+// written to the log only; the pooled toast widgets come with the small interface
+// behaviours.
+#include <string>
+
+#include "engine/core/node.h"
+
+namespace jq {
+
+class ToastPool : public eng::Behaviour {
+public:
+    // Shows a short message.
+    void re_use(const std::string& content);
+};
+
+}  // namespace jq

@@ -1,0 +1,52 @@
+#include "game/progression/HangulChart.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/battle/BattleHost.h"
+#include "game/hangul/Hangul.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+void SyllableSheet::open_dec(const std::string& x) {
+    if (detail_a) detail_a->set_text(x);
+    if (detail_b) detail_b->set_text(x);
+    for (auto [b, label] : {std::pair{voice_a, "Ilu"}, std::pair{voice_b, "Marn"}}) {
+        if (!b) continue;
+        b->set_interactable(true);
+        if (eng::Node* c = b->node().child(0)) {
+            if (auto* t = c->get<eng::Text>()) t->set_text(label);
+        }
+    }
+    node().set_active(true);
+}
+
+void SyllableSheet::close() {
+    game_.music.se_play("Touch2");
+    node().set_active(false);
+}
+
+std::string HangulChart::sheet_text(const Hangul& k, int x, int y) {
+    const size_t v = static_cast<size_t>(std::clamp(x, 0, kVowelCount - 1));
+    const size_t c = static_cast<size_t>(std::clamp(y, 0, kConsonantCount - 1));
+    return "<color=#FFFA94>" + k.consonant[c] + "</color> + <color=#FFFA94>" + k.vowel[v] +
+           "</color>\n<size=20>[ <color=#FFFA94>" + k.consonant_roma[c] + "</color> ]  +  [ <color=#FFFA94>" +
+           k.vowel_roma[v] + "</color> ]</size>\n\n<size=80>" + k.korean_forty[v][c] + "</size>\n[ " +
+           k.roma[v][c] + " ]\n";
+}
+
+void HangulChart::play_voice(int name) {
+    game_.music.voice_play(
+        name, game_.hangul.roma[static_cast<size_t>(play_voice_x)][static_cast<size_t>(play_voice_y)]);
+}
+
+void HangulChart::battle_open_text(int xxx, int yyy) {
+    play_voice_x = std::clamp(xxx, 0, kVowelCount - 1);
+    play_voice_y = std::clamp(yyy, 0, kConsonantCount - 1);
+    des->open_dec(sheet_text(game_.hangul, play_voice_x, play_voice_y));
+    play_voice(Save(engine()).voice_actor());
+}
+
+}  // namespace jq

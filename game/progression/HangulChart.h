@@ -1,0 +1,49 @@
+#pragma once
+// The Hangul chart and its syllable sheet. The sheet shows how a syllable is composed
+// (consonant + vowel with both romanisations, the syllable in large print and its
+// romanisation) with buttons to hear it in each voice; the quiz opens it for the
+// question's syllable.
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/widgets.h"
+
+namespace jq {
+
+class BattleHost;
+class Hangul;
+
+// The syllable sheet.
+class SyllableSheet : public eng::Behaviour {
+public:
+    explicit SyllableSheet(BattleHost& game) : game_(game) {}
+
+    eng::Text* detail_a = nullptr;
+    eng::Text* detail_b = nullptr;
+    eng::Button* voice_a = nullptr;  // actor 1
+    eng::Button* voice_b = nullptr;  // actor 2
+    void open_dec(const std::string& x);
+    void close();
+
+private:
+    BattleHost& game_;
+};
+
+class HangulChart : public eng::Behaviour {
+public:
+    HangulChart(BattleHost& game, SyllableSheet& sheet) : des(&sheet), game_(game) {}
+
+    SyllableSheet* const des;
+    int play_voice_x = 0;
+    int play_voice_y = 0;
+
+    void play_voice(int name);
+    void battle_open_text(int xxx, int yyy);
+    // The sheet text of vowel x and consonant y.
+    static std::string sheet_text(const Hangul& k, int x, int y);
+
+private:
+    BattleHost& game_;
+};
+
+}  // namespace jq

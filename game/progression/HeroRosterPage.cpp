@@ -1,0 +1,32 @@
+#include "game/progression/HeroRosterPage.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/required.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleHost.h"
+#include "game/quiz/SkillType.h"
+#include "game/rewards/DetailPopup.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+void HeroRosterPage::awake() { eng::required(itemdec, "Page_Character", "the description popup"); }
+
+void HeroRosterPage::double_check(int x) {
+    const Save save(engine());
+    const int t = save.tutorial_step();
+    // During the tutorial only the steps that ask for Jieun's first skill (7) and for
+    // the normal attack (5) go on.
+    if (!(save.tutorial_done() || (t == 7 && x == to_int(SkillType::kSkill1)) ||
+          (t == 5 && x == to_int(SkillType::kNormalAttack))))
+        return;
+    if (save.double_check()) {
+        game_.battle->is_attack(x);
+    } else {
+        itemdec->open_skill(std::to_string(page) + "_" + std::to_string(x), x, true);
+    }
+}
+
+}  // namespace jq

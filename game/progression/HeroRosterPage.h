@@ -1,0 +1,31 @@
+#pragma once
+// The hero roster page. The roster itself comes with its own change; what the battle
+// needs from it is here: the hero it shows (`Page`, the active hero in battle), the
+// shared description popup, and the confirmation of a battle attack or skill.
+#include "engine/core/node.h"
+
+namespace jq {
+
+class BattleHost;
+class DetailPopup;
+
+class HeroRosterPage : public eng::Behaviour {
+public:
+    explicit HeroRosterPage(BattleHost& game) : game_(game) {}
+
+    // The description popup, made with the battle after this page (checked when shown).
+    DetailPopup* itemdec = nullptr;
+    int page = 0;
+
+    // The battle's attack and skill buttons (x a SkillType: the hero's skills, the
+    // normal attack or a team skill).
+    void double_check(int x);
+
+protected:
+    void awake() override;
+
+private:
+    BattleHost& game_;
+};
+
+}  // namespace jq

@@ -1,0 +1,17 @@
+#pragma once
+// The bag: gold and crystals always, and every food item the player has, with counts.
+#include "engine/core/node.h"
+
+namespace jq {
+
+class BagPage : public eng::Behaviour {
+public:
+    // The list: one slot per ItemIndex, each with a "Count" text child.
+    eng::Node* list = nullptr;
+    void redraw();
+
+protected:
+    void on_enable() override { redraw(); }
+};
+
+}  // namespace jq

@@ -1,0 +1,11 @@
+#include "game/rewards/ChestOpening.h"
+
+#include "engine/core/engine.h"
+
+namespace jq {
+
+void ChestOpening::is_get(ChestKind kind) {
+    engine().log().line("開啟寶箱-種類" + std::to_string(to_int(kind)));
+}
+
+}  // namespace jq

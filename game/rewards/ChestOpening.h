@@ -1,0 +1,14 @@
+#pragma once
+// The chest-opening window. Until the chests are added it logs the number of the chest
+// it was asked to open.
+#include "engine/core/node.h"
+#include "game/save/GameIds.h"
+
+namespace jq {
+
+class ChestOpening : public eng::Behaviour {
+public:
+    void is_get(ChestKind kind);
+};
+
+}  // namespace jq

@@ -1,0 +1,155 @@
+#include "game/rewards/DetailPopup.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "engine/core/required.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattleHost.h"
+#include "game/battle/CommandMenu.h"
+#include "game/combat/HeroValues.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/quiz/SkillType.h"
+#include "game/quiz/TextTables.h"
+#include "game/quiz/Tutorial.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+void DetailPopup::awake() {
+    // The parts the scene hands over after construction, checked before first use.
+    eng::required(anim, "ItemDec", "its animator");
+    eng::required(m_image, "ItemDec", "the picture");
+    eng::required(m_mana, "ItemDec", "the mana cost");
+    eng::required(dec_text, "ItemDec", "the description");
+    eng::required(use_skill_btn, "ItemDec", "the skill button");
+    eng::required(use_item_btn, "ItemDec", "the item button");
+}
+
+bool DetailPopup::tutorial_done() const { return Save(engine()).tutorial_done(); }
+int DetailPopup::column() const { return Save(engine()).text_column(); }
+
+void DetailPopup::show_use(bool skill, bool item) {
+    use_skill_btn->node().set_active(skill);
+    use_item_btn->node().set_active(item);
+}
+
+std::string DetailPopup::describe(const std::string& text) {
+    const auto parts = TextTables::split(text, '-');
+    const std::string title = parts.empty() ? std::string{} : parts[0];
+    const std::string body = parts.size() > 1 ? parts[1] : std::string{};
+    return "<size=20>" + title + "</size>" + body;
+}
+
+void DetailPopup::re_anim(bool re) {
+    if (node().active_self() && re) {
+        anim->play("ItemDec");
+    } else {
+        node().set_active(true);
+    }
+}
+
+void DetailPopup::open_item(int x) {
+    show_use(false, false);
+    m_number = x;
+    touch_item(true);
+}
+
+void DetailPopup::touch_item(bool re) {
+    game_.music.se_play("Touch1");
+    const int n = std::clamp(m_number, 0, 10);
+    m_image->set_sprite("Image/Item/Item_" + std::to_string(n));
+    m_image->node().set_scale(1.0f);
+    m_mana->set_active(false);
+    dec_text->set_text(describe(game_.lang.item_dec[static_cast<size_t>(n)][static_cast<size_t>(column())]));
+    re_anim(re);
+}
+
+void DetailPopup::open_skill(const std::string& x, int skill_index, bool use) {
+    const size_t sep = x.find('_');
+    auto num = [](std::string_view s) {
+        int v = 0;
+        std::from_chars(s.data(), s.data() + s.size(), v);
+        return v;
+    };
+    m_hero = std::clamp(num(std::string_view(x).substr(0, sep)), 0, 5);
+    m_number = sep == std::string::npos ? 0 : std::clamp(num(std::string_view(x).substr(sep + 1)), 0, 4);
+    show_use(use, false);
+    skill_number = skill_index;
+    touch_skill(true, skill_index);
+}
+
+void DetailPopup::touch_skill(bool re, int skill_index) {
+    game_.music.se_play("Touch1");
+    std::string picture;
+    std::string text;
+    std::string mana;
+    const auto& dec = game_.lang.skill_dec;
+    const size_t col = static_cast<size_t>(column());
+    switch (static_cast<SkillType>(skill_index)) {
+        case SkillType::kNormalAttack:
+            picture = "Skill/Attack";
+            mana = "0";
+            text = dec[6][0][col];
+            break;
+        case SkillType::kUnleashed:
+            picture = "Skill/Team/TeamSkill_0";
+            mana = "0";
+            text = dec[7][0][col];
+            break;
+        case SkillType::kSuperHealing:
+            picture = "Skill/Team/TeamSkill_1";
+            mana = "0";
+            text = dec[7][1][col];
+            break;
+        case SkillType::kSmashBash:
+            picture = "Skill/Team/TeamSkill_2";
+            mana = "0";
+            text = dec[7][2][col];
+            break;
+        default:
+            picture = m_number == 0
+                          ? "Skill/LeaderSkill"
+                          : "Skill/" + std::to_string(m_hero) + "/Skill_" + std::to_string(m_number);
+            if (m_number >= 1 && m_number <= 3)
+                mana = std::to_string(game_.hero_values.mana_cost(m_hero, m_number));
+            text = dec[static_cast<size_t>(m_hero)][static_cast<size_t>(m_number)][col];
+            break;
+    }
+    m_image->set_sprite(picture);
+    m_image->node().set_scale(0.75f);
+    m_mana->set_active(!mana.empty());
+    if (auto* t = m_mana->get_in_children<eng::Text>()) t->set_text(mana);
+    dec_text->set_text(describe(text));
+    re_anim(re);
+}
+
+void DetailPopup::double_check(int x) {
+    if (Save(engine()).double_check()) {
+        if (game_.battle->battle_options) game_.battle->battle_options->use_item(x);
+        return;
+    }
+    open_item(x);
+    show_use(false, true);
+}
+
+void DetailPopup::is_attack() {
+    show_use(false, false);
+    game_.battle->is_attack(skill_number);
+    if (!tutorial_done()) game_.tutorial->open_explanation();
+}
+
+void DetailPopup::is_item() {
+    show_use(false, false);
+    if (game_.battle->battle_options) game_.battle->battle_options->use_item(m_number);
+}
+
+void DetailPopup::close_page() {
+    if (!tutorial_done()) return;  // the tutorial keeps the popup open
+    game_.music.se_play("Touch2");
+    show_use(false, false);
+    node().set_active(false);
+}
+
+}  // namespace jq

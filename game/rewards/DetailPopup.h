@@ -1,0 +1,52 @@
+#pragma once
+// The shared description popup: describes an item (bag or battle item menu), a skill
+// (roster) or the action about to be taken in battle, where it is also the
+// confirmation step: its use button starts the attack, the skill or the item.
+#include <string>
+
+#include "engine/core/animator.h"
+#include "engine/core/node.h"
+#include "engine/core/widgets.h"
+
+namespace jq {
+
+class BattleHost;
+
+class DetailPopup : public eng::Behaviour {
+public:
+    explicit DetailPopup(BattleHost& game) : game_(game) {}
+
+    int m_number = 0;
+    int m_hero = 0;
+    eng::Animator* anim = nullptr;
+    eng::Image* m_image = nullptr;
+    eng::Node* m_mana = nullptr;
+    eng::Text* dec_text = nullptr;
+    eng::Button* use_skill_btn = nullptr;
+    eng::Button* use_item_btn = nullptr;
+    int skill_number = 0;
+
+    void open_item(int x);
+    void open_skill(const std::string& x, int skill_index, bool use);
+    void double_check(int x);
+    void is_attack();
+    void is_item();
+    void close_page();
+    void touch_item(bool re);
+    void touch_skill(bool re, int skill_index);
+    void re_anim(bool re);
+
+    // "title-body-..." shown as "<size=20>title</size>body".
+    static std::string describe(const std::string& text);
+
+protected:
+    void awake() override;
+
+private:
+    bool tutorial_done() const;
+    void show_use(bool skill, bool item);
+    int column() const;
+    BattleHost& game_;
+};
+
+}  // namespace jq

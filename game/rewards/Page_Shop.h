@@ -1,9 +1,0 @@
-#pragma once
-// The shop page: Korean foods for gold and crystals; its shelves come with the shop.
-#include "engine/core/node.h"
-
-namespace jq {
-
-class Page_Shop : public eng::Behaviour {};
-
-}  // namespace jq

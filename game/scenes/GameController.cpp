@@ -1,0 +1,213 @@
+#include "game/scenes/GameController.h"
+
+#include "game/battle/BattleController.h"
+#include "game/battle/QuizPanel.h"
+#include "game/enemies/Enemy.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/required.h"
+#include "engine/core/widgets.h"
+#include "game/battle/BattleBackdrop.h"
+#include "game/battle/BattleController.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/combat/HeroValues.h"
+#include "game/hangul/Hangul.h"
+#include "game/missions/AchievementWindow.h"
+#include "game/missions/ChallengeWindow.h"
+#include "game/missions/DailyMissionWindow.h"
+#include "game/missions/FreeChestWindow.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/progression/HangulChart.h"
+#include "game/progression/HeroRosterPage.h"
+#include "game/progression/StageMapPage.h"
+#include "game/quiz/TextTables.h"
+#include "game/quiz/Tutorial.h"
+#include "game/rewards/DetailPopup.h"
+#include "game/save/Save.h"
+#include "game/scenes/PageNavigator.h"
+#include "game/scenes/SocialLinks.h"
+
+namespace jq {
+
+void GameController::wire_reports(DailyMissionWindow& missions, AchievementWindow& achievements,
+                                  ChallengeWindow& challenge) {
+    reports_.emplace(missions, achievements, challenge);
+}
+
+ProgressReports& GameController::reports() {
+    if (!reports_)
+        throw std::logic_error("progress reports asked for before the scene wired the mission pages");
+    return *reports_;
+}
+
+void GameController::awake() {
+    // Before any other code of the scene reads it: the main scene always shows the
+    // Traditional Chinese column.
+    Save(engine()).set_language(0);
+
+    // Everything the scene hands over after construction, checked before anything runs.
+    constexpr const char* kSelf = "GameControl";
+    eng::required(page, kSelf, "the page control");
+    eng::required(map, kSelf, "the map control");
+    eng::required(battle, kSelf, "the battle control");
+    eng::required(tutorial, kSelf, "the tutorial");
+    eng::required(main_camera, kSelf, "the battle camera");
+    eng::required(mission, kSelf, "the mission page");
+    eng::required(achievement, kSelf, "the achievement page");
+    eng::required(challenge, kSelf, "the challenge page");
+    eng::required(advertise, kSelf, "the free-chest page");
+    eng::required(page_battle, kSelf, "the stage map page");
+    eng::required(page_character, kSelf, "the hero page");
+    eng::required(korean_table, kSelf, "the syllable sheet");
+    eng::required(jaeyeols_hat, kSelf, "Jaeyeol's hat");
+    eng::required(lv_text, kSelf, "the level read-out");
+    eng::required(gold_text, kSelf, "the gold read-out");
+    eng::required(crystal_text, kSelf, "the crystal read-out");
+
+    jaeyeols_hat->set_active(Save(engine()).jaeyeol_hat_on());
+}
+
+void GameController::start() {
+    Save save(engine());
+    // A tutorial not finished (a stray step too) writes the first-run values again.
+    if (!save.tutorial_done()) save.first_run();
+
+    mission->get_child();
+    achievement->get_child();
+    challenge->get_child();
+    advertise->get_child();
+
+    change_day();
+
+    invoke_repeating([this] { online_minute(); }, 60.0, 60.0);
+
+    if (save.tutorial_done()) {
+        tutorial->node().set_active(false);
+        tutorial->skip();
+    } else {
+        tutorial->node().set_active(true);
+    }
+
+    re_lv();
+    re_gold();
+    re_character();
+    music.is_mute();
+}
+
+void GameController::update() {
+    // Developer shortcut on a hardware keyboard.
+    if (engine().input().key_pressed("T")) {
+        reports().report(Achievement::kHeroesUnlocked, 5);
+        reports().report(Achievement::kFreeRewardsTaken, 3);
+        reports().report(Achievement::kBattlesLost, 10);
+    }
+}
+
+void GameController::add_item(int item, int add) {
+    // A huge stored count saturates instead of overflowing (Save::add_item).
+    const int32_t value = Save(engine()).add_item(item, add);
+    engine().log().line(Save::item_key(item) + "+" + std::to_string(add) + ",=" + std::to_string(value));
+    if (item == kGold) {
+        reports().report(DailyMission::kGoldGained, std::max(0, add));
+        re_gold();
+    } else if (item == kCrystals) {
+        // The caller refreshes the crystal read-out after its own change.
+        reports().report(DailyMission::kCrystalsGained, std::max(0, add));
+    }
+}
+
+void GameController::add_stage_score(int stage, int add) {
+    const int32_t value = Save(engine()).add_stage_score(stage, add);
+    engine().log().line(Save::stage_score_key(stage) + "+" + std::to_string(add) +
+                        ",=" + std::to_string(value));
+}
+
+int GameController::stars(int x) {
+    const Save save(engine());
+    const int64_t score = save.stage_score(x);
+    int stars = 0;
+    if (x < save.stages_cleared()) ++stars;
+    if (score >= 500) ++stars;
+    if (boss_lv(x) && score >= 1500) ++stars;
+    return stars;
+}
+
+void GameController::re_lv() {
+    engine().log().line("首頁左上等級!");
+    Save save(engine());
+    // A stray "Complete" of 99 counts the 16 stages there are, never keys past them.
+    const int complete = save.stages_cleared();
+    int sum = 0;
+    for (int i = 0; i < complete; ++i) sum += stars(i);
+    save.set_level(sum);
+    save.set_achievement_progress(to_int(Achievement::kStars), sum);
+    reports().report(Achievement::kStars, 0);
+    const int column = save.text_column();
+    lv_text->set_text(lang.player_value[0][static_cast<size_t>(column)] + std::to_string(sum));
+}
+
+void GameController::re_gold() {
+    const Save save(engine());
+    // Counts are shown as stored, a negative one with its sign: a number is never an index.
+    gold_text->set_text(with_thousands(save.gold()));
+    crystal_text->set_text(with_thousands(save.crystals()));
+}
+
+void GameController::re_character() {
+    reports().report(Achievement::kHeroesUnlocked, Save(engine()).unlocked_heroes());
+}
+
+void GameController::change_day() {
+    const eng::Date today = engine().today();
+    if (!Save(engine()).is_new_day(today)) return;
+    mission->re_create_mission(today.year, today.month, today.day);
+    advertise->re_create_mission();
+}
+
+void GameController::online_minute() {
+    engine().log().line("任務-上線1分鐘");
+    reports().report(DailyMission::kMinutePlayed, 1);
+    reports().report(Achievement::kMinutesPlayed, 1);
+}
+
+void GameController::goto_quit() { engine().quit(); }
+
+void GameController::open_link(const std::string& url) {
+    if (!engine().open_url(url)) engine().log().line("無法開啟連結：" + url);
+}
+
+void GameController::goto_tombrel_fb() {
+    reports().report(DailyMission::kFacebookLink, 1);
+    open_link(facebook_link());
+}
+
+void GameController::goto_tombrel_ig() {
+    reports().report(DailyMission::kInstagramLink, 1);
+    open_link(instagram_link());
+}
+
+void GameController::show_main_screen(bool shown) { page->all_control(shown); }
+
+void GameController::stage_won() { page_battle->complete(); }
+
+void GameController::follow_hero(int hero) { page_character->page = hero; }
+
+void GameController::close_item_popup() { page_character->itemdec->node().set_active(false); }
+
+void GameController::open_letter_sheet(int a, int b) { korean_table->battle_open_text(a, b); }
+
+void GameController::test_battle() {
+    if (!battle->m_enemy) {
+        // Outside a battle there is no enemy and no quiz record to change.
+        engine().log().line("測試戰鬥：目前沒有戰鬥中的敵人");
+        return;
+    }
+    battle->m_enemy->hp(1);
+    if (battle->topic) battle->topic->score.correct_score += 100;
+}
+
+}  // namespace jq

@@ -1,0 +1,57 @@
+#pragma once
+// The settings window: music level, effect level (each 0 -> 1 -> 2 -> 3 -> 0, 3 being
+// muted), the voice actor (pressing one plays a sample syllable in that voice) and
+// the question kind, each kept in the settings store.
+#include <array>
+#include <string>
+
+#include "engine/core/math.h"
+#include "game/presentation/ModalWindow.h"
+#include "game/save/Save.h"
+
+namespace eng {
+class Image;
+}
+
+namespace jq {
+
+class Hangul;
+
+class SettingsWindow : public ModalWindow {
+public:
+    SettingsWindow(SoundPlayer& sound, const Hangul& korean) : ModalWindow(sound), korean_(korean) {}
+    // The three option groups: SoundChoose holds the two level buttons; VoiceChoose
+    // and ExamQuestions hold a caption (child 0) and three buttons (children 1..3).
+    eng::Node* sound_choose = nullptr;
+    eng::Node* voice_choose = nullptr;
+    eng::Node* exam_questions = nullptr;
+    eng::Image* music_image = nullptr;
+    eng::Image* se_image = nullptr;
+    // The icons of levels 0..3, one set for music and one for effects.
+    std::array<std::string, 4> voice_image{"Image/UI/Music_0", "Image/UI/Music_1", "Image/UI/Music_2",
+                                           "Image/UI/Music_3"};
+    std::array<std::string, 4> se_voice_image{"Image/UI/SE_0", "Image/UI/SE_1", "Image/UI/SE_2",
+                                              "Image/UI/SE_3"};
+    // Tint of the options not chosen.
+    eng::Color m_black{0, 0, 0, 0.1f};
+
+    // Each level button steps its own channel.
+    void is_mute(VolumeChannel channel);
+    void is_voice(int x);
+    void is_questions(int x);
+    void re_sound_choose();
+    void re_voice_choose();
+    void re_exam_questions();
+
+    // The level after `level` in the cycle 0 -> 1 -> 2 -> 3 -> 0.
+    static int next_level(int level);
+
+protected:
+    void on_enable() override;
+
+private:
+    void tint_choices(eng::Node* group, int chosen);
+    const Hangul& korean_;
+};
+
+}  // namespace jq

@@ -1,0 +1,82 @@
+#include "game/scenes/TitleFlow.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/widgets.h"
+#include "game/presentation/SoundPlayer.h"
+#include "game/save/Save.h"
+
+namespace jq {
+
+std::string TitleFlow::lang(int language) {
+    switch (language) {
+        case 0:
+            return "繁體中文";
+        case 1:
+            return "English\n<size=15><color=#DB5437>(Bata)</color></size>";
+        case 2:
+            return "日本語";
+        default:
+            return "";
+    }
+}
+
+int TitleFlow::loading_percent(float progress) {
+    const int ahead = static_cast<int>(std::floor(progress * 100.0f)) + 10;
+    return ahead < 100 ? ahead : 100;
+}
+
+void TitleFlow::start() {
+    // The frame loop already runs at 60 frames per second on every backend.
+    const Save save(engine());
+    if (music_object) {
+        const int level = save.volume_level(VolumeChannel::kMusic);
+        music_object->set_mute(level == 3);
+        music_object->set_volume(SoundPlayer::music_volume(level));
+        music_object->play();
+    }
+    if (touch_scenes_btn) touch_scenes_btn->set_active(false);
+    // Any stored language picks a label or none; it is never an index.
+    if (language_text) language_text->set_text(lang(save.language()));
+    start_sequence(show_touch());
+}
+
+eng::Task TitleFlow::show_touch() {
+    co_await eng::wait(kTouchDelay);
+    if (touch_scenes_btn) touch_scenes_btn->set_active(true);
+}
+
+void TitleFlow::home_loading() { start_sequence(enter()); }
+
+void TitleFlow::show_loading(float progress) {
+    if (!loading_bar) return;
+    if (eng::Node* fill = loading_bar->child(2)) {
+        if (auto* image = fill->get<eng::Image>()) image->set_fill_amount(progress + 0.1f);
+    }
+    if (eng::Node* label = loading_bar->child(3)) {
+        if (auto* text = label->get<eng::Text>())
+            text->set_text("Loading..." + std::to_string(loading) + "%");
+    }
+}
+
+eng::Task TitleFlow::enter() {
+    if (touch_scenes_btn) touch_scenes_btn->set_active(false);
+    if (loading_bar) loading_bar->set_active(true);
+    co_await eng::wait(kLoadingDelay);
+    if (!engine().has_scene("Lobby")) co_return;
+
+    eng::SceneLoad& load = engine().load_scene_async("Lobby");
+    loading = 0;
+    show_loading(load.progress);
+    co_await eng::next_frame();
+    // The engine switches to the main scene at the end of the frame the load is done
+    // in, which ends this sequence with the title scene.
+    while (!load.done) {
+        loading = loading_percent(load.progress);
+        show_loading(load.progress);
+        co_await eng::next_frame();
+    }
+}
+
+}  // namespace jq

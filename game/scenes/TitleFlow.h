@@ -1,0 +1,45 @@
+#pragma once
+// The title scene: the title music at the stored level, the stored text language,
+// a touch-to-start control that appears after 1.5 s, and the load of the main scene
+// "Lobby" behind a loading bar whose percentage runs 10 points ahead of the load.
+#include <string>
+
+#include "engine/core/audio_source.h"
+#include "engine/core/node.h"
+
+namespace eng {
+class Text;
+}
+
+namespace jq {
+
+class TitleFlow : public eng::Behaviour {
+public:
+    static constexpr double kTouchDelay = 1.5;
+    static constexpr double kLoadingDelay = 0.5;
+
+    eng::AudioSource* music_object = nullptr;
+    eng::Node* touch_scenes_btn = nullptr;
+    // Child 2 is the fill image, child 3 the percentage text.
+    eng::Node* loading_bar = nullptr;
+    eng::Text* language_text = nullptr;
+    int loading = 0;
+
+    // The touch-to-start control: begins the load.
+    void home_loading();
+    // The label of a stored "Language": 0 繁體中文, 1 English with a red "(Bata)" line,
+    // 2 日本語, anything else empty.
+    static std::string lang(int language);
+    // The percentage shown for a load progress 0..1: ten points ahead, at most 100.
+    static int loading_percent(float progress);
+
+protected:
+    void start() override;
+
+private:
+    eng::Task show_touch();
+    eng::Task enter();
+    void show_loading(float progress);
+};
+
+}  // namespace jq

@@ -1,0 +1,88 @@
+// Jaeyeol's skills. The savage swing pays a fifth of the party's life and hits twice as
+// hard once the party is in the danger zone; with his passive "碎盾猛擊" it breaks an
+// enemy's defence-up, always critically (its value was already cut by that defence).
+// Emergency dressing removes injury rounds and heals; chain mail gives 5 defence rounds.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/tween.h"
+#include "game/combat/BattleContext.h"
+#include "game/combat/StatusCounters.h"
+#include "game/enemies/Enemy.h"
+#include "game/quiz/Scoreboard.h"
+#include "game/skills/HeroSkillValues.h"
+#include "game/skills/HeroSkills.h"
+
+namespace jq {
+
+namespace {
+constexpr float kBattleX = -1.7f;
+constexpr float kEnemyRestX = 1.7f;
+}  // namespace
+
+eng::Task HeroSkills::jaeyeol_skill_1(float mag) {
+    Combatant* party = party_side();
+    Combatant* foe = foe_side();
+    // The cost is shown only on the life bar.
+    party->hp(hero_skill::jaeyeol_life_after_cost(party->hp()));
+    int value = attack_value(mag, 1.5f);
+    if (party->hp() <= party->redhp()) value *= 2;
+    bool critical = roll_critical();
+    const bool shield_break = passive(TargetHero::kJaeyeol) && foe->buff->def_up() > 0;
+    if (shield_break) critical = true;
+    skill_in();
+    co_await eng::wait(0.7);
+    pay_cost(TargetHero::kJaeyeol, 1, "Skill");
+    dash(1.0f);
+    co_await eng::wait(0.25);
+    play_sound("Jaeyeol/Jaeyeol_Skill_1");
+    play_effect(TargetHero::kJaeyeol, 0, *foe);
+    foe->damage(value, critical);
+    if (shield_break) {
+        foe->buff->def_up(0);
+        buff_text(*foe, false, "防禦下降");
+    }
+    co_await eng::wait(0.3);
+    dash(kBattleX);
+    co_await eng::wait(0.5);
+    engine().tweens().to(foe->node(), eng::Tweens::Target::kPosition, {kEnemyRestX, foe->node().position().y},
+                         0.2);
+    co_await eng::wait(1.0);
+    hand_back();
+}
+
+eng::Task HeroSkills::jaeyeol_skill_2() {
+    const int cs = battle_.score().correct_score;
+    const int relief = std::max(1, cs);
+    const int heal = std::max(1, 2 * cs);
+    skill_in();
+    co_await eng::wait(0.7);
+    pay_cost(TargetHero::kJaeyeol, 2, "Skill");
+    co_await eng::wait(0.25);
+    Combatant* party = party_side();
+    play_sound("Jaeyeol/Jaeyeol_Skill_2");
+    play_effect(TargetHero::kJaeyeol, 1, *party);
+    party->buff->injured(party->buff->injured() - relief);
+    buff_text(*party, true, "淨化重創");
+    co_await eng::wait(0.1);
+    party->cure_hit(heal);
+    co_await eng::wait(1.0);
+    hand_back();
+}
+
+eng::Task HeroSkills::jaeyeol_skill_3() {
+    skill_in();
+    co_await eng::wait(0.7);
+    pay_cost(TargetHero::kJaeyeol, 3, "Skill");
+    co_await eng::wait(0.25);
+    Combatant* party = party_side();
+    play_sound("Jaeyeol/Jaeyeol_Skill_3");
+    play_effect(TargetHero::kJaeyeol, 2, *party);
+    party->buff->def_up(party->buff->def_up() + 5);
+    buff_text(*party, true, "防禦上升");
+    co_await eng::wait(1.0);
+    hand_back();
+}
+
+}  // namespace jq
