@@ -46,7 +46,7 @@ void HangulChart::battle_open_text(int xxx, int yyy) {
     play_voice_x = std::clamp(xxx, 0, kVowelCount - 1);
     play_voice_y = std::clamp(yyy, 0, kConsonantCount - 1);
     des->open_dec(sheet_text(game_.hangul, play_voice_x, play_voice_y));
-    play_voice(Save(engine()).voice_actor());
+    play_voice(game_.save.voice_actor());
 }
 
 }  // namespace jq

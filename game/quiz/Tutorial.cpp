@@ -18,7 +18,7 @@ void make_usable(eng::Node* holder) {
 }  // namespace
 
 void Tutorial::on_enable() {
-    if (Save(engine()).tutorial_done()) {
+    if (services_.save.tutorial_done()) {
         node().set_active(false);
         return;
     }
@@ -27,11 +27,11 @@ void Tutorial::on_enable() {
 
 void Tutorial::open_explanation() {
     // The step number is only logged here, never used to pick a line.
-    engine().log().line("教學說明-第" + std::to_string(Save(engine()).tutorial_step()) + "步");
+    services_.log.line("教學說明-第" + std::to_string(services_.save.tutorial_step()) + "步");
 }
 
 void Tutorial::skip() {
-    Save(engine()).finish_tutorial();
+    services_.save.finish_tutorial();
     make_usable(home_btn ? home_btn->child(1) : nullptr);
     make_usable(mission_page);
     node().set_active(false);

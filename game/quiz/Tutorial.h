@@ -3,11 +3,14 @@
 // "Teaching" is below 999. Its dialogue steps are added with the tutorial; what is
 // here is the way out of it (`Skip`) and the hook that opens the current step.
 #include "engine/core/node.h"
+#include "game/save/Services.h"
 
 namespace jq {
 
 class Tutorial : public eng::Behaviour {
 public:
+    explicit Tutorial(const Services& services) : services_(services) {}
+
     eng::Node* home_btn = nullptr;      // child 1 holds the five tab buttons
     eng::Node* mission_page = nullptr;  // children 0..4 are its buttons
     eng::Node* dialogue = nullptr;
@@ -20,6 +23,9 @@ public:
 
 protected:
     void on_enable() override;
+
+private:
+    Services services_;
 };
 
 }  // namespace jq

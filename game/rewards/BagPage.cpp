@@ -11,7 +11,7 @@ namespace jq {
 
 void BagPage::redraw() {
     if (!list) return;
-    const Save save(engine());
+    const Save& save = services_.save;
     for (size_t i = 0; i < list->child_count(); ++i) {
         eng::Node* slot = list->child(i);
         const int count = save.item(static_cast<int>(i));

@@ -27,8 +27,8 @@ void DetailPopup::awake() {
     eng::required(use_item_btn, "ItemDec", "the item button");
 }
 
-bool DetailPopup::tutorial_done() const { return Save(engine()).tutorial_done(); }
-int DetailPopup::column() const { return Save(engine()).text_column(); }
+bool DetailPopup::tutorial_done() const { return game_.save.tutorial_done(); }
+int DetailPopup::column() const { return game_.save.text_column(); }
 
 void DetailPopup::show_use(bool skill, bool item) {
     use_skill_btn->node().set_active(skill);
@@ -126,7 +126,7 @@ void DetailPopup::touch_skill(bool re, int skill_index) {
 }
 
 void DetailPopup::double_check(int x) {
-    if (Save(engine()).double_check()) {
+    if (game_.save.double_check()) {
         if (game_.battle->battle_options) game_.battle->battle_options->use_item(x);
         return;
     }

@@ -54,7 +54,7 @@ namespace {
 // 4 battle, 5 floating numbers, last the value and Hangul tables.
 // The controllers that need nothing of the root controller are made first and handed
 // to it; the ones that report to it are made after it and given it.
-GameController& build_controllers(Node& root) {
+GameController& build_controllers(Node& root, const Services& services) {
     Node& gc = root.add_child("GameControl");
     Node& pages = gc.add_child("PageControl");
 
@@ -74,7 +74,7 @@ GameController& build_controllers(Node& root) {
     auto& values = tables.add<HeroValues>();
     auto& korean = tables.add<Hangul>();
 
-    auto& game = gc.add<GameController>(sound, texts, floating, values, korean);
+    auto& game = gc.add<GameController>(sound, texts, floating, values, korean, services);
     game.page = &pages.add<PageNavigator>(sound);
     game.map = &map.add<BattleBackdrop>();
     game.battle = &battle.add<BattleController>(game);
@@ -138,7 +138,7 @@ void build_bag(Node& content, BagPage& bag, GameController& game) {
     bag.list = &list;
 }
 
-void build_pages(Node& canvas, PageNavigator& control, GameController& game) {
+void build_pages(Node& canvas, PageNavigator& control, GameController& game, const Services& services) {
     Node& group = canvas.add_child("PageGroup");
     control.page_group = &group;
     struct PageDef {
@@ -159,7 +159,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game) {
                 page.add<HeroRosterPage>(game);
                 break;
             case 1:
-                page.add<BagPage>();
+                page.add<BagPage>(services);
                 break;
             case 2:
                 game.page_battle = &page.add<StageMapPage>(game);
@@ -231,27 +231,30 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
-    GameController& game = build_controllers(root);
+    const Services services = Services::of(engine);
+    GameController& game = build_controllers(root, services);
     PageNavigator& control = *game.page;
     build_camp(root, game);
 
     Node& canvas = root.add_child("Canvas");
     canvas.set_layer(10);
     build_top_bar(canvas, game);
-    build_pages(canvas, control, game);
+    build_pages(canvas, control, game, services);
     build_tabs(canvas, control);
 
     // Windows, built hidden above everything else; each is opened by its button.
     Node& windows = root.add_child("Windows");
     windows.set_layer(20);
-    auto open_window = [&windows, &game](const char* name, const char* title, auto* page) {
+    auto open_window = [&windows, &game, &services](const char* name, const char* title, auto* page) {
         ui::Window w = ui::window(windows, name, title, {1200, 800});
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = [&]() -> Page& {
             if constexpr (std::is_same_v<Page, SettingsWindow>) {
-                return w.root->add<Page>(game.music, game.hangul);
-            } else {
+                return w.root->add<Page>(game.music, game.hangul, services);
+            } else if constexpr (std::is_same_v<Page, HelpWindow>) {
                 return w.root->add<Page>(game.music);
+            } else {
+                return w.root->add<Page>(game.music, services);
             }
         }();
         w.close->on_click([&p] { p.close_page(); });
@@ -327,7 +330,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
-    game.treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>();
+    game.treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>(services);
     Node& battle_ui = root.add_child("BattleCanvas");
     battle_ui.set_layer(15);
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
@@ -340,7 +343,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
-    auto& tutorial = teaching.add<Tutorial>();
+    auto& tutorial = teaching.add<Tutorial>(services);
     tutorial.home_btn = control.home_btn;
     tutorial.mission_page = mission_w.body;
     tutorial.dialogue = &teaching.add_child("Dialogue");

@@ -17,7 +17,7 @@ void SettingsWindow::on_enable() {
 }
 
 void SettingsWindow::is_mute(VolumeChannel channel) {
-    Save save(engine());
+    Save& save = services_.save;
     // The level steps from its read value: a stray level reads as 0 and so steps to 1,
     // instead of being stuck where it was.
     save.set_volume_level(channel, next_level(save.volume_level(channel)));
@@ -27,7 +27,7 @@ void SettingsWindow::is_mute(VolumeChannel channel) {
 }
 
 void SettingsWindow::is_voice(int x) {
-    Save(engine()).set_voice_actor(x);
+    services_.save.set_voice_actor(x);
     re_voice_choose();
     sound_.se_play("Touch1");
     // A sample in the chosen voice: 아, the first syllable every player learns.
@@ -35,13 +35,13 @@ void SettingsWindow::is_voice(int x) {
 }
 
 void SettingsWindow::is_questions(int x) {
-    Save(engine()).set_question_kind(x);
+    services_.save.set_question_kind(x);
     re_exam_questions();
     sound_.se_play("Touch1");
 }
 
 void SettingsWindow::re_sound_choose() {
-    const Save save(engine());
+    const Save& save = services_.save;
     // Levels read 0..3, so the icon index exists.
     if (music_image)
         music_image->set_sprite(voice_image[static_cast<size_t>(save.volume_level(VolumeChannel::kMusic))]);
@@ -59,8 +59,8 @@ void SettingsWindow::tint_choices(eng::Node* group, int chosen) {
     }
 }
 
-void SettingsWindow::re_voice_choose() { tint_choices(voice_choose, Save(engine()).voice_actor()); }
+void SettingsWindow::re_voice_choose() { tint_choices(voice_choose, services_.save.voice_actor()); }
 
-void SettingsWindow::re_exam_questions() { tint_choices(exam_questions, Save(engine()).question_kind()); }
+void SettingsWindow::re_exam_questions() { tint_choices(exam_questions, services_.save.question_kind()); }
 
 }  // namespace jq

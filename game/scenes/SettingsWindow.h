@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "game/presentation/ModalWindow.h"
 #include "game/save/Save.h"
+#include "game/save/Services.h"
 
 namespace eng {
 class Image;
@@ -19,7 +20,8 @@ class Hangul;
 
 class SettingsWindow : public ModalWindow {
 public:
-    SettingsWindow(SoundPlayer& sound, const Hangul& korean) : ModalWindow(sound), korean_(korean) {}
+    SettingsWindow(SoundPlayer& sound, const Hangul& korean, const Services& services)
+        : ModalWindow(sound), korean_(korean), services_(services) {}
     // The three option groups: SoundChoose holds the two level buttons; VoiceChoose
     // and ExamQuestions hold a caption (child 0) and three buttons (children 1..3).
     eng::Node* sound_choose = nullptr;
@@ -52,6 +54,7 @@ protected:
 private:
     void tint_choices(eng::Node* group, int chosen);
     const Hangul& korean_;
+    Services services_;
 };
 
 }  // namespace jq

@@ -29,7 +29,7 @@ int TitleFlow::loading_percent(float progress) {
 
 void TitleFlow::start() {
     // The frame loop already runs at 60 frames per second on every backend.
-    const Save save(engine());
+    const Save& save = services_.save;
     if (music_object) {
         const int level = save.volume_level(VolumeChannel::kMusic);
         music_object->set_mute(level == 3);

@@ -6,6 +6,7 @@
 
 #include "engine/core/audio_source.h"
 #include "engine/core/node.h"
+#include "game/save/Services.h"
 
 namespace eng {
 class Text;
@@ -15,6 +16,8 @@ namespace jq {
 
 class TitleFlow : public eng::Behaviour {
 public:
+    explicit TitleFlow(const Services& services) : services_(services) {}
+
     static constexpr double kTouchDelay = 1.5;
     static constexpr double kLoadingDelay = 0.5;
 
@@ -40,6 +43,7 @@ private:
     eng::Task show_touch();
     eng::Task enter();
     void show_loading(float progress);
+    Services services_;
 };
 
 }  // namespace jq

@@ -15,9 +15,9 @@ namespace jq {
 using eng::Color;
 using eng::Node;
 
-void build_title_scene(eng::Engine&, Node& root) {
+void build_title_scene(eng::Engine& engine, Node& root) {
     Node& canvas = root.add_child("Canvas");
-    auto& home = canvas.add<TitleFlow>();
+    auto& home = canvas.add<TitleFlow>(Services::of(engine));
 
     // The art is 16:9; drawn a little larger so a wider phone shows more of it
     // instead of empty bars at the sides.

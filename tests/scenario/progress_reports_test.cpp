@@ -16,6 +16,7 @@
 #include "game/presentation/SoundPlayer.h"
 #include "game/quiz/TextTables.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Services.h"
 #include "game/scenes/GameController.h"
 #include "tests/scenario/lobby_fixture.h"
 
@@ -122,7 +123,8 @@ TEST(ProgressReports, AskingBeforeThePagesAreWiredIsAnError) {
     eng::Node& tables = unwired.add_child("Tables");
     auto& values = tables.add<jq::HeroValues>();
     auto& korean = tables.add<jq::Hangul>();
-    auto& game = unwired.add<jq::GameController>(sound, texts, floating, values, korean);
+    auto& game =
+        unwired.add<jq::GameController>(sound, texts, floating, values, korean, jq::Services::of(h.engine()));
     EXPECT_THROW(game.reports(), std::logic_error);
 }
 
