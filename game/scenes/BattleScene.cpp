@@ -283,7 +283,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     Node& battle_node = battle.node();
     battle.enemy_value = &values;
     build_party(battle_node, game, battle, roster);
-    battle.shake_effect = &battle_node.add<ScreenShake>();
+    battle.shake_effect = &battle_node.add<ScreenShake>(game.random);
     Node& fx = battle_node.add_child("Effects");
     battle.fx = &fx.add<BattleEffects>(fx);
     battle.background = &map;

@@ -64,7 +64,7 @@ GameController& build_controllers(Node& root, const Services& services) {
     auto& voice = music.add_child("Voice").add<eng::AudioSource>();
     tune.set_loop(true);
     tune.set_streaming(true);
-    auto& sound = music.add<SoundPlayer>(tune, effects, voice);
+    auto& sound = music.add<SoundPlayer>(tune, effects, voice, services.save);
 
     auto& texts = gc.add_child("Language").add<TextTables>();
     Node& map = gc.add_child("MapControl");
@@ -339,7 +339,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
-    game.push = &push.add<ToastPool>();
+    game.push = &push.add<ToastPool>(services.log);
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);

@@ -58,7 +58,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     prompt.set_size({620, 90});
     prompt.add<eng::Panel>(ui::kShade);
     eng::Text& prompt_text = ui::text(prompt, "Label", "", 44, eng::kWhite, {0, 0});
-    prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}});
+    prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}}, Save(engine));
     auto& pulse = prompt.add<eng::Animator>();
     pulse.add_state("Pulse", {eng::Look::kPulse, 1.2f, true, "", 1.0f});
     pulse.set_default("Pulse");

@@ -117,7 +117,7 @@ TEST(ProgressReports, AskingBeforeThePagesAreWiredIsAnError) {
     auto& tune = music.add_child("Music").add<eng::AudioSource>();
     auto& effects = music.add_child("SE").add<eng::AudioSource>();
     auto& voice = music.add_child("Voice").add<eng::AudioSource>();
-    auto& sound = music.add<jq::SoundPlayer>(tune, effects, voice);
+    auto& sound = music.add<jq::SoundPlayer>(tune, effects, voice, jq::Save(h.engine()));
     auto& texts = unwired.add_child("Language").add<jq::TextTables>();
     auto& floating = unwired.add_child("DamageTextControl").add<jq::FloatingTextPool>();
     eng::Node& tables = unwired.add_child("Tables");
