@@ -38,7 +38,12 @@ constexpr float kEnemyStartX = 6.7f;
 bool BattleController::tutorial_done() const { return game_.save.tutorial_done(); }
 
 void BattleController::awake() {
-    // The parts the battle scene hands over after construction.
+    check_parts();
+    transitions->set_bool("Transitions", false);
+    enemy_holder = &node();
+}
+
+void BattleController::check_parts() const {
     constexpr const char* kSelf = "BattleControl";
     eng::required(m_player, kSelf, "the party (Party)");
     eng::required(player_move_avatar, kSelf, "the party's gauge marker");
@@ -57,8 +62,6 @@ void BattleController::awake() {
     eng::required(action_bar, kSelf, "the action bar");
     eng::required(background, kSelf, "the map object");
     eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
-    transitions->set_bool("Transitions", false);
-    enemy_holder = &node();
 }
 
 void BattleController::start() { game_.music.music_play("Lobby", 0.5f); }

@@ -79,8 +79,9 @@ constexpr eng::Color kUnearned = eng::Color::rgb(0x000000, 0.3f);
 
 }  // namespace
 
-void BattleResult::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+void BattleResult::awake() { check_parts(); }
+
+void BattleResult::check_parts() const {
     eng::required(level_text, "Victory", "the stage title");
     eng::required(correct_banner, "Victory", "the right-answer line");
     eng::required(wrong_banner, "Victory", "the wrong-answer line");

@@ -25,14 +25,17 @@ namespace jq {
 namespace {}  // namespace
 
 void QuizPanel::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+    check_parts();
+    draw_ = std::make_unique<QuestionDrawer>(score, game_.random, game_.save, &game_.log);
+}
+
+void QuizPanel::check_parts() const {
     eng::required(topic_text, "Quiz", "the question text");
     eng::required(bounce_text, "Quiz", "the bonus line");
     eng::required(correct_fx, "Quiz", "the right-answer mark");
     eng::required(wrong_obj, "Quiz", "the wrong-answer panel");
     eng::required(voice_group, "Quiz", "the voice buttons");
     for (auto* part : options_btn) eng::required(part, "Quiz", "an answer button");
-    draw_ = std::make_unique<QuestionDrawer>(score, game_.random, game_.save, &game_.log);
 }
 
 void QuizPanel::on_enable() {

@@ -12,7 +12,11 @@
 
 namespace jq {
 
-void HeroRosterPage::awake() { eng::required(itemdec, "Page_Character", "the description popup"); }
+void HeroRosterPage::awake() { check_parts(); }
+
+void HeroRosterPage::check_parts() const {
+    eng::required(itemdec, "Page_Character", "the description popup");
+}
 
 void HeroRosterPage::double_check(int x) {
     const Save& save = game_.save;

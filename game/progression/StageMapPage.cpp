@@ -60,8 +60,9 @@ bool valid_stage(int x) { return x >= 0 && x < StageMapPage::kStages; }
 
 }  // namespace
 
-void StageMapPage::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+void StageMapPage::awake() { check_parts(); }
+
+void StageMapPage::check_parts() const {
     eng::required(touch_bar, "Page_Battle", "the stage buttons");
     eng::required(new_marker, "Page_Battle", "the new-stage mark");
     eng::required(complete_icon, "Page_Battle", "the cleared marks");

@@ -17,8 +17,9 @@
 
 namespace jq {
 
-void DetailPopup::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+void DetailPopup::awake() { check_parts(); }
+
+void DetailPopup::check_parts() const {
     eng::required(anim, "ItemDec", "its animator");
     eng::required(m_image, "ItemDec", "the picture");
     eng::required(m_mana, "ItemDec", "the mana cost");

@@ -13,6 +13,7 @@
 #include "engine/core/widgets.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
 #include "game/combat/FloatingTextPool.h"
 #include "game/combat/HeroValues.h"
 #include "game/hangul/Hangul.h"
@@ -67,6 +68,14 @@ void GameController::awake() {
     eng::required(lv_text, kSelf, "the level read-out");
     eng::required(gold_text, kSelf, "the gold read-out");
     eng::required(crystal_text, kSelf, "the crystal read-out");
+    // The battle's parts, and those of the panels hidden at start, which would otherwise
+    // only be checked when first shown: a missing one stops the launch.
+    battle->check_parts();
+    battle->topic->check_parts();
+    battle->victory->check_parts();
+    page_battle->check_parts();
+    page_character->check_parts();
+    page_character->itemdec->check_parts();
 
     jaeyeols_hat->set_active(save.jaeyeol_hat_on());
 }

@@ -9,8 +9,12 @@
 #include "engine/core/node.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
 #include "game/battle/CommandMenu.h"
 #include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/progression/HeroRosterPage.h"
+#include "game/rewards/DetailPopup.h"
 #include "game/scenes/GameController.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/PageNavigator.h"
@@ -61,6 +65,16 @@ TEST(Wiring, AMissingHandOverStopsTheStartAndNamesIt) {
          "Command: missing the waiting line"},
         {"the hero actions", [](jq::GameController& g) { g.battle->m_player->hero_skills = nullptr; },
          "Party: missing the hero actions (HeroSkills)"},
+        // Panels hidden at start are checked at launch too, not when first shown.
+        {"the quiz panel's question", [](jq::GameController& g) { g.battle->topic->topic_text = nullptr; },
+         "Quiz: missing the question text"},
+        {"the result panel's stars", [](jq::GameController& g) { g.battle->victory->star_row = nullptr; },
+         "Victory: missing the row of stars"},
+        {"the description popup's picture",
+         [](jq::GameController& g) { g.page_character->itemdec->m_image = nullptr; },
+         "ItemDec: missing the picture"},
+        {"the hero page's popup", [](jq::GameController& g) { g.page_character->itemdec = nullptr; },
+         "Page_Character: missing the description popup"},
     };
     for (const Case& c : cases) EXPECT_EQ(start_without(c.drop), c.error) << c.what;
     EXPECT_EQ(start_without(nullptr), "") << "the scene as built starts";
