@@ -8,10 +8,9 @@ namespace jq {
 
 namespace {
 
-void make_usable(eng::Node* holder) {
-    if (!holder) return;
-    for (size_t i = 0; i < 5 && i < holder->child_count(); ++i) {
-        if (auto* b = holder->child(i)->get<eng::Button>()) b->set_interactable(true);
+void make_usable(eng::Node& holder) {
+    for (size_t i = 0; i < 5 && i < holder.child_count(); ++i) {
+        if (auto* b = holder.child(i)->get<eng::Button>()) b->set_interactable(true);
     }
 }
 
@@ -32,8 +31,8 @@ void Tutorial::open_explanation() {
 
 void Tutorial::skip() {
     services_.save.finish_tutorial();
-    make_usable(home_btn ? home_btn->child(1) : nullptr);
-    make_usable(mission_page);
+    if (eng::Node* tabs = home_btn_.child(1)) make_usable(*tabs);
+    make_usable(mission_page_);
     node().set_active(false);
 }
 

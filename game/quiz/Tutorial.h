@@ -9,11 +9,10 @@ namespace jq {
 
 class Tutorial : public eng::Behaviour {
 public:
-    explicit Tutorial(const Services& services) : services_(services) {}
-
-    eng::Node* home_btn = nullptr;      // child 1 holds the five tab buttons
-    eng::Node* mission_page = nullptr;  // children 0..4 are its buttons
-    eng::Node* dialogue = nullptr;
+    // The tab bar (its child 1 holds the five tab buttons) and the mission window's
+    // body (children 0..4 are its buttons), which the tutorial makes usable again.
+    Tutorial(const Services& services, eng::Node& home_btn, eng::Node& mission_page)
+        : services_(services), home_btn_(home_btn), mission_page_(mission_page) {}
 
     // Shows the step given by the stored "Teaching".
     void open_explanation();
@@ -26,6 +25,8 @@ protected:
 
 private:
     Services services_;
+    eng::Node& home_btn_;
+    eng::Node& mission_page_;
 };
 
 }  // namespace jq

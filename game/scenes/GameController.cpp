@@ -76,6 +76,7 @@ void GameController::awake() {
     page_battle->check_parts();
     page_character->check_parts();
     page_character->itemdec->check_parts();
+    korean_table->des->check_parts();
 
     jaeyeols_hat->set_active(save.jaeyeol_hat_on());
 }

@@ -327,6 +327,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         system->voice_choose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
         system->exam_questions =
             options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
+        system->check_parts();
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
@@ -343,11 +344,9 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
-    auto& tutorial = teaching.add<Tutorial>(services);
-    tutorial.home_btn = control.home_btn;
-    tutorial.mission_page = mission_w.body;
-    tutorial.dialogue = &teaching.add_child("Dialogue");
-    tutorial.dialogue->set_active(false);
+    auto& tutorial = teaching.add<Tutorial>(services, *control.home_btn, *mission_w.body);
+    // The guide's dialogue box, hidden until the guided steps are in.
+    teaching.add_child("Dialogue").set_active(false);
     // Until the guided steps are in, a new player leaves the tutorial with this button.
     Node& skip = teaching.add_child("Skip");
     skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);

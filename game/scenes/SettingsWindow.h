@@ -24,6 +24,7 @@ public:
         : ModalWindow(sound), korean_(korean), services_(services) {}
     // The three option groups: SoundChoose holds the two level buttons; VoiceChoose
     // and ExamQuestions hold a caption (child 0) and three buttons (children 1..3).
+    // Set by the scene after construction; see check_parts().
     eng::Node* sound_choose = nullptr;
     eng::Node* voice_choose = nullptr;
     eng::Node* exam_questions = nullptr;
@@ -48,11 +49,17 @@ public:
     // The level after `level` in the cycle 0 -> 1 -> 2 -> 3 -> 0.
     static int next_level(int level);
 
+    // Checks the option groups and level icons the scene hands over after construction:
+    // a missing one throws, naming it. The scene calls it once the window is built (the
+    // window is hidden at start), and it runs again when the window wakes.
+    void check_parts() const;
+
 protected:
+    void awake() override;
     void on_enable() override;
 
 private:
-    void tint_choices(eng::Node* group, int chosen);
+    void tint_choices(eng::Node& group, int chosen);
     const Hangul& korean_;
     Services services_;
 };

@@ -9,8 +9,9 @@
 #include "game/save/Services.h"
 
 namespace eng {
+class Image;
 class Text;
-}
+}  // namespace eng
 
 namespace jq {
 
@@ -21,10 +22,12 @@ public:
     static constexpr double kTouchDelay = 1.5;
     static constexpr double kLoadingDelay = 0.5;
 
+    // Set by the scene after construction; checked when the title wakes.
     eng::AudioSource* music_object = nullptr;
     eng::Node* touch_scenes_btn = nullptr;
-    // Child 2 is the fill image, child 3 the percentage text.
     eng::Node* loading_bar = nullptr;
+    eng::Image* loading_fill = nullptr;
+    eng::Text* loading_text = nullptr;
     eng::Text* language_text = nullptr;
     int loading = 0;
 
@@ -37,6 +40,7 @@ public:
     static int loading_percent(float progress);
 
 protected:
+    void awake() override;
     void start() override;
 
 private:

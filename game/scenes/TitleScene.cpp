@@ -64,7 +64,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     pulse.set_default("Pulse");
     home.touch_scenes_btn = &touch;
 
-    // Loading bar: 0 the plate, 1 the empty bar, 2 the fill, 3 the percentage.
+    // Loading bar: the plate, the empty bar, the fill and the percentage.
     Node& bar = canvas.add_child("LoadingBar");
     bar.set_position({0, -400});
     bar.set_active(false);
@@ -75,7 +75,8 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     Node& fill = ui::image(bar, "Fill", "Image/UI/LoadingBar_Fill", {0, -25}, {1000, 40});
     fill.get<eng::Image>()->set_fill_method(eng::FillMethod::kHorizontal);
     fill.get<eng::Image>()->set_fill_amount(0);
-    ui::text(bar, "Percent", "Loading...0%", 36, eng::kWhite, {0, 35});
+    home.loading_fill = fill.get<eng::Image>();
+    home.loading_text = &ui::text(bar, "Percent", "Loading...0%", 36, eng::kWhite, {0, 35});
     home.loading_bar = &bar;
 
     Node& music = canvas.add_child("Music");
