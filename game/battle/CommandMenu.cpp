@@ -24,7 +24,6 @@ namespace {}  // namespace
 
 void CommandMenu::awake() {
     // The parts the scene hands over after construction, checked before first use.
-    eng::required(action_bar, "Command", "the action bar");
     eng::required(action_group, "Command", "the main commands");
     eng::required(action_skill, "Command", "the skill list");
     eng::required(action_item, "Command", "the item list");

@@ -21,7 +21,6 @@ namespace jq {
 
 void Party::collect() {
     eng::required(hero_skills, "Party", "the hero actions (HeroSkills)");
-    eng::required(campfire, "Party", "the campfire");
     eng::required(marker_face, "Party", "the gauge marker's face");
     for (HeroFigure* hero : target_hero) eng::required(hero, "Party", "a hero figure");
 }
@@ -38,7 +37,7 @@ eng::Task Party::rest_later() {
 
 void Party::enter_rest() {
     node().set_position({-1.7f, 0.0f});
-    campfire->set_active(true);
+    campfire.set_active(true);
     const Save& save = game_.save;
     for (size_t i = 0; i < target_hero.size(); ++i) {
         if (!target_hero[i]) continue;
@@ -54,7 +53,7 @@ void Party::enter_rest() {
 }
 
 void Party::enter_fighting() {
-    campfire->set_active(false);
+    campfire.set_active(false);
     is_reset();
     const int a = game_.save.leader();
     nowhero(a);
