@@ -7,10 +7,10 @@ namespace jq {
 
 class BagPage : public eng::Behaviour {
 public:
-    explicit BagPage(const Services& services) : services_(services) {}
-
     // The list: one slot per ItemIndex, each with a "Count" text child.
-    eng::Node* list = nullptr;
+    BagPage(const Services& services, eng::Node& list) : list(list), services_(services) {}
+
+    eng::Node& list;
     void redraw();
 
 protected:

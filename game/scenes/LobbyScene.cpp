@@ -124,7 +124,7 @@ void build_top_bar(Node& canvas, GameController& game) {
 // The five pages; each is an empty container with its title until its contents come.
 // The bag's list: one slot per item (gold and crystals first), each with its picture,
 // its name and its count; touching a slot describes the item.
-void build_bag(Node& content, BagPage& bag, GameController& game) {
+Node& build_bag(Node& content, GameController& game) {
     Node& list = content.add_child("List");
     for (int n = 0; n <= 10; ++n) {
         const float x = -540.0f + 270.0f * static_cast<float>(n % 5);
@@ -135,7 +135,7 @@ void build_bag(Node& content, BagPage& bag, GameController& game) {
                    [&game, n] { game.page_character->itemdec->open_item(n); });
         ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
     }
-    bag.list = &list;
+    return list;
 }
 
 void build_pages(Node& canvas, PageNavigator& control, GameController& game, const Services& services) {
@@ -158,8 +158,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
             case 0:
                 page.add<HeroRosterPage>(game);
                 break;
-            case 1:
-                page.add<BagPage>(services);
+            case 1:  // the bag is given its list once the list is built, below
                 break;
             case 2:
                 game.page_battle = &page.add<StageMapPage>(game);
@@ -185,7 +184,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
         }
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
-        if (i == 1) build_bag(content, *page.get<BagPage>(), game);
+        if (i == 1) page.add<BagPage>(services, build_bag(content, game));
         if (i == PageNavigator::kAdventure) build_stage_map(page, *game.page_battle, game);
         page.set_active(i == PageNavigator::kAdventure);
     }

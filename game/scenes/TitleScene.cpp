@@ -17,7 +17,8 @@ using eng::Node;
 
 void build_title_scene(eng::Engine& engine, Node& root) {
     Node& canvas = root.add_child("Canvas");
-    auto& home = canvas.add<TitleFlow>(Services::of(engine));
+    const Services services = Services::of(engine);
+    auto& home = canvas.add<TitleFlow>(services);
 
     // The art is 16:9; drawn a little larger so a wider phone shows more of it
     // instead of empty bars at the sides.
@@ -58,7 +59,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     prompt.set_size({620, 90});
     prompt.add<eng::Panel>(ui::kShade);
     eng::Text& prompt_text = ui::text(prompt, "Label", "", 44, eng::kWhite, {0, 0});
-    prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}}, Save(engine));
+    prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}}, services.save);
     auto& pulse = prompt.add<eng::Animator>();
     pulse.add_state("Pulse", {eng::Look::kPulse, 1.2f, true, "", 1.0f});
     pulse.set_default("Pulse");
