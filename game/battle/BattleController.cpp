@@ -318,24 +318,23 @@ void BattleController::step(Combatant& c, float z) {
 // Played as a gauge reaches the goal, before the turn changes hands: on the heroes when
 // they reach it or held the last turn, else on the enemy.
 void BattleController::play_turn_effect() {
-    if (fx)
-        BattleEffects::play_at(fx->turn_fx, turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
-                                                ? m_player->local_position()
-                                                : m_enemy->local_position());
+    BattleEffects::play_at(fx->turn_fx, turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
+                                            ? m_player->local_position()
+                                            : m_enemy->local_position());
 }
 
 void BattleController::player_action() {
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
-    if (battle_options->action_group) battle_options->action_group->set_active(true);
+    battle_options->conduct_group->set_active(false);
+    battle_options->action_group->set_active(true);
     if (!tutorial_done()) game_.tutorial->open_explanation();
 }
 
 void BattleController::get_speed() {
-    if (!m_player || !m_enemy) return;
+    if (!m_enemy) return;
     if (!decided()) {
         step(*m_player, 0.0f);
         step(*m_enemy, 0.0f);
-        if (battle_options->conduct_group) battle_options->conduct_group->set_active(true);
+        battle_options->conduct_group->set_active(true);
         float hero_factor = 4.0f;
         if (m_player->buff->spd_up() > 0) {
             hero_factor = (game_.save.hero_passive(to_int(TargetHero::kNora)) &&
@@ -389,7 +388,7 @@ void BattleController::is_attack(int skill_type) {
         fx->quiz_fx->node().set_active(true);
         BattleEffects::play_at(fx->quiz_fx, m_player->local_position());
     }
-    if (m_player) game_.close_item_popup();
+    game_.close_item_popup();
     const bool nora_leads = game_.save.leader() == to_int(TargetHero::kNora) &&
                             skill_type == to_int(jq::SkillType::kNormalAttack);
     if (answer_the_questions(m_player->nowhero(), skill_type) && !nora_leads) {
@@ -406,8 +405,8 @@ void BattleController::battle_game_over() {
     const bool won = m_enemy && m_enemy->hp() <= 0;
     if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
     action_bar->set_active(false);
-    if (battle_options->action_group) battle_options->action_group->set_active(false);
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    battle_options->action_group->set_active(false);
+    battle_options->conduct_group->set_active(false);
     if (won) {
         start_sequence(win_sequence());
     } else {
@@ -434,7 +433,7 @@ eng::Task BattleController::win_sequence() {
     game_.music.se_play("win_good");
     victory->is_victory(level_number, title, topic->score.correct_score, topic->score.wrong_score,
                         topic->score.use_props);
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    battle_options->conduct_group->set_active(false);
 }
 
 eng::Task BattleController::loss_sequence() {
@@ -448,7 +447,7 @@ eng::Task BattleController::loss_sequence() {
     game_.log.line("玩家失敗!!");
     game_.music.se_play("Lose");
     defeat->set_active(true);
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    battle_options->conduct_group->set_active(false);
 }
 
 void BattleController::runaway(bool run) {
@@ -457,8 +456,7 @@ void BattleController::runaway(bool run) {
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (run) {
         game_.music.se_play("Run");
-        if (m_player)
-            engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
+        engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
     } else {
         game_.music.se_play("Touch1");
     }
@@ -473,13 +471,13 @@ eng::Task BattleController::return_sequence() {
     game_.show_main_screen(true);
     lobby_backdrop->set_active(true);
     action_bar->set_active(false);
-    if (m_player) m_player->char_data->set_active(false);
-    if (battle_options->action_group) battle_options->action_group->set_active(false);
+    m_player->char_data->set_active(false);
+    battle_options->action_group->set_active(false);
     if (m_enemy) {
         m_enemy->node().destroy();
         m_enemy = nullptr;
     }
-    if (m_player) m_player->enter_rest();
+    m_player->enter_rest();
     victory->node().set_active(false);
     defeat->set_active(false);
     const int correct = topic->score.correct_score;

@@ -191,7 +191,6 @@ void BattleResult::is_victory(int level_number, const std::string& level, int co
     const bool boss = BattleHost::boss_lv(level_number);
     star_row->set_position({boss ? 0.0f : kStarGap * 0.5f, star_row->position().y});
     for (size_t i = 0; i < stars.size(); ++i) {
-        if (!stars[i]) continue;
         if (i == 2) stars[i]->set_active(boss);
         eng::Node* fill = stars[i]->child(1);
         if (auto* img = fill ? fill->get<eng::Image>() : nullptr) img->set_fill_amount(0.0f);
@@ -295,7 +294,6 @@ eng::Task BattleResult::show_stars(int stage) {
     }};
     for (size_t i = 0; i < stars.size(); ++i) {
         eng::Node* star = stars[i];
-        if (!star) continue;
         eng::Node* fill_node = star->child(1);
         auto* fill = fill_node ? fill_node->get<eng::Image>() : nullptr;
         if (!fill) continue;

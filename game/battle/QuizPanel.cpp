@@ -55,7 +55,6 @@ void QuizPanel::is_reset(int level_number) {
     score.few_options = few_options_for(level_number, game_.save.leader());
     const auto& row = button_pos[score.few_options == 3 ? 1 : 0];
     for (size_t i = 0; i < options_btn.size(); ++i) {
-        if (!options_btn[i]) continue;
         eng::Node& b = options_btn[i]->node();
         engine().tweens().to(b, eng::Tweens::Target::kPosition,
                              {b.position().x, static_cast<float>(row[i]) * position_scale}, 0.1);
