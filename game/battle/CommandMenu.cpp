@@ -226,17 +226,12 @@ void CommandMenu::go_back() {
     if (!tutorial_done()) return;
     play_sound("Touch2");
     action_group->set_active(true);
-    for (eng::Node* g : {action_skill, action_item, action_character}) {
-        if (g) g->set_active(false);
-    }
-    Party* p = battle_.m_player;
-    if (p) game_.close_item_popup();
+    for (eng::Node* g : {action_skill, action_item, action_character}) g->set_active(false);
+    game_.close_item_popup();
 }
 
 void CommandMenu::re_quiz() {
-    for (eng::Node* g : {action_group, action_skill, action_item, action_character}) {
-        if (g) g->set_active(false);
-    }
+    for (eng::Node* g : {action_group, action_skill, action_item, action_character}) g->set_active(false);
 }
 
 }  // namespace jq

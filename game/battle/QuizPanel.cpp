@@ -73,9 +73,7 @@ void QuizPanel::go_quiz() {
     if (auto* a = node().get<eng::Animator>()) a->play("Quiz");
     score.now_quantity += 1;
     game_.log.line("第 " + std::to_string(score.now_quantity) + " 題");
-    for (auto* b : options_btn) {
-        if (b) b->set_interactable(true);
-    }
+    for (auto* b : options_btn) b->set_interactable(true);
     if (score.now_quantity > score.total_quantity) {
         game_.log.line("測驗結束!開始攻擊");
         if (game_.battle->m_player) game_.battle->m_player->is_attack(score.skill, score.now_damage());

@@ -212,7 +212,7 @@ void GameController::test_battle() {
         return;
     }
     battle->m_enemy->hp(1);
-    if (battle->topic) battle->topic->score.correct_score += 100;
+    battle->topic->score.correct_score += 100;
 }
 
 }  // namespace jq

@@ -396,18 +396,13 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         // Answers the question on show, right or wrong, for scripted runs.
         Node& answers = debug.add_child("Answers");
         answers.set_position({0, -760});
-        // The controller finds the battle when the scene wakes, so look it up at the press.
-        auto topic_of = [&game]() -> QuizPanel* { return game.battle ? game.battle->topic : nullptr; };
+        QuizPanel* topic = game.battle->topic;
         ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0},
-                         {150, 96}, [topic_of] {
-                             if (QuizPanel* t = topic_of()) t->choose_this(t->score.correct_answer);
-                         });
+                         {150, 96}, [topic] { topic->choose_this(topic->score.correct_answer); });
         ui::label_button(
             answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
-            [topic_of] {
-                if (QuizPanel* t = topic_of()) {
-                    t->choose_this((t->score.correct_answer + 1) % std::max(2, t->score.few_options));
-                }
+            [topic] {
+                topic->choose_this((topic->score.correct_answer + 1) % std::max(2, topic->score.few_options));
             });
         // One button per stage, for starting any battle before the stage map exists.
         Node& stages = debug.add_child("Stages");
@@ -417,9 +412,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                 stages, "Stage" + std::to_string(st), "Image/UI/ButtonGrey", std::to_string(st), 28,
                 ui::kPlum,
                 {-100.0f + 100.0f * static_cast<float>(st % 3), -100.0f * static_cast<float>(st / 3)},
-                {96, 96}, [&game, st] {
-                    if (game.battle) game.battle->battle_start(st);
-                });
+                {96, 96}, [&game, st] { game.battle->battle_start(st); });
         }
     }
 }
