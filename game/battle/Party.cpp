@@ -23,6 +23,7 @@ void Party::collect() {
     eng::required(hero_skills, "Party", "the hero actions (HeroSkills)");
     eng::required(marker_face, "Party", "the gauge marker's face");
     for (HeroFigure* hero : target_hero) eng::required(hero, "Party", "a hero figure");
+    for (eng::Node* button : skill_buttons) eng::required(button, "Party", "a hero-skill button");
 }
 
 void Party::on_enable() {
@@ -40,7 +41,6 @@ void Party::enter_rest() {
     campfire.set_active(true);
     const Save& save = game_.save;
     for (size_t i = 0; i < target_hero.size(); ++i) {
-        if (!target_hero[i]) continue;
         eng::Node& fig = target_hero[i]->node();
         engine().tweens().cancel(fig);
         // Locked heroes shrink to nothing.
@@ -87,7 +87,6 @@ void Party::nowhero(int h) {
     h = std::clamp(h, 0, 5);
     now_hero_ = h;
     for (size_t i = 0; i < target_hero.size(); ++i) {
-        if (!target_hero[i]) continue;
         eng::Node& fig = target_hero[i]->node();
         target_hero[i]->pose(false);
         if (static_cast<int>(i) == h) {
@@ -106,7 +105,6 @@ void Party::nowhero(int h) {
     anim = target_hero[static_cast<size_t>(h)]->anim;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
-        if (!b) continue;
         if (auto* icon = b->get<eng::Image>())
             icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
         if (eng::Node* name = b->find("Name"); name) {
@@ -130,7 +128,6 @@ void Party::change_hero(int x) {
 
 eng::Task Party::battle_walk() {
     HeroFigure* fig = target_hero[static_cast<size_t>(now_hero_)];
-    if (!fig) co_return;
     fig->anim_play("Walk");
     fig->node().set_position({0, 0});
     co_await eng::wait(1.5);
