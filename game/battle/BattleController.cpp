@@ -35,10 +35,15 @@ constexpr float kEnemyRestX = 1.7f;
 constexpr float kEnemyStartX = 6.7f;
 }  // namespace
 
-bool BattleController::tutorial_done() const { return Save(engine()).tutorial_done(); }
+bool BattleController::tutorial_done() const { return game_.save.tutorial_done(); }
 
 void BattleController::awake() {
-    // The parts the battle scene hands over after construction.
+    check_parts();
+    transitions->set_bool("Transitions", false);
+    enemy_holder = &node();
+}
+
+void BattleController::check_parts() const {
     constexpr const char* kSelf = "BattleControl";
     eng::required(m_player, kSelf, "the party (Party)");
     eng::required(player_move_avatar, kSelf, "the party's gauge marker");
@@ -57,8 +62,6 @@ void BattleController::awake() {
     eng::required(action_bar, kSelf, "the action bar");
     eng::required(background, kSelf, "the map object");
     eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
-    transitions->set_bool("Transitions", false);
-    enemy_holder = &node();
 }
 
 void BattleController::start() { game_.music.music_play("Lobby", 0.5f); }
@@ -167,12 +170,12 @@ void BattleController::end_turn() {
 bool BattleController::battle_start(int x) {
     if (in_battle()) return false;
     if (x < 0 || x > 15) {
-        engine().log().line("沒有這個關卡: " + std::to_string(x));
+        game_.log.line("沒有這個關卡: " + std::to_string(x));
         return false;
     }
-    engine().log().line("戰鬥開始!!");
+    game_.log.line("戰鬥開始!!");
     level_number = x;
-    const int col = Save(engine()).text_column();
+    const int col = game_.save.text_column();
     transitions_text->set_text(game_.lang.level_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(opening());
@@ -180,20 +183,20 @@ bool BattleController::battle_start(int x) {
 }
 
 bool BattleController::clone_enemy() {
-    engine().log().line("製造敵人!!");
+    game_.log.line("製造敵人!!");
     int k = 0;
     do {
-        k = engine().random().range(0, 4);
+        k = game_.random.range(0, 4);
     } while (k == monster_number);
     monster_number = k;
-    engine().log().line("隨機怪物編碼=" + std::to_string(k));
+    game_.log.line("隨機怪物編碼=" + std::to_string(k));
     const std::string name = enemy_name(level_number, k);
     const std::string resource = "Enemy/" + name;
     eng::Node* made =
         engine().has_template(resource) ? engine().instantiate(resource, *enemy_holder) : nullptr;
     m_enemy = made ? made->get<Enemy>() : nullptr;
     if (!m_enemy) {
-        engine().log().line("這個敵人還不能出戰: " + resource);
+        game_.log.line("這個敵人還不能出戰: " + resource);
         if (made) made->destroy();
         return false;
     }
@@ -224,7 +227,7 @@ eng::Task BattleController::opening() {
     transitions->set_bool("Transitions", true);
     co_await eng::wait(1.5);
 
-    engine().log().line("關卡等級=" + std::to_string(level_number));
+    game_.log.line("關卡等級=" + std::to_string(level_number));
     game_.map->change_map(level_number);
     if (!clone_enemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
@@ -237,13 +240,13 @@ eng::Task BattleController::opening() {
     int level = 1;
     if (tutorial_done()) {
         const auto& list = game_.hero_values.enemy_lv[static_cast<size_t>(level_number)];
-        const int draw = engine().random().range(0, static_cast<int>(list.size()));
+        const int draw = game_.random.range(0, static_cast<int>(list.size()));
         level = game_.hero_values.enemy_level(level_number, draw, false);
     }
     m_enemy->enter_fighting(level);
     set_life_fill(0.0f);
     set_status_shown(false);
-    victory->reset_rewards(Save(engine()).level(), m_enemy->number, m_enemy->lv, m_enemy->is_boss);
+    victory->reset_rewards(game_.save.level(), m_enemy->number, m_enemy->lv, m_enemy->is_boss);
     party_gauge_value = foe_gauge_value = 0.0f;
     set_markers();
     game_.show_main_screen(false);
@@ -315,27 +318,26 @@ void BattleController::step(Combatant& c, float z) {
 // Played as a gauge reaches the goal, before the turn changes hands: on the heroes when
 // they reach it or held the last turn, else on the enemy.
 void BattleController::play_turn_effect() {
-    if (fx)
-        BattleEffects::play_at(fx->turn_fx, turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
-                                                ? m_player->local_position()
-                                                : m_enemy->local_position());
+    BattleEffects::play_at(fx->turn_fx, turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
+                                            ? m_player->local_position()
+                                            : m_enemy->local_position());
 }
 
 void BattleController::player_action() {
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
-    if (battle_options->action_group) battle_options->action_group->set_active(true);
+    battle_options->conduct_group->set_active(false);
+    battle_options->action_group->set_active(true);
     if (!tutorial_done()) game_.tutorial->open_explanation();
 }
 
 void BattleController::get_speed() {
-    if (!m_player || !m_enemy) return;
+    if (!m_enemy) return;
     if (!decided()) {
         step(*m_player, 0.0f);
         step(*m_enemy, 0.0f);
-        if (battle_options->conduct_group) battle_options->conduct_group->set_active(true);
+        battle_options->conduct_group->set_active(true);
         float hero_factor = 4.0f;
         if (m_player->buff->spd_up() > 0) {
-            hero_factor = (Save(engine()).hero_passive(to_int(TargetHero::kNora)) &&
+            hero_factor = (game_.save.hero_passive(to_int(TargetHero::kNora)) &&
                            m_player->nowhero() == to_int(TargetHero::kNora))
                               ? 5.5f
                               : 5.0f;
@@ -386,14 +388,14 @@ void BattleController::is_attack(int skill_type) {
         fx->quiz_fx->node().set_active(true);
         BattleEffects::play_at(fx->quiz_fx, m_player->local_position());
     }
-    if (m_player) game_.close_item_popup();
-    const bool nora_leads = Save(engine()).leader() == to_int(TargetHero::kNora) &&
+    game_.close_item_popup();
+    const bool nora_leads = game_.save.leader() == to_int(TargetHero::kNora) &&
                             skill_type == to_int(jq::SkillType::kNormalAttack);
     if (answer_the_questions(m_player->nowhero(), skill_type) && !nora_leads) {
-        engine().log().line("進行技能答題階段");
+        game_.log.line("進行技能答題階段");
         topic->is_attack(skill_type);
     } else {
-        engine().log().line("跳過技能答題階段");
+        game_.log.line("跳過技能答題階段");
         m_player->is_attack(skill_type, 1.0f);
         if (nora_leads && map_black) map_black->set_bool("Skill_In", false);
     }
@@ -403,8 +405,8 @@ void BattleController::battle_game_over() {
     const bool won = m_enemy && m_enemy->hp() <= 0;
     if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
     action_bar->set_active(false);
-    if (battle_options->action_group) battle_options->action_group->set_active(false);
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    battle_options->action_group->set_active(false);
+    battle_options->conduct_group->set_active(false);
     if (won) {
         start_sequence(win_sequence());
     } else {
@@ -421,9 +423,9 @@ eng::Task BattleController::win_sequence() {
     engine().clock().set_time_scale(1.0f);
     co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
-    engine().log().line("玩家獲勝!!");
+    game_.log.line("玩家獲勝!!");
     game_.reports().report(DailyMission::kBattleWon, 1);
-    const int col = Save(engine()).text_column();
+    const int col = game_.save.text_column();
     const std::string& name =
         game_.lang.level_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
     const size_t br = name.find('\n');
@@ -431,7 +433,7 @@ eng::Task BattleController::win_sequence() {
     game_.music.se_play("win_good");
     victory->is_victory(level_number, title, topic->score.correct_score, topic->score.wrong_score,
                         topic->score.use_props);
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    battle_options->conduct_group->set_active(false);
 }
 
 eng::Task BattleController::loss_sequence() {
@@ -442,10 +444,10 @@ eng::Task BattleController::loss_sequence() {
     co_await eng::until([this] { return !turn_open_; });
     co_await eng::wait(0.5);
     game_.reports().report(Achievement::kBattlesLost, 1);
-    engine().log().line("玩家失敗!!");
+    game_.log.line("玩家失敗!!");
     game_.music.se_play("Lose");
     defeat->set_active(true);
-    if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
+    battle_options->conduct_group->set_active(false);
 }
 
 void BattleController::runaway(bool run) {
@@ -454,8 +456,7 @@ void BattleController::runaway(bool run) {
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (run) {
         game_.music.se_play("Run");
-        if (m_player)
-            engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
+        engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
     } else {
         game_.music.se_play("Touch1");
     }
@@ -470,13 +471,13 @@ eng::Task BattleController::return_sequence() {
     game_.show_main_screen(true);
     lobby_backdrop->set_active(true);
     action_bar->set_active(false);
-    if (m_player) m_player->char_data->set_active(false);
-    if (battle_options->action_group) battle_options->action_group->set_active(false);
+    m_player->char_data->set_active(false);
+    battle_options->action_group->set_active(false);
     if (m_enemy) {
         m_enemy->node().destroy();
         m_enemy = nullptr;
     }
-    if (m_player) m_player->enter_rest();
+    m_player->enter_rest();
     victory->node().set_active(false);
     defeat->set_active(false);
     const int correct = topic->score.correct_score;
@@ -506,9 +507,9 @@ SoundPlayer& BattleController::sound() const { return game_.music; }
 TextTables& BattleController::texts() const { return game_.lang; }
 HeroValues& BattleController::hero_values() const { return game_.hero_values; }
 
-Save BattleController::save() { return Save(engine()); }
-eng::Random& BattleController::random() { return engine().random(); }
-eng::Log& BattleController::log() { return engine().log(); }
+Save BattleController::save() { return game_.save; }
+eng::Random& BattleController::random() { return game_.random; }
+eng::Log& BattleController::log() { return game_.log; }
 ProgressReports& BattleController::reports() { return game_.reports(); }
 
 void BattleController::add_item(int item, int add) { game_.add_item(item, add); }

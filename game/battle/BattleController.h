@@ -141,6 +141,10 @@ public:
     ProgressReports& reports() override;
     void add_item(int item, int add) override;
 
+    // Checks the parts the scene hands over after construction: a missing one throws,
+    // naming it. Runs when the object wakes and, for the main scene, at launch.
+    void check_parts() const;
+
 protected:
     void awake() override;
     void start() override;

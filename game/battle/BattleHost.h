@@ -3,10 +3,12 @@
 // battle (sound, texts, map, floating text, hero values, Hangul tables, the tutorial,
 // the battle camera) and the few things of the main screen around it (the item and
 // stage-score counters, the progress reports, the read-outs, the pages, the stage map,
-// the hero page, the syllable sheet). The root controller of the main scene implements
-// it; the battle never sees the pages.
+// the hero page, the syllable sheet), and the save, random source and log of the scene.
+// The root controller of the main scene implements it; the battle never sees the pages.
 #include <cstdint>
 #include <string>
+
+#include "game/save/Services.h"
 
 namespace eng {
 class Animator;
@@ -27,8 +29,15 @@ class ProgressReports;
 class BattleHost {
 public:
     BattleHost(SoundPlayer& music, TextTables& lang, FloatingTextPool& damage, jq::HeroValues& value,
-               jq::Hangul& korean)
-        : music(music), lang(lang), damage(damage), hero_values(value), hangul(korean) {}
+               jq::Hangul& korean, const Services& services)
+        : music(music),
+          lang(lang),
+          damage(damage),
+          hero_values(value),
+          hangul(korean),
+          save(services.save),
+          random(services.random),
+          log(services.log) {}
 
     // The controllers made before the host, handed to it at construction.
     SoundPlayer& music;
@@ -36,6 +45,10 @@ public:
     FloatingTextPool& damage;
     jq::HeroValues& hero_values;
     jq::Hangul& hangul;
+    // The save, the random source every draw of the main scene takes from, and the log.
+    Save save;
+    eng::Random& random;
+    eng::Log& log;
     // Made after the host (they are given it) or later with the scene; the host checks
     // at wake-up that each was handed over.
     BattleBackdrop* map = nullptr;

@@ -79,8 +79,9 @@ constexpr eng::Color kUnearned = eng::Color::rgb(0x000000, 0.3f);
 
 }  // namespace
 
-void BattleResult::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+void BattleResult::awake() { check_parts(); }
+
+void BattleResult::check_parts() const {
     eng::required(level_text, "Victory", "the stage title");
     eng::required(correct_banner, "Victory", "the right-answer line");
     eng::required(wrong_banner, "Victory", "the wrong-answer line");
@@ -108,18 +109,18 @@ float BattleResult::drop_factor(int d) {
 
 float BattleResult::magnification() {
     const float factor = drop_factor(std::abs(m_player_lv - m_enemy_lv));
-    engine().log().line("等差掉寶倍率=" + str(factor));
+    game_.log.line("等差掉寶倍率=" + str(factor));
     return factor;
 }
 
 void BattleResult::falling_objects(int enemy_number, bool is_boss) {
-    auto& rnd = engine().random();
+    auto& rnd = game_.random;
     const float m = m_magnification;
     // Three chances, each with its own draw, in this order.
     m_drop_a = m * 35.0f > static_cast<float>(rnd.range(0, 100));
     m_drop_b = m * 15.0f > static_cast<float>(rnd.range(0, 100));
     m_drop_c = m * 20.0f > static_cast<float>(rnd.range(0, 100)) &&
-               Save(engine()).leader() == to_int(TargetHero::kQueen);
+               game_.save.leader() == to_int(TargetHero::kQueen);
 
     int& gold = reward(item_quantity, kGold);
     int& crystals = reward(item_quantity, kCrystal);
@@ -150,13 +151,13 @@ void BattleResult::falling_objects(int enemy_number, bool is_boss) {
     if (!m_drop_a) gold += is_boss ? 150 : 30;
     if (!m_drop_b) gold += is_boss ? 75 : 15;
     if (m_drop_c) ++reward(item_quantity, kHoney);  // Queen's leader bonus
-    engine().log().line("掉落A=" + str(m_drop_a) + ",掉落B=" + str(m_drop_b) + ",掉落C=" + str(m_drop_c) +
-                        ",掉落金幣=" + std::to_string(gold));
+    game_.log.line("掉落A=" + str(m_drop_a) + ",掉落B=" + str(m_drop_b) + ",掉落C=" + str(m_drop_c) +
+                   ",掉落金幣=" + std::to_string(gold));
 }
 
 void BattleResult::extra_coins(int x) {
     reward(item_quantity, kGold) += x;
-    engine().log().line("戰鬥後，額外獲得" + std::to_string(x) + "金幣!");
+    game_.log.line("戰鬥後，額外獲得" + std::to_string(x) + "金幣!");
 }
 
 int BattleResult::exp_calculate(int correct, int wrong, int props) {
@@ -168,11 +169,11 @@ int BattleResult::exp_calculate(int correct, int wrong, int props) {
     const float raw = base * scale;
     int s = static_cast<int>(std::ceil(raw));
     if (wrong > 0) return s;
-    engine().log().line("完美答題-無錯誤！評分+15%");
+    game_.log.line("完美答題-無錯誤！評分+15%");
     const float perfect = static_cast<float>(s) * 1.15f;
     s = static_cast<int>(std::ceil(perfect));
     if (correct >= 10) {
-        engine().log().line("完美答題-且答對數在10題以上！評分+20%");
+        game_.log.line("完美答題-且答對數在10題以上！評分+20%");
         const float many = static_cast<float>(s) * 1.2f;
         s = static_cast<int>(std::ceil(many));
     }
@@ -190,7 +191,6 @@ void BattleResult::is_victory(int level_number, const std::string& level, int co
     const bool boss = BattleHost::boss_lv(level_number);
     star_row->set_position({boss ? 0.0f : kStarGap * 0.5f, star_row->position().y});
     for (size_t i = 0; i < stars.size(); ++i) {
-        if (!stars[i]) continue;
         if (i == 2) stars[i]->set_active(boss);
         eng::Node* fill = stars[i]->child(1);
         if (auto* img = fill ? fill->get<eng::Image>() : nullptr) img->set_fill_amount(0.0f);
@@ -203,11 +203,11 @@ void BattleResult::is_victory(int level_number, const std::string& level, int co
 
     // Winning the newest open stage opens the next one and marks it new; winning an
     // earlier stage again changes neither.
-    Save save(engine());
+    Save& save = game_.save;
     if (level_number == save.stages_cleared()) {
         save.set_stages_cleared(level_number + 1);
         save.set_newest_stage(level_number + 1);
-        engine().log().line("通關，開放下一關!!");
+        game_.log.line("通關，開放下一關!!");
     }
 }
 
@@ -226,11 +226,11 @@ eng::Task BattleResult::count_up(eng::Node* banner, double delay, int target, st
 }
 
 eng::Task BattleResult::score_count(int stage, int score) {
-    const Save save(engine());
+    const Save& save = game_.save;
     int bonus = 0;
     std::string bonus_text;
     if (save.leader() == to_int(TargetHero::kNineTail)) {
-        engine().log().line("隊長是九尾狐，提升5~20%評分。");
+        game_.log.line("隊長是九尾狐，提升5~20%評分。");
         const float share = std::min(0.2f, static_cast<float>(save.level()) * 0.01f + 0.05f);
         bonus = static_cast<int>(std::ceil(share * static_cast<float>(score)));
         bonus_text = "<color=#FFA64F>+" + std::to_string(bonus) + "</color>";
@@ -241,7 +241,7 @@ eng::Task BattleResult::score_count(int stage, int score) {
     game_.add_stage_score(stage, total);
     game_.reports().report(DailyMission::kScoreGained, total);
     game_.reports().report(Achievement::kScoreGained, total);
-    engine().log().line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
+    game_.log.line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
     co_await show_stars(stage);
 }
 
@@ -256,7 +256,7 @@ eng::Task BattleResult::pay_items() {
         for (size_t i = 0; i < slots->child_count(); ++i) slots->child(i)->set_active(false);
     }
     co_await eng::wait(1.8);
-    Save save(engine());
+    Save& save = game_.save;
     for (int i = 0; i < kRewardKinds; ++i) {
         const int amount = item_quantity[static_cast<size_t>(i)];
         if (amount <= 0) continue;
@@ -279,7 +279,7 @@ eng::Task BattleResult::pay_items() {
 }
 
 eng::Task BattleResult::show_stars(int stage) {
-    const Save save(engine());
+    const Save& save = game_.save;
     const bool boss = BattleHost::boss_lv(stage);
     const int pass = save.stage_score(stage);
     const int complete = save.stages_cleared();
@@ -294,7 +294,6 @@ eng::Task BattleResult::show_stars(int stage) {
     }};
     for (size_t i = 0; i < stars.size(); ++i) {
         eng::Node* star = stars[i];
-        if (!star) continue;
         eng::Node* fill_node = star->child(1);
         auto* fill = fill_node ? fill_node->get<eng::Image>() : nullptr;
         if (!fill) continue;
@@ -306,9 +305,9 @@ eng::Task BattleResult::show_stars(int stage) {
     game_.music.se_play("StarAdd");
     go_home->set_active(true);
     if (save.tutorial_done()) {
-        const bool offer = engine().random().range(0, 4) == 2;
+        const bool offer = game_.random.range(0, 4) == 2;
         crystal_offer->set_active(offer);
-        engine().log().line("隨機出現的水晶獎勵=" + str(offer));
+        game_.log.line("隨機出現的水晶獎勵=" + str(offer));
     } else {
         crystal_offer->set_active(false);
         game_.tutorial->open_explanation();
@@ -321,7 +320,7 @@ void BattleResult::title_flow() { game_.battle->runaway(false); }
 void BattleResult::crystal_bonus() {
     // The offer grants its crystals through the reward window of the chests, which
     // is not in the game yet: nothing is paid, and the log says so.
-    engine().log().line("廣告獎勵尚未開放：水晶獎勵要等寶箱視窗完成後才能領取");
+    game_.log.line("廣告獎勵尚未開放：水晶獎勵要等寶箱視窗完成後才能領取");
 }
 
 }  // namespace jq

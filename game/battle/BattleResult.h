@@ -75,6 +75,10 @@ public:
     // The crystal offer's control.
     void crystal_bonus();
 
+    // Checks the parts the scene hands over after construction: a missing one throws,
+    // naming it. Runs when the object wakes and, for the main scene, at launch.
+    void check_parts() const;
+
 protected:
     void awake() override;
 

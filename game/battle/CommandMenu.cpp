@@ -24,7 +24,6 @@ namespace {}  // namespace
 
 void CommandMenu::awake() {
     // The parts the scene hands over after construction, checked before first use.
-    eng::required(action_bar, "Command", "the action bar");
     eng::required(action_group, "Command", "the main commands");
     eng::required(action_skill, "Command", "the skill list");
     eng::required(action_item, "Command", "the item list");
@@ -32,8 +31,8 @@ void CommandMenu::awake() {
     eng::required(conduct_group, "Command", "the waiting line");
 }
 
-int CommandMenu::tutorial() const { return Save(engine()).tutorial_step(); }
-bool CommandMenu::tutorial_done() const { return Save(engine()).tutorial_done(); }
+int CommandMenu::tutorial() const { return game_.save.tutorial_step(); }
+bool CommandMenu::tutorial_done() const { return game_.save.tutorial_done(); }
 
 void CommandMenu::play_sound(const char* name) { game_.music.se_play(name); }
 
@@ -73,7 +72,7 @@ void CommandMenu::select_attack() {
     play_sound("Touch1");
     action_group->set_active(false);
     Party* p = battle_.m_player;
-    const Save save(engine());
+    const Save& save = game_.save;
     eng::Node* hero_row = action_skill->child(0);
     const int h = p->nowhero();
     for (int s = 1; s <= 3; ++s) {
@@ -87,7 +86,7 @@ void CommandMenu::select_attack() {
     }
     if (eng::Button* attack = button_at(hero_row, 0)) attack->set_interactable(true);
     const int j = save.team_skill_count();
-    engine().log().line("Teammate=" + std::to_string(j));
+    game_.log.line("Teammate=" + std::to_string(j));
     eng::Node* team_row = action_skill->child(1);
     if (team_row) {
         team_row->set_active(j > 0);
@@ -106,7 +105,7 @@ void CommandMenu::select_item() {
     play_sound("Touch1");
     action_group->set_active(false);
     eng::Node* list = action_item->child(0) ? action_item->child(0)->child(0) : nullptr;
-    const Save save(engine());
+    const Save& save = game_.save;
     for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
         eng::Node* b = list ? list->child(static_cast<size_t>(n - to_int(kFirstFood))) : nullptr;
         if (!b) continue;
@@ -123,7 +122,7 @@ void CommandMenu::select_character() {
     play_sound("Touch1");
     action_group->set_active(false);
     Party* p = battle_.m_player;
-    const Save save(engine());
+    const Save& save = game_.save;
     const int leader = save.leader();
     eng::Node* row = action_character->child(0);
     for (int n = 0; n < 6; ++n) {
@@ -142,7 +141,7 @@ void CommandMenu::select_character() {
 
 void CommandMenu::change_hero(int x) {
     Party* p = battle_.m_player;
-    if (x != Save(engine()).leader()) p->mp(p->mp() - 1);
+    if (x != game_.save.leader()) p->mp(p->mp() - 1);
     p->change_hero(x);
     BattleEffects::play_at(battle_.effects().jump_fx, p->local_position());
     go_back();
@@ -184,16 +183,16 @@ void CommandMenu::use_item(int x) {
                 play(fx.item_relieve_fx, "ItemRelieve");
                 break;
             case Item::kBarbecue:
-                b->atk_up(b->atk_up() + (Save(engine()).leader() == to_int(TargetHero::kJaeyeol) ? 2 : 1));
+                b->atk_up(b->atk_up() + (game_.save.leader() == to_int(TargetHero::kJaeyeol) ? 2 : 1));
                 status("攻擊上升");
                 play(fx.item_power_fx, "ItemPower");
                 break;
             case Item::kKimchi: {
-                const int r = engine().random().range(0, 100);
+                const int r = game_.random.range(0, 100);
                 int heal = static_cast<int>(std::ceil(vit * 0.25f)) + 10;
                 if (p->nowhero() == to_int(TargetHero::kJieun) && r >= 95) {
                     heal = 999;
-                    engine().log().line("智恩吃泡菜!");
+                    game_.log.line("智恩吃泡菜!");
                 }
                 p->cure_hit(heal);
                 game_.reports().report(Achievement::kKimchiEaten, 1);
@@ -227,17 +226,12 @@ void CommandMenu::go_back() {
     if (!tutorial_done()) return;
     play_sound("Touch2");
     action_group->set_active(true);
-    for (eng::Node* g : {action_skill, action_item, action_character}) {
-        if (g) g->set_active(false);
-    }
-    Party* p = battle_.m_player;
-    if (p) game_.close_item_popup();
+    for (eng::Node* g : {action_skill, action_item, action_character}) g->set_active(false);
+    game_.close_item_popup();
 }
 
 void CommandMenu::re_quiz() {
-    for (eng::Node* g : {action_group, action_skill, action_item, action_character}) {
-        if (g) g->set_active(false);
-    }
+    for (eng::Node* g : {action_group, action_skill, action_item, action_character}) g->set_active(false);
 }
 
 }  // namespace jq

@@ -17,7 +17,6 @@ class CommandMenu : public eng::Behaviour {
 public:
     CommandMenu(BattleHost& game, BattleController& battle) : game_(game), battle_(battle) {}
 
-    eng::Node* action_bar = nullptr;
     eng::Node* action_group = nullptr;
     eng::Node* action_skill =
         nullptr;  // child 0: row of hero skills (buttons 0 attack, 1..3), child 1: team skills

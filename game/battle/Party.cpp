@@ -21,9 +21,9 @@ namespace jq {
 
 void Party::collect() {
     eng::required(hero_skills, "Party", "the hero actions (HeroSkills)");
-    eng::required(campfire, "Party", "the campfire");
     eng::required(marker_face, "Party", "the gauge marker's face");
     for (HeroFigure* hero : target_hero) eng::required(hero, "Party", "a hero figure");
+    for (eng::Node* button : skill_buttons) eng::required(button, "Party", "a hero-skill button");
 }
 
 void Party::on_enable() {
@@ -38,10 +38,9 @@ eng::Task Party::rest_later() {
 
 void Party::enter_rest() {
     node().set_position({-1.7f, 0.0f});
-    campfire->set_active(true);
-    const Save save(engine());
+    campfire.set_active(true);
+    const Save& save = game_.save;
     for (size_t i = 0; i < target_hero.size(); ++i) {
-        if (!target_hero[i]) continue;
         eng::Node& fig = target_hero[i]->node();
         engine().tweens().cancel(fig);
         // Locked heroes shrink to nothing.
@@ -54,9 +53,9 @@ void Party::enter_rest() {
 }
 
 void Party::enter_fighting() {
-    campfire->set_active(false);
+    campfire.set_active(false);
     is_reset();
-    const int a = Save(engine()).leader();
+    const int a = game_.save.leader();
     nowhero(a);
     get_change_value(a);
     if (a == to_int(TargetHero::kJieun)) game_.reports().report(DailyMission::kJieunLeads, 1);
@@ -65,31 +64,29 @@ void Party::enter_fighting() {
 }
 
 void Party::get_fixed_value() {
-    maxhp = game_.hero_values.party_max_life(Save(engine()).level());
+    maxhp = game_.hero_values.party_max_life(game_.save.level());
     hp(maxhp);
     mp(0);
-    engine().log().line("玩家最大生命=" + std::to_string(maxhp));
+    game_.log.line("玩家最大生命=" + std::to_string(maxhp));
     re_hp();
 }
 
 void Party::get_change_value(int x) {
-    const int lv = Save(engine()).level();
+    const int lv = game_.save.level();
     const auto v = game_.hero_values.battle_values(x, lv);
     physical = v.vit;
     atk = v.atk;
     spd = v.spd;
     cri = v.cri;
     mprestore = 2;
-    engine().log().line("角色" + std::to_string(x) + ",體" + std::to_string(v.vit) + ",攻" +
-                        std::to_string(v.atk) + ",速" + std::to_string(v.spd) + ",暴" +
-                        std::to_string(v.cri));
+    game_.log.line("角色" + std::to_string(x) + ",體" + std::to_string(v.vit) + ",攻" +
+                   std::to_string(v.atk) + ",速" + std::to_string(v.spd) + ",暴" + std::to_string(v.cri));
 }
 
 void Party::nowhero(int h) {
     h = std::clamp(h, 0, 5);
     now_hero_ = h;
     for (size_t i = 0; i < target_hero.size(); ++i) {
-        if (!target_hero[i]) continue;
         eng::Node& fig = target_hero[i]->node();
         target_hero[i]->pose(false);
         if (static_cast<int>(i) == h) {
@@ -103,12 +100,11 @@ void Party::nowhero(int h) {
             engine().tweens().to(fig, eng::Tweens::Target::kPosition, {-10.0f, fig.position().y}, 0.6);
         }
     }
-    const int col = Save(engine()).text_column();
+    const int col = game_.save.text_column();
     my_name->set_text(game_.lang.player_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     anim = target_hero[static_cast<size_t>(h)]->anim;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
-        if (!b) continue;
         if (auto* icon = b->get<eng::Image>())
             icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
         if (eng::Node* name = b->find("Name"); name) {
@@ -132,7 +128,6 @@ void Party::change_hero(int x) {
 
 eng::Task Party::battle_walk() {
     HeroFigure* fig = target_hero[static_cast<size_t>(now_hero_)];
-    if (!fig) co_return;
     fig->anim_play("Walk");
     fig->node().set_position({0, 0});
     co_await eng::wait(1.5);
@@ -141,12 +136,12 @@ eng::Task Party::battle_walk() {
 
 void Party::action() {
     int gain = mprestore;
-    const Save save(engine());
+    const Save& save = game_.save;
     // Jieun's leader bonus: one more mana point now and then when the party has none.
     if (mp() == 0 && save.leader() == to_int(TargetHero::kJieun) && save.tutorial_done()) {
         const int chance = std::min(50, save.level() + 25);
-        engine().log().line("智恩觸發隊長，發動機率=" + std::to_string(chance));
-        const int r = engine().random().range(0, 100);
+        game_.log.line("智恩觸發隊長，發動機率=" + std::to_string(chance));
+        const int r = game_.random.range(0, 100);
         if (r < chance) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kJieun), 3),
                                    local_position());
@@ -163,7 +158,7 @@ void Party::is_attack(int skill_type, float magnification) {
     hero_skills->now_hero = target_hero[static_cast<size_t>(now_hero_)];
     hero_skills->atk = atk;
     hero_skills->cri = cri;
-    engine().log().line("攻擊力=" + std::to_string(atk) + ",暴擊率=" + std::to_string(cri));
+    game_.log.line("攻擊力=" + std::to_string(atk) + ",暴擊率=" + std::to_string(cri));
     hero_skills->is_attack(now_hero_, skill_type, magnification);
 }
 

@@ -15,11 +15,11 @@ class HeroSkills;
 
 class Party : public Combatant {
 public:
-    // The battle, the host, the party's status panel and its six hero figures (children
-    // 0..5), in hero order.
+    // The battle, the host, the party's status panel, its six hero figures (children
+    // 0..5) in hero order, and the campfire they rest around.
     Party(BattleContext& battle, BattleHost& game, const StatusPanel& panel,
-          const std::array<HeroFigure*, 6>& heroes)
-        : Combatant(battle, panel), target_hero(heroes), game_(game) {}
+          const std::array<HeroFigure*, 6>& heroes, eng::Node& campfire)
+        : Combatant(battle, panel), target_hero(heroes), campfire(campfire), game_(game) {}
 
     // The hero actions, made after the party on the same object (checked when shown).
     jq::HeroSkills* hero_skills = nullptr;
@@ -31,7 +31,7 @@ public:
                                           {3.611f, 0.229f},
                                           {0.58f, 1.66f}}};
     std::array<eng::Vec2, 6> rest_scale = {{{1, 1}, {-1, 1}, {-1, 1}, {1, 1}, {-1, 1}, {1, 1}}};
-    eng::Node* campfire = nullptr;
+    eng::Node& campfire;
     // Hero-skill buttons 1..3 of the command menu and the hero's gauge marker face.
     std::array<eng::Node*, 3> skill_buttons{};
     eng::Image* marker_face = nullptr;

@@ -25,14 +25,17 @@ namespace jq {
 namespace {}  // namespace
 
 void QuizPanel::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+    check_parts();
+    draw_ = std::make_unique<QuestionDrawer>(score, game_.random, game_.save, &game_.log);
+}
+
+void QuizPanel::check_parts() const {
     eng::required(topic_text, "Quiz", "the question text");
     eng::required(bounce_text, "Quiz", "the bonus line");
     eng::required(correct_fx, "Quiz", "the right-answer mark");
     eng::required(wrong_obj, "Quiz", "the wrong-answer panel");
     eng::required(voice_group, "Quiz", "the voice buttons");
     for (auto* part : options_btn) eng::required(part, "Quiz", "an answer button");
-    draw_ = std::make_unique<QuestionDrawer>(score, engine().random(), Save(engine()), &engine().log());
 }
 
 void QuizPanel::on_enable() {
@@ -49,10 +52,9 @@ void QuizPanel::is_reset(int level_number) {
     score.can_reply = false;
     score.round_correct = score.correct_score = score.wrong_score = score.use_props = score.unleashed = 0;
     correct_fx->set_active(false);
-    score.few_options = few_options_for(level_number, Save(engine()).leader());
+    score.few_options = few_options_for(level_number, game_.save.leader());
     const auto& row = button_pos[score.few_options == 3 ? 1 : 0];
     for (size_t i = 0; i < options_btn.size(); ++i) {
-        if (!options_btn[i]) continue;
         eng::Node& b = options_btn[i]->node();
         engine().tweens().to(b, eng::Tweens::Target::kPosition,
                              {b.position().x, static_cast<float>(row[i]) * position_scale}, 0.1);
@@ -60,9 +62,8 @@ void QuizPanel::is_reset(int level_number) {
 }
 
 void QuizPanel::is_attack(int skill_type) {
-    engine().log().line("攻擊類型=" + std::to_string(skill_type));
-    score.tell_me_aattack_type(skill_type, Save(engine()).question_kind(), engine().random(),
-                               &engine().log());
+    game_.log.line("攻擊類型=" + std::to_string(skill_type));
+    score.tell_me_aattack_type(skill_type, game_.save.question_kind(), game_.random, &game_.log);
     node().set_active(true);
     start_sequence(bounce_atk_wait(0));
     go_quiz();
@@ -71,12 +72,10 @@ void QuizPanel::is_attack(int skill_type) {
 void QuizPanel::go_quiz() {
     if (auto* a = node().get<eng::Animator>()) a->play("Quiz");
     score.now_quantity += 1;
-    engine().log().line("第 " + std::to_string(score.now_quantity) + " 題");
-    for (auto* b : options_btn) {
-        if (b) b->set_interactable(true);
-    }
+    game_.log.line("第 " + std::to_string(score.now_quantity) + " 題");
+    for (auto* b : options_btn) b->set_interactable(true);
     if (score.now_quantity > score.total_quantity) {
-        engine().log().line("測驗結束!開始攻擊");
+        game_.log.line("測驗結束!開始攻擊");
         if (game_.battle->m_player) game_.battle->m_player->is_attack(score.skill, score.now_damage());
         node().set_active(false);
         return;
@@ -128,10 +127,10 @@ void QuizPanel::present(const std::string& question, bool hearing, const std::st
     std::vector<int> free;
     for (int i = 0; i < score.few_options; ++i) free.push_back(i);
     topic_text->set_text(question);
-    if (hearing) play_topic(Save(engine()).voice_actor());
+    if (hearing) play_topic(game_.save.voice_actor());
     set_label(score.correct_answer, right);
     std::erase(free, score.correct_answer);
-    const int k = engine().random().range(0, static_cast<int>(free.size()));
+    const int k = game_.random.range(0, static_cast<int>(free.size()));
     if (!free.empty()) {
         set_label(free[static_cast<size_t>(k)], wrong1);
         free.erase(free.begin() + k);
@@ -182,11 +181,11 @@ void QuizPanel::play_topic(int x) {
 }
 
 void QuizPanel::choose_this(int ans) {
-    const bool tutorial = !Save(engine()).tutorial_done();
+    const bool tutorial = !game_.save.tutorial_done();
     if (!score.can_reply) return;
     Party* hero = game_.battle->m_player;
     if (ans == score.correct_answer) {
-        engine().log().line("正確答案!!");
+        game_.log.line("正確答案!!");
         game_.music.se_play("OOO");
         score.round_correct += 1;
         score.correct_score += 1;
@@ -201,14 +200,14 @@ void QuizPanel::choose_this(int ans) {
         return;
     }
     if (tutorial) return;  // during the tutorial a wrong button does nothing
-    engine().log().line("錯誤答案!!");
+    game_.log.line("錯誤答案!!");
     game_.music.se_play("XXX");
     score.wrong_score += 1;
     for (int i = 0; i < 3; ++i) {
         if (options_btn[static_cast<size_t>(i)])
             options_btn[static_cast<size_t>(i)]->set_interactable(i == score.correct_answer);
     }
-    if (Save(engine()).leader() == to_int(TargetHero::kJaeyeol) && hero) {
+    if (game_.save.leader() == to_int(TargetHero::kJaeyeol) && hero) {
         hero->buff->atk_up(hero->buff->atk_up() + 1);
         BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
         const eng::Vec2 p = hero->local_position();

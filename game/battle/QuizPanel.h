@@ -50,6 +50,10 @@ public:
     // The text of a button slot (tests and the autoplay read what a player sees).
     std::string label(int slot) const;
 
+    // Checks the parts the scene hands over after construction: a missing one throws,
+    // naming it. Runs when the object wakes and, for the main scene, at launch.
+    void check_parts() const;
+
 protected:
     void awake() override;
     void on_enable() override;

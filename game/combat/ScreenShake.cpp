@@ -23,7 +23,7 @@ void ScreenShake::hit_shake_cri() {
 
 void ScreenShake::update() {
     if (shake_time <= 0.0f) return;
-    const eng::Vec3 r = engine().random().inside_unit_sphere();
+    const eng::Vec3 r = random_.inside_unit_sphere();
     node().set_position({original_pos.x + r.x * shake_amount, original_pos.y + r.y * shake_amount});
     shake_time -= static_cast<float>(engine().clock().delta_time()) * decrease_factor;
     if (shake_time <= 0.0f) node().set_position(original_pos);

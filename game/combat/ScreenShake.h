@@ -4,10 +4,16 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 
+namespace eng {
+class Random;
+}
+
 namespace jq {
 
 class ScreenShake : public eng::Behaviour {
 public:
+    explicit ScreenShake(eng::Random& random) : random_(random) {}
+
     void hit_shake();
     void hit_shake_cri();
     float shake_time = -1.0f;
@@ -18,6 +24,9 @@ public:
 protected:
     void awake() override;
     void update() override;
+
+private:
+    eng::Random& random_;
 };
 
 }  // namespace jq

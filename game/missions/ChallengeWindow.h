@@ -2,16 +2,20 @@
 // The challenge window: correct answers counted toward a silver chest at 40. This
 // holds the stored counter; the row and its chest come with the challenge window.
 #include "game/presentation/ModalWindow.h"
+#include "game/save/Services.h"
 
 namespace jq {
 
 class ChallengeWindow : public ModalWindow {
 public:
-    using ModalWindow::ModalWindow;
+    ChallengeWindow(SoundPlayer& sound, const Services& services) : ModalWindow(sound), services_(services) {}
 
     void get_child();
     // Adds a battle's correct answers to "Challenge".
     void judgment_mission(int add);
+
+private:
+    Services services_;
 };
 
 }  // namespace jq

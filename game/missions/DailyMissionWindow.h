@@ -5,12 +5,14 @@
 // that show the missions and collect their chests come with the missions window.
 #include "game/presentation/ModalWindow.h"
 #include "game/save/GameIds.h"
+#include "game/save/Services.h"
 
 namespace jq {
 
 class DailyMissionWindow : public ModalWindow {
 public:
-    using ModalWindow::ModalWindow;
+    DailyMissionWindow(SoundPlayer& sound, const Services& services)
+        : ModalWindow(sound), services_(services) {}
 
     static constexpr int kFixedMission = to_int(DailyMission::kDailyRewardsCollected);
     // Ids below the chart voice are drawn; it is reported, never drawn.
@@ -23,6 +25,9 @@ public:
     // Adds progress to the slot holding mission id `mission`, unless its reward was
     // already collected today; an id that is not among today's five changes nothing.
     void judgment_mission(int mission, int add);
+
+private:
+    Services services_;
 };
 
 }  // namespace jq

@@ -3,18 +3,22 @@
 // chest for every ten free rewards. This holds the stored side; the buttons and the
 // chests come with the free-chest window.
 #include "game/presentation/ModalWindow.h"
+#include "game/save/Services.h"
 
 namespace jq {
 
 class FreeChestWindow : public ModalWindow {
 public:
-    using ModalWindow::ModalWindow;
+    FreeChestWindow(SoundPlayer& sound, const Services& services) : ModalWindow(sound), services_(services) {}
 
     void get_child();
     // A new day: the bronze chest and the ten silver chests are back.
     void re_create_mission();
     // Counts free rewards toward the gold chest.
     void judgment_mission(int add);
+
+private:
+    Services services_;
 };
 
 }  // namespace jq

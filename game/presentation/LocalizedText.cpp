@@ -8,7 +8,7 @@ namespace jq {
 
 void LocalizedText::awake() {
     if (auto* text = node().get<eng::Text>()) {
-        text->set_text(texts_.text_for(Save(engine()).text_column()));
+        text->set_text(texts_.text_for(save_.text_column()));
     }
     set_enabled(false);
 }

@@ -52,7 +52,7 @@ void SoundPlayer::music_play(const std::string& xx, float m_wait) {
 
 eng::Task SoundPlayer::change_music(std::string name, float wait) {
     eng::AudioSource* music = voice_coin[kMusic];
-    const float v = music_volume(Save(engine()).volume_level(VolumeChannel::kMusic));
+    const float v = music_volume(save_.volume_level(VolumeChannel::kMusic));
     music->set_volume(v);
     if (!playing[kMusic].empty()) {
         for (int k = 1; k <= 10; ++k) {
@@ -71,7 +71,7 @@ eng::Task SoundPlayer::change_music(std::string name, float wait) {
 }
 
 void SoundPlayer::is_mute() {
-    const Save save(engine());
+    const Save& save = save_;
     const int music = save.volume_level(VolumeChannel::kMusic);
     const int se = save.volume_level(VolumeChannel::kSe);
     voice_coin[kMusic]->set_mute(music == 3);

@@ -10,13 +10,14 @@
 
 #include "engine/core/audio_source.h"
 #include "engine/core/node.h"
+#include "game/save/Save.h"
 
 namespace jq {
 
 class SoundPlayer : public eng::Behaviour {
 public:
-    SoundPlayer(eng::AudioSource& music, eng::AudioSource& effects, eng::AudioSource& voice)
-        : voice_coin{&music, &effects, &voice} {}
+    SoundPlayer(eng::AudioSource& music, eng::AudioSource& effects, eng::AudioSource& voice, Save save)
+        : voice_coin{&music, &effects, &voice}, save_(save) {}
 
     static constexpr int kMusic = 0;
     static constexpr int kEffects = 1;
@@ -52,6 +53,7 @@ protected:
 private:
     eng::Task change_music(std::string name, float wait);
     uint64_t change_ = 0;
+    Save save_;
 };
 
 }  // namespace jq

@@ -6,12 +6,21 @@
 
 #include "engine/core/node.h"
 
+namespace eng {
+class Log;
+}
+
 namespace jq {
 
 class ToastPool : public eng::Behaviour {
 public:
+    explicit ToastPool(eng::Log& log) : log_(log) {}
+
     // Shows a short message.
     void re_use(const std::string& content);
+
+private:
+    eng::Log& log_;
 };
 
 }  // namespace jq

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "game/battle/BattleHost.h"
 #include "game/hangul/Hangul.h"
 #include "game/presentation/SoundPlayer.h"
@@ -10,11 +11,17 @@
 
 namespace jq {
 
+void SyllableSheet::check_parts() const {
+    eng::required(detail_a, "SyllableSheet", "the syllable text");
+    eng::required(voice_a, "SyllableSheet", "the first voice button");
+    eng::required(voice_b, "SyllableSheet", "the second voice button");
+}
+
+void SyllableSheet::awake() { check_parts(); }
+
 void SyllableSheet::open_dec(const std::string& x) {
-    if (detail_a) detail_a->set_text(x);
-    if (detail_b) detail_b->set_text(x);
+    detail_a->set_text(x);
     for (auto [b, label] : {std::pair{voice_a, "Ilu"}, std::pair{voice_b, "Marn"}}) {
-        if (!b) continue;
         b->set_interactable(true);
         if (eng::Node* c = b->node().child(0)) {
             if (auto* t = c->get<eng::Text>()) t->set_text(label);
@@ -46,7 +53,7 @@ void HangulChart::battle_open_text(int xxx, int yyy) {
     play_voice_x = std::clamp(xxx, 0, kVowelCount - 1);
     play_voice_y = std::clamp(yyy, 0, kConsonantCount - 1);
     des->open_dec(sheet_text(game_.hangul, play_voice_x, play_voice_y));
-    play_voice(Save(engine()).voice_actor());
+    play_voice(game_.save.voice_actor());
 }
 
 }  // namespace jq

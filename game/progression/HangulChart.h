@@ -18,12 +18,20 @@ class SyllableSheet : public eng::Behaviour {
 public:
     explicit SyllableSheet(BattleHost& game) : game_(game) {}
 
+    // Set by the scene after construction; see check_parts().
     eng::Text* detail_a = nullptr;
-    eng::Text* detail_b = nullptr;
     eng::Button* voice_a = nullptr;  // actor 1
     eng::Button* voice_b = nullptr;  // actor 2
     void open_dec(const std::string& x);
     void close();
+
+    // Checks the text and voice buttons the scene hands over after construction: a
+    // missing one throws, naming it. Runs when the sheet wakes and, for the main scene,
+    // at launch (the sheet is hidden at start).
+    void check_parts() const;
+
+protected:
+    void awake() override;
 
 private:
     BattleHost& game_;

@@ -12,10 +12,14 @@
 
 namespace jq {
 
-void HeroRosterPage::awake() { eng::required(itemdec, "Page_Character", "the description popup"); }
+void HeroRosterPage::awake() { check_parts(); }
+
+void HeroRosterPage::check_parts() const {
+    eng::required(itemdec, "Page_Character", "the description popup");
+}
 
 void HeroRosterPage::double_check(int x) {
-    const Save save(engine());
+    const Save& save = game_.save;
     const int t = save.tutorial_step();
     // During the tutorial only the steps that ask for Jieun's first skill (7) and for
     // the normal attack (5) go on.

@@ -21,6 +21,10 @@ public:
     // normal attack or a team skill).
     void double_check(int x);
 
+    // Checks the parts the scene hands over after construction: a missing one throws,
+    // naming it. Runs when the object wakes and, for the main scene, at launch.
+    void check_parts() const;
+
 protected:
     void awake() override;
 

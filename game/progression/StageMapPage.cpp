@@ -60,8 +60,9 @@ bool valid_stage(int x) { return x >= 0 && x < StageMapPage::kStages; }
 
 }  // namespace
 
-void StageMapPage::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+void StageMapPage::awake() { check_parts(); }
+
+void StageMapPage::check_parts() const {
     eng::required(touch_bar, "Page_Battle", "the stage buttons");
     eng::required(new_marker, "Page_Battle", "the new-stage mark");
     eng::required(complete_icon, "Page_Battle", "the cleared marks");
@@ -74,8 +75,8 @@ void StageMapPage::awake() {
     eng::required(battle_label, "Page_Battle", "the battle button label");
 }
 
-int StageMapPage::tutorial() const { return Save(engine()).tutorial_step(); }
-bool StageMapPage::tutorial_done() const { return Save(engine()).tutorial_done(); }
+int StageMapPage::tutorial() const { return game_.save.tutorial_step(); }
+bool StageMapPage::tutorial_done() const { return game_.save.tutorial_done(); }
 
 int StageMapPage::region(int stage) {
     if (stage <= 3) return 0;
@@ -98,13 +99,13 @@ void StageMapPage::show_stars(eng::Node* row, int stars) {
 
 void StageMapPage::start() {
     complete();
-    lang = Save(engine()).text_column();
+    lang = game_.save.text_column();
 }
 
 void StageMapPage::on_enable() { dec->set_active(false); }
 
 void StageMapPage::complete() {
-    const Save save(engine());
+    const Save& save = game_.save;
     const int c = save.stages_cleared();
     const int newest = save.newest_stage();
     new_marker->set_active(false);
@@ -134,12 +135,12 @@ void StageMapPage::complete() {
         if (auto* g = column->get<eng::Group>()) g->set_alpha(any ? 1.0f : 0.45f);
         if (eng::Node* lock = column->find("Lock")) lock->set_active(!any);
     }
-    engine().log().line("關卡列表更新");
+    game_.log.line("關卡列表更新");
 }
 
 void StageMapPage::open_dec(int x) {
     if (!valid_stage(x)) return;
-    Save save(engine());
+    Save& save = game_.save;
     game_.music.se_play("Touch1");
     level_number = x;
     // Hidden first so that it plays its opening again when shown.
@@ -203,7 +204,7 @@ std::optional<StageMapPage::BossGate> StageMapPage::boss_gate(int stage) {
 bool StageMapPage::is_boss_lv(int x) {
     const std::optional<BossGate> gate = boss_gate(x);
     if (!gate) return true;
-    const Save save(engine());
+    const Save& save = game_.save;
     return save.unlocked_heroes() > gate->heroes && save.level() > gate->level;
 }
 
@@ -231,7 +232,7 @@ void StageMapPage::play_voice(int x) {
     // While the tutorial runs only the first letter plays.
     if (!tutorial_done() && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;
-    game_.music.voice_play(Save(engine()).voice_actor(), names[static_cast<size_t>(x)]);
+    game_.music.voice_play(game_.save.voice_actor(), names[static_cast<size_t>(x)]);
     if (step == 2) game_.tutorial->open_explanation();
 }
 

@@ -76,6 +76,10 @@ public:
     // Shows `stars` filled stars in a star row (its children are the stars).
     static void show_stars(eng::Node* row, int stars);
 
+    // Checks the parts the scene hands over after construction: a missing one throws,
+    // naming it. Runs when the object wakes and, for the main scene, at launch.
+    void check_parts() const;
+
 protected:
     void awake() override;
     void start() override;

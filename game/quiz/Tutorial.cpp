@@ -8,17 +8,16 @@ namespace jq {
 
 namespace {
 
-void make_usable(eng::Node* holder) {
-    if (!holder) return;
-    for (size_t i = 0; i < 5 && i < holder->child_count(); ++i) {
-        if (auto* b = holder->child(i)->get<eng::Button>()) b->set_interactable(true);
+void make_usable(eng::Node& holder) {
+    for (size_t i = 0; i < 5 && i < holder.child_count(); ++i) {
+        if (auto* b = holder.child(i)->get<eng::Button>()) b->set_interactable(true);
     }
 }
 
 }  // namespace
 
 void Tutorial::on_enable() {
-    if (Save(engine()).tutorial_done()) {
+    if (services_.save.tutorial_done()) {
         node().set_active(false);
         return;
     }
@@ -27,13 +26,13 @@ void Tutorial::on_enable() {
 
 void Tutorial::open_explanation() {
     // The step number is only logged here, never used to pick a line.
-    engine().log().line("教學說明-第" + std::to_string(Save(engine()).tutorial_step()) + "步");
+    services_.log.line("教學說明-第" + std::to_string(services_.save.tutorial_step()) + "步");
 }
 
 void Tutorial::skip() {
-    Save(engine()).finish_tutorial();
-    make_usable(home_btn ? home_btn->child(1) : nullptr);
-    make_usable(mission_page);
+    services_.save.finish_tutorial();
+    if (eng::Node* tabs = home_btn_.child(1)) make_usable(*tabs);
+    make_usable(mission_page_);
     node().set_active(false);
 }
 

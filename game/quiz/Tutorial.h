@@ -3,14 +3,16 @@
 // "Teaching" is below 999. Its dialogue steps are added with the tutorial; what is
 // here is the way out of it (`Skip`) and the hook that opens the current step.
 #include "engine/core/node.h"
+#include "game/save/Services.h"
 
 namespace jq {
 
 class Tutorial : public eng::Behaviour {
 public:
-    eng::Node* home_btn = nullptr;      // child 1 holds the five tab buttons
-    eng::Node* mission_page = nullptr;  // children 0..4 are its buttons
-    eng::Node* dialogue = nullptr;
+    // The tab bar (its child 1 holds the five tab buttons) and the mission window's
+    // body (children 0..4 are its buttons), which the tutorial makes usable again.
+    Tutorial(const Services& services, eng::Node& home_btn, eng::Node& mission_page)
+        : services_(services), home_btn_(home_btn), mission_page_(mission_page) {}
 
     // Shows the step given by the stored "Teaching".
     void open_explanation();
@@ -20,6 +22,11 @@ public:
 
 protected:
     void on_enable() override;
+
+private:
+    Services services_;
+    eng::Node& home_btn_;
+    eng::Node& mission_page_;
 };
 
 }  // namespace jq

@@ -5,7 +5,7 @@
 namespace jq {
 
 void ChestOpening::is_get(ChestKind kind) {
-    engine().log().line("開啟寶箱-種類" + std::to_string(to_int(kind)));
+    services_.log.line("開啟寶箱-種類" + std::to_string(to_int(kind)));
 }
 
 }  // namespace jq

@@ -3,12 +3,18 @@
 // it was asked to open.
 #include "engine/core/node.h"
 #include "game/save/GameIds.h"
+#include "game/save/Services.h"
 
 namespace jq {
 
 class ChestOpening : public eng::Behaviour {
 public:
+    explicit ChestOpening(const Services& services) : services_(services) {}
+
     void is_get(ChestKind kind);
+
+private:
+    Services services_;
 };
 
 }  // namespace jq

@@ -17,8 +17,9 @@
 
 namespace jq {
 
-void DetailPopup::awake() {
-    // The parts the scene hands over after construction, checked before first use.
+void DetailPopup::awake() { check_parts(); }
+
+void DetailPopup::check_parts() const {
     eng::required(anim, "ItemDec", "its animator");
     eng::required(m_image, "ItemDec", "the picture");
     eng::required(m_mana, "ItemDec", "the mana cost");
@@ -27,8 +28,8 @@ void DetailPopup::awake() {
     eng::required(use_item_btn, "ItemDec", "the item button");
 }
 
-bool DetailPopup::tutorial_done() const { return Save(engine()).tutorial_done(); }
-int DetailPopup::column() const { return Save(engine()).text_column(); }
+bool DetailPopup::tutorial_done() const { return game_.save.tutorial_done(); }
+int DetailPopup::column() const { return game_.save.text_column(); }
 
 void DetailPopup::show_use(bool skill, bool item) {
     use_skill_btn->node().set_active(skill);
@@ -126,7 +127,7 @@ void DetailPopup::touch_skill(bool re, int skill_index) {
 }
 
 void DetailPopup::double_check(int x) {
-    if (Save(engine()).double_check()) {
+    if (game_.save.double_check()) {
         if (game_.battle->battle_options) game_.battle->battle_options->use_item(x);
         return;
     }

@@ -39,6 +39,10 @@ public:
     // "title-body-..." shown as "<size=20>title</size>body".
     static std::string describe(const std::string& text);
 
+    // Checks the parts the scene hands over after construction: a missing one throws,
+    // naming it. Runs when the object wakes and, for the main scene, at launch.
+    void check_parts() const;
+
 protected:
     void awake() override;
 

@@ -10,8 +10,8 @@
 // screens never disagree about a stored value. A value that picks something (a volume,
 // a voice folder, a hero) is never used as an index as it stands.
 //
-// A Save is a reference to the store and nothing else: build one where it is needed
-// (`Save save{engine()}`) or keep one; copying it is free.
+// A Save is a reference to the store and nothing else; copying it is free. The scene
+// builders make one (in the `Services` bundle) and hand it to the objects that need it.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -79,9 +79,8 @@ void build_party(Node& battle_node, GameController& game, BattleController& batt
     fire.add<eng::Image>("Image/UI/Campfire");
     const StatusPanel panel = build_status_panel(party, 1.35f, true);
     panel.root.set_active(false);
-    auto& player = party.add<Party>(battle, game, panel, heroes);
+    auto& player = party.add<Party>(battle, game, panel, heroes, fire);
     player.is_player = true;
-    player.campfire = &fire;
     game.page_character = &roster;
     battle.m_player = &player;
     auto& skill = party.add<HeroSkills>(battle);
@@ -283,7 +282,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     Node& battle_node = battle.node();
     battle.enemy_value = &values;
     build_party(battle_node, game, battle, roster);
-    battle.shake_effect = &battle_node.add<ScreenShake>();
+    battle.shake_effect = &battle_node.add<ScreenShake>(game.random);
     Node& fx = battle_node.add_child("Effects");
     battle.fx = &fx.add<BattleEffects>(fx);
     battle.background = &map;
@@ -309,7 +308,6 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
 
     Node& command = ui_root.add_child("Command");
     auto& menu = command.add<CommandMenu>(game, battle);
-    menu.action_bar = &bar;
     battle.battle_options = &menu;
     build_command_menu(ui_root, game, battle, menu, roster);
     command.set_active(true);

@@ -13,6 +13,7 @@
 #include "engine/core/widgets.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
 #include "game/combat/FloatingTextPool.h"
 #include "game/combat/HeroValues.h"
 #include "game/hangul/Hangul.h"
@@ -47,7 +48,7 @@ ProgressReports& GameController::reports() {
 void GameController::awake() {
     // Before any other code of the scene reads it: the main scene always shows the
     // Traditional Chinese column.
-    Save(engine()).set_language(0);
+    save.set_language(0);
 
     // Everything the scene hands over after construction, checked before anything runs.
     constexpr const char* kSelf = "GameControl";
@@ -67,12 +68,20 @@ void GameController::awake() {
     eng::required(lv_text, kSelf, "the level read-out");
     eng::required(gold_text, kSelf, "the gold read-out");
     eng::required(crystal_text, kSelf, "the crystal read-out");
+    // The battle's parts, and those of the panels hidden at start, which would otherwise
+    // only be checked when first shown: a missing one stops the launch.
+    battle->check_parts();
+    battle->topic->check_parts();
+    battle->victory->check_parts();
+    page_battle->check_parts();
+    page_character->check_parts();
+    page_character->itemdec->check_parts();
+    korean_table->des->check_parts();
 
-    jaeyeols_hat->set_active(Save(engine()).jaeyeol_hat_on());
+    jaeyeols_hat->set_active(save.jaeyeol_hat_on());
 }
 
 void GameController::start() {
-    Save save(engine());
     // A tutorial not finished (a stray step too) writes the first-run values again.
     if (!save.tutorial_done()) save.first_run();
 
@@ -109,8 +118,8 @@ void GameController::update() {
 
 void GameController::add_item(int item, int add) {
     // A huge stored count saturates instead of overflowing (Save::add_item).
-    const int32_t value = Save(engine()).add_item(item, add);
-    engine().log().line(Save::item_key(item) + "+" + std::to_string(add) + ",=" + std::to_string(value));
+    const int32_t value = save.add_item(item, add);
+    log.line(Save::item_key(item) + "+" + std::to_string(add) + ",=" + std::to_string(value));
     if (item == kGold) {
         reports().report(DailyMission::kGoldGained, std::max(0, add));
         re_gold();
@@ -121,13 +130,11 @@ void GameController::add_item(int item, int add) {
 }
 
 void GameController::add_stage_score(int stage, int add) {
-    const int32_t value = Save(engine()).add_stage_score(stage, add);
-    engine().log().line(Save::stage_score_key(stage) + "+" + std::to_string(add) +
-                        ",=" + std::to_string(value));
+    const int32_t value = save.add_stage_score(stage, add);
+    log.line(Save::stage_score_key(stage) + "+" + std::to_string(add) + ",=" + std::to_string(value));
 }
 
 int GameController::stars(int x) {
-    const Save save(engine());
     const int64_t score = save.stage_score(x);
     int stars = 0;
     if (x < save.stages_cleared()) ++stars;
@@ -137,8 +144,7 @@ int GameController::stars(int x) {
 }
 
 void GameController::re_lv() {
-    engine().log().line("首頁左上等級!");
-    Save save(engine());
+    log.line("首頁左上等級!");
     // A stray "Complete" of 99 counts the 16 stages there are, never keys past them.
     const int complete = save.stages_cleared();
     int sum = 0;
@@ -151,25 +157,24 @@ void GameController::re_lv() {
 }
 
 void GameController::re_gold() {
-    const Save save(engine());
     // Counts are shown as stored, a negative one with its sign: a number is never an index.
     gold_text->set_text(with_thousands(save.gold()));
     crystal_text->set_text(with_thousands(save.crystals()));
 }
 
 void GameController::re_character() {
-    reports().report(Achievement::kHeroesUnlocked, Save(engine()).unlocked_heroes());
+    reports().report(Achievement::kHeroesUnlocked, save.unlocked_heroes());
 }
 
 void GameController::change_day() {
     const eng::Date today = engine().today();
-    if (!Save(engine()).is_new_day(today)) return;
+    if (!save.is_new_day(today)) return;
     mission->re_create_mission(today.year, today.month, today.day);
     advertise->re_create_mission();
 }
 
 void GameController::online_minute() {
-    engine().log().line("任務-上線1分鐘");
+    log.line("任務-上線1分鐘");
     reports().report(DailyMission::kMinutePlayed, 1);
     reports().report(Achievement::kMinutesPlayed, 1);
 }
@@ -177,7 +182,7 @@ void GameController::online_minute() {
 void GameController::goto_quit() { engine().quit(); }
 
 void GameController::open_link(const std::string& url) {
-    if (!engine().open_url(url)) engine().log().line("無法開啟連結：" + url);
+    if (!engine().open_url(url)) log.line("無法開啟連結：" + url);
 }
 
 void GameController::goto_tombrel_fb() {
@@ -203,11 +208,11 @@ void GameController::open_letter_sheet(int a, int b) { korean_table->battle_open
 void GameController::test_battle() {
     if (!battle->m_enemy) {
         // Outside a battle there is no enemy and no quiz record to change.
-        engine().log().line("測試戰鬥：目前沒有戰鬥中的敵人");
+        log.line("測試戰鬥：目前沒有戰鬥中的敵人");
         return;
     }
     battle->m_enemy->hp(1);
-    if (battle->topic) battle->topic->score.correct_score += 100;
+    battle->topic->score.correct_score += 100;
 }
 
 }  // namespace jq

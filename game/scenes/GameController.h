@@ -8,8 +8,10 @@
 // Its children 0..5 carry, in this order, the page, music, language, map, battle and
 // floating-number controllers; its last child carries the hero values and the Hangul
 // tables. The scene makes the sound, texts, floating numbers and tables first and
-// hands them over at construction; the others are set when the scene is built and
-// checked at wake-up.
+// hands them over at construction with the save, random source and log (Services);
+// the others are set when the scene is built and checked at wake-up, together with
+// the parts of the panels hidden at start (quiz, result, stage map, hero page and its
+// popup, syllable sheet), so a missing one stops the launch.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -54,7 +54,7 @@ namespace {
 // 4 battle, 5 floating numbers, last the value and Hangul tables.
 // The controllers that need nothing of the root controller are made first and handed
 // to it; the ones that report to it are made after it and given it.
-GameController& build_controllers(Node& root) {
+GameController& build_controllers(Node& root, const Services& services) {
     Node& gc = root.add_child("GameControl");
     Node& pages = gc.add_child("PageControl");
 
@@ -64,7 +64,7 @@ GameController& build_controllers(Node& root) {
     auto& voice = music.add_child("Voice").add<eng::AudioSource>();
     tune.set_loop(true);
     tune.set_streaming(true);
-    auto& sound = music.add<SoundPlayer>(tune, effects, voice);
+    auto& sound = music.add<SoundPlayer>(tune, effects, voice, services.save);
 
     auto& texts = gc.add_child("Language").add<TextTables>();
     Node& map = gc.add_child("MapControl");
@@ -74,7 +74,7 @@ GameController& build_controllers(Node& root) {
     auto& values = tables.add<HeroValues>();
     auto& korean = tables.add<Hangul>();
 
-    auto& game = gc.add<GameController>(sound, texts, floating, values, korean);
+    auto& game = gc.add<GameController>(sound, texts, floating, values, korean, services);
     game.page = &pages.add<PageNavigator>(sound);
     game.map = &map.add<BattleBackdrop>();
     game.battle = &battle.add<BattleController>(game);
@@ -124,7 +124,7 @@ void build_top_bar(Node& canvas, GameController& game) {
 // The five pages; each is an empty container with its title until its contents come.
 // The bag's list: one slot per item (gold and crystals first), each with its picture,
 // its name and its count; touching a slot describes the item.
-void build_bag(Node& content, BagPage& bag, GameController& game) {
+Node& build_bag(Node& content, GameController& game) {
     Node& list = content.add_child("List");
     for (int n = 0; n <= 10; ++n) {
         const float x = -540.0f + 270.0f * static_cast<float>(n % 5);
@@ -135,10 +135,10 @@ void build_bag(Node& content, BagPage& bag, GameController& game) {
                    [&game, n] { game.page_character->itemdec->open_item(n); });
         ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
     }
-    bag.list = &list;
+    return list;
 }
 
-void build_pages(Node& canvas, PageNavigator& control, GameController& game) {
+void build_pages(Node& canvas, PageNavigator& control, GameController& game, const Services& services) {
     Node& group = canvas.add_child("PageGroup");
     control.page_group = &group;
     struct PageDef {
@@ -158,8 +158,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game) {
             case 0:
                 page.add<HeroRosterPage>(game);
                 break;
-            case 1:
-                page.add<BagPage>();
+            case 1:  // the bag is given its list once the list is built, below
                 break;
             case 2:
                 game.page_battle = &page.add<StageMapPage>(game);
@@ -185,7 +184,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game) {
         }
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
-        if (i == 1) build_bag(content, *page.get<BagPage>(), game);
+        if (i == 1) page.add<BagPage>(services, build_bag(content, game));
         if (i == PageNavigator::kAdventure) build_stage_map(page, *game.page_battle, game);
         page.set_active(i == PageNavigator::kAdventure);
     }
@@ -231,27 +230,30 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
-    GameController& game = build_controllers(root);
+    const Services services = Services::of(engine);
+    GameController& game = build_controllers(root, services);
     PageNavigator& control = *game.page;
     build_camp(root, game);
 
     Node& canvas = root.add_child("Canvas");
     canvas.set_layer(10);
     build_top_bar(canvas, game);
-    build_pages(canvas, control, game);
+    build_pages(canvas, control, game, services);
     build_tabs(canvas, control);
 
     // Windows, built hidden above everything else; each is opened by its button.
     Node& windows = root.add_child("Windows");
     windows.set_layer(20);
-    auto open_window = [&windows, &game](const char* name, const char* title, auto* page) {
+    auto open_window = [&windows, &game, &services](const char* name, const char* title, auto* page) {
         ui::Window w = ui::window(windows, name, title, {1200, 800});
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = [&]() -> Page& {
             if constexpr (std::is_same_v<Page, SettingsWindow>) {
-                return w.root->add<Page>(game.music, game.hangul);
-            } else {
+                return w.root->add<Page>(game.music, game.hangul, services);
+            } else if constexpr (std::is_same_v<Page, HelpWindow>) {
                 return w.root->add<Page>(game.music);
+            } else {
+                return w.root->add<Page>(game.music, services);
             }
         }();
         w.close->on_click([&p] { p.close_page(); });
@@ -324,10 +326,11 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         system->voice_choose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
         system->exam_questions =
             options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
+        system->check_parts();
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
-    game.treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>();
+    game.treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>(services);
     Node& battle_ui = root.add_child("BattleCanvas");
     battle_ui.set_layer(15);
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
@@ -336,15 +339,13 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
-    game.push = &push.add<ToastPool>();
+    game.push = &push.add<ToastPool>(services.log);
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
-    auto& tutorial = teaching.add<Tutorial>();
-    tutorial.home_btn = control.home_btn;
-    tutorial.mission_page = mission_w.body;
-    tutorial.dialogue = &teaching.add_child("Dialogue");
-    tutorial.dialogue->set_active(false);
+    auto& tutorial = teaching.add<Tutorial>(services, *control.home_btn, *mission_w.body);
+    // The guide's dialogue box, hidden until the guided steps are in.
+    teaching.add_child("Dialogue").set_active(false);
     // Until the guided steps are in, a new player leaves the tutorial with this button.
     Node& skip = teaching.add_child("Skip");
     skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);
@@ -395,18 +396,13 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         // Answers the question on show, right or wrong, for scripted runs.
         Node& answers = debug.add_child("Answers");
         answers.set_position({0, -760});
-        // The controller finds the battle when the scene wakes, so look it up at the press.
-        auto topic_of = [&game]() -> QuizPanel* { return game.battle ? game.battle->topic : nullptr; };
+        QuizPanel* topic = game.battle->topic;
         ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0},
-                         {150, 96}, [topic_of] {
-                             if (QuizPanel* t = topic_of()) t->choose_this(t->score.correct_answer);
-                         });
+                         {150, 96}, [topic] { topic->choose_this(topic->score.correct_answer); });
         ui::label_button(
             answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
-            [topic_of] {
-                if (QuizPanel* t = topic_of()) {
-                    t->choose_this((t->score.correct_answer + 1) % std::max(2, t->score.few_options));
-                }
+            [topic] {
+                topic->choose_this((topic->score.correct_answer + 1) % std::max(2, topic->score.few_options));
             });
         // One button per stage, for starting any battle before the stage map exists.
         Node& stages = debug.add_child("Stages");
@@ -416,9 +412,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                 stages, "Stage" + std::to_string(st), "Image/UI/ButtonGrey", std::to_string(st), 28,
                 ui::kPlum,
                 {-100.0f + 100.0f * static_cast<float>(st % 3), -100.0f * static_cast<float>(st / 3)},
-                {96, 96}, [&game, st] {
-                    if (game.battle) game.battle->battle_start(st);
-                });
+                {96, 96}, [&game, st] { game.battle->battle_start(st); });
         }
     }
 }

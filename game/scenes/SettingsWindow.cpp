@@ -1,6 +1,7 @@
 #include "game/scenes/SettingsWindow.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/widgets.h"
 #include "game/hangul/Hangul.h"
 #include "game/presentation/SoundPlayer.h"
@@ -10,6 +11,17 @@ namespace jq {
 
 int SettingsWindow::next_level(int level) { return level >= 0 && level < 3 ? level + 1 : 0; }
 
+void SettingsWindow::check_parts() const {
+    constexpr const char* kSelf = "System_Page";
+    eng::required(sound_choose, kSelf, "the sound levels");
+    eng::required(voice_choose, kSelf, "the voice choice");
+    eng::required(exam_questions, kSelf, "the question kinds");
+    eng::required(music_image, kSelf, "the music level icon");
+    eng::required(se_image, kSelf, "the effect level icon");
+}
+
+void SettingsWindow::awake() { check_parts(); }
+
 void SettingsWindow::on_enable() {
     re_sound_choose();
     re_voice_choose();
@@ -17,7 +29,7 @@ void SettingsWindow::on_enable() {
 }
 
 void SettingsWindow::is_mute(VolumeChannel channel) {
-    Save save(engine());
+    Save& save = services_.save;
     // The level steps from its read value: a stray level reads as 0 and so steps to 1,
     // instead of being stuck where it was.
     save.set_volume_level(channel, next_level(save.volume_level(channel)));
@@ -27,7 +39,7 @@ void SettingsWindow::is_mute(VolumeChannel channel) {
 }
 
 void SettingsWindow::is_voice(int x) {
-    Save(engine()).set_voice_actor(x);
+    services_.save.set_voice_actor(x);
     re_voice_choose();
     sound_.se_play("Touch1");
     // A sample in the chosen voice: 아, the first syllable every player learns.
@@ -35,32 +47,29 @@ void SettingsWindow::is_voice(int x) {
 }
 
 void SettingsWindow::is_questions(int x) {
-    Save(engine()).set_question_kind(x);
+    services_.save.set_question_kind(x);
     re_exam_questions();
     sound_.se_play("Touch1");
 }
 
 void SettingsWindow::re_sound_choose() {
-    const Save save(engine());
+    const Save& save = services_.save;
     // Levels read 0..3, so the icon index exists.
-    if (music_image)
-        music_image->set_sprite(voice_image[static_cast<size_t>(save.volume_level(VolumeChannel::kMusic))]);
-    if (se_image)
-        se_image->set_sprite(se_voice_image[static_cast<size_t>(save.volume_level(VolumeChannel::kSe))]);
+    music_image->set_sprite(voice_image[static_cast<size_t>(save.volume_level(VolumeChannel::kMusic))]);
+    se_image->set_sprite(se_voice_image[static_cast<size_t>(save.volume_level(VolumeChannel::kSe))]);
 }
 
-void SettingsWindow::tint_choices(eng::Node* group, int chosen) {
-    if (!group) return;
-    for (size_t i = 1; i <= 3 && i < group->child_count(); ++i) {
-        eng::Node* option = group->child(i);
+void SettingsWindow::tint_choices(eng::Node& group, int chosen) {
+    for (size_t i = 1; i <= 3 && i < group.child_count(); ++i) {
+        eng::Node* option = group.child(i);
         const bool on = static_cast<int>(i) - 1 == chosen;
         if (auto* image = option->get<eng::Image>()) image->set_color(on ? eng::kWhite : m_black);
         if (auto* button = option->get<eng::Button>()) button->set_interactable(true);
     }
 }
 
-void SettingsWindow::re_voice_choose() { tint_choices(voice_choose, Save(engine()).voice_actor()); }
+void SettingsWindow::re_voice_choose() { tint_choices(*voice_choose, services_.save.voice_actor()); }
 
-void SettingsWindow::re_exam_questions() { tint_choices(exam_questions, Save(engine()).question_kind()); }
+void SettingsWindow::re_exam_questions() { tint_choices(*exam_questions, services_.save.question_kind()); }
 
 }  // namespace jq

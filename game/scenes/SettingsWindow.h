@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "game/presentation/ModalWindow.h"
 #include "game/save/Save.h"
+#include "game/save/Services.h"
 
 namespace eng {
 class Image;
@@ -19,9 +20,11 @@ class Hangul;
 
 class SettingsWindow : public ModalWindow {
 public:
-    SettingsWindow(SoundPlayer& sound, const Hangul& korean) : ModalWindow(sound), korean_(korean) {}
+    SettingsWindow(SoundPlayer& sound, const Hangul& korean, const Services& services)
+        : ModalWindow(sound), korean_(korean), services_(services) {}
     // The three option groups: SoundChoose holds the two level buttons; VoiceChoose
     // and ExamQuestions hold a caption (child 0) and three buttons (children 1..3).
+    // Set by the scene after construction; see check_parts().
     eng::Node* sound_choose = nullptr;
     eng::Node* voice_choose = nullptr;
     eng::Node* exam_questions = nullptr;
@@ -46,12 +49,19 @@ public:
     // The level after `level` in the cycle 0 -> 1 -> 2 -> 3 -> 0.
     static int next_level(int level);
 
+    // Checks the option groups and level icons the scene hands over after construction:
+    // a missing one throws, naming it. The scene calls it once the window is built (the
+    // window is hidden at start), and it runs again when the window wakes.
+    void check_parts() const;
+
 protected:
+    void awake() override;
     void on_enable() override;
 
 private:
-    void tint_choices(eng::Node* group, int chosen);
+    void tint_choices(eng::Node& group, int chosen);
     const Hangul& korean_;
+    Services services_;
 };
 
 }  // namespace jq

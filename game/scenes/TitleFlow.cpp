@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/required.h"
 #include "engine/core/widgets.h"
 #include "game/presentation/SoundPlayer.h"
 #include "game/save/Save.h"
@@ -27,42 +28,44 @@ int TitleFlow::loading_percent(float progress) {
     return ahead < 100 ? ahead : 100;
 }
 
+void TitleFlow::awake() {
+    constexpr const char* kSelf = "Canvas";
+    eng::required(music_object, kSelf, "the title music");
+    eng::required(touch_scenes_btn, kSelf, "the touch-to-start control");
+    eng::required(loading_bar, kSelf, "the loading bar");
+    eng::required(loading_fill, kSelf, "the loading bar's fill");
+    eng::required(loading_text, kSelf, "the loading percentage");
+    eng::required(language_text, kSelf, "the language label");
+}
+
 void TitleFlow::start() {
     // The frame loop already runs at 60 frames per second on every backend.
-    const Save save(engine());
-    if (music_object) {
-        const int level = save.volume_level(VolumeChannel::kMusic);
-        music_object->set_mute(level == 3);
-        music_object->set_volume(SoundPlayer::music_volume(level));
-        music_object->play();
-    }
-    if (touch_scenes_btn) touch_scenes_btn->set_active(false);
+    const Save& save = services_.save;
+    const int level = save.volume_level(VolumeChannel::kMusic);
+    music_object->set_mute(level == 3);
+    music_object->set_volume(SoundPlayer::music_volume(level));
+    music_object->play();
+    touch_scenes_btn->set_active(false);
     // Any stored language picks a label or none; it is never an index.
-    if (language_text) language_text->set_text(lang(save.language()));
+    language_text->set_text(lang(save.language()));
     start_sequence(show_touch());
 }
 
 eng::Task TitleFlow::show_touch() {
     co_await eng::wait(kTouchDelay);
-    if (touch_scenes_btn) touch_scenes_btn->set_active(true);
+    touch_scenes_btn->set_active(true);
 }
 
 void TitleFlow::home_loading() { start_sequence(enter()); }
 
 void TitleFlow::show_loading(float progress) {
-    if (!loading_bar) return;
-    if (eng::Node* fill = loading_bar->child(2)) {
-        if (auto* image = fill->get<eng::Image>()) image->set_fill_amount(progress + 0.1f);
-    }
-    if (eng::Node* label = loading_bar->child(3)) {
-        if (auto* text = label->get<eng::Text>())
-            text->set_text("Loading..." + std::to_string(loading) + "%");
-    }
+    loading_fill->set_fill_amount(progress + 0.1f);
+    loading_text->set_text("Loading..." + std::to_string(loading) + "%");
 }
 
 eng::Task TitleFlow::enter() {
-    if (touch_scenes_btn) touch_scenes_btn->set_active(false);
-    if (loading_bar) loading_bar->set_active(true);
+    touch_scenes_btn->set_active(false);
+    loading_bar->set_active(true);
     co_await eng::wait(kLoadingDelay);
     if (!engine().has_scene("Lobby")) co_return;
 

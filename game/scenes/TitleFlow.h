@@ -6,22 +6,28 @@
 
 #include "engine/core/audio_source.h"
 #include "engine/core/node.h"
+#include "game/save/Services.h"
 
 namespace eng {
+class Image;
 class Text;
-}
+}  // namespace eng
 
 namespace jq {
 
 class TitleFlow : public eng::Behaviour {
 public:
+    explicit TitleFlow(const Services& services) : services_(services) {}
+
     static constexpr double kTouchDelay = 1.5;
     static constexpr double kLoadingDelay = 0.5;
 
+    // Set by the scene after construction; checked when the title wakes.
     eng::AudioSource* music_object = nullptr;
     eng::Node* touch_scenes_btn = nullptr;
-    // Child 2 is the fill image, child 3 the percentage text.
     eng::Node* loading_bar = nullptr;
+    eng::Image* loading_fill = nullptr;
+    eng::Text* loading_text = nullptr;
     eng::Text* language_text = nullptr;
     int loading = 0;
 
@@ -34,12 +40,14 @@ public:
     static int loading_percent(float progress);
 
 protected:
+    void awake() override;
     void start() override;
 
 private:
     eng::Task show_touch();
     eng::Task enter();
     void show_loading(float progress);
+    Services services_;
 };
 
 }  // namespace jq

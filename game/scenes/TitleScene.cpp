@@ -15,9 +15,10 @@ namespace jq {
 using eng::Color;
 using eng::Node;
 
-void build_title_scene(eng::Engine&, Node& root) {
+void build_title_scene(eng::Engine& engine, Node& root) {
     Node& canvas = root.add_child("Canvas");
-    auto& home = canvas.add<TitleFlow>();
+    const Services services = Services::of(engine);
+    auto& home = canvas.add<TitleFlow>(services);
 
     // The art is 16:9; drawn a little larger so a wider phone shows more of it
     // instead of empty bars at the sides.
@@ -58,13 +59,13 @@ void build_title_scene(eng::Engine&, Node& root) {
     prompt.set_size({620, 90});
     prompt.add<eng::Panel>(ui::kShade);
     eng::Text& prompt_text = ui::text(prompt, "Label", "", 44, eng::kWhite, {0, 0});
-    prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}});
+    prompt_text.node().add<LocalizedText>(Localization{{"點擊畫面開始", "Touch to Start"}}, services.save);
     auto& pulse = prompt.add<eng::Animator>();
     pulse.add_state("Pulse", {eng::Look::kPulse, 1.2f, true, "", 1.0f});
     pulse.set_default("Pulse");
     home.touch_scenes_btn = &touch;
 
-    // Loading bar: 0 the plate, 1 the empty bar, 2 the fill, 3 the percentage.
+    // Loading bar: the plate, the empty bar, the fill and the percentage.
     Node& bar = canvas.add_child("LoadingBar");
     bar.set_position({0, -400});
     bar.set_active(false);
@@ -75,7 +76,8 @@ void build_title_scene(eng::Engine&, Node& root) {
     Node& fill = ui::image(bar, "Fill", "Image/UI/LoadingBar_Fill", {0, -25}, {1000, 40});
     fill.get<eng::Image>()->set_fill_method(eng::FillMethod::kHorizontal);
     fill.get<eng::Image>()->set_fill_amount(0);
-    ui::text(bar, "Percent", "Loading...0%", 36, eng::kWhite, {0, 35});
+    home.loading_fill = fill.get<eng::Image>();
+    home.loading_text = &ui::text(bar, "Percent", "Loading...0%", 36, eng::kWhite, {0, 35});
     home.loading_bar = &bar;
 
     Node& music = canvas.add_child("Music");

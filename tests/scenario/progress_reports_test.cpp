@@ -16,6 +16,7 @@
 #include "game/presentation/SoundPlayer.h"
 #include "game/quiz/TextTables.h"
 #include "game/save/ProgressReports.h"
+#include "game/save/Services.h"
 #include "game/scenes/GameController.h"
 #include "tests/scenario/lobby_fixture.h"
 
@@ -116,13 +117,14 @@ TEST(ProgressReports, AskingBeforeThePagesAreWiredIsAnError) {
     auto& tune = music.add_child("Music").add<eng::AudioSource>();
     auto& effects = music.add_child("SE").add<eng::AudioSource>();
     auto& voice = music.add_child("Voice").add<eng::AudioSource>();
-    auto& sound = music.add<jq::SoundPlayer>(tune, effects, voice);
+    auto& sound = music.add<jq::SoundPlayer>(tune, effects, voice, jq::Save(h.engine()));
     auto& texts = unwired.add_child("Language").add<jq::TextTables>();
     auto& floating = unwired.add_child("DamageTextControl").add<jq::FloatingTextPool>();
     eng::Node& tables = unwired.add_child("Tables");
     auto& values = tables.add<jq::HeroValues>();
     auto& korean = tables.add<jq::Hangul>();
-    auto& game = unwired.add<jq::GameController>(sound, texts, floating, values, korean);
+    auto& game =
+        unwired.add<jq::GameController>(sound, texts, floating, values, korean, jq::Services::of(h.engine()));
     EXPECT_THROW(game.reports(), std::logic_error);
 }
 

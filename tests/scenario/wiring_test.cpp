@@ -9,25 +9,31 @@
 #include "engine/core/node.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
 #include "game/battle/CommandMenu.h"
 #include "game/battle/Party.h"
+#include "game/battle/QuizPanel.h"
+#include "game/progression/HangulChart.h"
+#include "game/progression/HeroRosterPage.h"
+#include "game/rewards/DetailPopup.h"
 #include "game/scenes/GameController.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/PageNavigator.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/TitleFlow.h"
+#include "game/scenes/TitleScene.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 using Drop = std::function<void(jq::GameController&)>;
+using TitleDrop = std::function<void(jq::TitleFlow&)>;
 
-// Builds the main scene, takes one hand-over away, and starts it; the start's error.
-std::string start_without(const Drop& drop) {
+// Starts a scene made by `build` (which builds it and takes one hand-over away); the
+// start's error, or "" when it starts.
+std::string start_built(const std::function<void(eng::Engine&, eng::Node&)>& build) {
     test::EngineFixture f;
-    f.engine().register_scene("Wired", [&drop](eng::Engine& e, eng::Node& root) {
-        jq::build_lobby_scene(e, root, jq::GameOptions{});
-        if (drop) drop(*root.find("GameControl")->get<jq::GameController>());
-    });
+    f.engine().register_scene("Wired", build);
     try {
         f.engine().load_scene("Wired");
         f.frames(1);
@@ -35,6 +41,20 @@ std::string start_without(const Drop& drop) {
         return e.what();
     }
     return "";
+}
+
+std::string start_without(const Drop& drop) {
+    return start_built([&drop](eng::Engine& e, eng::Node& root) {
+        jq::build_lobby_scene(e, root, jq::GameOptions{});
+        if (drop) drop(*root.find("GameControl")->get<jq::GameController>());
+    });
+}
+
+std::string start_title_without(const TitleDrop& drop) {
+    return start_built([&drop](eng::Engine& e, eng::Node& root) {
+        jq::build_title_scene(e, root);
+        if (drop) drop(*root.find("Canvas")->get<jq::TitleFlow>());
+    });
 }
 
 TEST(Wiring, AMissingHandOverStopsTheStartAndNamesIt) {
@@ -61,9 +81,36 @@ TEST(Wiring, AMissingHandOverStopsTheStartAndNamesIt) {
          "Command: missing the waiting line"},
         {"the hero actions", [](jq::GameController& g) { g.battle->m_player->hero_skills = nullptr; },
          "Party: missing the hero actions (HeroSkills)"},
+        // Panels hidden at start are checked at launch too, not when first shown.
+        {"the quiz panel's question", [](jq::GameController& g) { g.battle->topic->topic_text = nullptr; },
+         "Quiz: missing the question text"},
+        {"the result panel's stars", [](jq::GameController& g) { g.battle->victory->star_row = nullptr; },
+         "Victory: missing the row of stars"},
+        {"the description popup's picture",
+         [](jq::GameController& g) { g.page_character->itemdec->m_image = nullptr; },
+         "ItemDec: missing the picture"},
+        {"the hero page's popup", [](jq::GameController& g) { g.page_character->itemdec = nullptr; },
+         "Page_Character: missing the description popup"},
+        {"the syllable sheet's text", [](jq::GameController& g) { g.korean_table->des->detail_a = nullptr; },
+         "SyllableSheet: missing the syllable text"},
     };
     for (const Case& c : cases) EXPECT_EQ(start_without(c.drop), c.error) << c.what;
     EXPECT_EQ(start_without(nullptr), "") << "the scene as built starts";
+}
+
+TEST(Wiring, TheTitleNamesAMissingPart) {
+    struct Case {
+        const char* what;
+        TitleDrop drop;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"the music", [](jq::TitleFlow& t) { t.music_object = nullptr; }, "Canvas: missing the title music"},
+        {"the loading bar's fill", [](jq::TitleFlow& t) { t.loading_fill = nullptr; },
+         "Canvas: missing the loading bar's fill"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(start_title_without(c.drop), c.error) << c.what;
+    EXPECT_EQ(start_title_without(nullptr), "") << "the title as built starts";
 }
 
 }  // namespace
