@@ -199,19 +199,19 @@ bool BattleController::clone_enemy() {
     }
     m_enemy->node().set_position({kEnemyStartX, 0.0f});
     background->set_position({5.0f, 0.0f});
-    enemy_status = m_enemy->char_data;
+    enemy_status = m_enemy->status_panel;
     return true;
 }
 
 void BattleController::set_life_fill(float f) {
     for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
-        if (c) c->bar->hp_bar->set_fill_amount(f);
+        if (c) c->bars->hp_bar->set_fill_amount(f);
     }
 }
 
 void BattleController::set_status_shown(bool shown) {
     for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
-        if (c) c->char_data->set_active(shown);
+        if (c) c->status_panel->set_active(shown);
     }
 }
 
@@ -240,10 +240,10 @@ eng::Task BattleController::opening() {
         const int draw = engine().random().range(0, static_cast<int>(list.size()));
         level = game_.hero_values.enemy_level(level_number, draw, false);
     }
-    m_enemy->enter_fighting(level);
+    m_enemy->enter_battle(level);
     set_life_fill(0.0f);
     set_status_shown(false);
-    victory->reset_rewards(Save(engine()).level(), m_enemy->number, m_enemy->lv, m_enemy->is_boss);
+    victory->reset_rewards(Save(engine()).level(), m_enemy->number, m_enemy->level, m_enemy->is_boss);
     party_gauge_value = foe_gauge_value = 0.0f;
     set_markers();
     game_.show_main_screen(false);
@@ -269,8 +269,8 @@ eng::Task BattleController::opening() {
         co_await eng::wait(0.03);
     }
     set_life_fill(1.0f);
-    m_player->re_hp();
-    m_enemy->re_hp();
+    m_player->refresh_life_bar();
+    m_enemy->refresh_life_bar();
     co_await eng::wait(1.0);
 
     // The first turn end ticks the counters of the side that acted last; the race starts
@@ -334,15 +334,15 @@ void BattleController::get_speed() {
         step(*m_enemy, 0.0f);
         if (battle_options->conduct_group) battle_options->conduct_group->set_active(true);
         float hero_factor = 4.0f;
-        if (m_player->buff->spd_up() > 0) {
+        if (m_player->counters->spd_up() > 0) {
             hero_factor = (Save(engine()).hero_passive(to_int(TargetHero::kNora)) &&
                            m_player->nowhero() == to_int(TargetHero::kNora))
                               ? 5.5f
                               : 5.0f;
         }
-        player_speed = hero_factor * static_cast<float>(m_player->spd);
-        const int enemy_factor = (m_enemy->buff->spd_up() > 0) ? 5 : 4;
-        enemy_speed = static_cast<float>(enemy_factor * m_enemy->spd);
+        player_speed = hero_factor * static_cast<float>(m_player->speed);
+        const int enemy_factor = (m_enemy->counters->spd_up() > 0) ? 5 : 4;
+        enemy_speed = static_cast<float>(enemy_factor * m_enemy->speed);
     }
     start_sequence(end_round_wait(turn_side_ == BattleSide::kHero ? static_cast<Combatant*>(m_player)
                                                                   : static_cast<Combatant*>(m_enemy)));
@@ -351,7 +351,7 @@ void BattleController::get_speed() {
 eng::Task BattleController::end_round_wait(Combatant* who) {
     co_await eng::wait(0.3);
     if (who) {
-        StatusCounters& b = *who->buff;
+        StatusCounters& b = *who->counters;
         b.atk_up(b.atk_up() - 1);
         b.def_up(b.def_up() - 1);
         b.spd_up(b.spd_up() - 1);
@@ -360,7 +360,7 @@ eng::Task BattleController::end_round_wait(Combatant* who) {
         if (b.poison() > 0 && !decided()) {
             b.poison(b.poison() - 1);
             // The poisoned side is hurt by 40 % of its own attack.
-            who->poison_hit(static_cast<int>(std::ceil(static_cast<float>(who->atk) * 0.4f)));
+            who->take_poison(static_cast<int>(std::ceil(static_cast<float>(who->attack) * 0.4f)));
             co_await eng::wait(0.5);
         }
     }
@@ -470,7 +470,7 @@ eng::Task BattleController::return_sequence() {
     game_.show_main_screen(true);
     lobby_backdrop->set_active(true);
     action_bar->set_active(false);
-    if (m_player) m_player->char_data->set_active(false);
+    if (m_player) m_player->status_panel->set_active(false);
     if (battle_options->action_group) battle_options->action_group->set_active(false);
     if (m_enemy) {
         m_enemy->node().destroy();

@@ -55,7 +55,7 @@ void Party::enter_rest() {
 
 void Party::enter_fighting() {
     campfire->set_active(false);
-    is_reset();
+    clear_counters();
     const int a = Save(engine()).leader();
     nowhero(a);
     get_change_value(a);
@@ -65,24 +65,24 @@ void Party::enter_fighting() {
 }
 
 void Party::get_fixed_value() {
-    maxhp = game_.hero_values.party_max_life(Save(engine()).level());
-    hp(maxhp);
+    max_hp = game_.hero_values.party_max_life(Save(engine()).level());
+    hp(max_hp);
     mp(0);
-    engine().log().line("玩家最大生命=" + std::to_string(maxhp));
-    re_hp();
+    engine().log().line("玩家最大生命=" + std::to_string(max_hp));
+    refresh_life_bar();
 }
 
 void Party::get_change_value(int x) {
     const int lv = Save(engine()).level();
     const auto v = game_.hero_values.battle_values(x, lv);
-    physical = v.vit;
-    atk = v.atk;
-    spd = v.spd;
-    cri = v.cri;
-    mprestore = 2;
-    engine().log().line("角色" + std::to_string(x) + ",體" + std::to_string(v.vit) + ",攻" +
-                        std::to_string(v.atk) + ",速" + std::to_string(v.spd) + ",暴" +
-                        std::to_string(v.cri));
+    vitality = v.vitality;
+    attack = v.attack;
+    speed = v.speed;
+    critical_rate = v.critical_rate;
+    mana_regen = 2;
+    engine().log().line("角色" + std::to_string(x) + ",體" + std::to_string(v.vitality) + ",攻" +
+                        std::to_string(v.attack) + ",速" + std::to_string(v.speed) + ",暴" +
+                        std::to_string(v.critical_rate));
 }
 
 void Party::nowhero(int h) {
@@ -104,7 +104,7 @@ void Party::nowhero(int h) {
         }
     }
     const int col = Save(engine()).text_column();
-    my_name->set_text(game_.lang.player_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    name_label->set_text(game_.lang.player_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     anim = target_hero[static_cast<size_t>(h)]->anim;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
@@ -140,7 +140,7 @@ eng::Task Party::battle_walk() {
 }
 
 void Party::action() {
-    int gain = mprestore;
+    int gain = mana_regen;
     const Save save(engine());
     // Jieun's leader bonus: one more mana point now and then when the party has none.
     if (mp() == 0 && save.leader() == to_int(TargetHero::kJieun) && save.tutorial_done()) {
@@ -154,16 +154,16 @@ void Party::action() {
             gain += 1;
         }
     }
-    mana_hit(gain);
+    change_mana(gain);
     const eng::Vec2 p = local_position();
-    game_.damage.re_use({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
+    game_.damage.show_number({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
 }
 
 void Party::is_attack(int skill_type, float magnification) {
     hero_skills->now_hero = target_hero[static_cast<size_t>(now_hero_)];
-    hero_skills->atk = atk;
-    hero_skills->cri = cri;
-    engine().log().line("攻擊力=" + std::to_string(atk) + ",暴擊率=" + std::to_string(cri));
+    hero_skills->attack = attack;
+    hero_skills->critical_rate = critical_rate;
+    engine().log().line("攻擊力=" + std::to_string(attack) + ",暴擊率=" + std::to_string(critical_rate));
     hero_skills->is_attack(now_hero_, skill_type, magnification);
 }
 

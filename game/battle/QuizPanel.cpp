@@ -191,7 +191,7 @@ void QuizPanel::choose_this(int ans) {
         score.round_correct += 1;
         score.correct_score += 1;
         game_.reports().report(DailyMission::kRightAnswer, 1);
-        if (hero) hero->buff->nine_tails(hero->buff->nine_tails() + 1);
+        if (hero) hero->counters->nine_tails(hero->counters->nine_tails() + 1);
         correct_fx->set_position(options_btn[static_cast<size_t>(ans)]->node().position());
         correct_fx->set_active(true);
         const auto& row = score.magnification[static_cast<size_t>(score_row())];
@@ -209,12 +209,12 @@ void QuizPanel::choose_this(int ans) {
             options_btn[static_cast<size_t>(i)]->set_interactable(i == score.correct_answer);
     }
     if (Save(engine()).leader() == to_int(TargetHero::kJaeyeol) && hero) {
-        hero->buff->atk_up(hero->buff->atk_up() + 1);
+        hero->counters->atk_up(hero->counters->atk_up() + 1);
         BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
         const eng::Vec2 p = hero->local_position();
-        game_.damage.buff_re_use({p.x, p.y + 0.8f}, true, "攻擊上升");
+        game_.damage.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");
     }
-    game_.battle->shake().hit_shake_cri();
+    game_.battle->shake().shake_critical_hit();
     next_topic_pending = false;
     wrong_obj->set_active(true);
     start_sequence(choose_this_wait(false));

@@ -34,10 +34,10 @@ using HeroStats = std::array<StatGrowth, kHeroStatCount>;
 
 // A hero's four values as the battle uses them.
 struct BattleValues {
-    int vit = 0;
-    int atk = 0;
-    int spd = 0;
-    int cri = 0;
+    int vitality = 0;
+    int attack = 0;
+    int speed = 0;
+    int critical_rate = 0;
 };
 
 class HeroValues : public eng::Component {

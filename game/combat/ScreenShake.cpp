@@ -11,12 +11,12 @@ void ScreenShake::awake() {
     original_pos = node().position();
 }
 
-void ScreenShake::hit_shake() {
+void ScreenShake::shake_hit() {
     shake_time = 0.1f;
     shake_amount = 0.07f;
 }
 
-void ScreenShake::hit_shake_cri() {
+void ScreenShake::shake_critical_hit() {
     shake_time = 0.1f;
     shake_amount = 0.2f;
 }

@@ -8,8 +8,8 @@ namespace jq {
 
 class ScreenShake : public eng::Behaviour {
 public:
-    void hit_shake();
-    void hit_shake_cri();
+    void shake_hit();
+    void shake_critical_hit();
     float shake_time = -1.0f;
     float shake_amount = 0.1f;
     float decrease_factor = 1.0f;

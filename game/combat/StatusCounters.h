@@ -12,10 +12,10 @@ namespace jq {
 
 class StatusCounters : public eng::Behaviour {
 public:
-    enum Counter { kNineTails, kAtkUp, kDefUp, kSpdUp, kSilence, kInjured, kPosion, kCount };
+    enum Counter { kNineTails, kAtkUp, kDefUp, kSpdUp, kSilence, kInjured, kPoison, kCount };
 
     StatusCounters(const std::array<eng::Node*, kCount>& icons, const std::array<eng::Text*, kCount>& numbers)
-        : buff_state(icons), numbers_(numbers) {}
+        : icons(icons), numbers_(numbers) {}
 
     int nine_tails() const { return value_[kNineTails]; }
     int atk_up() const { return value_[kAtkUp]; }
@@ -23,21 +23,21 @@ public:
     int spd_up() const { return value_[kSpdUp]; }
     int silence() const { return value_[kSilence]; }
     int injured() const { return value_[kInjured]; }
-    int poison() const { return value_[kPosion]; }
+    int poison() const { return value_[kPoison]; }
     void nine_tails(int v) { set(kNineTails, v); }
     void atk_up(int v) { set(kAtkUp, v); }
     void def_up(int v) { set(kDefUp, v); }
     void spd_up(int v) { set(kSpdUp, v); }
     void silence(int v) { set(kSilence, v); }
     void injured(int v) { set(kInjured, v); }
-    void poison(int v) { set(kPosion, v); }
+    void poison(int v) { set(kPoison, v); }
 
     int get(Counter c) const { return value_[c]; }
     void set(Counter c, int v);
     // Clears every counter (all icons hidden).
-    void is_reset();
+    void clear();
 
-    const std::array<eng::Node*, kCount> buff_state;
+    const std::array<eng::Node*, kCount> icons;
 
 private:
     const std::array<eng::Text*, kCount> numbers_;

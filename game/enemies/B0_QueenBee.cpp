@@ -10,9 +10,9 @@
 
 namespace jq {
 
-B0_QueenBee::Seq B0_QueenBee::choose(int mp, int hp, int maxhp, int own_harm,
+B0_QueenBee::Seq B0_QueenBee::choose(int mp, int hp, int max_hp, int own_harm,
                                      const std::function<int(int, int)>& draw) {
-    const bool low = static_cast<float>(hp) < static_cast<float>(maxhp) * 0.5f && own_harm > 0;
+    const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_harm > 0;
     if (mp < 5) return Seq::kNormal;
     switch (draw(0, 3)) {
         case 0:
@@ -27,17 +27,17 @@ B0_QueenBee::Seq B0_QueenBee::choose(int mp, int hp, int maxhp, int own_harm,
 
 int B0_QueenBee::guard_hit(float player_action) const {
     const Combatant* hero = target_hero();
-    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(hero->buff->def_up()));
+    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(hero->counters->def_up()));
     const float f = std::max(0.25f, player_action * 0.002f);
-    const float a = f * static_cast<float>(atk);
+    const float a = f * static_cast<float>(attack);
     return static_cast<int>(std::ceil(a * ((u + 1.0f) - g)));
 }
 
 void B0_QueenBee::action() {
     begin_turn();
-    const int harm = buff->poison() + buff->silence() + buff->injured();
-    play(choose(mp(), hp(), maxhp, harm, [this](int a, int b) { return draw_between(a, b); }));
+    const int harm = counters->poison() + counters->silence() + counters->injured();
+    play(choose(mp(), hp(), max_hp, harm, [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task B0_QueenBee::normal_attack() { co_await melee_attack("Queen/Queen_Skill_0"); }
@@ -48,8 +48,8 @@ eng::Task B0_QueenBee::skill_0() {
     Combatant* hero = target_hero();
     play_sound("Queen/Queen_Skill_1");
     play_effect(0, *hero);
-    hero->buff->silence(hero->buff->silence() + 1);
-    hero->damage_hit(a);
+    hero->counters->silence(hero->counters->silence() + 1);
+    hero->take_plain_hit(a);
     co_await eng::wait(0.15);
     text_over(*hero, false, "沉默");
     co_await eng::wait(1.5);
@@ -66,7 +66,7 @@ eng::Task B0_QueenBee::skill_1() {
     co_await eng::wait(0.3);
     for (int k = 1; k <= 5; ++k) {
         play_sound("Queen/Queen_Skill_0");
-        hero->damage_hit(a);
+        hero->take_plain_hit(a);
         engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::kPosition,
                              {battle_.party_gauge() - 150.0f, 0.0f}, 0.2);
         engine().tweens().to(hero->node(), eng::Tweens::Target::kPosition,
@@ -85,17 +85,17 @@ eng::Task B0_QueenBee::skill_1() {
 }
 
 eng::Task B0_QueenBee::skill_2() {
-    const int c = static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.03f));
+    const int c = static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.03f));
     co_await skill_open("蜂王蜜", 4, "Skill");
     play_sound("Queen/Queen_Skill_3");
     play_effect(2, *this);
-    buff->silence(0);
-    buff->injured(0);
-    buff->poison(0);
+    counters->silence(0);
+    counters->injured(0);
+    counters->poison(0);
     text_over(*this, true, "淨化");
     co_await eng::wait(0.1);
     for (int k = 0; k < 3; ++k) {
-        cure_hit(c);
+        heal(c);
         co_await eng::wait(0.3);
     }
     co_await eng::wait(1.5);

@@ -23,8 +23,8 @@ eng::Task B1_ZombieKing::skill_0() {
     Combatant* hero = target_hero();
     play_sound("Enemy_10/Enemy_10_Skill1");
     play_effect(0, *hero);
-    hero->damage_hit(a);
-    hero->buff->poison(hero->buff->poison() + p);
+    hero->take_plain_hit(a);
+    hero->counters->poison(hero->counters->poison() + p);
     co_await eng::wait(0.15);
     text_over(*hero, false, "中毒");
     co_await eng::wait(0.3);
@@ -40,11 +40,11 @@ eng::Task B1_ZombieKing::skill_1() {
     Combatant* hero = target_hero();
     play_sound("Enemy_10/Enemy_10_Skill2");
     play_effect(1, *hero);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(0.3);
     back();
     co_await eng::wait(0.2);
-    cure_hit(a);
+    heal(a);
     co_await eng::wait(1.1);
     skill_close();
 }

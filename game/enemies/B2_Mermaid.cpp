@@ -18,16 +18,16 @@ B2_Mermaid::Seq B2_Mermaid::choose(int mp, int hero_buffs, const std::function<i
 }
 
 int B2_Mermaid::voltage_hit(int hero_mp) const {
-    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(target_hero()->buff->def_up()));
+    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(target_hero()->counters->def_up()));
     const float f = (u + 1.0f) - g;
-    const float a = f * static_cast<float>(atk) * 0.5f * static_cast<float>(hero_mp);
+    const float a = f * static_cast<float>(attack) * 0.5f * static_cast<float>(hero_mp);
     return static_cast<int>(std::ceil(a + 0.8f));
 }
 
 void B2_Mermaid::action() {
     begin_turn();
-    const StatusCounters& h = *target_hero()->buff;
+    const StatusCounters& h = *target_hero()->counters;
     const int b = h.atk_up() + h.def_up() + h.spd_up();
     const Seq s = choose(mp(), b, [this](int lo, int hi) { return draw_between(lo, hi); });
     if (s == Seq::kSkill2) {
@@ -45,10 +45,10 @@ eng::Task B2_Mermaid::skill_0() {
     Combatant* hero = target_hero();
     play_sound("Jieun/Jieun_Skill_3");
     play_effect(1, *hero);
-    hero->damage_hit(a);
-    if (hero->buff->spd_up() > 0) {
+    hero->take_plain_hit(a);
+    if (hero->counters->spd_up() > 0) {
         co_await eng::wait(0.15);
-        hero->buff->spd_up(0);
+        hero->counters->spd_up(0);
         text_over(*hero, false, "速度下降");
     }
     co_await eng::wait(1.3);
@@ -61,7 +61,7 @@ eng::Task B2_Mermaid::skill_1() {
     Combatant* hero = target_hero();
     play_sound("Enemy_13/Enemy_13_Skill1");
     play_effect(2, *hero);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(1.5);
     skill_close();
 }
@@ -74,18 +74,18 @@ eng::Task B2_Mermaid::freezing_song(int playerbuff) {
     set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
-    mana_hit(-5);
+    change_mana(-5);
     co_await eng::wait(0.25);
     Combatant* hero = target_hero();
     play_sound("Enemy_14/Enemy_14_Skill2");
     play_effect(3, *hero);
-    hero->hit_anim(false);
-    hero->buff->atk_up(0);
-    hero->buff->def_up(0);
-    hero->buff->spd_up(0);
+    hero->play_hit_animation(false);
+    hero->counters->atk_up(0);
+    hero->counters->def_up(0);
+    hero->counters->spd_up(0);
     text_over(*hero, false, "解除");
     co_await eng::wait(0.15);
-    cure_hit(c);
+    heal(c);
     co_await eng::wait(1.3);
     skill_close();
 }

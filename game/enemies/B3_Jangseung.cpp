@@ -11,7 +11,7 @@ B3_Jangseung::Seq B3_Jangseung::choose(int mp, int own_atkup) {
 
 void B3_Jangseung::action() {
     begin_turn();
-    play(choose(mp(), buff->atk_up()));
+    play(choose(mp(), counters->atk_up()));
 }
 
 eng::Task B3_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }
@@ -22,11 +22,11 @@ eng::Task B3_Jangseung::skill_0() {
     Combatant* hero = target_hero();
     play_sound("Enemy_11/Enemy_11_Skill1");
     play_effect(0, *hero);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(0.2);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(0.2);
-    hero->buff->silence(hero->buff->silence() + 6);
+    hero->counters->silence(hero->counters->silence() + 6);
     text_over(*hero, false, "沉默");
     back();
     co_await eng::wait(1.1);
@@ -37,9 +37,9 @@ eng::Task B3_Jangseung::skill_1() {
     co_await skill_open("避邪消災", 5, "Skill");
     play_sound("Enemy_11/Enemy_11_Skill2");
     play_effect(1, *this);
-    buff->atk_up(buff->atk_up() + 5);
-    buff->spd_up(buff->spd_up() + 5);
-    buff->poison(0);
+    counters->atk_up(counters->atk_up() + 5);
+    counters->spd_up(counters->spd_up() + 5);
+    counters->poison(0);
     text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.15);
     text_over(*this, true, "速度上升");

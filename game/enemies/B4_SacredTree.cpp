@@ -14,16 +14,16 @@ namespace {
 constexpr float kRootReach = 0.3f;
 }
 
-B4_SacredTree::Seq B4_SacredTree::choose(int mp, int hp, int maxhp, int own_defup, int own_posion) {
+B4_SacredTree::Seq B4_SacredTree::choose(int mp, int hp, int max_hp, int own_defup, int own_posion) {
     if (mp < 5) return Seq::kNormal;
-    if (static_cast<float>(hp) < static_cast<float>(maxhp) * 0.5f && own_defup <= 0) return Seq::kSkill1;
+    if (static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_defup <= 0) return Seq::kSkill1;
     if (own_posion <= 0) return Seq::kSkill0;
     return Seq::kSkill2;
 }
 
 void B4_SacredTree::action() {
     begin_turn();
-    play(choose(mp(), hp(), maxhp, buff->def_up(), buff->poison()));
+    play(choose(mp(), hp(), max_hp, counters->def_up(), counters->poison()));
 }
 
 eng::Task B4_SacredTree::normal_attack() {
@@ -35,7 +35,7 @@ eng::Task B4_SacredTree::normal_attack() {
     lunge(kRootReach, 0.25);
     co_await eng::wait(0.25);
     play_sound("Boss_4/Attack");
-    target_hero()->damage_hit(a);
+    target_hero()->take_plain_hit(a);
     co_await eng::wait(0.3);
     back();
     co_await eng::wait(1.0);
@@ -46,24 +46,24 @@ eng::Task B4_SacredTree::skill_0() {
     // The frame is written out: the roots' effect plays together with the lunge.
     log("魔根束縛");
     Combatant* hero = target_hero();
-    const float p = std::max(0.0f, battle_.party_gauge() - static_cast<float>(hero->spd) * 0.5f);
-    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(hero->buff->def_up()));
-    const float share = static_cast<float>(hero->spd + 50) * 0.01f;
-    const int a = static_cast<int>(std::ceil(share * static_cast<float>(atk) * ((u + 1.0f) - g)));
+    const float p = std::max(0.0f, battle_.party_gauge() - static_cast<float>(hero->speed) * 0.5f);
+    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(hero->counters->def_up()));
+    const float share = static_cast<float>(hero->speed + 50) * 0.01f;
+    const int a = static_cast<int>(std::ceil(share * static_cast<float>(attack) * ((u + 1.0f) - g)));
     set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
-    mana_hit(-5);
+    change_mana(-5);
     lunge(kRootReach, 0.25);
     play_effect(0, *hero);
     co_await eng::wait(0.25);
     play_sound("Boss_4/Boss_4_Skill1");
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     battle_.party_gauge() = p;
     engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::kPosition, {p - 150.0f, 0.0f}, 1.0);
-    hero->buff->injured(hero->buff->injured() + 2);
-    hero->buff->silence(hero->buff->silence() + 2);
+    hero->counters->injured(hero->counters->injured() + 2);
+    hero->counters->silence(hero->counters->silence() + 2);
     text_over(*hero, false, "重創");
     co_await eng::wait(0.15);
     text_over(*hero, false, "沉默");
@@ -74,29 +74,29 @@ eng::Task B4_SacredTree::skill_0() {
 }
 
 eng::Task B4_SacredTree::skill_1() {
-    const int c = static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.12f));
+    const int c = static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.12f));
     co_await skill_open("樹皮抵禦", 5, "Skill");
     play_sound("Boss_4/Boss_4_Skill2");
     play_effect(1, *this);
-    cure_hit(c);
+    heal(c);
     co_await eng::wait(0.25);
-    buff->def_up(buff->def_up() + 8);
+    counters->def_up(counters->def_up() + 8);
     text_over(*this, true, "防禦上升");
     co_await eng::wait(1.0);
     skill_close();
 }
 
 eng::Task B4_SacredTree::skill_2() {
-    const int quarter = static_cast<int>(std::ceil(static_cast<float>(atk) * 0.25f));
-    const int c = buff->poison() * quarter;
+    const int quarter = static_cast<int>(std::ceil(static_cast<float>(attack) * 0.25f));
+    const int c = counters->poison() * quarter;
     co_await skill_open("仙境芬多精", 3, "Skill");
     play_sound("Boss_4/Boss_4_Skill4");
     play_effect(2, *this);
     for (int k = 0; k < 4; ++k) {
-        cure_hit(c);
+        heal(c);
         co_await eng::wait(0.9);
     }
-    buff->poison(0);
+    counters->poison(0);
     text_over(*this, true, "淨化中毒");
     co_await eng::wait(1.5);
     skill_close();

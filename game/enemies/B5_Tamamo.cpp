@@ -39,9 +39,9 @@ std::string B5_Tamamo::percent(float share) {
 
 // ceil(r x ATK x (u + 1 - g)).
 int B5_Tamamo::scaled(float r) const {
-    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(target_hero()->buff->def_up()));
-    const float a = r * static_cast<float>(atk);
+    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(target_hero()->counters->def_up()));
+    const float a = r * static_cast<float>(attack);
     return static_cast<int>(std::ceil(a * ((u + 1.0f) - g)));
 }
 
@@ -54,7 +54,7 @@ eng::Task B5_Tamamo::open(std::string skill_name, std::string own, std::string p
     set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
-    mana_hit(-5);
+    change_mana(-5);
     co_await eng::wait(0.25);
 }
 
@@ -73,7 +73,7 @@ eng::Task B5_Tamamo::normal_attack() {
     lunge(-1.0f, 0.25);
     co_await eng::wait(0.25);
     play_sound("Tamamo/Tamamo_Skill_0");
-    target_hero()->damage_hit(a);
+    target_hero()->take_plain_hit(a);
     co_await eng::wait(0.3);
     back();
     co_await eng::wait(1.0);
@@ -82,17 +82,17 @@ eng::Task B5_Tamamo::normal_attack() {
 
 eng::Task B5_Tamamo::skill_0() {
     Combatant* hero = target_hero();
-    const float share = static_cast<float>(hero->hp()) / static_cast<float>(std::max(1, hero->maxhp));
+    const float share = static_cast<float>(hero->hp()) / static_cast<float>(std::max(1, hero->max_hp));
     const float r = share * 0.8f + 0.5f;
     const int a = scaled(r);
     co_await open("紅蓮反噬", "敵方生命造成的傷害" + percent(r));
     play_sound("Tamamo/Tamamo_Skill_1");
     play_effect(0, *hero);
-    hero->buff->injured(hero->buff->injured() + 3);
+    hero->counters->injured(hero->counters->injured() + 3);
     text_over(*hero, false, "重創");
     for (int k = 0; k < 3; ++k) {
         play_sound("Tamamo/Tamamo_Boom");
-        hero->damage_hit(a);
+        hero->take_plain_hit(a);
         co_await eng::wait(0.5);
     }
     co_await eng::wait(1.0);
@@ -108,7 +108,7 @@ eng::Task B5_Tamamo::skill_1() {
     Combatant* hero = target_hero();
     play_sound("Tamamo/Tamamo_Skill_2");
     play_effect(1, *hero);
-    hero->buff->injured(hero->buff->injured() + 3);
+    hero->counters->injured(hero->counters->injured() + 3);
     text_over(*hero, false, "重創");
     co_await eng::wait(0.6);
     co_await strikes("Tamamo/Tamamo_Skill_Ice", a, 5, 0.6, 1.0);
@@ -123,9 +123,9 @@ eng::Task B5_Tamamo::skill_2() {
     play_effect(2, *hero);
     co_await eng::wait(2.4);
     play_sound("Tamamo/Tamamo_Skill_Die");
-    hero->damage_hit(strike);
+    hero->take_plain_hit(strike);
     co_await eng::wait(0.2);
-    hero->buff->injured(hero->buff->injured() + 3);
+    hero->counters->injured(hero->counters->injured() + 3);
     text_over(*hero, false, "重創");
     co_await eng::wait(1.5);
     skill_close();

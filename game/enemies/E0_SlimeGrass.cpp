@@ -12,11 +12,11 @@ void E0_SlimeGrass::action() {
 eng::Task E0_SlimeGrass::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
 eng::Task E0_SlimeGrass::skill_0() {
-    const int c = static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.15f));
+    const int c = static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.15f));
     co_await skill_open("光合作用", 3, "Skill");
     play_sound("Enemy_0/Enemy_0_Skill");
     play_effect(0, *this);
-    cure_hit(c);
+    heal(c);
     co_await eng::wait(1.0);
     skill_close();
 }

@@ -22,8 +22,8 @@ eng::Task E10_Zombie::skill_0() {
     Combatant* hero = target_hero();
     play_sound("Enemy_10/Enemy_10_Skill1");
     play_effect(0, *hero);
-    hero->damage_hit(a);
-    hero->buff->poison(hero->buff->poison() + p);
+    hero->take_plain_hit(a);
+    hero->counters->poison(hero->counters->poison() + p);
     co_await eng::wait(0.15);
     text_over(*hero, false, "中毒");
     co_await eng::wait(0.15);

@@ -21,11 +21,11 @@ eng::Task E11_Jangseung::skill_0() {
     Combatant* hero = target_hero();
     play_sound("Enemy_11/Enemy_11_Skill1");
     play_effect(0, *hero);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(0.2);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(0.2);
-    hero->buff->silence(hero->buff->silence() + 2);
+    hero->counters->silence(hero->counters->silence() + 2);
     text_over(*hero, false, "沉默");
     back();
     co_await eng::wait(1.1);

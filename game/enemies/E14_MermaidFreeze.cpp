@@ -14,7 +14,7 @@ E14_MermaidFreeze::Seq E14_MermaidFreeze::choose(int mp, int hero_buffs, int her
 
 void E14_MermaidFreeze::action() {
     begin_turn();
-    const StatusCounters& h = *target_hero()->buff;
+    const StatusCounters& h = *target_hero()->counters;
     const int b = h.atk_up() + h.def_up() + h.spd_up();
     const Seq s = choose(mp(), b, h.silence());
     if (s == Seq::kSkill1) {
@@ -41,22 +41,22 @@ eng::Task E14_MermaidFreeze::freezing_song(int playerbuff) {
     // The frame is written out so that the counter sum is logged after the skill's name.
     log("淨化之音");
     battle_.log().line("玩家B層" + std::to_string(playerbuff));
-    const int c = playerbuff * lv;
+    const int c = playerbuff * level;
     set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
-    mana_hit(-3);
+    change_mana(-3);
     co_await eng::wait(0.25);
     Combatant* hero = target_hero();
     play_sound("Enemy_14/Enemy_14_Skill2");
     play_effect(2, *hero);
-    hero->hit_anim(false);
-    hero->buff->atk_up(0);
-    hero->buff->def_up(0);
-    hero->buff->spd_up(0);
+    hero->play_hit_animation(false);
+    hero->counters->atk_up(0);
+    hero->counters->def_up(0);
+    hero->counters->spd_up(0);
     text_over(*hero, false, "解除");
     co_await eng::wait(0.15);
-    cure_hit(c);
+    heal(c);
     co_await eng::wait(1.3);
     skill_close();
 }

@@ -10,7 +10,7 @@ E1_SlimeFire::Seq E1_SlimeFire::choose(int mp, int own_atkup, bool silenced) {
 
 void E1_SlimeFire::action() {
     begin_turn();
-    play(choose(mp(), buff->atk_up(), silenced()));
+    play(choose(mp(), counters->atk_up(), silenced()));
 }
 
 eng::Task E1_SlimeFire::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
@@ -19,8 +19,8 @@ eng::Task E1_SlimeFire::skill_0() {
     co_await skill_open("完全燃燒", 2, "Skill");
     play_sound("Enemy_1/Enemy_1_Skill");
     play_effect(0, *this);
-    buff->atk_up(buff->atk_up() + 2);
-    buff->def_up(buff->def_up() + 2);
+    counters->atk_up(counters->atk_up() + 2);
+    counters->def_up(counters->def_up() + 2);
     text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.2);
     text_over(*this, true, "防禦上升");

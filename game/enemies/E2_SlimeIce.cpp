@@ -29,7 +29,7 @@ eng::Task E2_SlimeIce::skill_0() {
     play_sound("Enemy_2/Enemy_2_Skill");
     Combatant* hero = target_hero();
     play_effect(0, *hero);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     battle_.party_gauge() = p;
     engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::kPosition, {p - 150.0f, 0.0f}, 0.3);
     co_await eng::wait(0.3);

@@ -17,7 +17,7 @@ eng::Task E3_SlimeLight::skill_0() {
     const int a = hit(1.2f);
     co_await skill_open("雷霆萬鈞", 3, "Atk", -1.0f);
     Combatant* hero = target_hero();
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     play_sound("Enemy_0/Attack");
     play_sound("Enemy_3/Enemy_3_Skill");
     play_effect(0, *hero);

@@ -20,7 +20,7 @@ eng::Task E4_Bee::skill_0() {
     play_effect(0, *hero);
     for (int k = 0; k < 2; ++k) {
         play_sound("Enemy_4/Bee_Atk");
-        hero->damage_hit(a);
+        hero->take_plain_hit(a);
         co_await eng::wait(0.15);
     }
     back();

@@ -19,7 +19,7 @@ int E5_PoisonBee::burst(int hero_atk, int hero_posion) {
 
 void E5_PoisonBee::action() {
     begin_turn();
-    play(choose(mp(), silenced(), target_hero()->buff->poison()));
+    play(choose(mp(), silenced(), target_hero()->counters->poison()));
 }
 
 eng::Task E5_PoisonBee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk"); }
@@ -31,9 +31,9 @@ eng::Task E5_PoisonBee::skill_0() {
     Combatant* hero = target_hero();
     play_effect(0, *hero);
     play_sound("Enemy_4/Bee_Atk");
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(0.15);
-    hero->buff->poison(hero->buff->poison() + p);
+    hero->counters->poison(hero->counters->poison() + p);
     text_over(*hero, false, "中毒");
     co_await eng::wait(0.15);
     back();
@@ -43,20 +43,20 @@ eng::Task E5_PoisonBee::skill_0() {
 
 eng::Task E5_PoisonBee::skill_1() {
     Combatant* hero = target_hero();
-    const int d = burst(hero->atk, hero->buff->poison());
+    const int d = burst(hero->attack, hero->counters->poison());
     co_await skill_open("毒性爆發", 4, "Skill");
     play_sound("Enemy_5/Poison_Explode_A");
     co_await eng::wait(0.15);
     play_effect(1, *hero);
     for (int k = 0; k < 6; ++k) {
-        hero->damage_hit(1);
+        hero->take_plain_hit(1);
         co_await eng::wait(0.2);
     }
     co_await eng::wait(0.4);
-    hero->poison_hit(d);
+    hero->take_poison(d);
     play_sound("Enemy_5/Poison_Explode_B");
     co_await eng::wait(0.1);
-    hero->buff->poison(0);
+    hero->counters->poison(0);
     text_over(*hero, true, "淨化中毒");
     co_await eng::wait(1.4);
     skill_close();

@@ -18,13 +18,13 @@ void E6_TreeSpirit::action() {
 eng::Task E6_TreeSpirit::normal_attack() { co_await melee_attack("Enemy_6/Attack"); }
 
 eng::Task E6_TreeSpirit::skill_0() {
-    const int c = static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.1f));
+    const int c = static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.1f));
     co_await skill_open("樹皮抵禦", 4, "Skill");
     play_sound("Enemy_6/Enemy_6_Skill");
     play_effect(0, *this);
-    cure_hit(c);
+    heal(c);
     co_await eng::wait(0.2);
-    buff->def_up(buff->def_up() + 3);
+    counters->def_up(counters->def_up() + 3);
     text_over(*this, true, "防禦上升");
     co_await eng::wait(1.0);
     skill_close();

@@ -23,7 +23,7 @@ eng::Task E7_Elves::skill_0() {
     Combatant* hero = target_hero();
     play_sound("Enemy_7/Enemy_7_Skill1");
     play_effect(0, *hero);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     co_await eng::wait(1.0);
     skill_close();
 }
@@ -37,13 +37,13 @@ eng::Task E7_Elves::skill_1() {
     co_await eng::wait(0.7);
     play_sound("Enemy_7/Fly");
     if (anim) anim->play("Skill");
-    mana_hit(-2);
+    change_mana(-2);
     co_await eng::wait(0.25);
     Combatant* hero = target_hero();
     play_sound("Enemy_7/Enemy_7_Skill2");
     play_effect(1, *hero);
-    hero->damage_hit(a);
-    StatusCounters& b = *hero->buff;
+    hero->take_plain_hit(a);
+    StatusCounters& b = *hero->counters;
     switch (k) {
         case 0:
             b.silence(b.silence() + 3);

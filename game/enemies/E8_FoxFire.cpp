@@ -6,9 +6,9 @@
 
 namespace jq {
 
-E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
+E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int max_hp, int own_spdup,
                                    const std::function<int(int, int)>& draw) {
-    const bool low = static_cast<float>(hp) < static_cast<float>(maxhp) * 0.5f && own_spdup <= 0;
+    const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_spdup <= 0;
     if (mp < 3 || silenced) return Seq::kNormal;
     const int d = draw(0, 2);
     return (d == 1 || low) ? Seq::kSkill1 : Seq::kSkill0;
@@ -16,7 +16,7 @@ E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int maxhp, int
 
 void E8_FoxFire::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), maxhp, buff->spd_up(),
+    play(choose(mp(), silenced(), hp(), max_hp, counters->spd_up(),
                 [this](int a, int b) { return draw_between(a, b); }));
 }
 
@@ -30,7 +30,7 @@ eng::Task E8_FoxFire::skill_0() {
     play_sound("Enemy_8/Enemy_8_Skill1");
     play_effect(0, *hero);
     if (injure) {
-        hero->buff->injured(hero->buff->injured() + 3);
+        hero->counters->injured(hero->counters->injured() + 3);
         play_effect(2, *hero);
         text_over(*hero, false, "重創");
     }
@@ -41,13 +41,13 @@ eng::Task E8_FoxFire::skill_0() {
 
 eng::Task E8_FoxFire::skill_1() {
     co_await skill_open("爆燃的覺醒", 3, "Atk");
-    battle_.shake().hit_shake_cri();
+    battle_.shake().shake_critical_hit();
     play_sound("Enemy_8/Enemy_8_Skill2");
     play_effect(1, *this);
-    buff->atk_up(buff->atk_up() + 5);
+    counters->atk_up(counters->atk_up() + 5);
     text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.15);
-    buff->spd_up(buff->spd_up() + 5);
+    counters->spd_up(counters->spd_up() + 5);
     text_over(*this, true, "速度上升");
     co_await eng::wait(1.0);
     skill_close();

@@ -7,14 +7,14 @@
 
 namespace jq {
 
-E9_FoxIce::Seq E9_FoxIce::choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
+E9_FoxIce::Seq E9_FoxIce::choose(int mp, bool silenced, int hp, int max_hp, int own_spdup,
                                  const std::function<int(int, int)>& draw) {
-    return static_cast<Seq>(E8_FoxFire::choose(mp, silenced, hp, maxhp, own_spdup, draw));
+    return static_cast<Seq>(E8_FoxFire::choose(mp, silenced, hp, max_hp, own_spdup, draw));
 }
 
 void E9_FoxIce::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), maxhp, buff->spd_up(),
+    play(choose(mp(), silenced(), hp(), max_hp, counters->spd_up(),
                 [this](int a, int b) { return draw_between(a, b); }));
 }
 
@@ -26,7 +26,7 @@ eng::Task E9_FoxIce::skill_0() {
     co_await skill_open("霜雷呼喚", 3, "Skill");
     Combatant* hero = target_hero();
     if (silence) {
-        hero->buff->silence(hero->buff->silence() + 3);
+        hero->counters->silence(hero->counters->silence() + 3);
         play_effect(2, *hero);
         text_over(*hero, false, "沉默");
     }
@@ -39,13 +39,13 @@ eng::Task E9_FoxIce::skill_0() {
 
 eng::Task E9_FoxIce::skill_1() {
     co_await skill_open("霜凍的野性", 3, "Atk");
-    battle_.shake().hit_shake_cri();
+    battle_.shake().shake_critical_hit();
     play_sound("Enemy_9/Enemy_9_Skill2");
     play_effect(1, *this);
-    buff->def_up(buff->def_up() + 5);
+    counters->def_up(counters->def_up() + 5);
     text_over(*this, true, "防禦上升");
     co_await eng::wait(0.15);
-    buff->spd_up(buff->spd_up() + 5);
+    counters->spd_up(counters->spd_up() + 5);
     text_over(*this, true, "速度上升");
     co_await eng::wait(1.0);
     skill_close();

@@ -30,13 +30,13 @@ void Enemy::play_sound(const std::string& name) { battle_.sound().se_play(name);
 
 int Enemy::draw_between(int min, int max) { return battle_.random().range(min, max); }
 
-bool Enemy::silenced() const { return buff->silence() > 0; }
+bool Enemy::silenced() const { return counters->silence() > 0; }
 
 void Enemy::set_skill_in(bool on) { battle_.set_skill_dim(on); }
 
-void Enemy::enter_fighting(int enemy_lv) {
-    lv = enemy_lv;
-    is_reset();
+void Enemy::enter_battle(int enemy_level) {
+    level = enemy_level;
+    clear_counters();
     load_values();
     fx = battle_.effects().enemy_set(is_boss, number);
 }
@@ -46,25 +46,25 @@ void Enemy::load_values() {
     const Save save = battle_.save();
     if (is_boss) {
         const auto& row = v.boss_value[static_cast<size_t>(std::clamp(number, 0, EnemyStats::kBossRows - 1))];
-        maxhp = row[0];
-        atk = row[1];
-        spd = row[2];
-        mprestore = 2;
+        max_hp = row[0];
+        attack = row[1];
+        speed = row[2];
+        mana_regen = 2;
     } else {
-        maxhp = v.max_hp(number, lv, !save.tutorial_done());
-        atk = v.atk(number, lv);
-        spd = v.speed(number, lv);
-        mprestore = 1;
+        max_hp = v.max_hp(number, level, !save.tutorial_done());
+        attack = v.attack(number, level);
+        speed = v.speed(number, level);
+        mana_regen = 1;
     }
-    battle_.log().line("敵人等級=" + std::to_string(lv) + "、敵方生命=" + std::to_string(maxhp) +
-                       "、攻擊=" + std::to_string(atk) + "、速度=" + std::to_string(spd));
-    hp(maxhp);
+    battle_.log().line("敵人等級=" + std::to_string(level) + "、敵方生命=" + std::to_string(max_hp) +
+                       "、攻擊=" + std::to_string(attack) + "、速度=" + std::to_string(speed));
+    hp(max_hp);
     mp(0);
-    cri = 0;
+    critical_rate = 0;
     const int col = save.text_column();
     const auto& table = is_boss ? battle_.texts().boss_name : battle_.texts().enemy_name;
     if (number >= 0 && static_cast<size_t>(number) < table.size())
-        my_name->set_text(table[static_cast<size_t>(number)][static_cast<size_t>(col)]);
+        name_label->set_text(table[static_cast<size_t>(number)][static_cast<size_t>(col)]);
 }
 
 void Enemy::action() { battle_.log().line("行動!!"); }
@@ -88,7 +88,7 @@ void Enemy::play(Seq s) {
 
 void Enemy::begin_turn() {
     log("行動!!");
-    mana_hit(mprestore + (mana_change ? 1 : 0));
+    change_mana(mana_regen + (mana_change ? 1 : 0));
     mana_change = !mana_change;
 }
 
@@ -98,21 +98,21 @@ void Enemy::end_action() {
 }
 
 void Enemy::round_start_buff_re() {
-    buff->atk_up(buff->atk_up() - 1);
-    buff->def_up(buff->def_up() - 1);
-    buff->spd_up(buff->spd_up() - 1);
-    buff->injured(buff->injured() - 1);
-    buff->silence(buff->silence() - 1);
-    buff->poison(buff->poison() - 1);
+    counters->atk_up(counters->atk_up() - 1);
+    counters->def_up(counters->def_up() - 1);
+    counters->spd_up(counters->spd_up() - 1);
+    counters->injured(counters->injured() - 1);
+    counters->silence(counters->silence() - 1);
+    counters->poison(counters->poison() - 1);
     action();
 }
 
 int Enemy::hit(float m) const {
     const Combatant* hero = target_hero();
-    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(hero ? hero->buff->def_up() : 0));
+    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
+    const float g = std::min(0.25f, static_cast<float>(hero ? hero->counters->def_up() : 0));
     const float f = (u + 1.0f) - g;
-    const float a = f * static_cast<float>(atk);
+    const float a = f * static_cast<float>(attack);
     return static_cast<int>(std::ceil(a * m));
 }
 
@@ -124,7 +124,7 @@ void Enemy::back() { lunge(kRestX, 0.2); }
 
 void Enemy::text_over(const Combatant& target, bool buff_style, const std::string& text) {
     const eng::Vec2 p = target.local_position();
-    battle_.floating_text().buff_re_use({p.x, p.y + 0.8f}, buff_style, text);
+    battle_.floating_text().show_status({p.x, p.y + 0.8f}, buff_style, text);
 }
 
 eng::Particles* Enemy::effect(int child) const {
@@ -144,7 +144,7 @@ eng::Task Enemy::melee_attack(std::string sound) {
     lunge(-1.0f, 0.25);
     co_await eng::wait(0.25);
     play_sound(sound);
-    if (Combatant* h = target_hero()) h->damage_hit(a);
+    if (Combatant* h = target_hero()) h->take_plain_hit(a);
     co_await eng::wait(0.3);
     back();
     co_await eng::wait(1.0);
@@ -160,7 +160,7 @@ eng::Task Enemy::ranged_attack(double settle) {
     play_sound("Enemy_13/Attack");
     if (Combatant* h = target_hero()) {
         play_effect(0, *h);
-        h->damage_hit(a);
+        h->take_plain_hit(a);
     }
     co_await eng::wait(settle);
     end_action();
@@ -172,7 +172,7 @@ eng::Task Enemy::skill_open(const std::string& skill_name, int cost, const char*
     set_skill_in(true);
     co_await eng::wait(0.7);
     if (anim) anim->play(state);
-    mana_hit(-cost);
+    change_mana(-cost);
     if (lunge_x) lunge(*lunge_x, 0.25);
     co_await eng::wait(0.25);
 }
@@ -180,7 +180,7 @@ eng::Task Enemy::skill_open(const std::string& skill_name, int cost, const char*
 eng::Task Enemy::strikes(std::string sound, int value, int count, double spacing, double settle) {
     for (int k = 1; k <= count; ++k) {
         play_sound(sound);
-        if (Combatant* h = target_hero()) h->damage_hit(value);
+        if (Combatant* h = target_hero()) h->take_plain_hit(value);
         co_await eng::wait(k < count ? spacing : settle);
     }
 }

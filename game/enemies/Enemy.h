@@ -34,7 +34,7 @@ public:
         anim = &w.model;
     }
 
-    int lv = 1;
+    int level = 1;
     int number = 0;
     bool is_boss = false;
     bool mana_change = false;
@@ -43,7 +43,7 @@ public:
     // Name at the start of every log line ("草史萊姆 - 行動!!").
     std::string log_name;
 
-    void enter_fighting(int enemy_lv);
+    void enter_battle(int enemy_level);
     virtual void action();
     // The sequences an enemy's turn can play; which ones a member has, and when, is its
     // choice rule.

@@ -49,9 +49,9 @@ public:
 
     // Stat formulas of a normal enemy, in single precision operation by operation.
     // While the tutorial runs every enemy has 60 life.
-    int max_hp(int number, int lv, bool tutorial) const;
-    int atk(int number, int lv) const;
-    int speed(int number, int lv) const;
+    int max_hp(int number, int level, bool tutorial) const;
+    int attack(int number, int level) const;
+    int speed(int number, int level) const;
 
 private:
     static int clamp_number(int n) { return n < 0 ? 0 : (n >= kNormalCount ? kNormalCount - 1 : n); }

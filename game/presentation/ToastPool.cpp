@@ -4,6 +4,6 @@
 
 namespace jq {
 
-void ToastPool::re_use(const std::string& content) { engine().log().line("提示訊息：" + content); }
+void ToastPool::show(const std::string& content) { engine().log().line("提示訊息：" + content); }
 
 }  // namespace jq

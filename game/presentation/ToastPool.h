@@ -11,7 +11,7 @@ namespace jq {
 class ToastPool : public eng::Behaviour {
 public:
     // Shows a short message.
-    void re_use(const std::string& content);
+    void show(const std::string& content);
 };
 
 }  // namespace jq

@@ -34,21 +34,21 @@ void HeroSkills::play_sound(const std::string& name) { battle_.sound().se_play(n
 
 void HeroSkills::buff_text(const Combatant& target, bool buff, const std::string& text) {
     const eng::Vec2 p = target.local_position();
-    battle_.floating_text().buff_re_use({p.x, p.y + 0.8f}, buff, text);
+    battle_.floating_text().show_status({p.x, p.y + 0.8f}, buff, text);
 }
 
 int HeroSkills::attack_value(float mag, float k) const {
     const Combatant* party = party_side();
     const Combatant* foe = foe_side();
-    const float a = std::min(0.25f, static_cast<float>(party ? party->buff->atk_up() : 0));
-    const float d = std::min(0.25f, static_cast<float>(foe ? foe->buff->def_up() : 0));
-    const float base = mag * static_cast<float>(atk);
+    const float a = std::min(0.25f, static_cast<float>(party ? party->counters->atk_up() : 0));
+    const float d = std::min(0.25f, static_cast<float>(foe ? foe->counters->def_up() : 0));
+    const float base = mag * static_cast<float>(attack);
     const float scaled = base * k;
     const float factor = (a + 1.0f) - d;
     return static_cast<int>(std::ceil(scaled * factor));
 }
 
-bool HeroSkills::roll_critical() { return battle_.random().range(0, 100) < cri; }
+bool HeroSkills::roll_critical() { return battle_.random().range(0, 100) < critical_rate; }
 
 void HeroSkills::dash(float x) {
     if (Combatant* p = party_side()) {
@@ -120,7 +120,7 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
     if (now_hero) now_hero->anim_play("Atk");
     dash(1.0f);
     co_await eng::wait(0.25);
-    if (Combatant* foe = foe_side()) foe->damage(value, critical);
+    if (Combatant* foe = foe_side()) foe->take_hit(value, critical);
     play_sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
                kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
     if (hero == to_int(TargetHero::kYelim) && passive(TargetHero::kYelim)) {
@@ -129,7 +129,7 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kYelim), 3),
                                    foe->local_position());
             play_sound("Yelim/Poisoning");
-            foe->buff->poison(foe->buff->poison() + 1);
+            foe->counters->poison(foe->counters->poison() + 1);
             buff_text(*foe, false, "中毒");
         }
     }
@@ -142,7 +142,7 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
         const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
         co_await eng::wait(0.2);
         play_sound("Queen/Queen_Skill_0");
-        if (Combatant* foe = foe_side()) foe->damage(second, false);
+        if (Combatant* foe = foe_side()) foe->take_hit(second, false);
     }
     co_await eng::wait(0.2);
     dash(kBattleX);
@@ -161,7 +161,7 @@ eng::Task HeroSkills::unleashed_seq() {
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().unleashed_fx, party_side()->local_position());
     play_sound("Unleashed");
-    StatusCounters* b = party_side()->buff;
+    StatusCounters* b = party_side()->counters;
     b->atk_up(b->atk_up() + n);
     b->def_up(b->def_up() + n);
     b->spd_up(b->spd_up() + n);
@@ -183,7 +183,7 @@ eng::Task HeroSkills::super_healing_seq() {
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().super_healing_fx, party_side()->local_position());
     play_sound("SuperHealing");
-    party_side()->cure_hit(heal);
+    party_side()->heal(heal);
     co_await eng::wait(1.5);
     hand_back();
 }
@@ -194,11 +194,11 @@ eng::Task HeroSkills::smash_bash_seq() {
     Combatant* foe = foe_side();
     const float share = static_cast<float>(score.correct_score) * 0.01f;
     const int value =
-        std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->maxhp : 0))));
+        std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->max_hp : 0))));
     if (now_hero) now_hero->anim_play("Skill");
     co_await eng::wait(0.25);
     if (foe) BattleEffects::play_at(battle_.effects().smash_bash_fx, foe->local_position());
-    if (foe) foe->damage(value, false);
+    if (foe) foe->take_hit(value, false);
     play_sound("SmashBash");
     co_await eng::wait(1.5);
     hand_back();
@@ -209,7 +209,7 @@ void HeroSkills::skill_in() { battle_.set_skill_dim(true); }
 void HeroSkills::pay_cost(TargetHero hero, int skill, const char* state) {
     if (now_hero) now_hero->anim_play(state);
     const int cost = battle_.hero_values().mana_cost(to_int(hero), skill);
-    if (Combatant* p = party_side()) p->mana_hit(-cost);
+    if (Combatant* p = party_side()) p->change_mana(-cost);
 }
 
 void HeroSkills::play_effect(TargetHero hero, int child, const Combatant& target) {
@@ -221,7 +221,7 @@ bool HeroSkills::passive(TargetHero hero) const { return battle_.save().hero_pas
 void HeroSkills::heart_break() {
     Combatant* foe = foe_side();
     if (!passive(TargetHero::kNineTail) || !foe || foe->hp() <= 0) return;
-    foe->buff->injured(foe->buff->injured() + 1);
+    foe->counters->injured(foe->counters->injured() + 1);
     buff_text(*foe, false, "重創");
 }
 

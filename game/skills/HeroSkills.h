@@ -20,8 +20,8 @@ public:
     explicit HeroSkills(BattleContext& battle) : battle_(battle) {}
 
     HeroFigure* now_hero = nullptr;
-    int atk = 0;
-    int cri = 0;
+    int attack = 0;
+    int critical_rate = 0;
 
     void is_attack(int hero, int skill, float mag);
     void normal_attack(int hero, float mag);

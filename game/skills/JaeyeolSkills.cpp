@@ -27,9 +27,9 @@ eng::Task HeroSkills::jaeyeol_skill_1(float mag) {
     // The cost is shown only on the life bar.
     party->hp(hero_skill::jaeyeol_life_after_cost(party->hp()));
     int value = attack_value(mag, 1.5f);
-    if (party->hp() <= party->redhp()) value *= 2;
+    if (party->hp() <= party->danger_hp()) value *= 2;
     bool critical = roll_critical();
-    const bool shield_break = passive(TargetHero::kJaeyeol) && foe->buff->def_up() > 0;
+    const bool shield_break = passive(TargetHero::kJaeyeol) && foe->counters->def_up() > 0;
     if (shield_break) critical = true;
     skill_in();
     co_await eng::wait(0.7);
@@ -38,9 +38,9 @@ eng::Task HeroSkills::jaeyeol_skill_1(float mag) {
     co_await eng::wait(0.25);
     play_sound("Jaeyeol/Jaeyeol_Skill_1");
     play_effect(TargetHero::kJaeyeol, 0, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     if (shield_break) {
-        foe->buff->def_up(0);
+        foe->counters->def_up(0);
         buff_text(*foe, false, "防禦下降");
     }
     co_await eng::wait(0.3);
@@ -63,10 +63,10 @@ eng::Task HeroSkills::jaeyeol_skill_2() {
     Combatant* party = party_side();
     play_sound("Jaeyeol/Jaeyeol_Skill_2");
     play_effect(TargetHero::kJaeyeol, 1, *party);
-    party->buff->injured(party->buff->injured() - relief);
+    party->counters->injured(party->counters->injured() - relief);
     buff_text(*party, true, "淨化重創");
     co_await eng::wait(0.1);
-    party->cure_hit(heal);
+    party->heal(heal);
     co_await eng::wait(1.0);
     hand_back();
 }
@@ -79,7 +79,7 @@ eng::Task HeroSkills::jaeyeol_skill_3() {
     Combatant* party = party_side();
     play_sound("Jaeyeol/Jaeyeol_Skill_3");
     play_effect(TargetHero::kJaeyeol, 2, *party);
-    party->buff->def_up(party->buff->def_up() + 5);
+    party->counters->def_up(party->counters->def_up() + 5);
     buff_text(*party, true, "防禦上升");
     co_await eng::wait(1.0);
     hand_back();

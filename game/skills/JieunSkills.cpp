@@ -24,7 +24,7 @@ eng::Task HeroSkills::jieun_skill_1(float mag) {
     bool critical = true;
     if (battle_.save().tutorial_done()) {
         const int extra = (passive(TargetHero::kJieun) && focused(battle_)) ? 30 : 15;
-        critical = draw_between(0, 100) < cri + extra;
+        critical = draw_between(0, 100) < critical_rate + extra;
     }
     skill_in();
     co_await eng::wait(0.7);
@@ -33,7 +33,7 @@ eng::Task HeroSkills::jieun_skill_1(float mag) {
     Combatant* foe = foe_side();
     play_sound("Jieun/Jieun_Skill_1");
     play_effect(TargetHero::kJieun, 0, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     co_await eng::wait(1.0);
     report_mission(DailyMission::kJieunFire);
     hand_back();
@@ -49,12 +49,12 @@ eng::Task HeroSkills::jieun_skill_2(float mag) {
     Combatant* foe = foe_side();
     play_sound("Jieun/Jieun_Skill_2");
     play_effect(TargetHero::kJieun, 1, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     co_await eng::wait(0.1);
     if (!target()->is_boss) {
         const int chance = (passive(TargetHero::kJieun) && focused(battle_)) ? 66 : 33;
         if (draw_between(0, 100) < chance) {
-            foe->buff->silence(foe->buff->silence() + 1);
+            foe->counters->silence(foe->counters->silence() + 1);
             buff_text(*foe, false, "沉默");
         }
     }
@@ -73,11 +73,11 @@ eng::Task HeroSkills::jieun_skill_3(float mag) {
     co_await eng::wait(0.25);
     Combatant* foe = foe_side();
     play_effect(TargetHero::kJieun, 2, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     co_await eng::wait(0.1);
     const int chance = (passive(TargetHero::kJieun) && focused(battle_)) ? 100 : 50;
-    if (draw_between(0, 100) < chance && foe->buff->spd_up() > 0) {
-        foe->buff->spd_up(0);
+    if (draw_between(0, 100) < chance && foe->counters->spd_up() > 0) {
+        foe->counters->spd_up(0);
         buff_text(*foe, false, "速度下降");
     }
     co_await eng::wait(1.0);

@@ -27,9 +27,9 @@ void pay_extra_coins(BattleContext& battle, int gold) {
 
 eng::Task HeroSkills::nora_skill_1(float mag) {
     const int value = attack_value(mag, 1.5f);
-    const bool critical = draw_between(0, 100) < cri;
+    const bool critical = draw_between(0, 100) < critical_rate;
     const int g = critical ? 7 : draw_between(1, 8);
-    const int gold = hero_skill::nora_gold(target()->lv, critical, g);
+    const int gold = hero_skill::nora_gold(target()->level, critical, g);
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 1, "Atk");
@@ -38,7 +38,7 @@ eng::Task HeroSkills::nora_skill_1(float mag) {
     Combatant* foe = foe_side();
     play_sound("Nora/Nora_Skill_1");
     play_effect(TargetHero::kNora, 0, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     co_await eng::wait(0.3);
     dash(kBattleX);
     co_await eng::wait(1.0);
@@ -51,8 +51,8 @@ eng::Task HeroSkills::nora_skill_1(float mag) {
 eng::Task HeroSkills::nora_skill_2(float mag) {
     Combatant* party = party_side();
     Combatant* foe = foe_side();
-    const float s1 = hero_skill::nora_speed_share(party->spd, party->buff->spd_up() > 0);
-    const float s2 = hero_skill::nora_speed_share(foe->spd, foe->buff->spd_up() > 0);
+    const float s1 = hero_skill::nora_speed_share(party->speed, party->counters->spd_up() > 0);
+    const float s2 = hero_skill::nora_speed_share(foe->speed, foe->counters->spd_up() > 0);
     const int value = attack_value(mag, s1 + s2);
     skill_in();
     co_await eng::wait(0.7);
@@ -66,7 +66,7 @@ eng::Task HeroSkills::nora_skill_2(float mag) {
     co_await eng::wait(0.35);
     for (int k = 1; k <= 3; ++k) {
         play_sound("Nora/Nora_Lightning");
-        foe->damage(value, critical);
+        foe->take_hit(value, critical);
         if (k < 3) {
             critical = roll_critical();
             co_await eng::wait(0.35);
@@ -87,7 +87,7 @@ eng::Task HeroSkills::nora_skill_3() {
     Combatant* party = party_side();
     play_sound("Nora/Nora_Skill_3");
     play_effect(TargetHero::kNora, 2, *party);
-    party->buff->spd_up(party->buff->spd_up() + 5);
+    party->counters->spd_up(party->counters->spd_up() + 5);
     buff_text(*party, true, "速度上升");
     co_await eng::wait(1.0);
     hand_back();

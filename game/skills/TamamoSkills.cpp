@@ -21,7 +21,7 @@ constexpr int kSoulTaken = 9999;
 
 eng::Task HeroSkills::tamamo_skill_1(float mag) {
     Combatant* foe = foe_side();
-    const int value = attack_value(mag, hero_skill::tamamo_lotus_factor(foe->hp(), foe->maxhp));
+    const int value = attack_value(mag, hero_skill::tamamo_lotus_factor(foe->hp(), foe->max_hp));
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 1, "Skill");
@@ -31,7 +31,7 @@ eng::Task HeroSkills::tamamo_skill_1(float mag) {
     for (int k = 0; k < 3; ++k) {
         const bool critical = roll_critical();
         play_sound("Tamamo/Tamamo_Boom");
-        foe->damage(value, critical);
+        foe->take_hit(value, critical);
         co_await eng::wait(0.5);
     }
     heart_break();
@@ -52,7 +52,7 @@ eng::Task HeroSkills::tamamo_skill_2(float mag) {
     co_await eng::wait(0.6);
     for (int k = 1; k <= 5; ++k) {
         play_sound("Tamamo/Tamamo_Skill_Ice");
-        foe->damage(value, critical);
+        foe->take_hit(value, critical);
         if (k < 5) {
             critical = roll_critical();
             co_await eng::wait(0.6);
@@ -78,7 +78,7 @@ eng::Task HeroSkills::tamamo_skill_3() {
     play_effect(TargetHero::kNineTail, 2, *foe);
     co_await eng::wait(2.4);
     play_sound(taken ? "Tamamo/Tamamo_Skill_Die" : "Tamamo/Tamamo_Skill_Fail");
-    foe->damage(taken ? kSoulTaken : 1, false);
+    foe->take_hit(taken ? kSoulTaken : 1, false);
     co_await eng::wait(0.15);
     heart_break();
     co_await eng::wait(1.0);

@@ -33,8 +33,8 @@ struct Battle : ::testing::Test, battle_test::BattleDriver {
 TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {
     open();
     EXPECT_EQ(battle->m_enemy->log_name, "草史萊姆");
-    EXPECT_EQ(battle->m_enemy->maxhp, 60) << "during the tutorial every enemy has 60 life";
-    EXPECT_EQ(battle->m_player->maxhp, 300);
+    EXPECT_EQ(battle->m_enemy->max_hp, 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(battle->m_player->max_hp, 300);
     EXPECT_FLOAT_EQ(battle->party_gauge_value, 300.0f);
     EXPECT_LT(battle->foe_gauge_value, 300.0f);
     EXPECT_TRUE(h.engine().log().contains("戰鬥開始!!"));

@@ -40,7 +40,7 @@ struct Fight : battle_test::BattleDriver {
     }
     // A party that outlasts any boss turn: the test decides when it falls.
     void sturdy() {
-        battle->m_player->maxhp = 100000;
+        battle->m_player->max_hp = 100000;
         battle->m_player->hp(100000);
     }
 };
@@ -117,8 +117,8 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
         for (int turn = 1; turn <= 8; ++turn) {
             SCOPED_TRACE("turn " + std::to_string(turn));
             f.sturdy();
-            boss.buff->silence(9);
-            boss.hp(boss.maxhp);
+            boss.counters->silence(9);
+            boss.hp(boss.max_hp);
             const int before = boss.mp();
             const int skills_before = f.skill_lines(b.log_name);
             ASSERT_TRUE(f.battle->begin_turn(jq::BattleSide::kFoe)) << "the boss's last turn is over";

@@ -139,7 +139,7 @@ TEST(HeroValues, MatchTheHandWorkedTableInBattleAndOnTheRoster) {
                 << "hero " << c.hero << " L " << c.level << " stat " << s;
         }
         const BattleValues b = value.battle_values(c.hero, c.level);
-        EXPECT_EQ((std::array<int, 4>{b.vit, b.atk, b.spd, b.cri}), c.battle)
+        EXPECT_EQ((std::array<int, 4>{b.vitality, b.attack, b.speed, b.critical_rate}), c.battle)
             << "hero " << c.hero << " L " << c.level;
     }
 }
