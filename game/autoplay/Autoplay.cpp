@@ -278,13 +278,13 @@ int Autoplay::team_skill() const {
     const Scoreboard& score = battle_->topic->score;
     const Combatant* foe = battle_->m_enemy;
     const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
-    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.correct_score) * 0.01f *
+    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.right_in_battle) * 0.01f *
                                                  static_cast<float>(foe ? foe->max_hp : 0)));
-    const int heal = (score.correct_score / 2) * 100;
+    const int heal = (score.right_in_battle / 2) * 100;
     const std::array<bool, 3> wanted = {
-        boss && score.correct_score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
+        boss && score.right_in_battle >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
         p->hp() * 100 < p->max_hp * 40 && (heal * 3 >= p->max_hp || p->hp() * 5 < p->max_hp),
-        foe && (smash >= foe->hp() || (score.correct_score >= 25 && p->hp() * 2 >= p->max_hp))};
+        foe && (smash >= foe->hp() || (score.right_in_battle >= 25 && p->hp() * 2 >= p->max_hp))};
     for (int t = 2; t >= 0; --t) {
         if (wanted[static_cast<size_t>(t)] &&
             shown(std::string(kMenu) + "Skill/Team/Team" + std::to_string(t)))
@@ -306,7 +306,7 @@ Autoplay::Plan Autoplay::plan() const {
     const int level = stored.level();
     const int leader = stored.leader();
     const int now = p->nowhero();
-    const int correct = battle_->topic->score.correct_score;
+    const int correct = battle_->topic->score.right_in_battle;
     const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
     auto unlocked = [&](int h) { return stored.hero_unlocked(h); };
     auto passive = [&](int h) { return stored.hero_passive(h); };
@@ -394,7 +394,7 @@ void Autoplay::answer() {
     Scoreboard& score = battle_->topic->score;
     const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
     const int slot =
-        right ? score.correct_answer : (score.correct_answer + 1) % std::max(2, score.few_options);
+        right ? score.correct_answer : (score.correct_answer + 1) % std::max(2, score.option_count);
     press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
 }
 
@@ -451,7 +451,7 @@ void Autoplay::fight() {
         press("BattleCanvas/Quiz/Wrong/Next");
         return;
     }
-    if (shown("BattleCanvas/Quiz") && battle_->topic->score.can_reply) {
+    if (shown("BattleCanvas/Quiz") && battle_->topic->score.accepting_answer) {
         answer();
         return;
     }

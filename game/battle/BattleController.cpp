@@ -429,8 +429,8 @@ eng::Task BattleController::win_sequence() {
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
     game_.music.se_play("win_good");
-    victory->is_victory(level_number, title, topic->score.correct_score, topic->score.wrong_score,
-                        topic->score.use_props);
+    victory->is_victory(level_number, title, topic->score.right_in_battle, topic->score.wrong_in_battle,
+                        topic->score.items_used);
     if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
 }
 
@@ -479,7 +479,7 @@ eng::Task BattleController::return_sequence() {
     if (m_player) m_player->enter_rest();
     victory->node().set_active(false);
     defeat->set_active(false);
-    const int correct = topic->score.correct_score;
+    const int correct = topic->score.right_in_battle;
     game_.reports().report(Achievement::kRightAnswers, correct);
     game_.reports().report_challenge_answers(correct);
     co_await eng::wait(0.5);

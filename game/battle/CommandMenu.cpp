@@ -165,7 +165,7 @@ void CommandMenu::use_item(int x) {
         game_.damage.show_number(at, FloatingTextKind::kMana, 5);
         play(fx.item_mana_fx, "ItemMana");
     } else {
-        battle_.topic->score.use_props += 1;
+        battle_.topic->score.items_used += 1;
         const float vit = static_cast<float>(p->vitality);
         switch (item) {
             case Item::kGinseng:

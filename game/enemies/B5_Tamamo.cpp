@@ -100,7 +100,7 @@ eng::Task B5_Tamamo::skill_0() {
 }
 
 eng::Task B5_Tamamo::skill_1() {
-    const float r = static_cast<float>(battle_.score().wrong_score) * 0.1f + 0.3f;
+    const float r = static_cast<float>(battle_.score().wrong_in_battle) * 0.1f + 0.3f;
     const int a = scaled(r);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(r));

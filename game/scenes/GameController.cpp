@@ -207,7 +207,7 @@ void GameController::test_battle() {
         return;
     }
     battle->m_enemy->hp(1);
-    if (battle->topic) battle->topic->score.correct_score += 100;
+    if (battle->topic) battle->topic->score.right_in_battle += 100;
 }
 
 }  // namespace jq

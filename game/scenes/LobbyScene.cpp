@@ -405,7 +405,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
             answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
             [topic_of] {
                 if (QuizPanel* t = topic_of()) {
-                    t->choose_this((t->score.correct_answer + 1) % std::max(2, t->score.few_options));
+                    t->choose_this((t->score.correct_answer + 1) % std::max(2, t->score.option_count));
                 }
             });
         // One button per stage, for starting any battle before the stage map exists.

@@ -16,9 +16,9 @@ float queen_sting_factor(float enemy_gauge) { return std::max(0.2f, enemy_gauge 
 
 int queen_honey_heal(int vit) { return ceil_int(static_cast<float>(vit) * 0.5f); }
 
-int yelim_stacks(int round_correct) {
+int yelim_stacks(int right_in_series) {
     constexpr std::array<int, 4> kStacks = {0, 1, 3, 5};
-    return kStacks[static_cast<size_t>(std::clamp(round_correct, 0, 3))];
+    return kStacks[static_cast<size_t>(std::clamp(right_in_series, 0, 3))];
 }
 
 int yelim_burst(float mag, int attack, int enemy_posion) {
@@ -37,10 +37,12 @@ float tamamo_lotus_factor(int hp, int max_hp) {
     return static_cast<float>(hp) / static_cast<float>(std::max(1, max_hp)) * 0.7f + 0.3f;
 }
 
-float tamamo_blizzard_factor(int correct_score) { return static_cast<float>(correct_score) * 0.03f + 0.25f; }
+float tamamo_blizzard_factor(int right_in_battle) {
+    return static_cast<float>(right_in_battle) * 0.03f + 0.25f;
+}
 
-bool tamamo_soul_taken(int draw, int correct_score, bool boss) {
-    const float c = static_cast<float>(correct_score) * 0.5f + 9.0f;
+bool tamamo_soul_taken(int draw, int right_in_battle, bool boss) {
+    const float c = static_cast<float>(right_in_battle) * 0.5f + 9.0f;
     return static_cast<float>(draw) < c && !boss;
 }
 

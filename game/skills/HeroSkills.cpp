@@ -157,7 +157,7 @@ eng::Task HeroSkills::unleashed_seq() {
     Scoreboard& score = battle_.score();
     score.unleashed += 1;
     if (now_hero) now_hero->anim_play("Skill");
-    const int n = std::max(0, score.correct_score / 3) + 1;
+    const int n = std::max(0, score.right_in_battle / 3) + 1;
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().unleashed_fx, party_side()->local_position());
     play_sound("Unleashed");
@@ -179,7 +179,7 @@ eng::Task HeroSkills::super_healing_seq() {
     Scoreboard& score = battle_.score();
     score.unleashed += 1;
     if (now_hero) now_hero->anim_play("Skill");
-    const int heal = std::max(1, (score.correct_score / 2) * 100);
+    const int heal = std::max(1, (score.right_in_battle / 2) * 100);
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().super_healing_fx, party_side()->local_position());
     play_sound("SuperHealing");
@@ -192,7 +192,7 @@ eng::Task HeroSkills::smash_bash_seq() {
     Scoreboard& score = battle_.score();
     score.unleashed += 1;
     Combatant* foe = foe_side();
-    const float share = static_cast<float>(score.correct_score) * 0.01f;
+    const float share = static_cast<float>(score.right_in_battle) * 0.01f;
     const int value =
         std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->max_hp : 0))));
     if (now_hero) now_hero->anim_play("Skill");

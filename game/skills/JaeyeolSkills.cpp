@@ -53,7 +53,7 @@ eng::Task HeroSkills::jaeyeol_skill_1(float mag) {
 }
 
 eng::Task HeroSkills::jaeyeol_skill_2() {
-    const int cs = battle_.score().correct_score;
+    const int cs = battle_.score().right_in_battle;
     const int relief = std::max(1, cs);
     const int heal = std::max(1, 2 * cs);
     skill_in();

@@ -16,7 +16,7 @@
 namespace jq {
 
 namespace {
-bool focused(BattleContext& battle) { return battle.score().round_correct == 3; }
+bool focused(BattleContext& battle) { return battle.score().right_in_series == 3; }
 }  // namespace
 
 eng::Task HeroSkills::jieun_skill_1(float mag) {

@@ -40,7 +40,7 @@ eng::Task HeroSkills::tamamo_skill_1(float mag) {
 }
 
 eng::Task HeroSkills::tamamo_skill_2(float mag) {
-    const int value = attack_value(mag, hero_skill::tamamo_blizzard_factor(battle_.score().correct_score));
+    const int value = attack_value(mag, hero_skill::tamamo_blizzard_factor(battle_.score().right_in_battle));
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 2, "Skill");
@@ -68,7 +68,8 @@ eng::Task HeroSkills::tamamo_skill_2(float mag) {
 eng::Task HeroSkills::tamamo_skill_3() {
     // The number is drawn for bosses too, though they never lose their soul.
     const int draw = draw_between(0, 100);
-    const bool taken = hero_skill::tamamo_soul_taken(draw, battle_.score().correct_score, target()->is_boss);
+    const bool taken =
+        hero_skill::tamamo_soul_taken(draw, battle_.score().right_in_battle, target()->is_boss);
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 3, "Skill");

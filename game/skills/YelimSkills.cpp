@@ -38,7 +38,7 @@ eng::Task HeroSkills::yelim_skill_1() {
 eng::Task HeroSkills::yelim_skill_2(float mag) {
     const int value = attack_value(mag, 0.7f);
     const bool critical = roll_critical();
-    const int n = hero_skill::yelim_stacks(battle_.score().round_correct);
+    const int n = hero_skill::yelim_stacks(battle_.score().right_in_series);
     const double spacing = n > 0 ? 1.7 / n : 1.0;
     skill_in();
     co_await eng::wait(0.7);

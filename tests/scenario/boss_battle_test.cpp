@@ -68,7 +68,7 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         std::printf("[ figures  ] win against %s (stage %d): %.0f ms CPU\n", b.log_name, b.stage, cpu_ms);
         EXPECT_GE(f.skill_lines(b.log_name), 2);
         EXPECT_TRUE(f.h.engine().log().contains("玩家獲勝!!"));
-        EXPECT_EQ(f.battle->topic->score.wrong_score, 0);
+        EXPECT_EQ(f.battle->topic->score.wrong_in_battle, 0);
         EXPECT_TRUE(f.h.engine().resources().missing().empty())
             << "every sound and effect the fight asked for exists";
         // The way home shows once the stars have been counted.

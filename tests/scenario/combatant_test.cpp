@@ -307,12 +307,12 @@ TEST_F(Fight, ItemsInBattle) {
     party->counters->atk_up(0);
     battle->battle_options->use_item(5);
     EXPECT_EQ(party->counters->atk_up(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
-    const int props = battle->topic->score.use_props;
+    const int props = battle->topic->score.items_used;
     h.store().set_int("Item_10", 1);
     party->mp(0);
     battle->battle_options->use_item(10);
     EXPECT_EQ(party->mp(), 5);
-    EXPECT_EQ(battle->topic->score.use_props, props) << "the mana item is not counted against the score";
+    EXPECT_EQ(battle->topic->score.items_used, props) << "the mana item is not counted against the score";
 }
 
 TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {

@@ -52,7 +52,7 @@ struct PartyDriver : battle_test::BattleDriver {
     void use(int s) {
         press("BattleCanvas/Command/Main/Attack");
         press("BattleCanvas/Command/Skill/Heroes/Skill" + std::to_string(s));
-        auto ready = [&] { return battle->topic->score.can_reply && shown("BattleCanvas/Quiz"); };
+        auto ready = [&] { return battle->topic->score.accepting_answer && shown("BattleCanvas/Quiz"); };
         for (int q = 0; q < 3; ++q) {
             if (!wait_for([&] { return ready() || handed_back(); }, 10.0) || !ready()) break;
             press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.correct_answer));

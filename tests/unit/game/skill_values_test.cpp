@@ -161,7 +161,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 0;
+             b.battle->topic->score.right_in_battle = 0;
              b.next_draw(0, 100, 8);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -171,7 +171,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 0;
+             b.battle->topic->score.right_in_battle = 0;
              b.next_draw(0, 100, 9);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -181,7 +181,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 3;
+             b.battle->topic->score.right_in_battle = 3;
              b.next_draw(0, 100, 10);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -191,7 +191,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 3;
+             b.battle->topic->score.right_in_battle = 3;
              b.next_draw(0, 100, 11);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
