@@ -61,7 +61,7 @@ void BattleController::awake() {
     enemy_holder = &node();
 }
 
-void BattleController::start() { game_.music.music_play("Lobby", 0.5f); }
+void BattleController::start() { game_.music.play_music("Lobby", 0.5f); }
 
 std::string BattleController::enemy_name(int stage, int k) const {
     k = std::clamp(k, 0, 3);
@@ -288,7 +288,7 @@ void BattleController::fixed_update() {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
         play_turn_effect();
         begin_turn(BattleSide::kHero);
-        game_.music.se_play("GOAL");
+        game_.music.play_sound_effect("GOAL");
         party_gauge_value = kGoal;
         foe_gauge_value = std::min(299.0f, foe_gauge_value);
         step(*m_player, -0.5f);
@@ -297,7 +297,7 @@ void BattleController::fixed_update() {
     } else if (foe_gauge_value >= kGoal) {
         play_turn_effect();
         begin_turn(BattleSide::kFoe);
-        game_.music.se_play("GOAL2");
+        game_.music.play_sound_effect("GOAL2");
         foe_gauge_value = kGoal;
         step(*m_enemy, -0.5f);
         if (m_enemy->hp() > 0) m_enemy->action();
@@ -408,7 +408,7 @@ void BattleController::battle_game_over() {
     if (won) {
         start_sequence(win_sequence());
     } else {
-        game_.music.music_play("", 0.0f);
+        game_.music.play_music("", 0.0f);
         start_sequence(loss_sequence());
     }
 }
@@ -428,7 +428,7 @@ eng::Task BattleController::win_sequence() {
         game_.lang.level_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
-    game_.music.se_play("win_good");
+    game_.music.play_sound_effect("win_good");
     victory->is_victory(level_number, title, topic->score.right_in_battle, topic->score.wrong_in_battle,
                         topic->score.items_used);
     if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
@@ -443,7 +443,7 @@ eng::Task BattleController::loss_sequence() {
     co_await eng::wait(0.5);
     game_.reports().report(Achievement::kBattlesLost, 1);
     engine().log().line("玩家失敗!!");
-    game_.music.se_play("Lose");
+    game_.music.play_sound_effect("Lose");
     defeat->set_active(true);
     if (battle_options->conduct_group) battle_options->conduct_group->set_active(false);
 }
@@ -453,18 +453,18 @@ void BattleController::runaway(bool run) {
     if (run ? !hero_acting() : !decided()) return;
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (run) {
-        game_.music.se_play("Run");
+        game_.music.play_sound_effect("Run");
         if (m_player)
             engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
     } else {
-        game_.music.se_play("Touch1");
+        game_.music.play_sound_effect("Touch1");
     }
     start_sequence(return_sequence());
 }
 
 eng::Task BattleController::return_sequence() {
     transitions->set_bool("Transitions", true);
-    game_.music.music_play("Lobby", 1.0f);
+    game_.music.play_music("Lobby", 1.0f);
     co_await eng::wait(1.5);
     spray_blood->set_active(false);
     game_.show_main_screen(true);

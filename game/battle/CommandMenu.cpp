@@ -35,7 +35,7 @@ void CommandMenu::awake() {
 int CommandMenu::tutorial() const { return Save(engine()).tutorial_step(); }
 bool CommandMenu::tutorial_done() const { return Save(engine()).tutorial_done(); }
 
-void CommandMenu::play_sound(const char* name) { game_.music.se_play(name); }
+void CommandMenu::play_sound(const char* name) { game_.music.play_sound_effect(name); }
 
 eng::Button* CommandMenu::button_at(eng::Node* row, size_t i) const {
     eng::Node* n = row ? row->child(i) : nullptr;

@@ -49,7 +49,7 @@ void Party::enter_rest() {
         fig.set_position(rest_pos[i]);
         fig.set_scale(rest_scale[i] * unlocked);
         target_hero[i]->pose(true);
-        target_hero[i]->anim_play("Rest");
+        target_hero[i]->play_animation("Rest");
     }
 }
 
@@ -95,11 +95,11 @@ void Party::nowhero(int h) {
         if (static_cast<int>(i) == h) {
             engine().tweens().cancel(fig);
             fig.set_scale({1, 1});
-            target_hero[i]->anim_play("Jump");
+            target_hero[i]->play_animation("Jump");
             fig.set_position({0, 0});
         } else {
             fig.set_scale({-1, 1});
-            target_hero[i]->anim_play("Walk");
+            target_hero[i]->play_animation("Walk");
             engine().tweens().to(fig, eng::Tweens::Target::kPosition, {-10.0f, fig.position().y}, 0.6);
         }
     }
@@ -133,10 +133,10 @@ void Party::change_hero(int x) {
 eng::Task Party::battle_walk() {
     HeroFigure* fig = target_hero[static_cast<size_t>(now_hero_)];
     if (!fig) co_return;
-    fig->anim_play("Walk");
+    fig->play_animation("Walk");
     fig->node().set_position({0, 0});
     co_await eng::wait(1.5);
-    fig->anim_play("Idle");
+    fig->play_animation("Idle");
 }
 
 void Party::action() {
@@ -150,7 +150,7 @@ void Party::action() {
         if (r < chance) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kJieun), 3),
                                    local_position());
-            game_.music.se_play("ManaUp");
+            game_.music.play_sound_effect("ManaUp");
             gain += 1;
         }
     }
@@ -160,11 +160,11 @@ void Party::action() {
 }
 
 void Party::is_attack(int skill_type, float magnification) {
-    hero_skills->now_hero = target_hero[static_cast<size_t>(now_hero_)];
+    hero_skills->figure = target_hero[static_cast<size_t>(now_hero_)];
     hero_skills->attack = attack;
     hero_skills->critical_rate = critical_rate;
     engine().log().line("攻擊力=" + std::to_string(attack) + ",暴擊率=" + std::to_string(critical_rate));
-    hero_skills->is_attack(now_hero_, skill_type, magnification);
+    hero_skills->perform(now_hero_, skill_type, magnification);
 }
 
 }  // namespace jq

@@ -184,7 +184,7 @@ void QuizPanel::quiz_find_consonant() {
 }
 
 void QuizPanel::play_topic(int x) {
-    game_.music.voice_play(x, game_.hangul.roma[score.answer_vowel][score.answer_consonant]);
+    game_.music.play_voice(x, game_.hangul.roma[score.answer_vowel][score.answer_consonant]);
 }
 
 void QuizPanel::choose_this(int ans) {
@@ -193,7 +193,7 @@ void QuizPanel::choose_this(int ans) {
     Party* hero = game_.battle->m_player;
     if (ans == score.correct_answer) {
         engine().log().line("正確答案!!");
-        game_.music.se_play("OOO");
+        game_.music.play_sound_effect("OOO");
         score.right_in_series += 1;
         score.right_in_battle += 1;
         game_.reports().report(DailyMission::kRightAnswer, 1);
@@ -208,7 +208,7 @@ void QuizPanel::choose_this(int ans) {
     }
     if (tutorial) return;  // during the tutorial a wrong button does nothing
     engine().log().line("錯誤答案!!");
-    game_.music.se_play("XXX");
+    game_.music.play_sound_effect("XXX");
     score.wrong_in_battle += 1;
     for (int i = 0; i < 3; ++i) {
         if (options_btn[static_cast<size_t>(i)])
@@ -239,14 +239,14 @@ eng::Task QuizPanel::choose_this_wait(bool correct) {
 }
 
 void QuizPanel::next_topic() {
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     next_topic_pending = true;
 }
 
 void QuizPanel::korean_dec() { game_.open_letter_sheet(score.answer_vowel, score.answer_consonant); }
 
 eng::Task QuizPanel::bounce_atk_wait(int old_score) {
-    game_.music.se_play("Score2");
+    game_.music.play_sound_effect("Score2");
     float t = 0.0f;
     const int row = score_row();
     auto target = [&] {

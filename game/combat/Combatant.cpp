@@ -64,7 +64,7 @@ void Combatant::take_hit(int value, bool critical) {
 void Combatant::take_poison(int value) {
     if (value <= 0 || hp_ <= 0) return;
     const int v = std::max(1, value);
-    battle_.sound().se_play("Poisoned");
+    battle_.sound().play_sound_effect("Poisoned");
     const eng::Vec2 p = local_position();
     battle_.floating_text().show_number({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kPoison, v);
     hp(std::max(hp_ - v, 0));

@@ -19,8 +19,8 @@ public:
     // The standing figure and the sitting one at the campfire.
     std::string fight_sprite;
     std::string rest_sprite;
-    void anim_play(const std::string& state);
-    void change_anim(bool debut) { anim_play(debut ? "Jump" : "Walk"); }
+    void play_animation(const std::string& state);
+    void play_arrival(bool debut) { play_animation(debut ? "Jump" : "Walk"); }
     // Shows the sitting or the standing figure.
     void pose(bool resting);
 

@@ -43,7 +43,7 @@ void B0_QueenBee::action() {
 eng::Task B0_QueenBee::normal_attack() { co_await melee_attack("Queen/Queen_Skill_0"); }
 
 eng::Task B0_QueenBee::skill_0() {
-    const int a = hit(1.5f);
+    const int a = attack_damage(1.5f);
     co_await skill_open("莊嚴懲擊", 3, "Skill");
     Combatant* hero = target_hero();
     play_sound("Queen/Queen_Skill_1");
@@ -99,7 +99,7 @@ eng::Task B0_QueenBee::skill_2() {
         co_await eng::wait(0.3);
     }
     co_await eng::wait(1.5);
-    set_skill_in(false);
+    set_skill_dim(false);
     co_await eng::wait(0.5);
     end_action();
 }

@@ -17,7 +17,7 @@ void B1_ZombieKing::action() {
 eng::Task B1_ZombieKing::normal_attack() { co_await melee_attack("Enemy_10/Attack"); }
 
 eng::Task B1_ZombieKing::skill_0() {
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     const int p = draw_between(5, 11);
     co_await skill_open("屍毒噴濺", 4, "Skill", 0.0f);
     Combatant* hero = target_hero();
@@ -34,7 +34,7 @@ eng::Task B1_ZombieKing::skill_0() {
 }
 
 eng::Task B1_ZombieKing::skill_1() {
-    const int a = hit(1.4f);
+    const int a = attack_damage(1.4f);
     // The drain has no name of its own in the log: it writes the spray's line.
     co_await skill_open("屍毒噴濺", 5, "Skill", 0.0f);
     Combatant* hero = target_hero();

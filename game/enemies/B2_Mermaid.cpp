@@ -40,7 +40,7 @@ void B2_Mermaid::action() {
 eng::Task B2_Mermaid::normal_attack() { co_await ranged_attack(1.2); }
 
 eng::Task B2_Mermaid::skill_0() {
-    const int a = hit(1.5f);
+    const int a = attack_damage(1.5f);
     co_await skill_open("巫術：水", 4, "Skill");
     Combatant* hero = target_hero();
     play_sound("Jieun/Jieun_Skill_3");
@@ -71,7 +71,7 @@ eng::Task B2_Mermaid::freezing_song(int playerbuff) {
     log("淨化之音");
     battle_.log().line("玩家B層" + std::to_string(playerbuff));
     const int c = playerbuff * 25;
-    set_skill_in(true);
+    set_skill_dim(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
     change_mana(-5);

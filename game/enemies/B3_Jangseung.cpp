@@ -17,7 +17,7 @@ void B3_Jangseung::action() {
 eng::Task B3_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }
 
 eng::Task B3_Jangseung::skill_0() {
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     co_await skill_open("黑暗爪擊", 5, "Skill", -1.0f);
     Combatant* hero = target_hero();
     play_sound("Enemy_11/Enemy_11_Skill1");

@@ -29,7 +29,7 @@ void B4_SacredTree::action() {
 eng::Task B4_SacredTree::normal_attack() {
     // The melee frame with the shorter reach.
     log("普通攻擊");
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
     lunge(kRootReach, 0.25);
@@ -51,7 +51,7 @@ eng::Task B4_SacredTree::skill_0() {
     const float g = std::min(0.25f, static_cast<float>(hero->counters->def_up()));
     const float share = static_cast<float>(hero->speed + 50) * 0.01f;
     const int a = static_cast<int>(std::ceil(share * static_cast<float>(attack) * ((u + 1.0f) - g)));
-    set_skill_in(true);
+    set_skill_dim(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
     change_mana(-5);

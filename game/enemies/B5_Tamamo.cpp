@@ -51,7 +51,7 @@ eng::Task B5_Tamamo::open(std::string skill_name, std::string own, std::string p
     log(skill_name);
     if (!own.empty()) log(own);
     if (!plain.empty()) battle_.log().line(plain);
-    set_skill_in(true);
+    set_skill_dim(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
     change_mana(-5);
@@ -66,7 +66,7 @@ void B5_Tamamo::action() {
 eng::Task B5_Tamamo::normal_attack() {
     // The melee frame, with the hit value in the log.
     log("普通攻擊");
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     battle_.log().line("九尾攻擊力=" + std::to_string(a));
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");

@@ -16,7 +16,7 @@ void E10_Zombie::action() {
 eng::Task E10_Zombie::normal_attack() { co_await melee_attack("Enemy_10/Attack"); }
 
 eng::Task E10_Zombie::skill_0() {
-    const int a = hit(0.65f);
+    const int a = attack_damage(0.65f);
     const int p = draw_between(3, 6);
     co_await skill_open("屍毒噴濺", 3, "Skill", 0.0f);
     Combatant* hero = target_hero();

@@ -16,7 +16,7 @@ void E11_Jangseung::action() {
 eng::Task E11_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }
 
 eng::Task E11_Jangseung::skill_0() {
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     co_await skill_open("黑暗爪擊", 4, "Skill", -1.0f);
     Combatant* hero = target_hero();
     play_sound("Enemy_11/Enemy_11_Skill1");

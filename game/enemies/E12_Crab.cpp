@@ -27,7 +27,7 @@ eng::Task E12_Crab::normal_attack() { co_await melee_attack("Enemy_12/Attack"); 
 
 eng::Task E12_Crab::skill_0() {
     Combatant* hero = target_hero();
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     const int b = foam_extra(hero->hp());
     co_await skill_open("泡沫化", 3, "Skill");
     play_sound("Enemy_12/Enemy_12_Skill1");

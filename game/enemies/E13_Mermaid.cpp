@@ -19,7 +19,7 @@ void E13_Mermaid::action() {
 eng::Task E13_Mermaid::normal_attack() { co_await ranged_attack(1.0); }
 
 eng::Task E13_Mermaid::skill_0() {
-    const int a = hit(1.5f);
+    const int a = attack_damage(1.5f);
     co_await skill_open("巫術：水", 3, "Skill");
     Combatant* hero = target_hero();
     play_sound("Jieun/Jieun_Skill_3");

@@ -27,7 +27,7 @@ void E14_MermaidFreeze::action() {
 eng::Task E14_MermaidFreeze::normal_attack() { co_await ranged_attack(1.0); }
 
 eng::Task E14_MermaidFreeze::skill_0() {
-    const int a = hit(0.4f);
+    const int a = attack_damage(0.4f);
     co_await skill_open("小雪崩", 4, "Skill");
     Combatant* hero = target_hero();
     play_sound("Enemy_14/Enemy_14_Skill1");
@@ -42,7 +42,7 @@ eng::Task E14_MermaidFreeze::freezing_song(int playerbuff) {
     log("淨化之音");
     battle_.log().line("玩家B層" + std::to_string(playerbuff));
     const int c = playerbuff * level;
-    set_skill_in(true);
+    set_skill_dim(true);
     co_await eng::wait(0.7);
     if (anim) anim->play("Skill");
     change_mana(-3);

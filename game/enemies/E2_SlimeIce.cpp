@@ -22,7 +22,7 @@ void E2_SlimeIce::action() {
 eng::Task E2_SlimeIce::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
 eng::Task E2_SlimeIce::skill_0() {
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     const float p = gauge_after_frost(battle_.party_gauge());
     co_await skill_open("冰霜衝擊", 3, "Atk", -1.0f);
     play_sound("Enemy_0/Attack");

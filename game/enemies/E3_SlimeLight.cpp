@@ -14,7 +14,7 @@ void E3_SlimeLight::action() {
 eng::Task E3_SlimeLight::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
 eng::Task E3_SlimeLight::skill_0() {
-    const int a = hit(1.2f);
+    const int a = attack_damage(1.2f);
     co_await skill_open("雷霆萬鈞", 3, "Atk", -1.0f);
     Combatant* hero = target_hero();
     hero->take_plain_hit(a);

@@ -14,7 +14,7 @@ void E4_Bee::action() {
 eng::Task E4_Bee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk"); }
 
 eng::Task E4_Bee::skill_0() {
-    const int a = hit(0.65f);
+    const int a = attack_damage(0.65f);
     co_await skill_open("連刺攻擊", 2, "Atk", -1.0f);
     Combatant* hero = target_hero();
     play_effect(0, *hero);

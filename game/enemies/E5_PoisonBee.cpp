@@ -25,7 +25,7 @@ void E5_PoisonBee::action() {
 eng::Task E5_PoisonBee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk"); }
 
 eng::Task E5_PoisonBee::skill_0() {
-    const int a = hit(0.35f);
+    const int a = attack_damage(0.35f);
     const int p = draw_between(3, 7);
     co_await skill_open("毒刺攻擊", 2, "Atk", -1.0f);
     Combatant* hero = target_hero();

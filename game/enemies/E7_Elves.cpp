@@ -18,7 +18,7 @@ void E7_Elves::action() {
 eng::Task E7_Elves::normal_attack() { co_await melee_attack("Enemy_7/Attack"); }
 
 eng::Task E7_Elves::skill_0() {
-    const int a = hit(1.6f);
+    const int a = attack_damage(1.6f);
     co_await skill_open("炸裂魔術", 2, "Atk");
     Combatant* hero = target_hero();
     play_sound("Enemy_7/Enemy_7_Skill1");
@@ -32,8 +32,8 @@ eng::Task E7_Elves::skill_1() {
     // The frame is written out here: the flight sound starts together with the state.
     log("幻想曲");
     const int k = draw_between(0, 3);
-    const int a = hit(0.6f);
-    set_skill_in(true);
+    const int a = attack_damage(0.6f);
+    set_skill_dim(true);
     co_await eng::wait(0.7);
     play_sound("Enemy_7/Fly");
     if (anim) anim->play("Skill");

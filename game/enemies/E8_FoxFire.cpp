@@ -23,7 +23,7 @@ void E8_FoxFire::action() {
 eng::Task E8_FoxFire::normal_attack() { co_await melee_attack("Enemy_8/Attack"); }
 
 eng::Task E8_FoxFire::skill_0() {
-    const int a = hit(0.5f);
+    const int a = attack_damage(0.5f);
     const bool injure = draw_between(0, 2) == 0;
     co_await skill_open("狐火噴射", 3, "Skill");
     Combatant* hero = target_hero();

@@ -21,7 +21,7 @@ void E9_FoxIce::action() {
 eng::Task E9_FoxIce::normal_attack() { co_await melee_attack("Enemy_8/Attack"); }
 
 eng::Task E9_FoxIce::skill_0() {
-    const int a = hit(0.65f);
+    const int a = attack_damage(0.65f);
     const bool silence = draw_between(0, 2) == 0;
     co_await skill_open("霜雷呼喚", 3, "Skill");
     Combatant* hero = target_hero();

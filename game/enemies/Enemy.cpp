@@ -26,19 +26,19 @@ Combatant* Enemy::target_hero() const { return battle_.party(); }
 
 void Enemy::log(const std::string& what) { battle_.log().line(log_name + " - " + what); }
 
-void Enemy::play_sound(const std::string& name) { battle_.sound().se_play(name); }
+void Enemy::play_sound(const std::string& name) { battle_.sound().play_sound_effect(name); }
 
 int Enemy::draw_between(int min, int max) { return battle_.random().range(min, max); }
 
 bool Enemy::silenced() const { return counters->silence() > 0; }
 
-void Enemy::set_skill_in(bool on) { battle_.set_skill_dim(on); }
+void Enemy::set_skill_dim(bool on) { battle_.set_skill_dim(on); }
 
 void Enemy::enter_battle(int enemy_level) {
     level = enemy_level;
     clear_counters();
     load_values();
-    fx = battle_.effects().enemy_set(is_boss, number);
+    effect_set = battle_.effects().enemy_set(is_boss, number);
 }
 
 void Enemy::load_values() {
@@ -88,8 +88,8 @@ void Enemy::play(Seq s) {
 
 void Enemy::begin_turn() {
     log("行動!!");
-    change_mana(mana_regen + (mana_change ? 1 : 0));
-    mana_change = !mana_change;
+    change_mana(mana_regen + (bonus_mana_turn ? 1 : 0));
+    bonus_mana_turn = !bonus_mana_turn;
 }
 
 void Enemy::end_action() {
@@ -97,7 +97,7 @@ void Enemy::end_action() {
     battle_.recompute_speeds();
 }
 
-void Enemy::round_start_buff_re() {
+void Enemy::count_down_and_act() {
     counters->atk_up(counters->atk_up() - 1);
     counters->def_up(counters->def_up() - 1);
     counters->spd_up(counters->spd_up() - 1);
@@ -107,13 +107,13 @@ void Enemy::round_start_buff_re() {
     action();
 }
 
-int Enemy::hit(float m) const {
+int Enemy::attack_damage(float factor) const {
     const Combatant* hero = target_hero();
     const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
     const float g = std::min(0.25f, static_cast<float>(hero ? hero->counters->def_up() : 0));
     const float f = (u + 1.0f) - g;
     const float a = f * static_cast<float>(attack);
-    return static_cast<int>(std::ceil(a * m));
+    return static_cast<int>(std::ceil(a * factor));
 }
 
 void Enemy::lunge(float x, double seconds) {
@@ -128,8 +128,8 @@ void Enemy::text_over(const Combatant& target, bool buff_style, const std::strin
 }
 
 eng::Particles* Enemy::effect(int child) const {
-    if (!fx || child < 0 || static_cast<size_t>(child) >= fx->effects.size()) return nullptr;
-    return fx->effects[static_cast<size_t>(child)];
+    if (!effect_set || child < 0 || static_cast<size_t>(child) >= effect_set->effects.size()) return nullptr;
+    return effect_set->effects[static_cast<size_t>(child)];
 }
 
 void Enemy::play_effect(int child, const Combatant& target) {
@@ -138,7 +138,7 @@ void Enemy::play_effect(int child, const Combatant& target) {
 
 eng::Task Enemy::melee_attack(std::string sound) {
     log("普通攻擊");
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
     lunge(-1.0f, 0.25);
@@ -153,7 +153,7 @@ eng::Task Enemy::melee_attack(std::string sound) {
 
 eng::Task Enemy::ranged_attack(double settle) {
     log("普通攻擊");
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
     if (anim) anim->play("Atk");
     co_await eng::wait(0.25);
@@ -169,7 +169,7 @@ eng::Task Enemy::ranged_attack(double settle) {
 eng::Task Enemy::skill_open(const std::string& skill_name, int cost, const char* state,
                             std::optional<float> lunge_x) {
     log(skill_name);
-    set_skill_in(true);
+    set_skill_dim(true);
     co_await eng::wait(0.7);
     if (anim) anim->play(state);
     change_mana(-cost);
@@ -186,7 +186,7 @@ eng::Task Enemy::strikes(std::string sound, int value, int count, double spacing
 }
 
 void Enemy::skill_close() {
-    set_skill_in(false);
+    set_skill_dim(false);
     end_action();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The enemy combatant that every normal enemy and boss specialises. It fixes what all
-// enemy turns share: the mana gain, the hit value hit(m), the melee and ranged normal
+// enemy turns share: the mana gain, the hit value attack_damage(factor), the melee and ranged normal
 // attacks and the frame of a skill. Each catalogue class overrides Action with its
 // choice rule and plays one of its sequences, which ends with EndAction.
 #include <optional>
@@ -37,9 +37,9 @@ public:
     int level = 1;
     int number = 0;
     bool is_boss = false;
-    bool mana_change = false;
+    bool bonus_mana_turn = false;
     // This enemy's effect set (nullptr for a number without one).
-    const BattleEffects::EffectSet* fx = nullptr;
+    const BattleEffects::EffectSet* effect_set = nullptr;
     // Name at the start of every log line ("草史萊姆 - 行動!!").
     std::string log_name;
 
@@ -49,11 +49,13 @@ public:
     // choice rule.
     enum class Seq { kNormal, kSkill0, kSkill1, kSkill2 };
     void end_action();
-    void round_start_buff_re();
+    // Counts the attack-up, defence-up, speed-up, injured, silence and poison rounds
+    // down by one, then takes the turn.
+    void count_down_and_act();
 
-    // ceil((u + 1 - g) x ATK x m): +25 % while this enemy has attack-up rounds, -25 %
+    // ceil((u + 1 - g) x attack x factor): +25 % while this enemy has attack-up rounds, -25 %
     // while the heroes have defence-up rounds; never critical.
-    int hit(float m) const;
+    int attack_damage(float factor) const;
     Combatant* target_hero() const;
 
 protected:
@@ -91,7 +93,7 @@ protected:
     eng::Particles* effect(int child) const;
     void play_sound(const std::string& name);
     void log(const std::string& what);
-    void set_skill_in(bool on);
+    void set_skill_dim(bool on);
     int draw_between(int min, int max);
     bool silenced() const;
     void load_values();

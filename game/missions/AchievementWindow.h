@@ -9,11 +9,11 @@ class AchievementWindow : public ModalWindow {
 public:
     using ModalWindow::ModalWindow;
 
-    void get_child();
+    void log_progress_check();
     // Adds `add` to the progress of achievement `mission` (the heroes-unlocked
     // achievement takes it as its progress instead); a finished achievement (stage
     // above 4) stops counting.
-    void judgment_mission(int mission, int add);
+    void add_progress(int mission, int add);
 };
 
 }  // namespace jq

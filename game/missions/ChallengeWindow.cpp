@@ -5,8 +5,8 @@
 
 namespace jq {
 
-void ChallengeWindow::get_child() { engine().log().line("答題-檢查目前進度"); }
+void ChallengeWindow::log_progress_check() { engine().log().line("答題-檢查目前進度"); }
 
-void ChallengeWindow::judgment_mission(int add) { Save(engine()).add_challenge(add); }
+void ChallengeWindow::add_progress(int add) { Save(engine()).add_challenge(add); }
 
 }  // namespace jq

@@ -9,9 +9,9 @@ class ChallengeWindow : public ModalWindow {
 public:
     using ModalWindow::ModalWindow;
 
-    void get_child();
+    void log_progress_check();
     // Adds a battle's correct answers to "Challenge".
-    void judgment_mission(int add);
+    void add_progress(int add);
 };
 
 }  // namespace jq

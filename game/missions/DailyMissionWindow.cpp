@@ -7,9 +7,9 @@
 
 namespace jq {
 
-void DailyMissionWindow::get_child() { engine().log().line("日常-檢查目前進度"); }
+void DailyMissionWindow::log_progress_check() { engine().log().line("日常-檢查目前進度"); }
 
-void DailyMissionWindow::re_create_mission(int year, int month, int day) {
+void DailyMissionWindow::draw_day_missions(int year, int month, int day) {
     Save save(engine());
     save.set_last_refresh(eng::Date{year, month, day});
     engine().log().line("儲存日期=" + std::to_string(year) + "/" + std::to_string(month) + "/" +
@@ -32,7 +32,7 @@ void DailyMissionWindow::re_create_mission(int year, int month, int day) {
     engine().log().line(drawn);
 }
 
-void DailyMissionWindow::judgment_mission(int mission, int add) {
+void DailyMissionWindow::add_progress(int mission, int add) {
     engine().log().line("日常任務回報-" + std::to_string(mission) + ",+" + std::to_string(add));
     Save save(engine());
     // Stored slot ids are only compared with the reported id, never used to pick a text.

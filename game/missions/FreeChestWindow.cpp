@@ -5,10 +5,10 @@
 
 namespace jq {
 
-void FreeChestWindow::get_child() { engine().log().line("廣告-檢查目前進度"); }
+void FreeChestWindow::log_progress_check() { engine().log().line("廣告-檢查目前進度"); }
 
-void FreeChestWindow::re_create_mission() { Save(engine()).restore_free_chests(); }
+void FreeChestWindow::restore_chests() { Save(engine()).restore_free_chests(); }
 
-void FreeChestWindow::judgment_mission(int add) { Save(engine()).add_free_gold(add); }
+void FreeChestWindow::add_progress(int add) { Save(engine()).add_free_gold(add); }
 
 }  // namespace jq

@@ -10,11 +10,11 @@ class FreeChestWindow : public ModalWindow {
 public:
     using ModalWindow::ModalWindow;
 
-    void get_child();
+    void log_progress_check();
     // A new day: the bronze chest and the ten silver chests are back.
-    void re_create_mission();
+    void restore_chests();
     // Counts free rewards toward the gold chest.
-    void judgment_mission(int add);
+    void add_progress(int add);
 };
 
 }  // namespace jq

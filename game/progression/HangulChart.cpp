@@ -24,7 +24,7 @@ void SyllableSheet::open_dec(const std::string& x) {
 }
 
 void SyllableSheet::close() {
-    game_.music.se_play("Touch2");
+    game_.music.play_sound_effect("Touch2");
     node().set_active(false);
 }
 
@@ -38,7 +38,7 @@ std::string HangulChart::sheet_text(const Hangul& k, int x, int y) {
 }
 
 void HangulChart::play_voice(int name) {
-    game_.music.voice_play(
+    game_.music.play_voice(
         name, game_.hangul.roma[static_cast<size_t>(play_voice_x)][static_cast<size_t>(play_voice_y)]);
 }
 

@@ -140,7 +140,7 @@ void StageMapPage::complete() {
 void StageMapPage::open_dec(int x) {
     if (!valid_stage(x)) return;
     Save save(engine());
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     level_number = x;
     // Hidden first so that it plays its opening again when shown.
     dec->set_active(false);
@@ -210,7 +210,7 @@ bool StageMapPage::is_boss_lv(int x) {
 void StageMapPage::close_dec() {
     // The tutorial keeps the panel open until its battle.
     if (!tutorial_done()) return;
-    game_.music.se_play("Touch2");
+    game_.music.play_sound_effect("Touch2");
     dec->set_active(false);
 }
 
@@ -221,7 +221,7 @@ void StageMapPage::go_battle() {
     // A second press while the first battle is opening starts nothing and leaves the
     // music alone.
     if (!game_.battle->battle_start(level_number)) return;
-    game_.music.music_play(BattleHost::boss_lv(level_number) ? "OVER" : "Battle", 0.2f);
+    game_.music.play_music(BattleHost::boss_lv(level_number) ? "OVER" : "Battle", 0.2f);
 }
 
 void StageMapPage::play_voice(int x) {
@@ -231,7 +231,7 @@ void StageMapPage::play_voice(int x) {
     // While the tutorial runs only the first letter plays.
     if (!tutorial_done() && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;
-    game_.music.voice_play(Save(engine()).voice_actor(), names[static_cast<size_t>(x)]);
+    game_.music.play_voice(Save(engine()).voice_actor(), names[static_cast<size_t>(x)]);
     if (step == 2) game_.tutorial->open_explanation();
 }
 

@@ -57,7 +57,7 @@ void DetailPopup::open_item(int x) {
 }
 
 void DetailPopup::touch_item(bool re) {
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     const int n = std::clamp(m_number, 0, 10);
     m_image->set_sprite("Image/Item/Item_" + std::to_string(n));
     m_image->node().set_scale(1.0f);
@@ -81,7 +81,7 @@ void DetailPopup::open_skill(const std::string& x, int skill_index, bool use) {
 }
 
 void DetailPopup::touch_skill(bool re, int skill_index) {
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     std::string picture;
     std::string text;
     std::string mana;
@@ -147,7 +147,7 @@ void DetailPopup::is_item() {
 
 void DetailPopup::close_page() {
     if (!tutorial_done()) return;  // the tutorial keeps the popup open
-    game_.music.se_play("Touch2");
+    game_.music.play_sound_effect("Touch2");
     show_use(false, false);
     node().set_active(false);
 }

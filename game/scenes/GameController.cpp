@@ -76,10 +76,10 @@ void GameController::start() {
     // A tutorial not finished (a stray step too) writes the first-run values again.
     if (!save.tutorial_done()) save.first_run();
 
-    mission->get_child();
-    achievement->get_child();
-    challenge->get_child();
-    advertise->get_child();
+    mission->log_progress_check();
+    achievement->log_progress_check();
+    challenge->log_progress_check();
+    advertise->log_progress_check();
 
     change_day();
 
@@ -95,7 +95,7 @@ void GameController::start() {
     re_lv();
     re_gold();
     re_character();
-    music.is_mute();
+    music.apply_volumes();
 }
 
 void GameController::update() {
@@ -164,8 +164,8 @@ void GameController::re_character() {
 void GameController::change_day() {
     const eng::Date today = engine().today();
     if (!Save(engine()).is_new_day(today)) return;
-    mission->re_create_mission(today.year, today.month, today.day);
-    advertise->re_create_mission();
+    mission->draw_day_missions(today.year, today.month, today.day);
+    advertise->restore_chests();
 }
 
 void GameController::online_minute() {

@@ -30,19 +30,19 @@ constexpr float kBattleX = -1.7f;
 Combatant* HeroSkills::party_side() const { return battle_.party(); }
 Combatant* HeroSkills::foe_side() const { return battle_.foe(); }
 
-void HeroSkills::play_sound(const std::string& name) { battle_.sound().se_play(name); }
+void HeroSkills::play_sound(const std::string& name) { battle_.sound().play_sound_effect(name); }
 
 void HeroSkills::buff_text(const Combatant& target, bool buff, const std::string& text) {
     const eng::Vec2 p = target.local_position();
     battle_.floating_text().show_status({p.x, p.y + 0.8f}, buff, text);
 }
 
-int HeroSkills::attack_value(float mag, float k) const {
+int HeroSkills::attack_value(float quiz_factor, float k) const {
     const Combatant* party = party_side();
     const Combatant* foe = foe_side();
     const float a = std::min(0.25f, static_cast<float>(party ? party->counters->atk_up() : 0));
     const float d = std::min(0.25f, static_cast<float>(foe ? foe->counters->def_up() : 0));
-    const float base = mag * static_cast<float>(attack);
+    const float base = quiz_factor * static_cast<float>(attack);
     const float scaled = base * k;
     const float factor = (a + 1.0f) - d;
     return static_cast<int>(std::ceil(scaled * factor));
@@ -62,13 +62,13 @@ void HeroSkills::hand_back() {
     battle_.recompute_speeds();
 }
 
-void HeroSkills::is_attack(int hero, int skill, float mag) {
+void HeroSkills::perform(int hero, int skill, float quiz_factor) {
     if (battle_.effects().quiz_fx) battle_.effects().quiz_fx->node().set_active(false);
     auto& log = battle_.log();
     switch (static_cast<SkillType>(skill)) {
         case SkillType::kNormalAttack:
             log.line("發動普通攻擊!!");
-            normal_attack(hero, mag);
+            normal_attack(hero, quiz_factor);
             return;
         case SkillType::kUnleashed:
             log.line("發動超能解放!!");
@@ -87,37 +87,39 @@ void HeroSkills::is_attack(int hero, int skill, float mag) {
     }
     switch (static_cast<TargetHero>(hero)) {
         case TargetHero::kJieun:
-            jieun_skill(skill, mag);
+            jieun_skill(skill, quiz_factor);
             break;
         case TargetHero::kJaeyeol:
-            jaeyeol_skill(skill, mag);
+            jaeyeol_skill(skill, quiz_factor);
             break;
         case TargetHero::kYelim:
-            yelim_skill(skill, mag);
+            yelim_skill(skill, quiz_factor);
             break;
         case TargetHero::kNora:
-            nora_skill(skill, mag);
+            nora_skill(skill, quiz_factor);
             break;
         case TargetHero::kQueen:
-            queen_skill(skill, mag);
+            queen_skill(skill, quiz_factor);
             break;
         case TargetHero::kNineTail:
-            tamamo_skill(skill, mag);
+            tamamo_skill(skill, quiz_factor);
             break;
         default:
             break;
     }
 }
 
-void HeroSkills::normal_attack(int hero, float mag) { start_sequence(normal_attack_seq(hero, mag)); }
+void HeroSkills::normal_attack(int hero, float quiz_factor) {
+    start_sequence(normal_attack_seq(hero, quiz_factor));
+}
 void HeroSkills::unleashed() { start_sequence(unleashed_seq()); }
 void HeroSkills::super_healing() { start_sequence(super_healing_seq()); }
 void HeroSkills::smash_bash() { start_sequence(smash_bash_seq()); }
 
-eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
+eng::Task HeroSkills::normal_attack_seq(int hero, float quiz_factor) {
     const bool critical = roll_critical();
-    const int value = attack_value(mag, 1.0f);
-    if (now_hero) now_hero->anim_play("Atk");
+    const int value = attack_value(quiz_factor, 1.0f);
+    if (figure) figure->play_animation("Atk");
     dash(1.0f);
     co_await eng::wait(0.25);
     if (Combatant* foe = foe_side()) foe->take_hit(value, critical);
@@ -156,7 +158,7 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
 eng::Task HeroSkills::unleashed_seq() {
     Scoreboard& score = battle_.score();
     score.unleashed += 1;
-    if (now_hero) now_hero->anim_play("Skill");
+    if (figure) figure->play_animation("Skill");
     const int n = std::max(0, score.right_in_battle / 3) + 1;
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().unleashed_fx, party_side()->local_position());
@@ -178,7 +180,7 @@ eng::Task HeroSkills::unleashed_seq() {
 eng::Task HeroSkills::super_healing_seq() {
     Scoreboard& score = battle_.score();
     score.unleashed += 1;
-    if (now_hero) now_hero->anim_play("Skill");
+    if (figure) figure->play_animation("Skill");
     const int heal = std::max(1, (score.right_in_battle / 2) * 100);
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().super_healing_fx, party_side()->local_position());
@@ -195,7 +197,7 @@ eng::Task HeroSkills::smash_bash_seq() {
     const float share = static_cast<float>(score.right_in_battle) * 0.01f;
     const int value =
         std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->max_hp : 0))));
-    if (now_hero) now_hero->anim_play("Skill");
+    if (figure) figure->play_animation("Skill");
     co_await eng::wait(0.25);
     if (foe) BattleEffects::play_at(battle_.effects().smash_bash_fx, foe->local_position());
     if (foe) foe->take_hit(value, false);
@@ -207,7 +209,7 @@ eng::Task HeroSkills::smash_bash_seq() {
 void HeroSkills::skill_in() { battle_.set_skill_dim(true); }
 
 void HeroSkills::pay_cost(TargetHero hero, int skill, const char* state) {
-    if (now_hero) now_hero->anim_play(state);
+    if (figure) figure->play_animation(state);
     const int cost = battle_.hero_values().mana_cost(to_int(hero), skill);
     if (Combatant* p = party_side()) p->change_mana(-cost);
 }
@@ -232,25 +234,25 @@ int HeroSkills::draw_between(int min, int max) { return battle_.random().range(m
 // The foe of a hero battle is always an enemy; skills read its kind and level.
 Enemy* HeroSkills::target() const { return dynamic_cast<Enemy*>(battle_.foe()); }
 
-void HeroSkills::jieun_skill(int skill, float mag) {
+void HeroSkills::jieun_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(jieun_skill_1(mag));
+            start_sequence(jieun_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(jieun_skill_2(mag));
+            start_sequence(jieun_skill_2(quiz_factor));
             break;
         case 3:
-            start_sequence(jieun_skill_3(mag));
+            start_sequence(jieun_skill_3(quiz_factor));
             break;
         default:
             break;
     }
 }
-void HeroSkills::jaeyeol_skill(int skill, float mag) {
+void HeroSkills::jaeyeol_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(jaeyeol_skill_1(mag));
+            start_sequence(jaeyeol_skill_1(quiz_factor));
             break;
         case 2:
             start_sequence(jaeyeol_skill_2());
@@ -262,28 +264,28 @@ void HeroSkills::jaeyeol_skill(int skill, float mag) {
             break;
     }
 }
-void HeroSkills::yelim_skill(int skill, float mag) {
+void HeroSkills::yelim_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(yelim_skill_1());
             break;
         case 2:
-            start_sequence(yelim_skill_2(mag));
+            start_sequence(yelim_skill_2(quiz_factor));
             break;
         case 3:
-            start_sequence(yelim_skill_3(mag));
+            start_sequence(yelim_skill_3(quiz_factor));
             break;
         default:
             break;
     }
 }
-void HeroSkills::nora_skill(int skill, float mag) {
+void HeroSkills::nora_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(nora_skill_1(mag));
+            start_sequence(nora_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(nora_skill_2(mag));
+            start_sequence(nora_skill_2(quiz_factor));
             break;
         case 3:
             start_sequence(nora_skill_3());
@@ -292,13 +294,13 @@ void HeroSkills::nora_skill(int skill, float mag) {
             break;
     }
 }
-void HeroSkills::queen_skill(int skill, float mag) {
+void HeroSkills::queen_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(queen_skill_1(mag));
+            start_sequence(queen_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(queen_skill_2(mag));
+            start_sequence(queen_skill_2(quiz_factor));
             break;
         case 3:
             start_sequence(queen_skill_3());
@@ -307,13 +309,13 @@ void HeroSkills::queen_skill(int skill, float mag) {
             break;
     }
 }
-void HeroSkills::tamamo_skill(int skill, float mag) {
+void HeroSkills::tamamo_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(tamamo_skill_1(mag));
+            start_sequence(tamamo_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(tamamo_skill_2(mag));
+            start_sequence(tamamo_skill_2(quiz_factor));
             break;
         case 3:
             start_sequence(tamamo_skill_3());

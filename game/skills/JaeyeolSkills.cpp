@@ -21,12 +21,12 @@ constexpr float kBattleX = -1.7f;
 constexpr float kEnemyRestX = 1.7f;
 }  // namespace
 
-eng::Task HeroSkills::jaeyeol_skill_1(float mag) {
+eng::Task HeroSkills::jaeyeol_skill_1(float quiz_factor) {
     Combatant* party = party_side();
     Combatant* foe = foe_side();
     // The cost is shown only on the life bar.
     party->hp(hero_skill::jaeyeol_life_after_cost(party->hp()));
-    int value = attack_value(mag, 1.5f);
+    int value = attack_value(quiz_factor, 1.5f);
     if (party->hp() <= party->danger_hp()) value *= 2;
     bool critical = roll_critical();
     const bool shield_break = passive(TargetHero::kJaeyeol) && foe->counters->def_up() > 0;

@@ -19,8 +19,8 @@ namespace {
 bool focused(BattleContext& battle) { return battle.score().right_in_series == 3; }
 }  // namespace
 
-eng::Task HeroSkills::jieun_skill_1(float mag) {
-    const int value = attack_value(mag, 1.8f);
+eng::Task HeroSkills::jieun_skill_1(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 1.8f);
     bool critical = true;
     if (battle_.save().tutorial_done()) {
         const int extra = (passive(TargetHero::kJieun) && focused(battle_)) ? 30 : 15;
@@ -39,8 +39,8 @@ eng::Task HeroSkills::jieun_skill_1(float mag) {
     hand_back();
 }
 
-eng::Task HeroSkills::jieun_skill_2(float mag) {
-    const int value = attack_value(mag, 1.9f);
+eng::Task HeroSkills::jieun_skill_2(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 1.9f);
     const bool critical = roll_critical();
     skill_in();
     co_await eng::wait(0.7);
@@ -63,8 +63,8 @@ eng::Task HeroSkills::jieun_skill_2(float mag) {
     hand_back();
 }
 
-eng::Task HeroSkills::jieun_skill_3(float mag) {
-    const int value = attack_value(mag, 2.0f);
+eng::Task HeroSkills::jieun_skill_3(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 2.0f);
     const bool critical = roll_critical();
     skill_in();
     co_await eng::wait(0.7);

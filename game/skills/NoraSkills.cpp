@@ -25,8 +25,8 @@ void pay_extra_coins(BattleContext& battle, int gold) {
 }
 }  // namespace
 
-eng::Task HeroSkills::nora_skill_1(float mag) {
-    const int value = attack_value(mag, 1.5f);
+eng::Task HeroSkills::nora_skill_1(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 1.5f);
     const bool critical = draw_between(0, 100) < critical_rate;
     const int g = critical ? 7 : draw_between(1, 8);
     const int gold = hero_skill::nora_gold(target()->level, critical, g);
@@ -48,12 +48,12 @@ eng::Task HeroSkills::nora_skill_1(float mag) {
     hand_back();
 }
 
-eng::Task HeroSkills::nora_skill_2(float mag) {
+eng::Task HeroSkills::nora_skill_2(float quiz_factor) {
     Combatant* party = party_side();
     Combatant* foe = foe_side();
     const float s1 = hero_skill::nora_speed_share(party->speed, party->counters->spd_up() > 0);
     const float s2 = hero_skill::nora_speed_share(foe->speed, foe->counters->spd_up() > 0);
-    const int value = attack_value(mag, s1 + s2);
+    const int value = attack_value(quiz_factor, s1 + s2);
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 2, "Atk");

@@ -21,8 +21,8 @@ constexpr float kEnemyRestX = 1.7f;
 constexpr float kPush = 15.0f;
 }  // namespace
 
-eng::Task HeroSkills::queen_skill_1(float mag) {
-    const int value = attack_value(mag, 1.5f);
+eng::Task HeroSkills::queen_skill_1(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 1.5f);
     const bool critical = roll_critical();
     skill_in();
     co_await eng::wait(0.7);
@@ -41,8 +41,8 @@ eng::Task HeroSkills::queen_skill_1(float mag) {
     hand_back();
 }
 
-eng::Task HeroSkills::queen_skill_2(float mag) {
-    const int value = attack_value(mag, hero_skill::queen_sting_factor(battle_.foe_gauge()));
+eng::Task HeroSkills::queen_skill_2(float quiz_factor) {
+    const int value = attack_value(quiz_factor, hero_skill::queen_sting_factor(battle_.foe_gauge()));
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kQueen, 2, "Skill");

@@ -19,9 +19,9 @@ namespace {
 constexpr int kSoulTaken = 9999;
 }
 
-eng::Task HeroSkills::tamamo_skill_1(float mag) {
+eng::Task HeroSkills::tamamo_skill_1(float quiz_factor) {
     Combatant* foe = foe_side();
-    const int value = attack_value(mag, hero_skill::tamamo_lotus_factor(foe->hp(), foe->max_hp));
+    const int value = attack_value(quiz_factor, hero_skill::tamamo_lotus_factor(foe->hp(), foe->max_hp));
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 1, "Skill");
@@ -39,8 +39,9 @@ eng::Task HeroSkills::tamamo_skill_1(float mag) {
     hand_back();
 }
 
-eng::Task HeroSkills::tamamo_skill_2(float mag) {
-    const int value = attack_value(mag, hero_skill::tamamo_blizzard_factor(battle_.score().right_in_battle));
+eng::Task HeroSkills::tamamo_skill_2(float quiz_factor) {
+    const int value =
+        attack_value(quiz_factor, hero_skill::tamamo_blizzard_factor(battle_.score().right_in_battle));
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 2, "Skill");

@@ -35,8 +35,8 @@ eng::Task HeroSkills::yelim_skill_1() {
     hand_back();
 }
 
-eng::Task HeroSkills::yelim_skill_2(float mag) {
-    const int value = attack_value(mag, 0.7f);
+eng::Task HeroSkills::yelim_skill_2(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 0.7f);
     const bool critical = roll_critical();
     const int n = hero_skill::yelim_stacks(battle_.score().right_in_series);
     const double spacing = n > 0 ? 1.7 / n : 1.0;
@@ -64,9 +64,9 @@ eng::Task HeroSkills::yelim_skill_2(float mag) {
     hand_back();
 }
 
-eng::Task HeroSkills::yelim_skill_3(float mag) {
+eng::Task HeroSkills::yelim_skill_3(float quiz_factor) {
     Combatant* foe = foe_side();
-    const int burst = hero_skill::yelim_burst(mag, attack, foe->counters->poison());
+    const int burst = hero_skill::yelim_burst(quiz_factor, attack, foe->counters->poison());
     skill_in();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kYelim, 3, "Skill");

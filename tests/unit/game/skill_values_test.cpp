@@ -148,7 +148,7 @@ std::vector<ScoreRow> rows() {
         {"E12 foam on a hero at 1 life adds ceil(0.1) = 1",
          [](Bench& b) {
              Enemy& e = b.field("Enemy_12", 20);
-             const int a = e.hit(1.0f);
+             const int a = e.attack_damage(1.0f);
              b.party().hp(1);
              e.mp(2);
              EXPECT_TRUE(b.battle->begin_turn(BattleSide::kFoe));
