@@ -67,7 +67,7 @@ std::string BattleController::enemy_name(int stage, int k) const {
     k = std::clamp(k, 0, 3);
     const bool tutorial = !tutorial_done();
     auto row = [&](int r) {
-        return enemy_value->level_enemy[static_cast<size_t>(r)][static_cast<size_t>(k)];
+        return enemy_value->stage_enemies[static_cast<size_t>(r)][static_cast<size_t>(k)];
     };
     switch (stage) {
         case 0:
@@ -173,7 +173,7 @@ bool BattleController::battle_start(int x) {
     engine().log().line("戰鬥開始!!");
     level_number = x;
     const int col = Save(engine()).text_column();
-    transitions_text->set_text(game_.lang.level_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
+    transitions_text->set_text(game_.lang.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(opening());
     return true;
@@ -236,7 +236,7 @@ eng::Task BattleController::opening() {
     m_player->enter_fighting();
     int level = 1;
     if (tutorial_done()) {
-        const auto& list = game_.hero_values.enemy_lv[static_cast<size_t>(level_number)];
+        const auto& list = game_.hero_values.enemy_levels[static_cast<size_t>(level_number)];
         const int draw = engine().random().range(0, static_cast<int>(list.size()));
         level = game_.hero_values.enemy_level(level_number, draw, false);
     }
@@ -425,7 +425,7 @@ eng::Task BattleController::win_sequence() {
     game_.reports().report(DailyMission::kBattleWon, 1);
     const int col = Save(engine()).text_column();
     const std::string& name =
-        game_.lang.level_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
+        game_.lang.stage_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
     game_.music.play_sound_effect("win_good");

@@ -104,7 +104,7 @@ void Party::nowhero(int h) {
         }
     }
     const int col = Save(engine()).text_column();
-    name_label->set_text(game_.lang.player_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    name_label->set_text(game_.lang.hero_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     anim = target_hero[static_cast<size_t>(h)]->anim;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
@@ -113,8 +113,8 @@ void Party::nowhero(int h) {
             icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
         if (eng::Node* name = b->find("Name"); name) {
             if (auto* t = name->get<eng::Text>())
-                t->set_text(game_.lang.skill_name_dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
-                                                     [static_cast<size_t>(col)]);
+                t->set_text(game_.lang.skill_names[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
+                                                  [static_cast<size_t>(col)]);
         }
         if (eng::Node* cost = b->find("Cost"); cost) {
             if (auto* t = cost->get<eng::Text>())

@@ -147,26 +147,27 @@ std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" 
 
 void QuizPanel::quiz_hearing() {
     const Hangul& k = game_.hangul;
-    present("選出語音播放的韓文字？", true, k.korean_forty[score.answer_vowel][score.answer_consonant],
-            k.korean_forty[score.wrong1_vowel][score.wrong1_consonant],
-            k.korean_forty[score.wrong2_vowel][score.wrong2_consonant]);
+    present("選出語音播放的韓文字？", true, k.syllables[score.answer_vowel][score.answer_consonant],
+            k.syllables[score.wrong1_vowel][score.wrong1_consonant],
+            k.syllables[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
 void QuizPanel::quiz_roma_a() {
     const Hangul& k = game_.hangul;
     present(
-        "選出「 " + highlight(k.korean_forty[score.answer_vowel][score.answer_consonant]) + " 」的羅馬拼音？",
-        false, k.roma[score.answer_vowel][score.answer_consonant],
-        k.roma[score.wrong1_vowel][score.wrong1_consonant],
-        k.roma[score.wrong2_vowel][score.wrong2_consonant]);
+        "選出「 " + highlight(k.syllables[score.answer_vowel][score.answer_consonant]) + " 」的羅馬拼音？",
+        false, k.romanisation[score.answer_vowel][score.answer_consonant],
+        k.romanisation[score.wrong1_vowel][score.wrong1_consonant],
+        k.romanisation[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
 void QuizPanel::quiz_roma_b() {
     const Hangul& k = game_.hangul;
-    present("選出羅馬音「 " + highlight(k.roma[score.answer_vowel][score.answer_consonant]) + " 」的對應字？",
-            false, k.korean_forty[score.answer_vowel][score.answer_consonant],
-            k.korean_forty[score.wrong1_vowel][score.wrong1_consonant],
-            k.korean_forty[score.wrong2_vowel][score.wrong2_consonant]);
+    present("選出羅馬音「 " + highlight(k.romanisation[score.answer_vowel][score.answer_consonant]) +
+                " 」的對應字？",
+            false, k.syllables[score.answer_vowel][score.answer_consonant],
+            k.syllables[score.wrong1_vowel][score.wrong1_consonant],
+            k.syllables[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
 void QuizPanel::quiz_find_vowel() {
@@ -184,7 +185,7 @@ void QuizPanel::quiz_find_consonant() {
 }
 
 void QuizPanel::play_topic(int x) {
-    game_.music.play_voice(x, game_.hangul.roma[score.answer_vowel][score.answer_consonant]);
+    game_.music.play_voice(x, game_.hangul.romanisation[score.answer_vowel][score.answer_consonant]);
 }
 
 void QuizPanel::choose_this(int ans) {

@@ -45,12 +45,12 @@ public:
     HeroValues();
 
     // [HeroIndex]: the text form above.
-    std::array<std::string, kHeroCount> player_value;
+    std::array<std::string, kHeroCount> stat_rows;
     // [HeroIndex][slot]; slots 0 and 4 cost nothing.
     std::array<std::array<int, kSkillSlots>, kHeroCount> skill_mana_cost;
     // [StageIndex]: the levels a stage draws from; repeats weight the draw,
     // boss stages hold one level.
-    std::array<std::vector<int>, kStageCount> enemy_lv;
+    std::array<std::vector<int>, kStageCount> enemy_levels;
 
     // Reads one row; the decimal point is always ".", whatever the device's
     // locale. A malformed group reads as base 0, growth 0.

@@ -45,7 +45,7 @@ void Enemy::load_values() {
     const EnemyStats& v = values_;
     const Save save = battle_.save();
     if (is_boss) {
-        const auto& row = v.boss_value[static_cast<size_t>(std::clamp(number, 0, EnemyStats::kBossRows - 1))];
+        const auto& row = v.boss_stats[static_cast<size_t>(std::clamp(number, 0, EnemyStats::kBossRows - 1))];
         max_hp = row[0];
         attack = row[1];
         speed = row[2];

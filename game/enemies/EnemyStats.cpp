@@ -10,7 +10,7 @@ namespace jq {
 
 int EnemyStats::max_hp(int number, int level, bool tutorial) const {
     if (tutorial) return 60;
-    const float f = monster_value[static_cast<size_t>(clamp_number(number))][0];
+    const float f = normal_factors[static_cast<size_t>(clamp_number(number))][0];
     const float l = static_cast<float>(level);
     const float q = l / static_cast<float>(50 - level);
     const float base = q * 1000.0f + static_cast<float>(70 - 2 * level);
@@ -18,7 +18,7 @@ int EnemyStats::max_hp(int number, int level, bool tutorial) const {
 }
 
 int EnemyStats::attack(int number, int level) const {
-    const float f = monster_value[static_cast<size_t>(clamp_number(number))][1];
+    const float f = normal_factors[static_cast<size_t>(clamp_number(number))][1];
     const float l = static_cast<float>(level);
     const float q = l / static_cast<float>(200 - 2 * level);
     const float base = q * 1000.0f + static_cast<float>(55 - 4 * level);
@@ -26,7 +26,7 @@ int EnemyStats::attack(int number, int level) const {
 }
 
 int EnemyStats::speed(int number, int level) const {
-    const float f = monster_value[static_cast<size_t>(clamp_number(number))][2];
+    const float f = normal_factors[static_cast<size_t>(clamp_number(number))][2];
     const float l = static_cast<float>(level);
     const float q = l / static_cast<float>(41 - level);
     const float s = std::ceil(q * 11.0f + static_cast<float>(level + 85));

@@ -147,7 +147,7 @@ void StageMapPage::open_dec(int x) {
 
     const int score = std::min(9999, save.stage_score(x));
     std::string text;
-    text = game_.lang.level_dec[static_cast<size_t>(x)][static_cast<size_t>(lang)];
+    text = game_.lang.stage_description[static_cast<size_t>(x)][static_cast<size_t>(lang)];
     dec_text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
                        ")</color></size>");
     show_stars(dec_stars, game_.stars(x));

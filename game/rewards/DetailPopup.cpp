@@ -62,7 +62,8 @@ void DetailPopup::touch_item(bool re) {
     m_image->set_sprite("Image/Item/Item_" + std::to_string(n));
     m_image->node().set_scale(1.0f);
     m_mana->set_active(false);
-    dec_text->set_text(describe(game_.lang.item_dec[static_cast<size_t>(n)][static_cast<size_t>(column())]));
+    dec_text->set_text(
+        describe(game_.lang.item_description[static_cast<size_t>(n)][static_cast<size_t>(column())]));
     re_anim(re);
 }
 
@@ -85,7 +86,7 @@ void DetailPopup::touch_skill(bool re, int skill_index) {
     std::string picture;
     std::string text;
     std::string mana;
-    const auto& dec = game_.lang.skill_dec;
+    const auto& dec = game_.lang.skill_description;
     const size_t col = static_cast<size_t>(column());
     switch (static_cast<SkillType>(skill_index)) {
         case SkillType::kNormalAttack:

@@ -147,7 +147,7 @@ void GameController::re_lv() {
     save.set_achievement_progress(to_int(Achievement::kStars), sum);
     reports().report(Achievement::kStars, 0);
     const int column = save.text_column();
-    lv_text->set_text(lang.player_value[0][static_cast<size_t>(column)] + std::to_string(sum));
+    lv_text->set_text(lang.stat_labels[0][static_cast<size_t>(column)] + std::to_string(sum));
 }
 
 void GameController::re_gold() {

@@ -31,7 +31,7 @@ void SettingsWindow::is_voice(int x) {
     re_voice_choose();
     sound_.play_sound_effect("Touch1");
     // A sample in the chosen voice: 아, the first syllable every player learns.
-    sound_.play_voice(x, korean_.roma[0][kSilentConsonant]);
+    sound_.play_voice(x, korean_.romanisation[0][kSilentConsonant]);
 }
 
 void SettingsWindow::is_questions(int x) {

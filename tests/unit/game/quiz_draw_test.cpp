@@ -79,7 +79,7 @@ std::string syllable(int vowel, int consonant) {
     if (vowel < 0 || vowel >= kVowelCount || consonant < 0 || consonant >= kConsonantCount) {
         return "(" + std::to_string(vowel) + "," + std::to_string(consonant) + ")";
     }
-    return korean().korean_forty[static_cast<size_t>(vowel)][static_cast<size_t>(consonant)];
+    return korean().syllables[static_cast<size_t>(vowel)][static_cast<size_t>(consonant)];
 }
 
 // One quiz panel's drawing, on an in-memory store, with the tutorial over

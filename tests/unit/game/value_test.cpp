@@ -250,9 +250,9 @@ TEST(EnemyLevels, StagesDrawFromTheirPools) {
         {26, 27, 27, 28, 28, 29, 29},
         {30},
     };
-    ASSERT_EQ(value.enemy_lv.size(), pools.size());
+    ASSERT_EQ(value.enemy_levels.size(), pools.size());
     for (std::size_t stage = 0; stage < pools.size(); ++stage) {
-        EXPECT_EQ(value.enemy_lv[stage], pools[stage]) << "stage " << stage;
+        EXPECT_EQ(value.enemy_levels[stage], pools[stage]) << "stage " << stage;
         for (std::size_t i = 0; i < pools[stage].size(); ++i)
             EXPECT_EQ(value.enemy_level(static_cast<int>(stage), static_cast<int>(i), false), pools[stage][i])
                 << "stage " << stage << " draw " << i;
@@ -263,7 +263,7 @@ TEST(EnemyLevels, StagesDrawFromTheirPools) {
     EXPECT_EQ(ones, 3);
     // Boss stages hold one level.
     for (int boss : {3, 6, 8, 11, 13, 15})
-        EXPECT_EQ(value.enemy_lv[static_cast<std::size_t>(boss)].size(), 1u) << "stage " << boss;
+        EXPECT_EQ(value.enemy_levels[static_cast<std::size_t>(boss)].size(), 1u) << "stage " << boss;
     EXPECT_EQ(value.enemy_level(15, 0, false), 30);
 }
 
