@@ -265,7 +265,7 @@ std::vector<int> Autoplay::foods() const {
         foods.insert(foods.end(), {8, 7, 6});
     }
     // Barbeque before each blow: a quarter more damage this turn.
-    if (boss && p->counters->atk_up() <= 0) foods.push_back(5);
+    if (boss && p->counters->attack_up() <= 0) foods.push_back(5);
     return foods;
 }
 
@@ -354,9 +354,9 @@ Autoplay::Plan Autoplay::plan() const {
                     value[2] = 0.7f * attack * crit(0) + 5.0f * tick;
                     break;
                 case 3: {
-                    const float share = hero_skill::nora_speed_share(v.speed, p->counters->spd_up() > 0) +
+                    const float share = hero_skill::nora_speed_share(v.speed, p->counters->speed_up() > 0) +
                                         hero_skill::nora_speed_share(foe ? foe->speed : 0,
-                                                                     foe && foe->counters->spd_up() > 0);
+                                                                     foe && foe->counters->speed_up() > 0);
                     value[1] = 1.5f * attack * crit(0);
                     value[2] = 3.0f * share * attack * crit(0);
                     break;

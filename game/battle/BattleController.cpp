@@ -334,14 +334,14 @@ void BattleController::get_speed() {
         step(*m_enemy, 0.0f);
         if (battle_options->conduct_group) battle_options->conduct_group->set_active(true);
         float hero_factor = 4.0f;
-        if (m_player->counters->spd_up() > 0) {
+        if (m_player->counters->speed_up() > 0) {
             hero_factor = (Save(engine()).hero_passive(to_int(TargetHero::kNora)) &&
                            m_player->nowhero() == to_int(TargetHero::kNora))
                               ? 5.5f
                               : 5.0f;
         }
         player_speed = hero_factor * static_cast<float>(m_player->speed);
-        const int enemy_factor = (m_enemy->counters->spd_up() > 0) ? 5 : 4;
+        const int enemy_factor = (m_enemy->counters->speed_up() > 0) ? 5 : 4;
         enemy_speed = static_cast<float>(enemy_factor * m_enemy->speed);
     }
     start_sequence(end_round_wait(turn_side_ == BattleSide::kHero ? static_cast<Combatant*>(m_player)
@@ -352,9 +352,9 @@ eng::Task BattleController::end_round_wait(Combatant* who) {
     co_await eng::wait(0.3);
     if (who) {
         StatusCounters& b = *who->counters;
-        b.atk_up(b.atk_up() - 1);
-        b.def_up(b.def_up() - 1);
-        b.spd_up(b.spd_up() - 1);
+        b.attack_up(b.attack_up() - 1);
+        b.defence_up(b.defence_up() - 1);
+        b.speed_up(b.speed_up() - 1);
         b.silence(b.silence() - 1);
         b.injured(b.injured() - 1);
         if (b.poison() > 0 && !decided()) {

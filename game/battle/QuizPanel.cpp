@@ -216,7 +216,7 @@ void QuizPanel::choose_this(int ans) {
             options_btn[static_cast<size_t>(i)]->set_interactable(i == score.correct_answer);
     }
     if (Save(engine()).leader() == to_int(TargetHero::kJaeyeol) && hero) {
-        hero->counters->atk_up(hero->counters->atk_up() + 1);
+        hero->counters->attack_up(hero->counters->attack_up() + 1);
         BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
         const eng::Vec2 p = hero->local_position();
         game_.damage.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");

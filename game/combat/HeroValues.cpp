@@ -108,7 +108,7 @@ BattleValues HeroValues::battle_values(int hero, int level) const {
 
 int HeroValues::party_max_life(int level) const {
     int life = 0;
-    for (int hero = 0; hero < kHeroCount; ++hero) life += battle_value(hero, HeroStat::kVit, level);
+    for (int hero = 0; hero < kHeroCount; ++hero) life += battle_value(hero, HeroStat::kVitality, level);
     return life;
 }
 

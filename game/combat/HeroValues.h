@@ -23,7 +23,7 @@ inline constexpr int kSkillSlots = 5;  // 0 leader skill, 1..3 skills, 4 passive
 inline constexpr int kStageCount = 16;
 
 // The four groups of a hero's row, in their order in the text.
-enum class HeroStat { kVit = 0, kAtk = 1, kSpd = 2, kCri = 3 };
+enum class HeroStat { kVitality = 0, kAttack = 1, kSpeed = 2, kCriticalRate = 3 };
 inline constexpr int kHeroStatCount = 4;
 
 struct StatGrowth {

@@ -15,7 +15,7 @@ void StatusCounters::set(Counter c, int v) {
 }
 
 void StatusCounters::clear() {
-    for (Counter c : {kNineTails, kSpdUp, kDefUp, kAtkUp, kPoison, kInjured, kSilence}) set(c, 0);
+    for (Counter c : {kNineTails, kSpeedUp, kDefenceUp, kAttackUp, kPoison, kInjured, kSilence}) set(c, 0);
 }
 
 }  // namespace jq

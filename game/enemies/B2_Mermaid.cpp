@@ -18,8 +18,8 @@ B2_Mermaid::Seq B2_Mermaid::choose(int mp, int hero_buffs, const std::function<i
 }
 
 int B2_Mermaid::voltage_hit(int hero_mp) const {
-    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(target_hero()->counters->def_up()));
+    const float u = std::min(0.25f, static_cast<float>(counters->attack_up()));
+    const float g = std::min(0.25f, static_cast<float>(target_hero()->counters->defence_up()));
     const float f = (u + 1.0f) - g;
     const float a = f * static_cast<float>(attack) * 0.5f * static_cast<float>(hero_mp);
     return static_cast<int>(std::ceil(a + 0.8f));
@@ -28,7 +28,7 @@ int B2_Mermaid::voltage_hit(int hero_mp) const {
 void B2_Mermaid::action() {
     begin_turn();
     const StatusCounters& h = *target_hero()->counters;
-    const int b = h.atk_up() + h.def_up() + h.spd_up();
+    const int b = h.attack_up() + h.defence_up() + h.speed_up();
     const Seq s = choose(mp(), b, [this](int lo, int hi) { return draw_between(lo, hi); });
     if (s == Seq::kSkill2) {
         start_sequence(freezing_song(b));  // the song is told the counter sum it was chosen for
@@ -46,9 +46,9 @@ eng::Task B2_Mermaid::skill_0() {
     play_sound("Jieun/Jieun_Skill_3");
     play_effect(1, *hero);
     hero->take_plain_hit(a);
-    if (hero->counters->spd_up() > 0) {
+    if (hero->counters->speed_up() > 0) {
         co_await eng::wait(0.15);
-        hero->counters->spd_up(0);
+        hero->counters->speed_up(0);
         text_over(*hero, false, "速度下降");
     }
     co_await eng::wait(1.3);
@@ -80,9 +80,9 @@ eng::Task B2_Mermaid::freezing_song(int playerbuff) {
     play_sound("Enemy_14/Enemy_14_Skill2");
     play_effect(3, *hero);
     hero->play_hit_animation(false);
-    hero->counters->atk_up(0);
-    hero->counters->def_up(0);
-    hero->counters->spd_up(0);
+    hero->counters->attack_up(0);
+    hero->counters->defence_up(0);
+    hero->counters->speed_up(0);
     text_over(*hero, false, "解除");
     co_await eng::wait(0.15);
     heal(c);

@@ -4,14 +4,14 @@
 
 namespace jq {
 
-B3_Jangseung::Seq B3_Jangseung::choose(int mp, int own_atkup) {
+B3_Jangseung::Seq B3_Jangseung::choose(int mp, int own_attack_up) {
     if (mp < 5) return Seq::kNormal;
-    return own_atkup <= 0 ? Seq::kSkill1 : Seq::kSkill0;
+    return own_attack_up <= 0 ? Seq::kSkill1 : Seq::kSkill0;
 }
 
 void B3_Jangseung::action() {
     begin_turn();
-    play(choose(mp(), counters->atk_up()));
+    play(choose(mp(), counters->attack_up()));
 }
 
 eng::Task B3_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }
@@ -37,8 +37,8 @@ eng::Task B3_Jangseung::skill_1() {
     co_await skill_open("避邪消災", 5, "Skill");
     play_sound("Enemy_11/Enemy_11_Skill2");
     play_effect(1, *this);
-    counters->atk_up(counters->atk_up() + 5);
-    counters->spd_up(counters->spd_up() + 5);
+    counters->attack_up(counters->attack_up() + 5);
+    counters->speed_up(counters->speed_up() + 5);
     counters->poison(0);
     text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.15);

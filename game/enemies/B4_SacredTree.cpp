@@ -14,16 +14,17 @@ namespace {
 constexpr float kRootReach = 0.3f;
 }
 
-B4_SacredTree::Seq B4_SacredTree::choose(int mp, int hp, int max_hp, int own_defup, int own_posion) {
+B4_SacredTree::Seq B4_SacredTree::choose(int mp, int hp, int max_hp, int own_defence_up, int own_poison) {
     if (mp < 5) return Seq::kNormal;
-    if (static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_defup <= 0) return Seq::kSkill1;
-    if (own_posion <= 0) return Seq::kSkill0;
+    if (static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_defence_up <= 0)
+        return Seq::kSkill1;
+    if (own_poison <= 0) return Seq::kSkill0;
     return Seq::kSkill2;
 }
 
 void B4_SacredTree::action() {
     begin_turn();
-    play(choose(mp(), hp(), max_hp, counters->def_up(), counters->poison()));
+    play(choose(mp(), hp(), max_hp, counters->defence_up(), counters->poison()));
 }
 
 eng::Task B4_SacredTree::normal_attack() {
@@ -47,8 +48,8 @@ eng::Task B4_SacredTree::skill_0() {
     log("魔根束縛");
     Combatant* hero = target_hero();
     const float p = std::max(0.0f, battle_.party_gauge() - static_cast<float>(hero->speed) * 0.5f);
-    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(hero->counters->def_up()));
+    const float u = std::min(0.25f, static_cast<float>(counters->attack_up()));
+    const float g = std::min(0.25f, static_cast<float>(hero->counters->defence_up()));
     const float share = static_cast<float>(hero->speed + 50) * 0.01f;
     const int a = static_cast<int>(std::ceil(share * static_cast<float>(attack) * ((u + 1.0f) - g)));
     set_skill_dim(true);
@@ -80,7 +81,7 @@ eng::Task B4_SacredTree::skill_1() {
     play_effect(1, *this);
     heal(c);
     co_await eng::wait(0.25);
-    counters->def_up(counters->def_up() + 8);
+    counters->defence_up(counters->defence_up() + 8);
     text_over(*this, true, "防禦上升");
     co_await eng::wait(1.0);
     skill_close();

@@ -39,8 +39,8 @@ std::string B5_Tamamo::percent(float share) {
 
 // ceil(r x ATK x (u + 1 - g)).
 int B5_Tamamo::scaled(float r) const {
-    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(target_hero()->counters->def_up()));
+    const float u = std::min(0.25f, static_cast<float>(counters->attack_up()));
+    const float g = std::min(0.25f, static_cast<float>(target_hero()->counters->defence_up()));
     const float a = r * static_cast<float>(attack);
     return static_cast<int>(std::ceil(a * ((u + 1.0f) - g)));
 }

@@ -6,9 +6,9 @@
 
 namespace jq {
 
-E12_Crab::Seq E12_Crab::choose(int mp, bool silenced, int hp, int max_hp, int own_defup,
+E12_Crab::Seq E12_Crab::choose(int mp, bool silenced, int hp, int max_hp, int own_defence_up,
                                const std::function<int(int, int)>& draw) {
-    const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.7f && own_defup <= 0;
+    const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.7f && own_defence_up <= 0;
     if (mp < 3 || silenced) return Seq::kNormal;
     return (draw(0, 2) == 0 && low) ? Seq::kSkill1 : Seq::kSkill0;
 }
@@ -19,7 +19,7 @@ int E12_Crab::foam_extra(int hero_hp) {
 
 void E12_Crab::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), max_hp, counters->def_up(),
+    play(choose(mp(), silenced(), hp(), max_hp, counters->defence_up(),
                 [this](int a, int b) { return draw_between(a, b); }));
 }
 
@@ -41,7 +41,7 @@ eng::Task E12_Crab::skill_1() {
     co_await skill_open("堅硬甲殼", 3, "Skill");
     play_sound("Enemy_12/Enemy_12_Skill2");
     play_effect(1, *this);
-    counters->def_up(counters->def_up() + 5);
+    counters->defence_up(counters->defence_up() + 5);
     text_over(*this, true, "防禦上升");
     co_await eng::wait(0.15);
     counters->injured(0);

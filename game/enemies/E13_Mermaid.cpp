@@ -4,16 +4,16 @@
 
 namespace jq {
 
-E13_Mermaid::Seq E13_Mermaid::choose(int mp, bool silenced, int own_spdup,
+E13_Mermaid::Seq E13_Mermaid::choose(int mp, bool silenced, int own_speed_up,
                                      const std::function<int(int, int)>& draw) {
     if (mp < 3 || silenced) return Seq::kNormal;
     const int d = draw(0, 2);
-    return (own_spdup > 0 || d == 1) ? Seq::kSkill0 : Seq::kSkill1;
+    return (own_speed_up > 0 || d == 1) ? Seq::kSkill0 : Seq::kSkill1;
 }
 
 void E13_Mermaid::action() {
     begin_turn();
-    play(choose(mp(), silenced(), counters->spd_up(), [this](int a, int b) { return draw_between(a, b); }));
+    play(choose(mp(), silenced(), counters->speed_up(), [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E13_Mermaid::normal_attack() { co_await ranged_attack(1.0); }
@@ -25,9 +25,9 @@ eng::Task E13_Mermaid::skill_0() {
     play_sound("Jieun/Jieun_Skill_3");
     play_effect(1, *hero);
     hero->take_plain_hit(a);
-    if (hero->counters->spd_up() > 0) {
+    if (hero->counters->speed_up() > 0) {
         co_await eng::wait(0.15);
-        hero->counters->spd_up(0);
+        hero->counters->speed_up(0);
         text_over(*hero, false, "速度下降");
     }
     co_await eng::wait(1.3);
@@ -38,7 +38,7 @@ eng::Task E13_Mermaid::skill_1() {
     co_await skill_open("衝浪", 3, "Skill");
     play_sound("Enemy_13/Enemy_13_Skill2");
     play_effect(2, *this);
-    counters->spd_up(counters->spd_up() + 5);
+    counters->speed_up(counters->speed_up() + 5);
     text_over(*this, true, "速度上升");
     co_await eng::wait(1.3);
     skill_close();

@@ -15,7 +15,7 @@ E14_MermaidFreeze::Seq E14_MermaidFreeze::choose(int mp, int hero_buffs, int her
 void E14_MermaidFreeze::action() {
     begin_turn();
     const StatusCounters& h = *target_hero()->counters;
-    const int b = h.atk_up() + h.def_up() + h.spd_up();
+    const int b = h.attack_up() + h.defence_up() + h.speed_up();
     const Seq s = choose(mp(), b, h.silence());
     if (s == Seq::kSkill1) {
         start_sequence(freezing_song(b));  // the song is told the counter sum it was chosen for
@@ -51,9 +51,9 @@ eng::Task E14_MermaidFreeze::freezing_song(int playerbuff) {
     play_sound("Enemy_14/Enemy_14_Skill2");
     play_effect(2, *hero);
     hero->play_hit_animation(false);
-    hero->counters->atk_up(0);
-    hero->counters->def_up(0);
-    hero->counters->spd_up(0);
+    hero->counters->attack_up(0);
+    hero->counters->defence_up(0);
+    hero->counters->speed_up(0);
     text_over(*hero, false, "解除");
     co_await eng::wait(0.15);
     heal(c);

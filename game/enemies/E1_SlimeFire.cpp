@@ -4,13 +4,13 @@
 
 namespace jq {
 
-E1_SlimeFire::Seq E1_SlimeFire::choose(int mp, int own_atkup, bool silenced) {
-    return (mp >= 2 && own_atkup <= 0 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E1_SlimeFire::Seq E1_SlimeFire::choose(int mp, int own_attack_up, bool silenced) {
+    return (mp >= 2 && own_attack_up <= 0 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
 void E1_SlimeFire::action() {
     begin_turn();
-    play(choose(mp(), counters->atk_up(), silenced()));
+    play(choose(mp(), counters->attack_up(), silenced()));
 }
 
 eng::Task E1_SlimeFire::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
@@ -19,8 +19,8 @@ eng::Task E1_SlimeFire::skill_0() {
     co_await skill_open("完全燃燒", 2, "Skill");
     play_sound("Enemy_1/Enemy_1_Skill");
     play_effect(0, *this);
-    counters->atk_up(counters->atk_up() + 2);
-    counters->def_up(counters->def_up() + 2);
+    counters->attack_up(counters->attack_up() + 2);
+    counters->defence_up(counters->defence_up() + 2);
     text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.2);
     text_over(*this, true, "防禦上升");

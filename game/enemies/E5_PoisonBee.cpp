@@ -6,15 +6,15 @@
 
 namespace jq {
 
-E5_PoisonBee::Seq E5_PoisonBee::choose(int mp, bool silenced, int hero_posion) {
-    if (hero_posion > 2) return (mp >= 4 && !silenced) ? Seq::kSkill1 : Seq::kNormal;
+E5_PoisonBee::Seq E5_PoisonBee::choose(int mp, bool silenced, int hero_poison) {
+    if (hero_poison > 2) return (mp >= 4 && !silenced) ? Seq::kSkill1 : Seq::kNormal;
     return (mp >= 2 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
 }
 
-int E5_PoisonBee::burst(int hero_atk, int hero_posion) {
+int E5_PoisonBee::burst(int hero_attack, int hero_poison) {
     // 0.3 x 100 in single precision is a little above 30, so 4 rounds give 121.
-    const float per_round = static_cast<float>(hero_atk) * 0.3f;
-    return static_cast<int>(std::ceil(per_round * static_cast<float>(hero_posion)));
+    const float per_round = static_cast<float>(hero_attack) * 0.3f;
+    return static_cast<int>(std::ceil(per_round * static_cast<float>(hero_poison)));
 }
 
 void E5_PoisonBee::action() {

@@ -24,7 +24,7 @@ eng::Task E6_TreeSpirit::skill_0() {
     play_effect(0, *this);
     heal(c);
     co_await eng::wait(0.2);
-    counters->def_up(counters->def_up() + 3);
+    counters->defence_up(counters->defence_up() + 3);
     text_over(*this, true, "防禦上升");
     co_await eng::wait(1.0);
     skill_close();

@@ -6,9 +6,9 @@
 
 namespace jq {
 
-E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int max_hp, int own_spdup,
+E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
                                    const std::function<int(int, int)>& draw) {
-    const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_spdup <= 0;
+    const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_speed_up <= 0;
     if (mp < 3 || silenced) return Seq::kNormal;
     const int d = draw(0, 2);
     return (d == 1 || low) ? Seq::kSkill1 : Seq::kSkill0;
@@ -16,7 +16,7 @@ E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int max_hp, in
 
 void E8_FoxFire::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), max_hp, counters->spd_up(),
+    play(choose(mp(), silenced(), hp(), max_hp, counters->speed_up(),
                 [this](int a, int b) { return draw_between(a, b); }));
 }
 
@@ -44,10 +44,10 @@ eng::Task E8_FoxFire::skill_1() {
     battle_.shake().shake_critical_hit();
     play_sound("Enemy_8/Enemy_8_Skill2");
     play_effect(1, *this);
-    counters->atk_up(counters->atk_up() + 5);
+    counters->attack_up(counters->attack_up() + 5);
     text_over(*this, true, "攻擊上升");
     co_await eng::wait(0.15);
-    counters->spd_up(counters->spd_up() + 5);
+    counters->speed_up(counters->speed_up() + 5);
     text_over(*this, true, "速度上升");
     co_await eng::wait(1.0);
     skill_close();

@@ -13,7 +13,7 @@ public:
     explicit E8_FoxFire(const EnemyWiring& w) : Enemy(w) { log_name = "炎之狐狸"; }
     void action() override;
     // The draw is made on every turn that has the mana and no silence, before low is read.
-    static Seq choose(int mp, bool silenced, int hp, int max_hp, int own_spdup,
+    static Seq choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
                       const std::function<int(int, int)>& draw);
 
 private:

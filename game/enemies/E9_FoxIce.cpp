@@ -7,14 +7,14 @@
 
 namespace jq {
 
-E9_FoxIce::Seq E9_FoxIce::choose(int mp, bool silenced, int hp, int max_hp, int own_spdup,
+E9_FoxIce::Seq E9_FoxIce::choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
                                  const std::function<int(int, int)>& draw) {
-    return static_cast<Seq>(E8_FoxFire::choose(mp, silenced, hp, max_hp, own_spdup, draw));
+    return static_cast<Seq>(E8_FoxFire::choose(mp, silenced, hp, max_hp, own_speed_up, draw));
 }
 
 void E9_FoxIce::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), max_hp, counters->spd_up(),
+    play(choose(mp(), silenced(), hp(), max_hp, counters->speed_up(),
                 [this](int a, int b) { return draw_between(a, b); }));
 }
 
@@ -42,10 +42,10 @@ eng::Task E9_FoxIce::skill_1() {
     battle_.shake().shake_critical_hit();
     play_sound("Enemy_9/Enemy_9_Skill2");
     play_effect(1, *this);
-    counters->def_up(counters->def_up() + 5);
+    counters->defence_up(counters->defence_up() + 5);
     text_over(*this, true, "防禦上升");
     co_await eng::wait(0.15);
-    counters->spd_up(counters->spd_up() + 5);
+    counters->speed_up(counters->speed_up() + 5);
     text_over(*this, true, "速度上升");
     co_await eng::wait(1.0);
     skill_close();

@@ -11,7 +11,7 @@ class E9_FoxIce : public Enemy {
 public:
     explicit E9_FoxIce(const EnemyWiring& w) : Enemy(w) { log_name = "霜之狐狸"; }
     void action() override;
-    static Seq choose(int mp, bool silenced, int hp, int max_hp, int own_spdup,
+    static Seq choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
                       const std::function<int(int, int)>& draw);
 
 private:

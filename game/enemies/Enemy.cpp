@@ -98,9 +98,9 @@ void Enemy::end_action() {
 }
 
 void Enemy::count_down_and_act() {
-    counters->atk_up(counters->atk_up() - 1);
-    counters->def_up(counters->def_up() - 1);
-    counters->spd_up(counters->spd_up() - 1);
+    counters->attack_up(counters->attack_up() - 1);
+    counters->defence_up(counters->defence_up() - 1);
+    counters->speed_up(counters->speed_up() - 1);
     counters->injured(counters->injured() - 1);
     counters->silence(counters->silence() - 1);
     counters->poison(counters->poison() - 1);
@@ -109,8 +109,8 @@ void Enemy::count_down_and_act() {
 
 int Enemy::attack_damage(float factor) const {
     const Combatant* hero = target_hero();
-    const float u = std::min(0.25f, static_cast<float>(counters->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(hero ? hero->counters->def_up() : 0));
+    const float u = std::min(0.25f, static_cast<float>(counters->attack_up()));
+    const float g = std::min(0.25f, static_cast<float>(hero ? hero->counters->defence_up() : 0));
     const float f = (u + 1.0f) - g;
     const float a = f * static_cast<float>(attack);
     return static_cast<int>(std::ceil(a * factor));

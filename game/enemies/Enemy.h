@@ -1,8 +1,8 @@
 #pragma once
 // The enemy combatant that every normal enemy and boss specialises. It fixes what all
 // enemy turns share: the mana gain, the hit value attack_damage(factor), the melee and ranged normal
-// attacks and the frame of a skill. Each catalogue class overrides Action with its
-// choice rule and plays one of its sequences, which ends with EndAction.
+// attacks and the frame of a skill. Each catalogue class overrides action() with its
+// choice rule and plays one of its sequences, which ends with end_action().
 #include <optional>
 #include <string>
 

@@ -32,7 +32,7 @@ void Tutorial::open_explanation() {
 
 void Tutorial::skip() {
     Save(engine()).finish_tutorial();
-    make_usable(home_btn ? home_btn->child(1) : nullptr);
+    make_usable(tab_bar ? tab_bar->child(1) : nullptr);
     make_usable(mission_page);
     node().set_active(false);
 }

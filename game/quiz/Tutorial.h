@@ -8,7 +8,7 @@ namespace jq {
 
 class Tutorial : public eng::Behaviour {
 public:
-    eng::Node* home_btn = nullptr;      // child 1 holds the five tab buttons
+    eng::Node* tab_bar = nullptr;       // child 1 holds the five tab buttons
     eng::Node* mission_page = nullptr;  // children 0..4 are its buttons
     eng::Node* dialogue = nullptr;
 

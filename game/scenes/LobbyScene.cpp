@@ -341,7 +341,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
     auto& tutorial = teaching.add<Tutorial>();
-    tutorial.home_btn = control.home_btn;
+    tutorial.tab_bar = control.home_btn;
     tutorial.mission_page = mission_w.body;
     tutorial.dialogue = &teaching.add_child("Dialogue");
     tutorial.dialogue->set_active(false);

@@ -21,9 +21,9 @@ int yelim_stacks(int right_in_series) {
     return kStacks[static_cast<size_t>(std::clamp(right_in_series, 0, 3))];
 }
 
-int yelim_burst(float quiz_factor, int attack, int enemy_posion) {
+int yelim_burst(float quiz_factor, int attack, int enemy_poison) {
     const float half = static_cast<float>(attack) * 0.5f;
-    return std::max(1, ceil_int(quiz_factor * half * static_cast<float>(enemy_posion)));
+    return std::max(1, ceil_int(quiz_factor * half * static_cast<float>(enemy_poison)));
 }
 
 float nora_speed_share(int speed, bool speed_up) {

@@ -13,7 +13,7 @@ int queen_honey_heal(int vit);
 // Yelim's poison mist: poison stacks for the right answers of the round (0, 1, 3, 5).
 int yelim_stacks(int right_in_series);
 // Yelim's poison burst: max(1, ceil(quiz_factor x (Atk x 0.5) x enemy poison rounds)).
-int yelim_burst(float quiz_factor, int attack, int enemy_posion);
+int yelim_burst(float quiz_factor, int attack, int enemy_poison);
 // Nora's lightning: one side's share, clamp(SPD x 0.003 (x 1.25 with speed-up), 0.25, 0.6).
 float nora_speed_share(int speed, bool speed_up);
 // Nora's pickpocket: gold = enemy level x 7 on a critical hit, else x the draw 1..7.

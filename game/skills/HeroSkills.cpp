@@ -40,8 +40,8 @@ void HeroSkills::buff_text(const Combatant& target, bool buff, const std::string
 int HeroSkills::attack_value(float quiz_factor, float k) const {
     const Combatant* party = party_side();
     const Combatant* foe = foe_side();
-    const float a = std::min(0.25f, static_cast<float>(party ? party->counters->atk_up() : 0));
-    const float d = std::min(0.25f, static_cast<float>(foe ? foe->counters->def_up() : 0));
+    const float a = std::min(0.25f, static_cast<float>(party ? party->counters->attack_up() : 0));
+    const float d = std::min(0.25f, static_cast<float>(foe ? foe->counters->defence_up() : 0));
     const float base = quiz_factor * static_cast<float>(attack);
     const float scaled = base * k;
     const float factor = (a + 1.0f) - d;
@@ -164,9 +164,9 @@ eng::Task HeroSkills::unleashed_seq() {
     BattleEffects::play_at(battle_.effects().unleashed_fx, party_side()->local_position());
     play_sound("Unleashed");
     StatusCounters* b = party_side()->counters;
-    b->atk_up(b->atk_up() + n);
-    b->def_up(b->def_up() + n);
-    b->spd_up(b->spd_up() + n);
+    b->attack_up(b->attack_up() + n);
+    b->defence_up(b->defence_up() + n);
+    b->speed_up(b->speed_up() + n);
     co_await eng::wait(0.25);
     buff_text(*party_side(), true, "攻擊上升");
     co_await eng::wait(0.25);

@@ -39,7 +39,7 @@ public:
     // ceil(quiz_factor x attack x k x (1 + A - D)) in single precision, A and D 0.25 while the
     // party has attack-up or the enemy defence-up rounds.
     int attack_value(float quiz_factor, float k) const;
-    // Uniform 0..99 below Cri.
+    // A uniform draw 0..99 below critical_rate.
     bool roll_critical();
 
 private:

@@ -29,7 +29,7 @@ eng::Task HeroSkills::jaeyeol_skill_1(float quiz_factor) {
     int value = attack_value(quiz_factor, 1.5f);
     if (party->hp() <= party->danger_hp()) value *= 2;
     bool critical = roll_critical();
-    const bool shield_break = passive(TargetHero::kJaeyeol) && foe->counters->def_up() > 0;
+    const bool shield_break = passive(TargetHero::kJaeyeol) && foe->counters->defence_up() > 0;
     if (shield_break) critical = true;
     skill_in();
     co_await eng::wait(0.7);
@@ -40,7 +40,7 @@ eng::Task HeroSkills::jaeyeol_skill_1(float quiz_factor) {
     play_effect(TargetHero::kJaeyeol, 0, *foe);
     foe->take_hit(value, critical);
     if (shield_break) {
-        foe->counters->def_up(0);
+        foe->counters->defence_up(0);
         buff_text(*foe, false, "防禦下降");
     }
     co_await eng::wait(0.3);
@@ -79,7 +79,7 @@ eng::Task HeroSkills::jaeyeol_skill_3() {
     Combatant* party = party_side();
     play_sound("Jaeyeol/Jaeyeol_Skill_3");
     play_effect(TargetHero::kJaeyeol, 2, *party);
-    party->counters->def_up(party->counters->def_up() + 5);
+    party->counters->defence_up(party->counters->defence_up() + 5);
     buff_text(*party, true, "防禦上升");
     co_await eng::wait(1.0);
     hand_back();

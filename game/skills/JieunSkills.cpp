@@ -76,8 +76,8 @@ eng::Task HeroSkills::jieun_skill_3(float quiz_factor) {
     foe->take_hit(value, critical);
     co_await eng::wait(0.1);
     const int chance = (passive(TargetHero::kJieun) && focused(battle_)) ? 100 : 50;
-    if (draw_between(0, 100) < chance && foe->counters->spd_up() > 0) {
-        foe->counters->spd_up(0);
+    if (draw_between(0, 100) < chance && foe->counters->speed_up() > 0) {
+        foe->counters->speed_up(0);
         buff_text(*foe, false, "速度下降");
     }
     co_await eng::wait(1.0);

@@ -51,8 +51,8 @@ eng::Task HeroSkills::nora_skill_1(float quiz_factor) {
 eng::Task HeroSkills::nora_skill_2(float quiz_factor) {
     Combatant* party = party_side();
     Combatant* foe = foe_side();
-    const float s1 = hero_skill::nora_speed_share(party->speed, party->counters->spd_up() > 0);
-    const float s2 = hero_skill::nora_speed_share(foe->speed, foe->counters->spd_up() > 0);
+    const float s1 = hero_skill::nora_speed_share(party->speed, party->counters->speed_up() > 0);
+    const float s2 = hero_skill::nora_speed_share(foe->speed, foe->counters->speed_up() > 0);
     const int value = attack_value(quiz_factor, s1 + s2);
     skill_in();
     co_await eng::wait(0.7);
@@ -87,7 +87,7 @@ eng::Task HeroSkills::nora_skill_3() {
     Combatant* party = party_side();
     play_sound("Nora/Nora_Skill_3");
     play_effect(TargetHero::kNora, 2, *party);
-    party->counters->spd_up(party->counters->spd_up() + 5);
+    party->counters->speed_up(party->counters->speed_up() + 5);
     buff_text(*party, true, "速度上升");
     co_await eng::wait(1.0);
     hand_back();

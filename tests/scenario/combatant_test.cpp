@@ -180,9 +180,9 @@ TEST_F(Fight, DangerLineColoursTheBarAndShowsTheBlood) {
 }
 
 TEST_F(Fight, CountersFloorAtZeroAndShowTheirIcons) {
-    party->counters->atk_up(-1);
-    EXPECT_EQ(party->counters->atk_up(), 0);
-    EXPECT_FALSE(party->counters->icons[jq::StatusCounters::kAtkUp]->active_self());
+    party->counters->attack_up(-1);
+    EXPECT_EQ(party->counters->attack_up(), 0);
+    EXPECT_FALSE(party->counters->icons[jq::StatusCounters::kAttackUp]->active_self());
     party->counters->poison(3);
     EXPECT_TRUE(party->counters->icons[jq::StatusCounters::kPoison]->active_self());
     EXPECT_EQ(party->counters->icons[jq::StatusCounters::kPoison]->child(0)->get<eng::Text>()->text(), "3");
@@ -242,12 +242,12 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
 
 TEST_F(Fight, SpeedBonusCountsAtTheTurnEndThatUsesItUp) {
     party->speed = 110;
-    party->counters->spd_up(1);
+    party->counters->speed_up(1);
     ASSERT_TRUE(battle->hero_acting());
     battle->get_speed();
     EXPECT_FLOAT_EQ(battle->player_speed, 550.0f) << "factor 5 while the bonus lasts";
     h.seconds(0.4);
-    EXPECT_EQ(party->counters->spd_up(), 0) << "the turn end lowers it";
+    EXPECT_EQ(party->counters->speed_up(), 0) << "the turn end lowers it";
     battle->get_speed();
     EXPECT_FLOAT_EQ(battle->player_speed, 440.0f);
 }
@@ -304,9 +304,9 @@ TEST_F(Fight, ItemsInBattle) {
     EXPECT_EQ(party->counters->injured(), 0);
 
     h.store().set_int("Item_5", 1);
-    party->counters->atk_up(0);
+    party->counters->attack_up(0);
     battle->battle_options->use_item(5);
-    EXPECT_EQ(party->counters->atk_up(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
+    EXPECT_EQ(party->counters->attack_up(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
     const int props = battle->topic->score.items_used;
     h.store().set_int("Item_10", 1);
     party->mp(0);

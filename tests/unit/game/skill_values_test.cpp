@@ -126,10 +126,10 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              Enemy& e = b.field("Enemy_14", 28);
              e.hp(e.max_hp - 200);
-             b.party().counters->atk_up(3);
+             b.party().counters->attack_up(3);
              e.mp(2);
              b.enemy_turn();
-             EXPECT_EQ(b.party().counters->atk_up(), 0);
+             EXPECT_EQ(b.party().counters->attack_up(), 0);
              return e.hp() - (e.max_hp - 200);
          },
          84},
@@ -138,8 +138,8 @@ std::vector<ScoreRow> rows() {
              Enemy& e = b.field("Enemy_14", 28);
              e.hp(e.max_hp - 200);
              e.counters->injured(2);
-             b.party().counters->def_up(1);
-             b.party().counters->spd_up(2);
+             b.party().counters->defence_up(1);
+             b.party().counters->speed_up(2);
              e.mp(2);
              b.enemy_turn();
              return e.hp() - (e.max_hp - 200);
@@ -263,12 +263,12 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.h.store().set_int("UnlockChar_1", 2);
              b.field("Enemy_0", 10, 20000);
-             b.foe().counters->def_up(3);
+             b.foe().counters->defence_up(3);
              b.hero(1, 20, 0);
              b.party().max_hp = 100;
              b.party().hp(100);
              b.cast(1, 1.0f);
-             EXPECT_EQ(b.foe().counters->def_up(), 0);
+             EXPECT_EQ(b.foe().counters->defence_up(), 0);
              return 20000 - b.foe().hp();
          },
          35},
