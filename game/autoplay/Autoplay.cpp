@@ -393,8 +393,7 @@ Autoplay::Plan Autoplay::plan() const {
 void Autoplay::answer() {
     Scoreboard& score = battle_->topic->score;
     const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
-    const int slot =
-        right ? score.correct_answer : (score.correct_answer + 1) % std::max(2, score.option_count);
+    const int slot = right ? score.right_button : (score.right_button + 1) % std::max(2, score.option_count);
     press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
 }
 

@@ -105,7 +105,7 @@ void Party::nowhero(int h) {
     }
     const int col = Save(engine()).text_column();
     name_label->set_text(game_.lang.hero_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
-    anim = target_hero[static_cast<size_t>(h)]->anim;
+    animator = target_hero[static_cast<size_t>(h)]->animator;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
         if (!b) continue;
@@ -160,7 +160,7 @@ void Party::action() {
 }
 
 void Party::is_attack(int skill_type, float magnification) {
-    hero_skills->figure = target_hero[static_cast<size_t>(now_hero_)];
+    hero_skills->acting_figure = target_hero[static_cast<size_t>(now_hero_)];
     hero_skills->attack = attack;
     hero_skills->critical_rate = critical_rate;
     engine().log().line("攻擊力=" + std::to_string(attack) + ",暴擊率=" + std::to_string(critical_rate));

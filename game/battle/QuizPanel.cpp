@@ -129,8 +129,8 @@ void QuizPanel::present(const std::string& question, bool hearing, const std::st
     for (int i = 0; i < score.option_count; ++i) free.push_back(i);
     topic_text->set_text(question);
     if (hearing) play_topic(Save(engine()).voice_actor());
-    set_label(score.correct_answer, right);
-    std::erase(free, score.correct_answer);
+    set_label(score.right_button, right);
+    std::erase(free, score.right_button);
     const int k = engine().random().range(0, static_cast<int>(free.size()));
     if (!free.empty()) {
         set_label(free[static_cast<size_t>(k)], wrong1);
@@ -192,7 +192,7 @@ void QuizPanel::choose_this(int ans) {
     const bool tutorial = !Save(engine()).tutorial_done();
     if (!score.accepting_answer) return;
     Party* hero = game_.battle->m_player;
-    if (ans == score.correct_answer) {
+    if (ans == score.right_button) {
         engine().log().line("正確答案!!");
         game_.music.play_sound_effect("OOO");
         score.right_in_series += 1;
@@ -213,7 +213,7 @@ void QuizPanel::choose_this(int ans) {
     score.wrong_in_battle += 1;
     for (int i = 0; i < 3; ++i) {
         if (options_btn[static_cast<size_t>(i)])
-            options_btn[static_cast<size_t>(i)]->set_interactable(i == score.correct_answer);
+            options_btn[static_cast<size_t>(i)]->set_interactable(i == score.right_button);
     }
     if (Save(engine()).leader() == to_int(TargetHero::kJaeyeol) && hero) {
         hero->counters->attack_up(hero->counters->attack_up() + 1);

@@ -104,7 +104,7 @@ void Combatant::refresh_life_bar() {
 }
 
 void Combatant::play_hit_animation(bool die) {
-    if (anim) anim->play(die ? "Die" : "Hit");
+    if (animator) animator->play(die ? "Die" : "Hit");
 }
 
 void Combatant::clear_counters() { counters->clear(); }

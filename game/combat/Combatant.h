@@ -41,7 +41,7 @@ public:
     eng::Text* const name_label;
     eng::Node* const status_panel;
     // The animator of the figure shown (the party's changes with the hero in front).
-    eng::Animator* anim = nullptr;
+    eng::Animator* animator = nullptr;
     bool is_player = false;
     eng::Color safe_life_color{223.0f / 255.0f, 1.0f, 224.0f / 255.0f, 1.0f};
     eng::Color danger_life_color{1.0f, 57.0f / 255.0f, 74.0f / 255.0f, 1.0f};

@@ -6,7 +6,7 @@ namespace jq {
 
 void HeroFigure::awake() { play_animation("Rest"); }
 
-void HeroFigure::play_animation(const std::string& state) { anim->play(state); }
+void HeroFigure::play_animation(const std::string& state) { animator->play(state); }
 
 void HeroFigure::pose(bool resting) {
     eng::Node* model = node().child(0);

@@ -44,21 +44,21 @@ eng::Task B0_QueenBee::normal_attack() { co_await melee_attack("Queen/Queen_Skil
 
 eng::Task B0_QueenBee::skill_0() {
     const int a = attack_damage(1.5f);
-    co_await skill_open("莊嚴懲擊", 3, "Skill");
+    co_await open_skill("莊嚴懲擊", 3, "Skill");
     Combatant* hero = target_hero();
     play_sound("Queen/Queen_Skill_1");
     play_effect(0, *hero);
     hero->counters->silence(hero->counters->silence() + 1);
     hero->take_plain_hit(a);
     co_await eng::wait(0.15);
-    text_over(*hero, false, "沉默");
+    show_status_text(*hero, false, "沉默");
     co_await eng::wait(1.5);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B0_QueenBee::skill_1() {
     const int a = guard_hit(battle_.party_gauge());
-    co_await skill_open("蜂后禁衛軍", 4, "Skill");
+    co_await open_skill("蜂后禁衛軍", 4, "Skill");
     Combatant* hero = target_hero();
     play_sound("Queen/Queen_Skill_2");
     play_effect(1, *hero);
@@ -81,18 +81,18 @@ eng::Task B0_QueenBee::skill_1() {
     engine().tweens().to(hero->node(), eng::Tweens::Target::kPosition, {-1.7f, hero->node().position().y},
                          0.2);
     co_await eng::wait(0.8);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B0_QueenBee::skill_2() {
     const int c = static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.03f));
-    co_await skill_open("蜂王蜜", 4, "Skill");
+    co_await open_skill("蜂王蜜", 4, "Skill");
     play_sound("Queen/Queen_Skill_3");
     play_effect(2, *this);
     counters->silence(0);
     counters->injured(0);
     counters->poison(0);
-    text_over(*this, true, "淨化");
+    show_status_text(*this, true, "淨化");
     co_await eng::wait(0.1);
     for (int k = 0; k < 3; ++k) {
         heal(c);

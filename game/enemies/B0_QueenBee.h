@@ -1,6 +1,6 @@
 #pragma once
 // The queen bee, boss of the first region. With full mana she draws one of a majestic
-// strike (1.5 x and a silence round), her royal guard (five strikes that push the
+// strike (1.5 x and a silence round), her royal guard (five strike_heroes that push the
 // heroes' gauge back) or royal jelly, the last only below half life with poison,
 // silence or injury on herself (it clears them and heals 3 x 3 % of her life).
 #include <functional>

@@ -19,34 +19,34 @@ eng::Task B1_ZombieKing::normal_attack() { co_await melee_attack("Enemy_10/Attac
 eng::Task B1_ZombieKing::skill_0() {
     const int a = attack_damage(1.0f);
     const int p = draw_between(5, 11);
-    co_await skill_open("屍毒噴濺", 4, "Skill", 0.0f);
+    co_await open_skill("屍毒噴濺", 4, "Skill", 0.0f);
     Combatant* hero = target_hero();
     play_sound("Enemy_10/Enemy_10_Skill1");
     play_effect(0, *hero);
     hero->take_plain_hit(a);
     hero->counters->poison(hero->counters->poison() + p);
     co_await eng::wait(0.15);
-    text_over(*hero, false, "中毒");
+    show_status_text(*hero, false, "中毒");
     co_await eng::wait(0.3);
-    back();
+    return_to_rest();
     co_await eng::wait(1.1);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B1_ZombieKing::skill_1() {
     const int a = attack_damage(1.4f);
     // The drain has no name of its own in the log: it writes the spray's line.
-    co_await skill_open("屍毒噴濺", 5, "Skill", 0.0f);
+    co_await open_skill("屍毒噴濺", 5, "Skill", 0.0f);
     Combatant* hero = target_hero();
     play_sound("Enemy_10/Enemy_10_Skill2");
     play_effect(1, *hero);
     hero->take_plain_hit(a);
     co_await eng::wait(0.3);
-    back();
+    return_to_rest();
     co_await eng::wait(0.2);
     heal(a);
     co_await eng::wait(1.1);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

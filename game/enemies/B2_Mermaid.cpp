@@ -41,7 +41,7 @@ eng::Task B2_Mermaid::normal_attack() { co_await ranged_attack(1.2); }
 
 eng::Task B2_Mermaid::skill_0() {
     const int a = attack_damage(1.5f);
-    co_await skill_open("巫術：水", 4, "Skill");
+    co_await open_skill("巫術：水", 4, "Skill");
     Combatant* hero = target_hero();
     play_sound("Jieun/Jieun_Skill_3");
     play_effect(1, *hero);
@@ -49,21 +49,21 @@ eng::Task B2_Mermaid::skill_0() {
     if (hero->counters->speed_up() > 0) {
         co_await eng::wait(0.15);
         hero->counters->speed_up(0);
-        text_over(*hero, false, "速度下降");
+        show_status_text(*hero, false, "速度下降");
     }
     co_await eng::wait(1.3);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B2_Mermaid::skill_1() {
     const int a = voltage_hit(target_hero()->mp());
-    co_await skill_open("深海電壓", 4, "Skill");
+    co_await open_skill("深海電壓", 4, "Skill");
     Combatant* hero = target_hero();
     play_sound("Enemy_13/Enemy_13_Skill1");
     play_effect(2, *hero);
     hero->take_plain_hit(a);
     co_await eng::wait(1.5);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B2_Mermaid::freezing_song(int playerbuff) {
@@ -73,7 +73,7 @@ eng::Task B2_Mermaid::freezing_song(int playerbuff) {
     const int c = playerbuff * 25;
     set_skill_dim(true);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Skill");
+    if (animator) animator->play("Skill");
     change_mana(-5);
     co_await eng::wait(0.25);
     Combatant* hero = target_hero();
@@ -83,11 +83,11 @@ eng::Task B2_Mermaid::freezing_song(int playerbuff) {
     hero->counters->attack_up(0);
     hero->counters->defence_up(0);
     hero->counters->speed_up(0);
-    text_over(*hero, false, "解除");
+    show_status_text(*hero, false, "解除");
     co_await eng::wait(0.15);
     heal(c);
     co_await eng::wait(1.3);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

@@ -1,7 +1,7 @@
 #pragma once
 // The great general, boss of the fourth region. With full mana: warding (attack and
 // speed up for 5 rounds, its poison cleared) while it has no attack-up rounds, else
-// dark claws (two strikes and 6 silence rounds on the heroes).
+// dark claws (two strike_heroes and 6 silence rounds on the heroes).
 #include "game/enemies/Enemy.h"
 
 namespace jq {

@@ -32,13 +32,13 @@ eng::Task B4_SacredTree::normal_attack() {
     log("普通攻擊");
     const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Atk");
+    if (animator) animator->play("Atk");
     lunge(kRootReach, 0.25);
     co_await eng::wait(0.25);
     play_sound("Boss_4/Attack");
     target_hero()->take_plain_hit(a);
     co_await eng::wait(0.3);
-    back();
+    return_to_rest();
     co_await eng::wait(1.0);
     end_action();
 }
@@ -54,7 +54,7 @@ eng::Task B4_SacredTree::skill_0() {
     const int a = static_cast<int>(std::ceil(share * static_cast<float>(attack) * ((u + 1.0f) - g)));
     set_skill_dim(true);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Atk");
+    if (animator) animator->play("Atk");
     change_mana(-5);
     lunge(kRootReach, 0.25);
     play_effect(0, *hero);
@@ -65,32 +65,32 @@ eng::Task B4_SacredTree::skill_0() {
     engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::kPosition, {p - 150.0f, 0.0f}, 1.0);
     hero->counters->injured(hero->counters->injured() + 2);
     hero->counters->silence(hero->counters->silence() + 2);
-    text_over(*hero, false, "重創");
+    show_status_text(*hero, false, "重創");
     co_await eng::wait(0.15);
-    text_over(*hero, false, "沉默");
+    show_status_text(*hero, false, "沉默");
     co_await eng::wait(0.15);
-    back();
+    return_to_rest();
     co_await eng::wait(1.5);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B4_SacredTree::skill_1() {
     const int c = static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.12f));
-    co_await skill_open("樹皮抵禦", 5, "Skill");
+    co_await open_skill("樹皮抵禦", 5, "Skill");
     play_sound("Boss_4/Boss_4_Skill2");
     play_effect(1, *this);
     heal(c);
     co_await eng::wait(0.25);
     counters->defence_up(counters->defence_up() + 8);
-    text_over(*this, true, "防禦上升");
+    show_status_text(*this, true, "防禦上升");
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B4_SacredTree::skill_2() {
     const int quarter = static_cast<int>(std::ceil(static_cast<float>(attack) * 0.25f));
     const int c = counters->poison() * quarter;
-    co_await skill_open("仙境芬多精", 3, "Skill");
+    co_await open_skill("仙境芬多精", 3, "Skill");
     play_sound("Boss_4/Boss_4_Skill4");
     play_effect(2, *this);
     for (int k = 0; k < 4; ++k) {
@@ -98,9 +98,9 @@ eng::Task B4_SacredTree::skill_2() {
         co_await eng::wait(0.9);
     }
     counters->poison(0);
-    text_over(*this, true, "淨化中毒");
+    show_status_text(*this, true, "淨化中毒");
     co_await eng::wait(1.5);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

@@ -53,7 +53,7 @@ eng::Task B5_Tamamo::open(std::string skill_name, std::string own, std::string p
     if (!plain.empty()) battle_.log().line(plain);
     set_skill_dim(true);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Skill");
+    if (animator) animator->play("Skill");
     change_mana(-5);
     co_await eng::wait(0.25);
 }
@@ -69,13 +69,13 @@ eng::Task B5_Tamamo::normal_attack() {
     const int a = attack_damage(1.0f);
     battle_.log().line("九尾攻擊力=" + std::to_string(a));
     co_await eng::wait(0.7);
-    if (anim) anim->play("Atk");
+    if (animator) animator->play("Atk");
     lunge(-1.0f, 0.25);
     co_await eng::wait(0.25);
     play_sound("Tamamo/Tamamo_Skill_0");
     target_hero()->take_plain_hit(a);
     co_await eng::wait(0.3);
-    back();
+    return_to_rest();
     co_await eng::wait(1.0);
     end_action();
 }
@@ -89,14 +89,14 @@ eng::Task B5_Tamamo::skill_0() {
     play_sound("Tamamo/Tamamo_Skill_1");
     play_effect(0, *hero);
     hero->counters->injured(hero->counters->injured() + 3);
-    text_over(*hero, false, "重創");
+    show_status_text(*hero, false, "重創");
     for (int k = 0; k < 3; ++k) {
         play_sound("Tamamo/Tamamo_Boom");
         hero->take_plain_hit(a);
         co_await eng::wait(0.5);
     }
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 eng::Task B5_Tamamo::skill_1() {
@@ -109,16 +109,16 @@ eng::Task B5_Tamamo::skill_1() {
     play_sound("Tamamo/Tamamo_Skill_2");
     play_effect(1, *hero);
     hero->counters->injured(hero->counters->injured() + 3);
-    text_over(*hero, false, "重創");
+    show_status_text(*hero, false, "重創");
     co_await eng::wait(0.6);
-    co_await strikes("Tamamo/Tamamo_Skill_Ice", a, 5, 0.6, 1.0);
-    skill_close();
+    co_await strike_heroes("Tamamo/Tamamo_Skill_Ice", a, 5, 0.6, 1.0);
+    close_skill();
 }
 
 eng::Task B5_Tamamo::skill_2() {
     Combatant* hero = target_hero();
     const int strike = soul_strike(draw_between(0, 100), hero->hp());
-    co_await skill_open("攝魂術", 3, "Skill");
+    co_await open_skill("攝魂術", 3, "Skill");
     play_sound("Tamamo/Tamamo_Skill_3");
     play_effect(2, *hero);
     co_await eng::wait(2.4);
@@ -126,9 +126,9 @@ eng::Task B5_Tamamo::skill_2() {
     hero->take_plain_hit(strike);
     co_await eng::wait(0.2);
     hero->counters->injured(hero->counters->injured() + 3);
-    text_over(*hero, false, "重創");
+    show_status_text(*hero, false, "重創");
     co_await eng::wait(1.5);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

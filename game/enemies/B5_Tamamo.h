@@ -1,7 +1,7 @@
 #pragma once
 // The nine-tailed fox, boss of the last region. With full mana an even three-way draw:
-// crimson backlash (3 strikes that grow with the heroes' share of life), blizzard (5
-// strikes that grow with the wrong answers of the battle) or soul taking (a 9 % chance
+// crimson backlash (3 strike_heroes that grow with the heroes' share of life), blizzard (5
+// strike_heroes that grow with the wrong answers of the battle) or soul taking (a 9 % chance
 // of 90 % of the heroes' life, else 9 % of it). Each leaves 3 injury rounds.
 #include <functional>
 #include <string>

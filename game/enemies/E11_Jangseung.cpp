@@ -10,14 +10,14 @@ E11_Jangseung::Seq E11_Jangseung::choose(int mp, bool silenced) {
 
 void E11_Jangseung::action() {
     begin_turn();
-    play(choose(mp(), silenced()));
+    play(choose(mp(), is_silenced()));
 }
 
 eng::Task E11_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }
 
 eng::Task E11_Jangseung::skill_0() {
     const int a = attack_damage(1.0f);
-    co_await skill_open("黑暗爪擊", 4, "Skill", -1.0f);
+    co_await open_skill("黑暗爪擊", 4, "Skill", -1.0f);
     Combatant* hero = target_hero();
     play_sound("Enemy_11/Enemy_11_Skill1");
     play_effect(0, *hero);
@@ -26,10 +26,10 @@ eng::Task E11_Jangseung::skill_0() {
     hero->take_plain_hit(a);
     co_await eng::wait(0.2);
     hero->counters->silence(hero->counters->silence() + 2);
-    text_over(*hero, false, "沉默");
-    back();
+    show_status_text(*hero, false, "沉默");
+    return_to_rest();
     co_await eng::wait(1.1);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

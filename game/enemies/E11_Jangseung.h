@@ -1,5 +1,5 @@
 #pragma once
-// The possessed village guardian: a melee attack, and dark claws (two strikes, then 2
+// The possessed village guardian: a melee attack, and dark claws (two strike_heroes, then 2
 // silence rounds on the heroes, added to any they have) at 4 mana without silence.
 #include "game/enemies/Enemy.h"
 

@@ -19,7 +19,7 @@ int E12_Crab::foam_extra(int hero_hp) {
 
 void E12_Crab::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), max_hp, counters->defence_up(),
+    play(choose(mp(), is_silenced(), hp(), max_hp, counters->defence_up(),
                 [this](int a, int b) { return draw_between(a, b); }));
 }
 
@@ -29,25 +29,25 @@ eng::Task E12_Crab::skill_0() {
     Combatant* hero = target_hero();
     const int a = attack_damage(1.0f);
     const int b = foam_extra(hero->hp());
-    co_await skill_open("泡沫化", 3, "Skill");
+    co_await open_skill("泡沫化", 3, "Skill");
     play_sound("Enemy_12/Enemy_12_Skill1");
     play_effect(0, *hero);
     hero->take_plain_hit(a + b);
     co_await eng::wait(1.3);
-    skill_close();
+    close_skill();
 }
 
 eng::Task E12_Crab::skill_1() {
-    co_await skill_open("堅硬甲殼", 3, "Skill");
+    co_await open_skill("堅硬甲殼", 3, "Skill");
     play_sound("Enemy_12/Enemy_12_Skill2");
     play_effect(1, *this);
     counters->defence_up(counters->defence_up() + 5);
-    text_over(*this, true, "防禦上升");
+    show_status_text(*this, true, "防禦上升");
     co_await eng::wait(0.15);
     counters->injured(0);
-    text_over(*this, true, "淨化重創");
+    show_status_text(*this, true, "淨化重創");
     co_await eng::wait(1.3);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

@@ -28,13 +28,13 @@ eng::Task E14_MermaidFreeze::normal_attack() { co_await ranged_attack(1.0); }
 
 eng::Task E14_MermaidFreeze::skill_0() {
     const int a = attack_damage(0.4f);
-    co_await skill_open("小雪崩", 4, "Skill");
+    co_await open_skill("小雪崩", 4, "Skill");
     Combatant* hero = target_hero();
     play_sound("Enemy_14/Enemy_14_Skill1");
     play_effect(1, *hero);
     co_await eng::wait(0.35);
-    co_await strikes("Enemy_14/Enemy_14_Snow", a, 6, 0.35, 1.3);
-    skill_close();
+    co_await strike_heroes("Enemy_14/Enemy_14_Snow", a, 6, 0.35, 1.3);
+    close_skill();
 }
 
 eng::Task E14_MermaidFreeze::freezing_song(int playerbuff) {
@@ -44,7 +44,7 @@ eng::Task E14_MermaidFreeze::freezing_song(int playerbuff) {
     const int c = playerbuff * level;
     set_skill_dim(true);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Skill");
+    if (animator) animator->play("Skill");
     change_mana(-3);
     co_await eng::wait(0.25);
     Combatant* hero = target_hero();
@@ -54,11 +54,11 @@ eng::Task E14_MermaidFreeze::freezing_song(int playerbuff) {
     hero->counters->attack_up(0);
     hero->counters->defence_up(0);
     hero->counters->speed_up(0);
-    text_over(*hero, false, "解除");
+    show_status_text(*hero, false, "解除");
     co_await eng::wait(0.15);
     heal(c);
     co_await eng::wait(1.3);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

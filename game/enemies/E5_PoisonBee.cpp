@@ -19,7 +19,7 @@ int E5_PoisonBee::burst(int hero_attack, int hero_poison) {
 
 void E5_PoisonBee::action() {
     begin_turn();
-    play(choose(mp(), silenced(), target_hero()->counters->poison()));
+    play(choose(mp(), is_silenced(), target_hero()->counters->poison()));
 }
 
 eng::Task E5_PoisonBee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk"); }
@@ -27,24 +27,24 @@ eng::Task E5_PoisonBee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk
 eng::Task E5_PoisonBee::skill_0() {
     const int a = attack_damage(0.35f);
     const int p = draw_between(3, 7);
-    co_await skill_open("毒刺攻擊", 2, "Atk", -1.0f);
+    co_await open_skill("毒刺攻擊", 2, "Atk", -1.0f);
     Combatant* hero = target_hero();
     play_effect(0, *hero);
     play_sound("Enemy_4/Bee_Atk");
     hero->take_plain_hit(a);
     co_await eng::wait(0.15);
     hero->counters->poison(hero->counters->poison() + p);
-    text_over(*hero, false, "中毒");
+    show_status_text(*hero, false, "中毒");
     co_await eng::wait(0.15);
-    back();
+    return_to_rest();
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 eng::Task E5_PoisonBee::skill_1() {
     Combatant* hero = target_hero();
     const int d = burst(hero->attack, hero->counters->poison());
-    co_await skill_open("毒性爆發", 4, "Skill");
+    co_await open_skill("毒性爆發", 4, "Skill");
     play_sound("Enemy_5/Poison_Explode_A");
     co_await eng::wait(0.15);
     play_effect(1, *hero);
@@ -57,9 +57,9 @@ eng::Task E5_PoisonBee::skill_1() {
     play_sound("Enemy_5/Poison_Explode_B");
     co_await eng::wait(0.1);
     hero->counters->poison(0);
-    text_over(*hero, true, "淨化中毒");
+    show_status_text(*hero, true, "淨化中毒");
     co_await eng::wait(1.4);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

@@ -16,7 +16,7 @@ E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int max_hp, in
 
 void E8_FoxFire::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), max_hp, counters->speed_up(),
+    play(choose(mp(), is_silenced(), hp(), max_hp, counters->speed_up(),
                 [this](int a, int b) { return draw_between(a, b); }));
 }
 
@@ -25,32 +25,32 @@ eng::Task E8_FoxFire::normal_attack() { co_await melee_attack("Enemy_8/Attack");
 eng::Task E8_FoxFire::skill_0() {
     const int a = attack_damage(0.5f);
     const bool injure = draw_between(0, 2) == 0;
-    co_await skill_open("狐火噴射", 3, "Skill");
+    co_await open_skill("狐火噴射", 3, "Skill");
     Combatant* hero = target_hero();
     play_sound("Enemy_8/Enemy_8_Skill1");
     play_effect(0, *hero);
     if (injure) {
         hero->counters->injured(hero->counters->injured() + 3);
         play_effect(2, *hero);
-        text_over(*hero, false, "重創");
+        show_status_text(*hero, false, "重創");
     }
     co_await eng::wait(0.25);
-    co_await strikes("Enemy_8/Enemy_8_Boom", a, 4, 0.25, 1.0);
-    skill_close();
+    co_await strike_heroes("Enemy_8/Enemy_8_Boom", a, 4, 0.25, 1.0);
+    close_skill();
 }
 
 eng::Task E8_FoxFire::skill_1() {
-    co_await skill_open("爆燃的覺醒", 3, "Atk");
+    co_await open_skill("爆燃的覺醒", 3, "Atk");
     battle_.shake().shake_critical_hit();
     play_sound("Enemy_8/Enemy_8_Skill2");
     play_effect(1, *this);
     counters->attack_up(counters->attack_up() + 5);
-    text_over(*this, true, "攻擊上升");
+    show_status_text(*this, true, "攻擊上升");
     co_await eng::wait(0.15);
     counters->speed_up(counters->speed_up() + 5);
-    text_over(*this, true, "速度上升");
+    show_status_text(*this, true, "速度上升");
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

@@ -1,5 +1,5 @@
 #pragma once
-// The frost fox: chooses like the fire fox; its blast strikes 3 x 0.65 with a 50 %
+// The frost fox: chooses like the fire fox; its blast strike_heroes 3 x 0.65 with a 50 %
 // chance of 3 silence rounds, and its awakening raises defence and speed.
 #include <functional>
 

@@ -30,7 +30,7 @@ void Enemy::play_sound(const std::string& name) { battle_.sound().play_sound_eff
 
 int Enemy::draw_between(int min, int max) { return battle_.random().range(min, max); }
 
-bool Enemy::silenced() const { return counters->silence() > 0; }
+bool Enemy::is_silenced() const { return counters->silence() > 0; }
 
 void Enemy::set_skill_dim(bool on) { battle_.set_skill_dim(on); }
 
@@ -120,11 +120,11 @@ void Enemy::lunge(float x, double seconds) {
     engine().tweens().to(node(), eng::Tweens::Target::kPosition, {x, node().position().y}, seconds);
 }
 
-void Enemy::back() { lunge(kRestX, 0.2); }
+void Enemy::return_to_rest() { lunge(kRestX, 0.2); }
 
-void Enemy::text_over(const Combatant& target, bool buff_style, const std::string& text) {
+void Enemy::show_status_text(const Combatant& target, bool gain, const std::string& text) {
     const eng::Vec2 p = target.local_position();
-    battle_.floating_text().show_status({p.x, p.y + 0.8f}, buff_style, text);
+    battle_.floating_text().show_status({p.x, p.y + 0.8f}, gain, text);
 }
 
 eng::Particles* Enemy::effect(int child) const {
@@ -140,13 +140,13 @@ eng::Task Enemy::melee_attack(std::string sound) {
     log("普通攻擊");
     const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Atk");
+    if (animator) animator->play("Atk");
     lunge(-1.0f, 0.25);
     co_await eng::wait(0.25);
     play_sound(sound);
     if (Combatant* h = target_hero()) h->take_plain_hit(a);
     co_await eng::wait(0.3);
-    back();
+    return_to_rest();
     co_await eng::wait(1.0);
     end_action();
 }
@@ -155,7 +155,7 @@ eng::Task Enemy::ranged_attack(double settle) {
     log("普通攻擊");
     const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Atk");
+    if (animator) animator->play("Atk");
     co_await eng::wait(0.25);
     play_sound("Enemy_13/Attack");
     if (Combatant* h = target_hero()) {
@@ -166,18 +166,18 @@ eng::Task Enemy::ranged_attack(double settle) {
     end_action();
 }
 
-eng::Task Enemy::skill_open(const std::string& skill_name, int cost, const char* state,
+eng::Task Enemy::open_skill(const std::string& skill_name, int cost, const char* state,
                             std::optional<float> lunge_x) {
     log(skill_name);
     set_skill_dim(true);
     co_await eng::wait(0.7);
-    if (anim) anim->play(state);
+    if (animator) animator->play(state);
     change_mana(-cost);
     if (lunge_x) lunge(*lunge_x, 0.25);
     co_await eng::wait(0.25);
 }
 
-eng::Task Enemy::strikes(std::string sound, int value, int count, double spacing, double settle) {
+eng::Task Enemy::strike_heroes(std::string sound, int value, int count, double spacing, double settle) {
     for (int k = 1; k <= count; ++k) {
         play_sound(sound);
         if (Combatant* h = target_hero()) h->take_plain_hit(value);
@@ -185,7 +185,7 @@ eng::Task Enemy::strikes(std::string sound, int value, int count, double spacing
     }
 }
 
-void Enemy::skill_close() {
+void Enemy::close_skill() {
     set_skill_dim(false);
     end_action();
 }

@@ -31,7 +31,7 @@ struct EnemyWiring {
 class Enemy : public Combatant {
 public:
     explicit Enemy(const EnemyWiring& w) : Combatant(w.battle, w.panel), values_(w.values) {
-        anim = &w.model;
+        animator = &w.model;
     }
 
     int level = 1;
@@ -76,18 +76,18 @@ protected:
     // Frame steps 1 and 2 of a skill: log, darken the map, wait 0.7 s, play `state`,
     // pay `cost`, start a lunge to `lunge_x` if given, wait 0.25 s. The skill's values
     // are computed by the caller before it awaits this.
-    eng::Task skill_open(const std::string& skill_name, int cost, const char* state,
+    eng::Task open_skill(const std::string& skill_name, int cost, const char* state,
                          std::optional<float> lunge_x = std::nullopt);
-    // `count` strikes of `value` on the heroes, each with `sound`, `spacing` seconds
+    // `count` strike_heroes of `value` on the heroes, each with `sound`, `spacing` seconds
     // apart, then `settle` seconds after the last.
-    eng::Task strikes(std::string sound, int value, int count, double spacing, double settle);
+    eng::Task strike_heroes(std::string sound, int value, int count, double spacing, double settle);
     // Frame step 4: the map brightens and the turn ends.
-    void skill_close();
+    void close_skill();
     // Tween back to the resting spot (x 1.7) over 0.2 s.
-    void back();
+    void return_to_rest();
     void lunge(float x, double seconds);
     // A status text over this enemy (self) or over the heroes.
-    void text_over(const Combatant& target, bool buff_style, const std::string& text);
+    void show_status_text(const Combatant& target, bool gain, const std::string& text);
     // Effect child `i` of this enemy's effect set, played over `target`.
     void play_effect(int child, const Combatant& target);
     eng::Particles* effect(int child) const;
@@ -95,7 +95,7 @@ protected:
     void log(const std::string& what);
     void set_skill_dim(bool on);
     int draw_between(int min, int max);
-    bool silenced() const;
+    bool is_silenced() const;
     void load_values();
 
 private:

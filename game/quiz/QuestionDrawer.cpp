@@ -53,7 +53,7 @@ void QuestionDrawer::say(std::string_view text, int value) {
     if (log_ != nullptr) log_->line(std::string(text) + std::to_string(value));
 }
 
-void QuestionDrawer::draw_slot() { score.correct_answer = random_.range(0, options()); }
+void QuestionDrawer::draw_slot() { score.right_button = random_.range(0, options()); }
 
 bool QuestionDrawer::repeats_previous() {
     if (tutorial_over() && score.answer_vowel == score.previous_vowel &&

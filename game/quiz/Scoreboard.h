@@ -34,7 +34,7 @@ public:
     int option_count = 2;
     int series_length = 0;
     int questions_asked = 0;
-    int correct_answer = 0;
+    int right_button = 0;
     int answer_vowel = 0;
     int answer_consonant = 0;
     int wrong1_vowel = 0;

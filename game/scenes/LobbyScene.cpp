@@ -399,13 +399,13 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         auto topic_of = [&game]() -> QuizPanel* { return game.battle ? game.battle->topic : nullptr; };
         ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0},
                          {150, 96}, [topic_of] {
-                             if (QuizPanel* t = topic_of()) t->choose_this(t->score.correct_answer);
+                             if (QuizPanel* t = topic_of()) t->choose_this(t->score.right_button);
                          });
         ui::label_button(
             answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
             [topic_of] {
                 if (QuizPanel* t = topic_of()) {
-                    t->choose_this((t->score.correct_answer + 1) % std::max(2, t->score.option_count));
+                    t->choose_this((t->score.right_button + 1) % std::max(2, t->score.option_count));
                 }
             });
         // One button per stage, for starting any battle before the stage map exists.

@@ -12,7 +12,7 @@ float queen_sting_factor(float enemy_gauge);
 int queen_honey_heal(int vit);
 // Yelim's poison mist: poison stacks for the right answers of the round (0, 1, 3, 5).
 int yelim_stacks(int right_in_series);
-// Yelim's poison burst: max(1, ceil(quiz_factor x (Atk x 0.5) x enemy poison rounds)).
+// Yelim's poison burst: max(1, ceil(quiz_factor x (attack x 0.5) x enemy poison rounds)).
 int yelim_burst(float quiz_factor, int attack, int enemy_poison);
 // Nora's lightning: one side's share, clamp(SPD x 0.003 (x 1.25 with speed-up), 0.25, 0.6).
 float nora_speed_share(int speed, bool speed_up);

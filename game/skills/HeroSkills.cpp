@@ -32,9 +32,9 @@ Combatant* HeroSkills::foe_side() const { return battle_.foe(); }
 
 void HeroSkills::play_sound(const std::string& name) { battle_.sound().play_sound_effect(name); }
 
-void HeroSkills::buff_text(const Combatant& target, bool buff, const std::string& text) {
+void HeroSkills::show_status_text(const Combatant& target, bool gain, const std::string& text) {
     const eng::Vec2 p = target.local_position();
-    battle_.floating_text().show_status({p.x, p.y + 0.8f}, buff, text);
+    battle_.floating_text().show_status({p.x, p.y + 0.8f}, gain, text);
 }
 
 int HeroSkills::attack_value(float quiz_factor, float k) const {
@@ -119,23 +119,23 @@ void HeroSkills::smash_bash() { start_sequence(smash_bash_seq()); }
 eng::Task HeroSkills::normal_attack_seq(int hero, float quiz_factor) {
     const bool critical = roll_critical();
     const int value = attack_value(quiz_factor, 1.0f);
-    if (figure) figure->play_animation("Atk");
+    if (acting_figure) acting_figure->play_animation("Atk");
     dash(1.0f);
     co_await eng::wait(0.25);
     if (Combatant* foe = foe_side()) foe->take_hit(value, critical);
     play_sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
                kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
-    if (hero == to_int(TargetHero::kYelim) && passive(TargetHero::kYelim)) {
+    if (hero == to_int(TargetHero::kYelim) && has_passive(TargetHero::kYelim)) {
         // Yelim's passive: her weapon is poisoned.
         if (Combatant* foe = foe_side()) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kYelim), 3),
                                    foe->local_position());
             play_sound("Yelim/Poisoning");
             foe->counters->poison(foe->counters->poison() + 1);
-            buff_text(*foe, false, "中毒");
+            show_status_text(*foe, false, "中毒");
         }
     }
-    if (hero == to_int(TargetHero::kQueen) && passive(TargetHero::kQueen)) {
+    if (hero == to_int(TargetHero::kQueen) && has_passive(TargetHero::kQueen)) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Combatant* foe = foe_side()) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kQueen), 3),
@@ -158,7 +158,7 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float quiz_factor) {
 eng::Task HeroSkills::unleashed_seq() {
     Scoreboard& score = battle_.score();
     score.unleashed += 1;
-    if (figure) figure->play_animation("Skill");
+    if (acting_figure) acting_figure->play_animation("Skill");
     const int n = std::max(0, score.right_in_battle / 3) + 1;
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().unleashed_fx, party_side()->local_position());
@@ -168,11 +168,11 @@ eng::Task HeroSkills::unleashed_seq() {
     b->defence_up(b->defence_up() + n);
     b->speed_up(b->speed_up() + n);
     co_await eng::wait(0.25);
-    buff_text(*party_side(), true, "攻擊上升");
+    show_status_text(*party_side(), true, "攻擊上升");
     co_await eng::wait(0.25);
-    buff_text(*party_side(), true, "防禦上升");
+    show_status_text(*party_side(), true, "防禦上升");
     co_await eng::wait(0.25);
-    buff_text(*party_side(), true, "速度上升");
+    show_status_text(*party_side(), true, "速度上升");
     co_await eng::wait(1.0);
     hand_back();
 }
@@ -180,7 +180,7 @@ eng::Task HeroSkills::unleashed_seq() {
 eng::Task HeroSkills::super_healing_seq() {
     Scoreboard& score = battle_.score();
     score.unleashed += 1;
-    if (figure) figure->play_animation("Skill");
+    if (acting_figure) acting_figure->play_animation("Skill");
     const int heal = std::max(1, (score.right_in_battle / 2) * 100);
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().super_healing_fx, party_side()->local_position());
@@ -197,7 +197,7 @@ eng::Task HeroSkills::smash_bash_seq() {
     const float share = static_cast<float>(score.right_in_battle) * 0.01f;
     const int value =
         std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->max_hp : 0))));
-    if (figure) figure->play_animation("Skill");
+    if (acting_figure) acting_figure->play_animation("Skill");
     co_await eng::wait(0.25);
     if (foe) BattleEffects::play_at(battle_.effects().smash_bash_fx, foe->local_position());
     if (foe) foe->take_hit(value, false);
@@ -206,10 +206,10 @@ eng::Task HeroSkills::smash_bash_seq() {
     hand_back();
 }
 
-void HeroSkills::skill_in() { battle_.set_skill_dim(true); }
+void HeroSkills::dim_for_skill() { battle_.set_skill_dim(true); }
 
 void HeroSkills::pay_cost(TargetHero hero, int skill, const char* state) {
-    if (figure) figure->play_animation(state);
+    if (acting_figure) acting_figure->play_animation(state);
     const int cost = battle_.hero_values().mana_cost(to_int(hero), skill);
     if (Combatant* p = party_side()) p->change_mana(-cost);
 }
@@ -218,13 +218,13 @@ void HeroSkills::play_effect(TargetHero hero, int child, const Combatant& target
     BattleEffects::play_at(battle_.effects().hero_particles(to_int(hero), child), target.local_position());
 }
 
-bool HeroSkills::passive(TargetHero hero) const { return battle_.save().hero_passive(to_int(hero)); }
+bool HeroSkills::has_passive(TargetHero hero) const { return battle_.save().hero_passive(to_int(hero)); }
 
-void HeroSkills::heart_break() {
+void HeroSkills::inflict_heartbreak() {
     Combatant* foe = foe_side();
-    if (!passive(TargetHero::kNineTail) || !foe || foe->hp() <= 0) return;
+    if (!has_passive(TargetHero::kNineTail) || !foe || foe->hp() <= 0) return;
     foe->counters->injured(foe->counters->injured() + 1);
-    buff_text(*foe, false, "重創");
+    show_status_text(*foe, false, "重創");
 }
 
 void HeroSkills::report_mission(DailyMission mission) { battle_.reports().report(mission, 1); }

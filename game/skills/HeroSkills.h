@@ -19,7 +19,8 @@ class HeroSkills : public eng::Behaviour {
 public:
     explicit HeroSkills(BattleContext& battle) : battle_(battle) {}
 
-    HeroFigure* figure = nullptr;
+    // The figure of the hero acting, set by the party before each action.
+    HeroFigure* acting_figure = nullptr;
     int attack = 0;
     int critical_rate = 0;
 
@@ -69,21 +70,21 @@ private:
     eng::Task tamamo_skill_3();
     // The shared steps of a hero skill: the map darkens (first step); the state is
     // played and the skill's mana paid (second step).
-    void skill_in();
+    void dim_for_skill();
     void pay_cost(TargetHero hero, int skill, const char* state);
     // Effect `child` of `hero`, played over `target`.
     void play_effect(TargetHero hero, int child, const Combatant& target);
     // The hero's passive is unlocked ("UnlockChar_<n>" 2; Jaeyeol's at least 2).
-    bool passive(TargetHero hero) const;
+    bool has_passive(TargetHero hero) const;
     // NineTail's passive after each of her skills: 1 injury round on a living enemy.
-    void heart_break();
+    void inflict_heartbreak();
     void report_mission(DailyMission mission);
     int draw_between(int min, int max);
     Enemy* target() const;
     void hand_back();
     void dash(float x);
     void play_sound(const std::string& name);
-    void buff_text(const Combatant& target, bool buff, const std::string& text);
+    void show_status_text(const Combatant& target, bool gain, const std::string& text);
     Combatant* party_side() const;
     Combatant* foe_side() const;
 };

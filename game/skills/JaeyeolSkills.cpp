@@ -29,9 +29,9 @@ eng::Task HeroSkills::jaeyeol_skill_1(float quiz_factor) {
     int value = attack_value(quiz_factor, 1.5f);
     if (party->hp() <= party->danger_hp()) value *= 2;
     bool critical = roll_critical();
-    const bool shield_break = passive(TargetHero::kJaeyeol) && foe->counters->defence_up() > 0;
+    const bool shield_break = has_passive(TargetHero::kJaeyeol) && foe->counters->defence_up() > 0;
     if (shield_break) critical = true;
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJaeyeol, 1, "Skill");
     dash(1.0f);
@@ -41,7 +41,7 @@ eng::Task HeroSkills::jaeyeol_skill_1(float quiz_factor) {
     foe->take_hit(value, critical);
     if (shield_break) {
         foe->counters->defence_up(0);
-        buff_text(*foe, false, "防禦下降");
+        show_status_text(*foe, false, "防禦下降");
     }
     co_await eng::wait(0.3);
     dash(kBattleX);
@@ -56,7 +56,7 @@ eng::Task HeroSkills::jaeyeol_skill_2() {
     const int cs = battle_.score().right_in_battle;
     const int relief = std::max(1, cs);
     const int heal = std::max(1, 2 * cs);
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJaeyeol, 2, "Skill");
     co_await eng::wait(0.25);
@@ -64,7 +64,7 @@ eng::Task HeroSkills::jaeyeol_skill_2() {
     play_sound("Jaeyeol/Jaeyeol_Skill_2");
     play_effect(TargetHero::kJaeyeol, 1, *party);
     party->counters->injured(party->counters->injured() - relief);
-    buff_text(*party, true, "淨化重創");
+    show_status_text(*party, true, "淨化重創");
     co_await eng::wait(0.1);
     party->heal(heal);
     co_await eng::wait(1.0);
@@ -72,7 +72,7 @@ eng::Task HeroSkills::jaeyeol_skill_2() {
 }
 
 eng::Task HeroSkills::jaeyeol_skill_3() {
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJaeyeol, 3, "Skill");
     co_await eng::wait(0.25);
@@ -80,7 +80,7 @@ eng::Task HeroSkills::jaeyeol_skill_3() {
     play_sound("Jaeyeol/Jaeyeol_Skill_3");
     play_effect(TargetHero::kJaeyeol, 2, *party);
     party->counters->defence_up(party->counters->defence_up() + 5);
-    buff_text(*party, true, "防禦上升");
+    show_status_text(*party, true, "防禦上升");
     co_await eng::wait(1.0);
     hand_back();
 }

@@ -23,10 +23,10 @@ eng::Task HeroSkills::jieun_skill_1(float quiz_factor) {
     const int value = attack_value(quiz_factor, 1.8f);
     bool critical = true;
     if (battle_.save().tutorial_done()) {
-        const int extra = (passive(TargetHero::kJieun) && focused(battle_)) ? 30 : 15;
+        const int extra = (has_passive(TargetHero::kJieun) && focused(battle_)) ? 30 : 15;
         critical = draw_between(0, 100) < critical_rate + extra;
     }
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJieun, 1, "Skill");
     co_await eng::wait(0.25);
@@ -42,7 +42,7 @@ eng::Task HeroSkills::jieun_skill_1(float quiz_factor) {
 eng::Task HeroSkills::jieun_skill_2(float quiz_factor) {
     const int value = attack_value(quiz_factor, 1.9f);
     const bool critical = roll_critical();
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJieun, 2, "Skill");
     co_await eng::wait(0.25);
@@ -52,10 +52,10 @@ eng::Task HeroSkills::jieun_skill_2(float quiz_factor) {
     foe->take_hit(value, critical);
     co_await eng::wait(0.1);
     if (!target()->is_boss) {
-        const int chance = (passive(TargetHero::kJieun) && focused(battle_)) ? 66 : 33;
+        const int chance = (has_passive(TargetHero::kJieun) && focused(battle_)) ? 66 : 33;
         if (draw_between(0, 100) < chance) {
             foe->counters->silence(foe->counters->silence() + 1);
-            buff_text(*foe, false, "沉默");
+            show_status_text(*foe, false, "沉默");
         }
     }
     co_await eng::wait(1.0);
@@ -66,7 +66,7 @@ eng::Task HeroSkills::jieun_skill_2(float quiz_factor) {
 eng::Task HeroSkills::jieun_skill_3(float quiz_factor) {
     const int value = attack_value(quiz_factor, 2.0f);
     const bool critical = roll_critical();
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJieun, 3, "Skill");
     play_sound("Jieun/Jieun_Skill_3");
@@ -75,10 +75,10 @@ eng::Task HeroSkills::jieun_skill_3(float quiz_factor) {
     play_effect(TargetHero::kJieun, 2, *foe);
     foe->take_hit(value, critical);
     co_await eng::wait(0.1);
-    const int chance = (passive(TargetHero::kJieun) && focused(battle_)) ? 100 : 50;
+    const int chance = (has_passive(TargetHero::kJieun) && focused(battle_)) ? 100 : 50;
     if (draw_between(0, 100) < chance && foe->counters->speed_up() > 0) {
         foe->counters->speed_up(0);
-        buff_text(*foe, false, "速度下降");
+        show_status_text(*foe, false, "速度下降");
     }
     co_await eng::wait(1.0);
     report_mission(DailyMission::kJieunWater);

@@ -30,7 +30,7 @@ eng::Task HeroSkills::nora_skill_1(float quiz_factor) {
     const bool critical = draw_between(0, 100) < critical_rate;
     const int g = critical ? 7 : draw_between(1, 8);
     const int gold = hero_skill::nora_gold(target()->level, critical, g);
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 1, "Atk");
     dash(1.0f);
@@ -42,7 +42,7 @@ eng::Task HeroSkills::nora_skill_1(float quiz_factor) {
     co_await eng::wait(0.3);
     dash(kBattleX);
     co_await eng::wait(1.0);
-    buff_text(*party_side(), true, "<color=#F9FF75>金幣+" + std::to_string(gold) + "</color>");
+    show_status_text(*party_side(), true, "<color=#F9FF75>金幣+" + std::to_string(gold) + "</color>");
     pay_extra_coins(battle_, gold);
     co_await eng::wait(0.4);
     hand_back();
@@ -54,7 +54,7 @@ eng::Task HeroSkills::nora_skill_2(float quiz_factor) {
     const float s1 = hero_skill::nora_speed_share(party->speed, party->counters->speed_up() > 0);
     const float s2 = hero_skill::nora_speed_share(foe->speed, foe->counters->speed_up() > 0);
     const int value = attack_value(quiz_factor, s1 + s2);
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 2, "Atk");
     co_await eng::wait(0.15);
@@ -80,7 +80,7 @@ eng::Task HeroSkills::nora_skill_2(float quiz_factor) {
 }
 
 eng::Task HeroSkills::nora_skill_3() {
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 3, "Skill");
     co_await eng::wait(0.25);
@@ -88,7 +88,7 @@ eng::Task HeroSkills::nora_skill_3() {
     play_sound("Nora/Nora_Skill_3");
     play_effect(TargetHero::kNora, 2, *party);
     party->counters->speed_up(party->counters->speed_up() + 5);
-    buff_text(*party, true, "速度上升");
+    show_status_text(*party, true, "速度上升");
     co_await eng::wait(1.0);
     hand_back();
 }

@@ -24,7 +24,7 @@ constexpr float kPush = 15.0f;
 eng::Task HeroSkills::queen_skill_1(float quiz_factor) {
     const int value = attack_value(quiz_factor, 1.5f);
     const bool critical = roll_critical();
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kQueen, 1, "Skill");
     co_await eng::wait(0.25);
@@ -35,7 +35,7 @@ eng::Task HeroSkills::queen_skill_1(float quiz_factor) {
     co_await eng::wait(0.15);
     if (!target()->is_boss) {
         foe->counters->silence(foe->counters->silence() + 1);
-        buff_text(*foe, false, "沉默");
+        show_status_text(*foe, false, "沉默");
     }
     co_await eng::wait(1.0);
     hand_back();
@@ -43,7 +43,7 @@ eng::Task HeroSkills::queen_skill_1(float quiz_factor) {
 
 eng::Task HeroSkills::queen_skill_2(float quiz_factor) {
     const int value = attack_value(quiz_factor, hero_skill::queen_sting_factor(battle_.foe_gauge()));
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kQueen, 2, "Skill");
     co_await eng::wait(0.25);
@@ -80,7 +80,7 @@ eng::Task HeroSkills::queen_skill_3() {
     // below 0 even if it is started without one.
     if (battle_.save().item(to_int(Item::kHoney)) > 0) battle_.add_item(to_int(Item::kHoney), -1);
     const int heal = hero_skill::queen_honey_heal(party->vitality);
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kQueen, 3, "Skill");
     co_await eng::wait(0.25);
@@ -90,7 +90,7 @@ eng::Task HeroSkills::queen_skill_3() {
     party->counters->injured(0);
     party->counters->poison(0);
     co_await eng::wait(0.1);
-    buff_text(*party, true, "淨化");
+    show_status_text(*party, true, "淨化");
     for (int k = 1; k <= 4; ++k) {
         party->heal(heal);
         co_await eng::wait(0.35);

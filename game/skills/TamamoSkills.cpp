@@ -22,7 +22,7 @@ constexpr int kSoulTaken = 9999;
 eng::Task HeroSkills::tamamo_skill_1(float quiz_factor) {
     Combatant* foe = foe_side();
     const int value = attack_value(quiz_factor, hero_skill::tamamo_lotus_factor(foe->hp(), foe->max_hp));
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 1, "Skill");
     co_await eng::wait(0.25);
@@ -34,7 +34,7 @@ eng::Task HeroSkills::tamamo_skill_1(float quiz_factor) {
         foe->take_hit(value, critical);
         co_await eng::wait(0.5);
     }
-    heart_break();
+    inflict_heartbreak();
     co_await eng::wait(1.0);
     hand_back();
 }
@@ -42,7 +42,7 @@ eng::Task HeroSkills::tamamo_skill_1(float quiz_factor) {
 eng::Task HeroSkills::tamamo_skill_2(float quiz_factor) {
     const int value =
         attack_value(quiz_factor, hero_skill::tamamo_blizzard_factor(battle_.score().right_in_battle));
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 2, "Skill");
     co_await eng::wait(0.25);
@@ -61,7 +61,7 @@ eng::Task HeroSkills::tamamo_skill_2(float quiz_factor) {
             co_await eng::wait(0.15);
         }
     }
-    heart_break();
+    inflict_heartbreak();
     co_await eng::wait(1.0);
     hand_back();
 }
@@ -71,7 +71,7 @@ eng::Task HeroSkills::tamamo_skill_3() {
     const int draw = draw_between(0, 100);
     const bool taken =
         hero_skill::tamamo_soul_taken(draw, battle_.score().right_in_battle, target()->is_boss);
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 3, "Skill");
     co_await eng::wait(0.25);
@@ -82,7 +82,7 @@ eng::Task HeroSkills::tamamo_skill_3() {
     play_sound(taken ? "Tamamo/Tamamo_Skill_Die" : "Tamamo/Tamamo_Skill_Fail");
     foe->take_hit(taken ? kSoulTaken : 1, false);
     co_await eng::wait(0.15);
-    heart_break();
+    inflict_heartbreak();
     co_await eng::wait(1.0);
     hand_back();
 }

@@ -21,14 +21,14 @@ constexpr float kBattleX = -1.7f;
 eng::Task HeroSkills::yelim_skill_1() {
     Combatant* party = party_side();
     const int heal = std::max(1, 7 * party->counters->poison());
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kYelim, 1, "Skill");
     co_await eng::wait(0.25);
     play_sound("Yelim/Yelim_Skill_1");
     play_effect(TargetHero::kYelim, 0, *party);
     party->counters->poison(0);
-    buff_text(*party, true, "淨化中毒");
+    show_status_text(*party, true, "淨化中毒");
     co_await eng::wait(0.1);
     party->heal(heal);
     co_await eng::wait(1.0);
@@ -40,7 +40,7 @@ eng::Task HeroSkills::yelim_skill_2(float quiz_factor) {
     const bool critical = roll_critical();
     const int n = hero_skill::yelim_stacks(battle_.score().right_in_series);
     const double spacing = n > 0 ? 1.7 / n : 1.0;
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kYelim, 2, "Atk");
     dash(1.0f);
@@ -56,7 +56,7 @@ eng::Task HeroSkills::yelim_skill_2(float quiz_factor) {
         if (foe->hp() > 0) {
             play_sound("Yelim/Poisoning");
             foe->counters->poison(foe->counters->poison() + 1);
-            buff_text(*foe, false, "中毒");
+            show_status_text(*foe, false, "中毒");
             foe->play_hit_animation(false);
         }
         co_await eng::wait(k < n ? spacing : 1.0);
@@ -67,7 +67,7 @@ eng::Task HeroSkills::yelim_skill_2(float quiz_factor) {
 eng::Task HeroSkills::yelim_skill_3(float quiz_factor) {
     Combatant* foe = foe_side();
     const int burst = hero_skill::yelim_burst(quiz_factor, attack, foe->counters->poison());
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kYelim, 3, "Skill");
     co_await eng::wait(0.25);

@@ -35,7 +35,7 @@ struct BattleDriver {
     void answer(bool right) {
         ASSERT_TRUE(wait_for(
             [&] { return shown("BattleCanvas/Quiz") && battle->topic->score.accepting_answer; }, 10.0));
-        const int slot = battle->topic->score.correct_answer;
+        const int slot = battle->topic->score.right_button;
         press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
         if (!right) {
             h.frames(2);

@@ -55,7 +55,7 @@ struct PartyDriver : battle_test::BattleDriver {
         auto ready = [&] { return battle->topic->score.accepting_answer && shown("BattleCanvas/Quiz"); };
         for (int q = 0; q < 3; ++q) {
             if (!wait_for([&] { return ready() || handed_back(); }, 10.0) || !ready()) break;
-            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.correct_answer));
+            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.right_button));
         }
     }
 };

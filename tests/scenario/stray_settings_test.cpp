@@ -125,8 +125,7 @@ struct Session {
                 press("BattleCanvas/Quiz/Sheet");
                 const std::vector<std::string> sheet = voices_since_clear();
                 seen.sheet_voices.insert(seen.sheet_voices.end(), sheet.begin(), sheet.end());
-                press("BattleCanvas/Quiz/Options/Option" +
-                      std::to_string(battle->topic->score.correct_answer));
+                press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.right_button));
             }
             seen.quiz_kinds = kind_lines();
         }();

@@ -334,9 +334,9 @@ TEST(QuizDraw, EveryStageAndKindKeepsTheRules) {
                 for (int i = 0; i < 2000; ++i) {
                     quiz.play(kind);
                     const std::string q = where + " question " + syllable(s.answer_vowel, s.answer_consonant);
-                    slots.insert(s.correct_answer);
-                    ASSERT_GE(s.correct_answer, 0) << q;
-                    ASSERT_LT(s.correct_answer, options) << q;
+                    slots.insert(s.right_button);
+                    ASSERT_GE(s.right_button, 0) << q;
+                    ASSERT_LT(s.right_button, options) << q;
                     ASSERT_FALSE(s.answer_vowel == last_a && s.answer_consonant == last_b)
                         << q << " repeated";
                     last_a = s.answer_vowel;
@@ -603,7 +603,7 @@ TEST(QuizDrawOrder, MixedSlotThenQuestionThenEachDistractorVowelFirst) {
     quiz.score.previous_consonant = d.b1;
     quiz.play(kQuizMix);
     const Scoreboard& s = quiz.score;
-    EXPECT_EQ(s.correct_answer, d.slot);
+    EXPECT_EQ(s.right_button, d.slot);
     EXPECT_EQ(syllable(s.answer_vowel, s.answer_consonant), syllable(d.a2, d.b2));
     EXPECT_EQ(syllable(s.previous_vowel, s.previous_consonant), syllable(d.a2, d.b2));
     EXPECT_EQ(syllable(s.wrong1_vowel, s.wrong1_consonant), syllable(d.w1a, d.w1b));
@@ -625,15 +625,15 @@ TEST(QuizDrawOrder, OtherKindsDrawOnlyTheLettersTheyShow) {
     const Case cases[] = {
         {"vowels only", kQuizOnlyVowels, 0, 2,
          [](eng::Random& r, Scoreboard& s) {
-             s.correct_answer = r.range(0, 2);
+             s.right_button = r.range(0, 2);
              s.answer_vowel = r.range(0, 3);
              s.answer_consonant = s.wrong1_consonant = s.wrong2_consonant = kSilentConsonant;
              s.wrong1_vowel = r.range(0, 3);
-             return s.correct_answer == 1 && sound_group(s.answer_vowel).count(s.wrong1_vowel) == 0;
+             return s.right_button == 1 && sound_group(s.answer_vowel).count(s.wrong1_vowel) == 0;
          }},
         {"find the vowel", kQuizFindVowel, 11, 3,
          [](eng::Random& r, Scoreboard& s) {
-             s.correct_answer = r.range(0, 3);
+             s.right_button = r.range(0, 3);
              s.answer_vowel = r.range(0, 21);
              s.answer_consonant = r.range(0, 9);
              s.wrong1_vowel = r.range(0, 21);
@@ -644,7 +644,7 @@ TEST(QuizDrawOrder, OtherKindsDrawOnlyTheLettersTheyShow) {
          }},
         {"find the consonant", kQuizFindConsonant, 13, 3,
          [](eng::Random& r, Scoreboard& s) {
-             s.correct_answer = r.range(0, 3);
+             s.right_button = r.range(0, 3);
              s.answer_vowel = r.range(0, 21);
              s.answer_consonant = r.range(0, 14);
              s.wrong1_consonant = r.range(0, 14);
@@ -676,7 +676,7 @@ TEST(QuizDrawOrder, OtherKindsDrawOnlyTheLettersTheyShow) {
         quiz.score.option_count = options;
         quiz.play(c.kind);
         const Scoreboard& s = quiz.score;
-        EXPECT_EQ(s.correct_answer, expected.correct_answer) << c.name;
+        EXPECT_EQ(s.right_button, expected.right_button) << c.name;
         EXPECT_EQ(s.answer_vowel, expected.answer_vowel) << c.name;
         EXPECT_EQ(s.answer_consonant, expected.answer_consonant) << c.name;
         EXPECT_EQ(s.wrong1_vowel, expected.wrong1_vowel) << c.name;
@@ -692,7 +692,7 @@ TEST(QuizDrawOrder, TheTutorialQuestionTakesNoDraw) {
     quiz.store.set_int("Teaching", 0);
     eng::Random twin(31);
     quiz.play(kQuizOnlyVowels);
-    EXPECT_EQ(quiz.score.correct_answer, twin.range(0, 2));
+    EXPECT_EQ(quiz.score.right_button, twin.range(0, 2));
     // The distractor is the next draw, redrawn while it is ㅏ.
     int w = 0;
     do {
@@ -735,7 +735,7 @@ TEST(QuizDrawGuards, KindsOffTheirStagesAndOutOfRangeRecordsStillDrawSoundQuesti
         for (int i = 0; i < 500; ++i) {
             quiz.play(c.kind);
             const Scoreboard& s = quiz.score;
-            slots.insert(s.correct_answer);
+            slots.insert(s.right_button);
             ASSERT_GE(s.answer_vowel, vr.lo) << c.name;
             ASSERT_LT(s.answer_vowel, vr.hi) << c.name;
             std::vector<std::pair<int, int>> shown = {{s.answer_vowel, s.answer_consonant},
