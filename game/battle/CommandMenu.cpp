@@ -96,7 +96,7 @@ void CommandMenu::select_attack() {
             if (!bn) continue;
             bn->set_active(i < j);
             if (auto* b = bn->get<eng::Button>())
-                b->set_interactable(i < j && battle_.topic->score.unleashed <= 0);
+                b->set_interactable(i < j && battle_.topic->score.team_skills_used <= 0);
         }
     }
     action_skill->set_active(true);

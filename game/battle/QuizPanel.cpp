@@ -48,7 +48,7 @@ void QuizPanel::is_reset(int level_number) {
     score.stage = level_number;
     score.accepting_answer = false;
     score.right_in_series = score.right_in_battle = score.wrong_in_battle = score.items_used =
-        score.unleashed = 0;
+        score.team_skills_used = 0;
     correct_fx->set_active(false);
     score.option_count = option_count_for(level_number, Save(engine()).leader());
     const auto& row = button_pos[score.option_count == 3 ? 1 : 0];

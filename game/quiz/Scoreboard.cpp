@@ -70,7 +70,7 @@ void Scoreboard::reset_rewards() {
     right_in_battle = 0;
     wrong_in_battle = 0;
     items_used = 0;
-    unleashed = 0;
+    team_skills_used = 0;
 }
 
 }  // namespace jq

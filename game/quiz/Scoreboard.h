@@ -51,7 +51,9 @@ public:
     int right_in_battle = 0;
     int wrong_in_battle = 0;
     int items_used = 0;
-    int unleashed = 0;
+    // Team skills started this battle; while one has been, the command menu keeps
+    // the team skill buttons locked.
+    int team_skills_used = 0;
 
     // Prepares the series for one attack: its length, its drawing kind and
     // presentation, and clears the series counters. `Questions` is the stored

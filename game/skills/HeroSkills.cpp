@@ -157,7 +157,7 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float quiz_factor) {
 
 eng::Task HeroSkills::unleashed_seq() {
     Scoreboard& score = battle_.score();
-    score.unleashed += 1;
+    score.team_skills_used += 1;
     if (acting_figure) acting_figure->play_animation("Skill");
     const int n = std::max(0, score.right_in_battle / 3) + 1;
     co_await eng::wait(0.25);
@@ -179,7 +179,7 @@ eng::Task HeroSkills::unleashed_seq() {
 
 eng::Task HeroSkills::super_healing_seq() {
     Scoreboard& score = battle_.score();
-    score.unleashed += 1;
+    score.team_skills_used += 1;
     if (acting_figure) acting_figure->play_animation("Skill");
     const int heal = std::max(1, (score.right_in_battle / 2) * 100);
     co_await eng::wait(0.25);
@@ -192,7 +192,7 @@ eng::Task HeroSkills::super_healing_seq() {
 
 eng::Task HeroSkills::smash_bash_seq() {
     Scoreboard& score = battle_.score();
-    score.unleashed += 1;
+    score.team_skills_used += 1;
     Combatant* foe = foe_side();
     const float share = static_cast<float>(score.right_in_battle) * 0.01f;
     const int value =

@@ -218,7 +218,7 @@ TEST(ScoreboardReset, ClearsTheTalliesAndKeepsThePreviousQuestion) {
     s.right_in_battle = 14;
     s.wrong_in_battle = 3;
     s.items_used = 2;
-    s.unleashed = 1;
+    s.team_skills_used = 1;
     s.stage = 11;
     s.option_count = 3;
     s.previous_vowel = 6;
@@ -229,7 +229,7 @@ TEST(ScoreboardReset, ClearsTheTalliesAndKeepsThePreviousQuestion) {
     EXPECT_EQ(s.right_in_battle, 0);
     EXPECT_EQ(s.wrong_in_battle, 0);
     EXPECT_EQ(s.items_used, 0);
-    EXPECT_EQ(s.unleashed, 0);
+    EXPECT_EQ(s.team_skills_used, 0);
     EXPECT_EQ(s.stage, 11);
     EXPECT_EQ(s.option_count, 3);
     EXPECT_EQ(s.previous_vowel, 6);
