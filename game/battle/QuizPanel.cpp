@@ -77,7 +77,8 @@ void QuizPanel::go_quiz() {
     }
     if (score.questions_asked > score.series_length) {
         engine().log().line("測驗結束!開始攻擊");
-        if (game_.battle->m_player) game_.battle->m_player->is_attack(score.skill, score.damage_factor());
+        if (game_.battle->m_player)
+            game_.battle->m_player->is_attack(score.attack_skill, score.damage_factor());
         node().set_active(false);
         return;
     }

@@ -10,18 +10,18 @@
 
 namespace jq {
 
-B0_QueenBee::Seq B0_QueenBee::choose(int mp, int hp, int max_hp, int own_harm,
-                                     const std::function<int(int, int)>& draw) {
+B0_QueenBee::Sequence B0_QueenBee::choose(int mp, int hp, int max_hp, int own_harm,
+                                          const std::function<int(int, int)>& draw) {
     const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_harm > 0;
-    if (mp < 5) return Seq::kNormal;
+    if (mp < 5) return Sequence::kNormal;
     switch (draw(0, 3)) {
         case 0:
-            return Seq::kSkill0;
+            return Sequence::kSkill0;
         case 1:
-            return Seq::kSkill1;
+            return Sequence::kSkill1;
         default:
-            if (low) return Seq::kSkill2;
-            return draw(0, 2) == 1 ? Seq::kSkill1 : Seq::kSkill0;
+            if (low) return Sequence::kSkill2;
+            return draw(0, 2) == 1 ? Sequence::kSkill1 : Sequence::kSkill0;
     }
 }
 
@@ -37,7 +37,7 @@ int B0_QueenBee::guard_hit(float player_action) const {
 void B0_QueenBee::action() {
     begin_turn();
     const int harm = counters->poison() + counters->silence() + counters->injured();
-    play(choose(mp(), hp(), max_hp, harm, [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), hp(), max_hp, harm, [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task B0_QueenBee::normal_attack() { co_await melee_attack("Queen/Queen_Skill_0"); }

@@ -14,7 +14,8 @@ public:
     explicit B0_QueenBee(const EnemyWiring& w) : Enemy(w) { log_name = "女王蜂"; }
     void action() override;
     // `own_harm` is her own poison + silence + injured rounds.
-    static Seq choose(int mp, int hp, int max_hp, int own_harm, const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, int hp, int max_hp, int own_harm,
+                           const std::function<int(int, int)>& draw);
     // ceil(max(0.25, hero gauge x 0.002) x ATK x (u + 1 - g)).
     int guard_hit(float player_action) const;
 

@@ -4,14 +4,14 @@
 
 namespace jq {
 
-B1_ZombieKing::Seq B1_ZombieKing::choose(int mp, const std::function<int(int, int)>& draw) {
-    if (mp < 5) return Seq::kNormal;
-    return draw(0, 2) == 1 ? Seq::kSkill1 : Seq::kSkill0;
+B1_ZombieKing::Sequence B1_ZombieKing::choose(int mp, const std::function<int(int, int)>& draw) {
+    if (mp < 5) return Sequence::kNormal;
+    return draw(0, 2) == 1 ? Sequence::kSkill1 : Sequence::kSkill0;
 }
 
 void B1_ZombieKing::action() {
     begin_turn();
-    play(choose(mp(), [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task B1_ZombieKing::normal_attack() { co_await melee_attack("Enemy_10/Attack"); }

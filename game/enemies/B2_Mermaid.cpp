@@ -10,11 +10,11 @@
 
 namespace jq {
 
-B2_Mermaid::Seq B2_Mermaid::choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw) {
+B2_Mermaid::Sequence B2_Mermaid::choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw) {
     const bool full = mp >= 5;
-    if (hero_buffs >= 2) return full ? Seq::kSkill2 : Seq::kNormal;
-    if (!full) return Seq::kNormal;
-    return draw(0, 2) == 1 ? Seq::kSkill1 : Seq::kSkill0;
+    if (hero_buffs >= 2) return full ? Sequence::kSkill2 : Sequence::kNormal;
+    if (!full) return Sequence::kNormal;
+    return draw(0, 2) == 1 ? Sequence::kSkill1 : Sequence::kSkill0;
 }
 
 int B2_Mermaid::voltage_hit(int hero_mp) const {
@@ -29,11 +29,11 @@ void B2_Mermaid::action() {
     begin_turn();
     const StatusCounters& h = *target_hero()->counters;
     const int b = h.attack_up() + h.defence_up() + h.speed_up();
-    const Seq s = choose(mp(), b, [this](int lo, int hi) { return draw_between(lo, hi); });
-    if (s == Seq::kSkill2) {
+    const Sequence s = choose(mp(), b, [this](int lo, int hi) { return draw_between(lo, hi); });
+    if (s == Sequence::kSkill2) {
         start_sequence(freezing_song(b));  // the song is told the counter sum it was chosen for
     } else {
-        play(s);
+        play_sequence(s);
     }
 }
 

@@ -4,14 +4,14 @@
 
 namespace jq {
 
-B3_Jangseung::Seq B3_Jangseung::choose(int mp, int own_attack_up) {
-    if (mp < 5) return Seq::kNormal;
-    return own_attack_up <= 0 ? Seq::kSkill1 : Seq::kSkill0;
+B3_Jangseung::Sequence B3_Jangseung::choose(int mp, int own_attack_up) {
+    if (mp < 5) return Sequence::kNormal;
+    return own_attack_up <= 0 ? Sequence::kSkill1 : Sequence::kSkill0;
 }
 
 void B3_Jangseung::action() {
     begin_turn();
-    play(choose(mp(), counters->attack_up()));
+    play_sequence(choose(mp(), counters->attack_up()));
 }
 
 eng::Task B3_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }

@@ -10,7 +10,7 @@ class B3_Jangseung : public Enemy {
 public:
     explicit B3_Jangseung(const EnemyWiring& w) : Enemy(w) { log_name = "天下大將軍"; }
     void action() override;
-    static Seq choose(int mp, int own_attack_up);
+    static Sequence choose(int mp, int own_attack_up);
 
 private:
     eng::Task normal_attack() override;

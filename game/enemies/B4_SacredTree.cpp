@@ -14,17 +14,18 @@ namespace {
 constexpr float kRootReach = 0.3f;
 }
 
-B4_SacredTree::Seq B4_SacredTree::choose(int mp, int hp, int max_hp, int own_defence_up, int own_poison) {
-    if (mp < 5) return Seq::kNormal;
+B4_SacredTree::Sequence B4_SacredTree::choose(int mp, int hp, int max_hp, int own_defence_up,
+                                              int own_poison) {
+    if (mp < 5) return Sequence::kNormal;
     if (static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_defence_up <= 0)
-        return Seq::kSkill1;
-    if (own_poison <= 0) return Seq::kSkill0;
-    return Seq::kSkill2;
+        return Sequence::kSkill1;
+    if (own_poison <= 0) return Sequence::kSkill0;
+    return Sequence::kSkill2;
 }
 
 void B4_SacredTree::action() {
     begin_turn();
-    play(choose(mp(), hp(), max_hp, counters->defence_up(), counters->poison()));
+    play_sequence(choose(mp(), hp(), max_hp, counters->defence_up(), counters->poison()));
 }
 
 eng::Task B4_SacredTree::normal_attack() {

@@ -12,15 +12,15 @@
 
 namespace jq {
 
-B5_Tamamo::Seq B5_Tamamo::choose(int mp, const std::function<int(int, int)>& draw) {
-    if (mp < 5) return Seq::kNormal;
+B5_Tamamo::Sequence B5_Tamamo::choose(int mp, const std::function<int(int, int)>& draw) {
+    if (mp < 5) return Sequence::kNormal;
     switch (draw(0, 3)) {
         case 0:
-            return Seq::kSkill0;
+            return Sequence::kSkill0;
         case 1:
-            return Seq::kSkill1;
+            return Sequence::kSkill1;
         default:
-            return Seq::kSkill2;
+            return Sequence::kSkill2;
     }
 }
 
@@ -60,7 +60,7 @@ eng::Task B5_Tamamo::open(std::string skill_name, std::string own, std::string p
 
 void B5_Tamamo::action() {
     begin_turn();
-    play(choose(mp(), [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task B5_Tamamo::normal_attack() {

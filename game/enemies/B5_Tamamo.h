@@ -14,7 +14,7 @@ class B5_Tamamo : public Enemy {
 public:
     explicit B5_Tamamo(const EnemyWiring& w) : Enemy(w) { log_name = "九尾狐"; }
     void action() override;
-    static Seq choose(int mp, const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, const std::function<int(int, int)>& draw);
     // Soul taking for a draw 0..99: ceil(0.9 x life) below 9, else ceil(0.09 x life).
     static int soul_strike(int draw, int hero_hp);
     // A share as a percentage with at most one decimal ("130%", "92.5%").

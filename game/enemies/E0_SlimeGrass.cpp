@@ -6,7 +6,7 @@ namespace jq {
 
 void E0_SlimeGrass::action() {
     begin_turn();
-    play(mp() >= 3 && !is_silenced() ? Seq::kSkill0 : Seq::kNormal);
+    play_sequence(mp() >= 3 && !is_silenced() ? Sequence::kSkill0 : Sequence::kNormal);
 }
 
 eng::Task E0_SlimeGrass::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }

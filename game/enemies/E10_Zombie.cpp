@@ -4,13 +4,13 @@
 
 namespace jq {
 
-E10_Zombie::Seq E10_Zombie::choose(int mp, bool silenced) {
-    return (mp >= 3 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E10_Zombie::Sequence E10_Zombie::choose(int mp, bool silenced) {
+    return (mp >= 3 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E10_Zombie::action() {
     begin_turn();
-    play(choose(mp(), is_silenced()));
+    play_sequence(choose(mp(), is_silenced()));
 }
 
 eng::Task E10_Zombie::normal_attack() { co_await melee_attack("Enemy_10/Attack"); }

@@ -4,13 +4,13 @@
 
 namespace jq {
 
-E11_Jangseung::Seq E11_Jangseung::choose(int mp, bool silenced) {
-    return (mp >= 4 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E11_Jangseung::Sequence E11_Jangseung::choose(int mp, bool silenced) {
+    return (mp >= 4 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E11_Jangseung::action() {
     begin_turn();
-    play(choose(mp(), is_silenced()));
+    play_sequence(choose(mp(), is_silenced()));
 }
 
 eng::Task E11_Jangseung::normal_attack() { co_await melee_attack("Enemy_11/Attack"); }

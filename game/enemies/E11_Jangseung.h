@@ -9,7 +9,7 @@ class E11_Jangseung : public Enemy {
 public:
     explicit E11_Jangseung(const EnemyWiring& w) : Enemy(w) { log_name = "魔化長丞"; }
     void action() override;
-    static Seq choose(int mp, bool silenced);
+    static Sequence choose(int mp, bool silenced);
 
 private:
     eng::Task normal_attack() override;

@@ -6,11 +6,11 @@
 
 namespace jq {
 
-E12_Crab::Seq E12_Crab::choose(int mp, bool silenced, int hp, int max_hp, int own_defence_up,
-                               const std::function<int(int, int)>& draw) {
+E12_Crab::Sequence E12_Crab::choose(int mp, bool silenced, int hp, int max_hp, int own_defence_up,
+                                    const std::function<int(int, int)>& draw) {
     const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.7f && own_defence_up <= 0;
-    if (mp < 3 || silenced) return Seq::kNormal;
-    return (draw(0, 2) == 0 && low) ? Seq::kSkill1 : Seq::kSkill0;
+    if (mp < 3 || silenced) return Sequence::kNormal;
+    return (draw(0, 2) == 0 && low) ? Sequence::kSkill1 : Sequence::kSkill0;
 }
 
 int E12_Crab::foam_extra(int hero_hp) {
@@ -19,8 +19,8 @@ int E12_Crab::foam_extra(int hero_hp) {
 
 void E12_Crab::action() {
     begin_turn();
-    play(choose(mp(), is_silenced(), hp(), max_hp, counters->defence_up(),
-                [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), is_silenced(), hp(), max_hp, counters->defence_up(),
+                         [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E12_Crab::normal_attack() { co_await melee_attack("Enemy_12/Attack"); }

@@ -4,17 +4,17 @@
 
 namespace jq {
 
-E13_Mermaid::Seq E13_Mermaid::choose(int mp, bool silenced, int own_speed_up,
-                                     const std::function<int(int, int)>& draw) {
-    if (mp < 3 || silenced) return Seq::kNormal;
+E13_Mermaid::Sequence E13_Mermaid::choose(int mp, bool silenced, int own_speed_up,
+                                          const std::function<int(int, int)>& draw) {
+    if (mp < 3 || silenced) return Sequence::kNormal;
     const int d = draw(0, 2);
-    return (own_speed_up > 0 || d == 1) ? Seq::kSkill0 : Seq::kSkill1;
+    return (own_speed_up > 0 || d == 1) ? Sequence::kSkill0 : Sequence::kSkill1;
 }
 
 void E13_Mermaid::action() {
     begin_turn();
-    play(choose(mp(), is_silenced(), counters->speed_up(),
-                [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), is_silenced(), counters->speed_up(),
+                         [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E13_Mermaid::normal_attack() { co_await ranged_attack(1.0); }

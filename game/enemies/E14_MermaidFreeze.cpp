@@ -7,20 +7,20 @@
 
 namespace jq {
 
-E14_MermaidFreeze::Seq E14_MermaidFreeze::choose(int mp, int hero_buffs, int hero_silence) {
-    if (hero_buffs >= 2) return (mp >= 3 && hero_silence <= 0) ? Seq::kSkill1 : Seq::kNormal;
-    return (mp >= 4 && hero_silence <= 0) ? Seq::kSkill0 : Seq::kNormal;
+E14_MermaidFreeze::Sequence E14_MermaidFreeze::choose(int mp, int hero_buffs, int hero_silence) {
+    if (hero_buffs >= 2) return (mp >= 3 && hero_silence <= 0) ? Sequence::kSkill1 : Sequence::kNormal;
+    return (mp >= 4 && hero_silence <= 0) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E14_MermaidFreeze::action() {
     begin_turn();
     const StatusCounters& h = *target_hero()->counters;
     const int b = h.attack_up() + h.defence_up() + h.speed_up();
-    const Seq s = choose(mp(), b, h.silence());
-    if (s == Seq::kSkill1) {
+    const Sequence s = choose(mp(), b, h.silence());
+    if (s == Sequence::kSkill1) {
         start_sequence(freezing_song(b));  // the song is told the counter sum it was chosen for
     } else {
-        play(s);
+        play_sequence(s);
     }
 }
 

@@ -4,13 +4,13 @@
 
 namespace jq {
 
-E1_SlimeFire::Seq E1_SlimeFire::choose(int mp, int own_attack_up, bool silenced) {
-    return (mp >= 2 && own_attack_up <= 0 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E1_SlimeFire::Sequence E1_SlimeFire::choose(int mp, int own_attack_up, bool silenced) {
+    return (mp >= 2 && own_attack_up <= 0 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E1_SlimeFire::action() {
     begin_turn();
-    play(choose(mp(), counters->attack_up(), is_silenced()));
+    play_sequence(choose(mp(), counters->attack_up(), is_silenced()));
 }
 
 eng::Task E1_SlimeFire::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }

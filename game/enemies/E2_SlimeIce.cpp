@@ -8,15 +8,15 @@
 
 namespace jq {
 
-E2_SlimeIce::Seq E2_SlimeIce::choose(int mp, bool silenced) {
-    return (mp >= 3 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E2_SlimeIce::Sequence E2_SlimeIce::choose(int mp, bool silenced) {
+    return (mp >= 3 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 float E2_SlimeIce::gauge_after_frost(float player_action) { return std::max(0.0f, player_action - 50.0f); }
 
 void E2_SlimeIce::action() {
     begin_turn();
-    play(choose(mp(), is_silenced()));
+    play_sequence(choose(mp(), is_silenced()));
 }
 
 eng::Task E2_SlimeIce::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }

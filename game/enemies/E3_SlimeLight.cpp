@@ -2,13 +2,13 @@
 
 namespace jq {
 
-E3_SlimeLight::Seq E3_SlimeLight::choose(int mp, bool silenced) {
-    return (mp >= 3 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E3_SlimeLight::Sequence E3_SlimeLight::choose(int mp, bool silenced) {
+    return (mp >= 3 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E3_SlimeLight::action() {
     begin_turn();
-    play(choose(mp(), is_silenced()));
+    play_sequence(choose(mp(), is_silenced()));
 }
 
 eng::Task E3_SlimeLight::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }

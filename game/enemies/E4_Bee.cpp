@@ -2,13 +2,13 @@
 
 namespace jq {
 
-E4_Bee::Seq E4_Bee::choose(int mp, bool silenced) {
-    return (mp >= 2 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E4_Bee::Sequence E4_Bee::choose(int mp, bool silenced) {
+    return (mp >= 2 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E4_Bee::action() {
     begin_turn();
-    play(choose(mp(), is_silenced()));
+    play_sequence(choose(mp(), is_silenced()));
 }
 
 eng::Task E4_Bee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk"); }

@@ -6,9 +6,9 @@
 
 namespace jq {
 
-E5_PoisonBee::Seq E5_PoisonBee::choose(int mp, bool silenced, int hero_poison) {
-    if (hero_poison > 2) return (mp >= 4 && !silenced) ? Seq::kSkill1 : Seq::kNormal;
-    return (mp >= 2 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E5_PoisonBee::Sequence E5_PoisonBee::choose(int mp, bool silenced, int hero_poison) {
+    if (hero_poison > 2) return (mp >= 4 && !silenced) ? Sequence::kSkill1 : Sequence::kNormal;
+    return (mp >= 2 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 int E5_PoisonBee::burst(int hero_attack, int hero_poison) {
@@ -19,7 +19,7 @@ int E5_PoisonBee::burst(int hero_attack, int hero_poison) {
 
 void E5_PoisonBee::action() {
     begin_turn();
-    play(choose(mp(), is_silenced(), target_hero()->counters->poison()));
+    play_sequence(choose(mp(), is_silenced(), target_hero()->counters->poison()));
 }
 
 eng::Task E5_PoisonBee::normal_attack() { co_await melee_attack("Enemy_4/Bee_Atk"); }

@@ -12,7 +12,7 @@ class E5_PoisonBee : public Enemy {
 public:
     explicit E5_PoisonBee(const EnemyWiring& w) : Enemy(w) { log_name = "劇毒蜂兵"; }
     void action() override;
-    static Seq choose(int mp, bool silenced, int hero_poison);
+    static Sequence choose(int mp, bool silenced, int hero_poison);
     // ceil(hero ATK x 0.3 x hero poison rounds), in single precision.
     static int burst(int hero_attack, int hero_poison);
 

@@ -6,13 +6,13 @@
 
 namespace jq {
 
-E6_TreeSpirit::Seq E6_TreeSpirit::choose(int mp, bool silenced) {
-    return (mp >= 4 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E6_TreeSpirit::Sequence E6_TreeSpirit::choose(int mp, bool silenced) {
+    return (mp >= 4 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E6_TreeSpirit::action() {
     begin_turn();
-    play(choose(mp(), is_silenced()));
+    play_sequence(choose(mp(), is_silenced()));
 }
 
 eng::Task E6_TreeSpirit::normal_attack() { co_await melee_attack("Enemy_6/Attack"); }

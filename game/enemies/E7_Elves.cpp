@@ -5,14 +5,14 @@
 
 namespace jq {
 
-E7_Elves::Seq E7_Elves::choose(int mp, bool silenced, const std::function<int(int, int)>& draw) {
-    if (mp < 2 || silenced) return Seq::kNormal;
-    return draw(0, 2) == 1 ? Seq::kSkill1 : Seq::kSkill0;
+E7_Elves::Sequence E7_Elves::choose(int mp, bool silenced, const std::function<int(int, int)>& draw) {
+    if (mp < 2 || silenced) return Sequence::kNormal;
+    return draw(0, 2) == 1 ? Sequence::kSkill1 : Sequence::kSkill0;
 }
 
 void E7_Elves::action() {
     begin_turn();
-    play(choose(mp(), is_silenced(), [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), is_silenced(), [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E7_Elves::normal_attack() { co_await melee_attack("Enemy_7/Attack"); }

@@ -6,18 +6,18 @@
 
 namespace jq {
 
-E8_FoxFire::Seq E8_FoxFire::choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
-                                   const std::function<int(int, int)>& draw) {
+E8_FoxFire::Sequence E8_FoxFire::choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
+                                        const std::function<int(int, int)>& draw) {
     const bool low = static_cast<float>(hp) < static_cast<float>(max_hp) * 0.5f && own_speed_up <= 0;
-    if (mp < 3 || silenced) return Seq::kNormal;
+    if (mp < 3 || silenced) return Sequence::kNormal;
     const int d = draw(0, 2);
-    return (d == 1 || low) ? Seq::kSkill1 : Seq::kSkill0;
+    return (d == 1 || low) ? Sequence::kSkill1 : Sequence::kSkill0;
 }
 
 void E8_FoxFire::action() {
     begin_turn();
-    play(choose(mp(), is_silenced(), hp(), max_hp, counters->speed_up(),
-                [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), is_silenced(), hp(), max_hp, counters->speed_up(),
+                         [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E8_FoxFire::normal_attack() { co_await melee_attack("Enemy_8/Attack"); }

@@ -7,15 +7,15 @@
 
 namespace jq {
 
-E9_FoxIce::Seq E9_FoxIce::choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
-                                 const std::function<int(int, int)>& draw) {
-    return static_cast<Seq>(E8_FoxFire::choose(mp, silenced, hp, max_hp, own_speed_up, draw));
+E9_FoxIce::Sequence E9_FoxIce::choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
+                                      const std::function<int(int, int)>& draw) {
+    return static_cast<Sequence>(E8_FoxFire::choose(mp, silenced, hp, max_hp, own_speed_up, draw));
 }
 
 void E9_FoxIce::action() {
     begin_turn();
-    play(choose(mp(), is_silenced(), hp(), max_hp, counters->speed_up(),
-                [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), is_silenced(), hp(), max_hp, counters->speed_up(),
+                         [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E9_FoxIce::normal_attack() { co_await melee_attack("Enemy_8/Attack"); }

@@ -11,8 +11,8 @@ class E9_FoxIce : public Enemy {
 public:
     explicit E9_FoxIce(const EnemyWiring& w) : Enemy(w) { log_name = "霜之狐狸"; }
     void action() override;
-    static Seq choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
-                      const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
+                           const std::function<int(int, int)>& draw);
 
 private:
     eng::Task normal_attack() override;

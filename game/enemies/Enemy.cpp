@@ -69,18 +69,18 @@ void Enemy::load_values() {
 
 void Enemy::action() { battle_.log().line("行動!!"); }
 
-void Enemy::play(Seq s) {
+void Enemy::play_sequence(Sequence s) {
     switch (s) {
-        case Seq::kSkill0:
+        case Sequence::kSkill0:
             start_sequence(skill_0());
             break;
-        case Seq::kSkill1:
+        case Sequence::kSkill1:
             start_sequence(skill_1());
             break;
-        case Seq::kSkill2:
+        case Sequence::kSkill2:
             start_sequence(skill_2());
             break;
-        case Seq::kNormal:
+        case Sequence::kNormal:
             start_sequence(normal_attack());
             break;
     }

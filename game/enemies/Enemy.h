@@ -47,7 +47,7 @@ public:
     virtual void action();
     // The sequences an enemy's turn can play; which ones a member has, and when, is its
     // choice rule.
-    enum class Seq { kNormal, kSkill0, kSkill1, kSkill2 };
+    enum class Sequence { kNormal, kSkill0, kSkill1, kSkill2 };
     void end_action();
     // Counts the attack-up, defence-up, speed-up, injured, silence and poison rounds
     // down by one, then takes the turn.
@@ -61,7 +61,7 @@ public:
 protected:
     // Starts the chosen sequence. A member overrides the sequences it has; one it does
     // not have plays the normal attack.
-    void play(Seq s);
+    void play_sequence(Sequence s);
     virtual eng::Task normal_attack() = 0;
     virtual eng::Task skill_0() { return normal_attack(); }
     virtual eng::Task skill_1() { return normal_attack(); }

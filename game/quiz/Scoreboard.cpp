@@ -50,13 +50,13 @@ void Scoreboard::start_series(int skill_type, int questions, eng::Random& random
         log->line("考試題型=" + std::to_string(drawing_kind) +
                   ",分類題型=" + std::to_string(presentation_kind));
     }
-    skill = skill_type;
+    attack_skill = skill_type;
     right_in_series = 0;
     questions_asked = 0;
 }
 
 float Scoreboard::damage_factor() const {
-    const std::vector<int>& row = damage_percent[skill == to_int(SkillType::kNormalAttack) ? 0 : 1];
+    const std::vector<int>& row = damage_percent[attack_skill == to_int(SkillType::kNormalAttack) ? 0 : 1];
     // A series never has more right answers than questions; a count outside the
     // row is held to its nearest end rather than read past it.
     const int last = static_cast<int>(row.size()) - 1;

@@ -27,7 +27,7 @@ inline constexpr int kFirstConsonantStage = 9;
 class Scoreboard {
 public:
     bool accepting_answer = false;
-    int skill = 0;
+    int attack_skill = 0;
     int drawing_kind = 0;
     int presentation_kind = 0;
     int stage = 0;
@@ -63,7 +63,7 @@ public:
     void start_series(int skill_type, int questions, eng::Random& random, eng::Log* log = nullptr);
 
     // The multiplier reached so far: the percentage for `right_in_series` right
-    // answers in the row of `Skill`, times 0.01.
+    // answers in the row of `attack_skill`, times 0.01.
     float damage_factor() const;
 
     // Clears the answer flag and the attack and battle tallies; the series

@@ -49,8 +49,8 @@ struct Draws {
     }
 };
 
-template <class Seq>
-std::string name(Seq s) {
+template <class Sequence>
+std::string name(Sequence s) {
     static const char* const kNames[] = {"_NormalAttack", "_Skill0", "_Skill1", "_Skill2"};
     return kNames[static_cast<int>(s)];
 }

@@ -141,7 +141,7 @@ TEST(ScoreboardAttackType, KindAndPresentationFollowStageAndSetting) {
             kinds.insert(score.drawing_kind);
             (score.drawing_kind <= kQuizMix ? mixed : find).insert(score.presentation_kind);
             ASSERT_EQ(score.series_length, c.total);
-            ASSERT_EQ(score.skill, c.skill);
+            ASSERT_EQ(score.attack_skill, c.skill);
             ASSERT_EQ(score.right_in_series, 0);
             ASSERT_EQ(score.questions_asked, 0);
         }
