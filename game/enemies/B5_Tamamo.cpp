@@ -29,7 +29,7 @@ int B5_Tamamo::soul_strike(int draw, int hero_hp) {
     return static_cast<int>(std::ceil(share * static_cast<float>(hero_hp)));
 }
 
-std::string B5_Tamamo::percent(float share) {
+std::string B5_Tamamo::format_percent(float share) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", std::round(static_cast<double>(share) * 1000.0) / 10.0);
     std::string s = buf;
@@ -85,7 +85,7 @@ eng::Task B5_Tamamo::skill_0() {
     const float share = static_cast<float>(hero->hp()) / static_cast<float>(std::max(1, hero->max_hp));
     const float r = share * 0.8f + 0.5f;
     const int a = scaled(r);
-    co_await open("紅蓮反噬", "敵方生命造成的傷害" + percent(r));
+    co_await open("紅蓮反噬", "敵方生命造成的傷害" + format_percent(r));
     play_sound("Tamamo/Tamamo_Skill_1");
     play_effect(0, *hero);
     hero->counters->injured(hero->counters->injured() + 3);

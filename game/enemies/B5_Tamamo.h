@@ -18,7 +18,7 @@ public:
     // Soul taking for a draw 0..99: ceil(0.9 x life) below 9, else ceil(0.09 x life).
     static int soul_strike(int draw, int hero_hp);
     // A share as a percentage with at most one decimal ("130%", "92.5%").
-    static std::string percent(float share);
+    static std::string format_percent(float share);
 
 private:
     int scaled(float r) const;

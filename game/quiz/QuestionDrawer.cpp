@@ -49,11 +49,11 @@ bool QuestionDrawer::tutorial_over() const { return save_.tutorial_done(); }
 
 int QuestionDrawer::draw(LetterRange range) { return random_.range(range.lo, range.hi); }
 
-void QuestionDrawer::say(std::string_view text, int value) {
+void QuestionDrawer::log_value(std::string_view text, int value) {
     if (log_ != nullptr) log_->line(std::string(text) + std::to_string(value));
 }
 
-void QuestionDrawer::draw_slot() { score.right_button = random_.range(0, options()); }
+void QuestionDrawer::draw_right_button() { score.right_button = random_.range(0, options()); }
 
 bool QuestionDrawer::repeats_previous() {
     if (tutorial_over() && score.answer_vowel == score.previous_vowel &&
@@ -155,14 +155,14 @@ void QuestionDrawer::draw_mixed_question() {
 }
 
 void QuestionDrawer::draw_vowel_only() {
-    draw_slot();
+    draw_right_button();
     score.answer_consonant = kSilentConsonant;
     score.wrong1_consonant = kSilentConsonant;
     score.wrong2_consonant = kSilentConsonant;
     // The tutorial always asks 아 and may ask it twice in a row.
     do {
         score.answer_vowel = tutorial_over() ? draw(vowel_range()) : 0;
-        say("母音", score.answer_vowel);
+        log_value("母音", score.answer_vowel);
     } while (repeats_previous());
     avoid_sound_alikes(score.answer_vowel);
     score.wrong1_vowel = draw_free_vowel(vowel_range());
@@ -173,7 +173,7 @@ void QuestionDrawer::draw_vowel_only() {
 }
 
 void QuestionDrawer::draw_syllable() {
-    draw_slot();
+    draw_right_button();
     draw_mixed_question();
     avoid_sound_alikes(score.answer_vowel);
     // A distractor on the question's consonant keeps out of its vowel group;
@@ -188,7 +188,7 @@ void QuestionDrawer::draw_syllable() {
 
 // The distractors' consonants are neither drawn nor changed.
 void QuestionDrawer::draw_find_vowel() {
-    draw_slot();
+    draw_right_button();
     draw_mixed_question();
     avoid_sound_alikes(score.answer_vowel);
     score.wrong1_vowel = draw_free_vowel(vowel_range());
@@ -198,7 +198,7 @@ void QuestionDrawer::draw_find_vowel() {
 
 // The distractors' vowels are neither drawn nor changed, nor is avoided_vowels.
 void QuestionDrawer::draw_find_consonant() {
-    draw_slot();
+    draw_right_button();
     draw_mixed_question();
     score.wrong1_consonant = draw_other_consonant(consonant_range(), {score.answer_consonant});
     if (options() > 2) {

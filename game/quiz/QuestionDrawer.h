@@ -96,7 +96,7 @@ private:
     bool tutorial_over() const;
     int draw(LetterRange range);
 
-    void draw_slot();
+    void draw_right_button();
     // Redraws the question (vowel, consonant) until the no-repeat check passes.
     void draw_mixed_question();
     // A vowel of `range` outside `avoided_vowels`.
@@ -105,7 +105,7 @@ private:
     int draw_other_consonant(LetterRange range, std::initializer_list<int> taken);
     // A syllable that does not pair a vowel of `avoided_vowels` with a consonant of `taken`.
     void draw_free_syllable(std::initializer_list<int> taken, int& vowel, int& consonant);
-    void say(std::string_view text, int value);
+    void log_value(std::string_view text, int value);
 
     eng::Random& random_;
     Save save_;

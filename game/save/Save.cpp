@@ -37,7 +37,7 @@ int32_t Save::add(const std::string& key, int64_t add) {
     return value;
 }
 
-void Save::first_run() {
+void Save::reset_to_new_game() {
     set(keys::kQuestions, 0);
     set(keys::kCV, 0);
     set(keys::kLv, 0);

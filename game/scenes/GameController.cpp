@@ -74,7 +74,7 @@ void GameController::awake() {
 void GameController::start() {
     Save save(engine());
     // A tutorial not finished (a stray step too) writes the first-run values again.
-    if (!save.tutorial_done()) save.first_run();
+    if (!save.tutorial_done()) save.reset_to_new_game();
 
     mission->log_progress_check();
     achievement->log_progress_check();
