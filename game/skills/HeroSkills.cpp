@@ -72,37 +72,37 @@ void HeroSkills::perform(int hero, int skill, float quiz_factor) {
             return;
         case SkillType::kUnleashed:
             log.line("發動超能解放!!");
-            unleashed();
+            cast_unleashed();
             return;
         case SkillType::kSuperHealing:
             log.line("發動超治癒術!!");
-            super_healing();
+            cast_super_healing();
             return;
         case SkillType::kSmashBash:
             log.line("發動粉碎重擊!!");
-            smash_bash();
+            cast_smash_bash();
             return;
         default:
             break;
     }
     switch (static_cast<TargetHero>(hero)) {
         case TargetHero::kJieun:
-            jieun_skill(skill, quiz_factor);
+            cast_jieun_skill(skill, quiz_factor);
             break;
         case TargetHero::kJaeyeol:
-            jaeyeol_skill(skill, quiz_factor);
+            cast_jaeyeol_skill(skill, quiz_factor);
             break;
         case TargetHero::kYelim:
-            yelim_skill(skill, quiz_factor);
+            cast_yelim_skill(skill, quiz_factor);
             break;
         case TargetHero::kNora:
-            nora_skill(skill, quiz_factor);
+            cast_nora_skill(skill, quiz_factor);
             break;
         case TargetHero::kQueen:
-            queen_skill(skill, quiz_factor);
+            cast_queen_skill(skill, quiz_factor);
             break;
         case TargetHero::kNineTail:
-            tamamo_skill(skill, quiz_factor);
+            cast_tamamo_skill(skill, quiz_factor);
             break;
         default:
             break;
@@ -112,9 +112,9 @@ void HeroSkills::perform(int hero, int skill, float quiz_factor) {
 void HeroSkills::normal_attack(int hero, float quiz_factor) {
     start_sequence(normal_attack_seq(hero, quiz_factor));
 }
-void HeroSkills::unleashed() { start_sequence(unleashed_seq()); }
-void HeroSkills::super_healing() { start_sequence(super_healing_seq()); }
-void HeroSkills::smash_bash() { start_sequence(smash_bash_seq()); }
+void HeroSkills::cast_unleashed() { start_sequence(unleashed_seq()); }
+void HeroSkills::cast_super_healing() { start_sequence(super_healing_seq()); }
+void HeroSkills::cast_smash_bash() { start_sequence(smash_bash_seq()); }
 
 eng::Task HeroSkills::normal_attack_seq(int hero, float quiz_factor) {
     const bool critical = roll_critical();
@@ -234,7 +234,7 @@ int HeroSkills::draw_between(int min, int max) { return battle_.random().range(m
 // The foe of a hero battle is always an enemy; skills read its kind and level.
 Enemy* HeroSkills::target() const { return dynamic_cast<Enemy*>(battle_.foe()); }
 
-void HeroSkills::jieun_skill(int skill, float quiz_factor) {
+void HeroSkills::cast_jieun_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(jieun_skill_1(quiz_factor));
@@ -249,7 +249,7 @@ void HeroSkills::jieun_skill(int skill, float quiz_factor) {
             break;
     }
 }
-void HeroSkills::jaeyeol_skill(int skill, float quiz_factor) {
+void HeroSkills::cast_jaeyeol_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(jaeyeol_skill_1(quiz_factor));
@@ -264,7 +264,7 @@ void HeroSkills::jaeyeol_skill(int skill, float quiz_factor) {
             break;
     }
 }
-void HeroSkills::yelim_skill(int skill, float quiz_factor) {
+void HeroSkills::cast_yelim_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(yelim_skill_1());
@@ -279,7 +279,7 @@ void HeroSkills::yelim_skill(int skill, float quiz_factor) {
             break;
     }
 }
-void HeroSkills::nora_skill(int skill, float quiz_factor) {
+void HeroSkills::cast_nora_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(nora_skill_1(quiz_factor));
@@ -294,7 +294,7 @@ void HeroSkills::nora_skill(int skill, float quiz_factor) {
             break;
     }
 }
-void HeroSkills::queen_skill(int skill, float quiz_factor) {
+void HeroSkills::cast_queen_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(queen_skill_1(quiz_factor));
@@ -309,7 +309,7 @@ void HeroSkills::queen_skill(int skill, float quiz_factor) {
             break;
     }
 }
-void HeroSkills::tamamo_skill(int skill, float quiz_factor) {
+void HeroSkills::cast_tamamo_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(tamamo_skill_1(quiz_factor));

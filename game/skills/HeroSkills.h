@@ -26,16 +26,16 @@ public:
 
     void perform(int hero, int skill, float quiz_factor);
     void normal_attack(int hero, float quiz_factor);
-    void unleashed();
-    void super_healing();
-    void smash_bash();
+    void cast_unleashed();
+    void cast_super_healing();
+    void cast_smash_bash();
     // The heroes' own skills 1..3; any other skill number starts nothing.
-    void jieun_skill(int skill, float quiz_factor);
-    void jaeyeol_skill(int skill, float quiz_factor);
-    void yelim_skill(int skill, float quiz_factor);
-    void nora_skill(int skill, float quiz_factor);
-    void queen_skill(int skill, float quiz_factor);
-    void tamamo_skill(int skill, float quiz_factor);
+    void cast_jieun_skill(int skill, float quiz_factor);
+    void cast_jaeyeol_skill(int skill, float quiz_factor);
+    void cast_yelim_skill(int skill, float quiz_factor);
+    void cast_nora_skill(int skill, float quiz_factor);
+    void cast_queen_skill(int skill, float quiz_factor);
+    void cast_tamamo_skill(int skill, float quiz_factor);
 
     // ceil(quiz_factor x attack x k x (1 + A - D)) in single precision, A and D 0.25 while the
     // party has attack-up or the enemy defence-up rounds.
