@@ -10,8 +10,8 @@ namespace jq {
 float SoundPlayer::music_volume(int level) { return 0.6f - 0.2f * static_cast<float>(level); }
 float SoundPlayer::effect_volume(int level) { return 0.75f - 0.25f * static_cast<float>(level); }
 
-std::string SoundPlayer::voice_folder(int cv) {
-    switch (cv) {
+std::string SoundPlayer::voice_folder(int actor) {
+    switch (actor) {
         case 0:
             return "Vos";
         case 1:

@@ -44,7 +44,7 @@ public:
     static float music_volume(int level);
     static float effect_volume(int level);
     // The voice folder of an actor number, "" for any number but 0..2.
-    static std::string voice_folder(int cv);
+    static std::string voice_folder(int actor);
 
 protected:
     void start() override;
