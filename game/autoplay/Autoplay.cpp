@@ -250,22 +250,22 @@ std::vector<int> Autoplay::foods() const {
     const bool boss = hard_fight();
     const bool queen = stored.hero_unlocked(4);
     const bool honey = queen && stored.item(3) > 0;
-    const bool silenced = p->buff->silence() > 0;
-    const bool low = p->hp() * 100 < p->maxhp * 45;
+    const bool silenced = p->counters->silence() > 0;
+    const bool low = p->hp() * 100 < p->max_hp * 45;
     if (silenced) foods.push_back(4);
     if (silenced && !honey && boss) foods.push_back(9);
     // Mana drink when the mana can be spent: on skills, or on Queen's honey (which needs a
     // full bar to bring her in) through a silence or low life.
     if (boss && ((p->mp() <= 1 && !silenced) || (honey && p->mp() < 5 && (silenced || low))))
         foods.push_back(10);
-    if (p->buff->injured() > 0 && !queen) foods.push_back(3);
-    if (p->buff->poison() > 1) foods.push_back(2);
-    if (p->hp() * 100 < p->maxhp * 35) {
+    if (p->counters->injured() > 0 && !queen) foods.push_back(3);
+    if (p->counters->poison() > 1) foods.push_back(2);
+    if (p->hp() * 100 < p->max_hp * 35) {
         if (boss) foods.push_back(9);
         foods.insert(foods.end(), {8, 7, 6});
     }
     // Barbeque before each blow: a quarter more damage this turn.
-    if (boss && p->buff->atk_up() <= 0) foods.push_back(5);
+    if (boss && p->counters->attack_up() <= 0) foods.push_back(5);
     return foods;
 }
 
@@ -278,13 +278,13 @@ int Autoplay::team_skill() const {
     const Scoreboard& score = battle_->topic->score;
     const Combatant* foe = battle_->m_enemy;
     const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
-    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.correct_score) * 0.01f *
-                                                 static_cast<float>(foe ? foe->maxhp : 0)));
-    const int heal = (score.correct_score / 2) * 100;
+    const int smash = static_cast<int>(std::ceil(static_cast<float>(score.right_in_battle) * 0.01f *
+                                                 static_cast<float>(foe ? foe->max_hp : 0)));
+    const int heal = (score.right_in_battle / 2) * 100;
     const std::array<bool, 3> wanted = {
-        boss && score.correct_score >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
-        p->hp() * 100 < p->maxhp * 40 && (heal * 3 >= p->maxhp || p->hp() * 5 < p->maxhp),
-        foe && (smash >= foe->hp() || (score.correct_score >= 25 && p->hp() * 2 >= p->maxhp))};
+        boss && score.right_in_battle >= 6 && !shown(std::string(kMenu) + "Skill/Team/Team1"),
+        p->hp() * 100 < p->max_hp * 40 && (heal * 3 >= p->max_hp || p->hp() * 5 < p->max_hp),
+        foe && (smash >= foe->hp() || (score.right_in_battle >= 25 && p->hp() * 2 >= p->max_hp))};
     for (int t = 2; t >= 0; --t) {
         if (wanted[static_cast<size_t>(t)] &&
             shown(std::string(kMenu) + "Skill/Team/Team" + std::to_string(t)))
@@ -306,7 +306,7 @@ Autoplay::Plan Autoplay::plan() const {
     const int level = stored.level();
     const int leader = stored.leader();
     const int now = p->nowhero();
-    const int correct = battle_->topic->score.correct_score;
+    const int correct = battle_->topic->score.right_in_battle;
     const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
     auto unlocked = [&](int h) { return stored.hero_unlocked(h); };
     auto passive = [&](int h) { return stored.hero_passive(h); };
@@ -314,60 +314,61 @@ Autoplay::Plan Autoplay::plan() const {
     auto mana_with = [&](int h) { return p->mp() - (h == now || h == leader ? 0 : 1); };
     // Silenced: Queen's honey cleanses and heals whatever the silence, with 4 mana left.
     const bool honey = hard_fight() && unlocked(4) && stored.item(3) > 0 && mana_with(4) > 3;
-    if (p->buff->silence() > 0 && honey) return {4, 3};
+    if (p->counters->silence() > 0 && honey) return {4, 3};
     // Low on life: the honey's four heals too.
-    if (p->hp() * 100 < p->maxhp * 45 && honey) return {4, 3};
+    if (p->hp() * 100 < p->max_hp * 45 && honey) return {4, 3};
     // Otherwise the most damage this turn: each unlocked hero's normal attack and the skills
     // its mana (after the change) pays for, valued by their rules with the quiz answered and
     // criticals at their average; poison is worth the foe's rounds of it, except on a boss
     // (one of them turns poison into healing).
-    const float tick = foe && !boss ? std::ceil(static_cast<float>(foe->atk) * 0.4f) : 0.0f;
+    const float tick = foe && !boss ? std::ceil(static_cast<float>(foe->attack) * 0.4f) : 0.0f;
     const float foe_share =
-        foe && foe->maxhp > 0 ? static_cast<float>(foe->hp()) / static_cast<float>(foe->maxhp) : 1;
+        foe && foe->max_hp > 0 ? static_cast<float>(foe->hp()) / static_cast<float>(foe->max_hp) : 1;
     Plan best{now, 0};
     float best_value = -1.0f;
     for (int h = 0; h < 6; ++h) {
         if (!unlocked(h)) continue;
         if (h != now && h != leader && p->mp() < 1) continue;
         const BattleValues v = game_->hero_values.battle_values(h, level);
-        const float atk = static_cast<float>(v.atk);
+        const float attack = static_cast<float>(v.attack);
         auto crit = [&](int bonus) {
-            return 1.0f + 0.005f * static_cast<float>(std::min(100, v.cri + bonus));
+            return 1.0f + 0.005f * static_cast<float>(std::min(100, v.critical_rate + bonus));
         };
         std::array<float, 4> value{};
         value[0] =
-            atk * crit(0) * (h == 4 && passive(4) ? 1.25f : 1.0f) + (h == 2 && passive(2) ? tick : 0.0f);
-        if (p->buff->silence() <= 0) {
+            attack * crit(0) * (h == 4 && passive(4) ? 1.25f : 1.0f) + (h == 2 && passive(2) ? tick : 0.0f);
+        if (p->counters->silence() <= 0) {
             switch (h) {
                 case 0:
-                    value = {value[0], 1.8f * atk * crit(15), 1.9f * atk * crit(0), 2.0f * atk * crit(0)};
+                    value = {value[0], 1.8f * attack * crit(15), 1.9f * attack * crit(0),
+                             2.0f * attack * crit(0)};
                     break;
                 case 1: {
                     // The swing pays a fifth of the party's life: only worth it when that
                     // doubles it.
-                    const bool doubled = hero_skill::jaeyeol_life_after_cost(p->hp()) <= p->redhp();
-                    value[1] = doubled ? 3.0f * atk * crit(0) : 0.0f;
+                    const bool doubled = hero_skill::jaeyeol_life_after_cost(p->hp()) <= p->danger_hp();
+                    value[1] = doubled ? 3.0f * attack * crit(0) : 0.0f;
                     break;
                 }
                 case 2:
-                    value[2] = 0.7f * atk * crit(0) + 5.0f * tick;
+                    value[2] = 0.7f * attack * crit(0) + 5.0f * tick;
                     break;
                 case 3: {
-                    const float share =
-                        hero_skill::nora_speed_share(v.spd, p->buff->spd_up() > 0) +
-                        hero_skill::nora_speed_share(foe ? foe->spd : 0, foe && foe->buff->spd_up() > 0);
-                    value[1] = 1.5f * atk * crit(0);
-                    value[2] = 3.0f * share * atk * crit(0);
+                    const float share = hero_skill::nora_speed_share(v.speed, p->counters->speed_up() > 0) +
+                                        hero_skill::nora_speed_share(foe ? foe->speed : 0,
+                                                                     foe && foe->counters->speed_up() > 0);
+                    value[1] = 1.5f * attack * crit(0);
+                    value[2] = 3.0f * share * attack * crit(0);
                     break;
                 }
                 case 4:
-                    value[1] = 1.5f * atk * crit(0);
+                    value[1] = 1.5f * attack * crit(0);
                     value[2] =
-                        5.0f * hero_skill::queen_sting_factor(battle_->foe_gauge_value) * atk * crit(0);
+                        5.0f * hero_skill::queen_sting_factor(battle_->foe_gauge_value) * attack * crit(0);
                     break;
                 case 5:
-                    value[1] = 3.0f * (foe_share * 0.7f + 0.3f) * atk * crit(0);
-                    value[2] = 5.0f * hero_skill::tamamo_blizzard_factor(correct) * atk * crit(0);
+                    value[1] = 3.0f * (foe_share * 0.7f + 0.3f) * attack * crit(0);
+                    value[2] = 5.0f * hero_skill::tamamo_blizzard_factor(correct) * attack * crit(0);
                     value[3] = boss || !foe ? 0.0f
                                             : (static_cast<float>(correct) * 0.5f + 9.0f) * 0.01f *
                                                   static_cast<float>(foe->hp());
@@ -392,8 +393,7 @@ Autoplay::Plan Autoplay::plan() const {
 void Autoplay::answer() {
     Scoreboard& score = battle_->topic->score;
     const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
-    const int slot =
-        right ? score.correct_answer : (score.correct_answer + 1) % std::max(2, score.few_options);
+    const int slot = right ? score.right_button : (score.right_button + 1) % std::max(2, score.option_count);
     press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
 }
 
@@ -406,7 +406,7 @@ void Autoplay::fight() {
     }
     if (phase_ == Phase::kOpening && battle_->m_enemy) {
         current_.enemy = battle_->m_enemy->log_name;
-        current_.level = battle_->m_enemy->lv;
+        current_.level = battle_->m_enemy->level;
         phase_ = Phase::kFighting;
     }
     // Only the bot's own press of a panel's button or of the retreat ends a battle.
@@ -450,7 +450,7 @@ void Autoplay::fight() {
         press("BattleCanvas/Quiz/Wrong/Next");
         return;
     }
-    if (shown("BattleCanvas/Quiz") && battle_->topic->score.can_reply) {
+    if (shown("BattleCanvas/Quiz") && battle_->topic->score.accepting_answer) {
         answer();
         return;
     }
@@ -518,7 +518,7 @@ void Autoplay::finish_battle() {
 
 void Autoplay::check_invariants() {
     for (const std::string& stray : save().out_of_range()) fail(stray);
-    if (Party* p = battle_->m_player; p && (p->hp() < 0 || p->hp() > p->maxhp)) {
+    if (Party* p = battle_->m_player; p && (p->hp() < 0 || p->hp() > p->max_hp)) {
         fail("party life outside 0..max: " + std::to_string(p->hp()));
     }
     if (!engine_.resources().missing().empty())

@@ -64,13 +64,13 @@ void BattleController::check_parts() const {
     eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
 }
 
-void BattleController::start() { game_.music.music_play("Lobby", 0.5f); }
+void BattleController::start() { game_.music.play_music("Lobby", 0.5f); }
 
 std::string BattleController::enemy_name(int stage, int k) const {
     k = std::clamp(k, 0, 3);
     const bool tutorial = !tutorial_done();
     auto row = [&](int r) {
-        return enemy_value->level_enemy[static_cast<size_t>(r)][static_cast<size_t>(k)];
+        return enemy_value->stage_enemies[static_cast<size_t>(r)][static_cast<size_t>(k)];
     };
     switch (stage) {
         case 0:
@@ -202,19 +202,19 @@ bool BattleController::clone_enemy() {
     }
     m_enemy->node().set_position({kEnemyStartX, 0.0f});
     background->set_position({5.0f, 0.0f});
-    enemy_status = m_enemy->char_data;
+    enemy_status = m_enemy->status_panel;
     return true;
 }
 
 void BattleController::set_life_fill(float f) {
     for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
-        if (c) c->bar->hp_bar->set_fill_amount(f);
+        if (c) c->bars->hp_bar->set_fill_amount(f);
     }
 }
 
 void BattleController::set_status_shown(bool shown) {
     for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
-        if (c) c->char_data->set_active(shown);
+        if (c) c->status_panel->set_active(shown);
     }
 }
 
@@ -243,7 +243,7 @@ eng::Task BattleController::opening() {
         const int draw = game_.random.range(0, static_cast<int>(list.size()));
         level = game_.hero_values.enemy_level(level_number, draw, false);
     }
-    m_enemy->enter_fighting(level);
+    m_enemy->enter_battle(level);
     set_life_fill(0.0f);
     set_status_shown(false);
     victory->reset_rewards(game_.save.level(), m_enemy->number, m_enemy->lv, m_enemy->is_boss);
@@ -272,8 +272,8 @@ eng::Task BattleController::opening() {
         co_await eng::wait(0.03);
     }
     set_life_fill(1.0f);
-    m_player->re_hp();
-    m_enemy->re_hp();
+    m_player->refresh_life_bar();
+    m_enemy->refresh_life_bar();
     co_await eng::wait(1.0);
 
     // The first turn end ticks the counters of the side that acted last; the race starts
@@ -291,7 +291,7 @@ void BattleController::fixed_update() {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
         play_turn_effect();
         begin_turn(BattleSide::kHero);
-        game_.music.se_play("GOAL");
+        game_.music.play_sound_effect("GOAL");
         party_gauge_value = kGoal;
         foe_gauge_value = std::min(299.0f, foe_gauge_value);
         step(*m_player, -0.5f);
@@ -300,7 +300,7 @@ void BattleController::fixed_update() {
     } else if (foe_gauge_value >= kGoal) {
         play_turn_effect();
         begin_turn(BattleSide::kFoe);
-        game_.music.se_play("GOAL2");
+        game_.music.play_sound_effect("GOAL2");
         foe_gauge_value = kGoal;
         step(*m_enemy, -0.5f);
         if (m_enemy->hp() > 0) m_enemy->action();
@@ -342,9 +342,9 @@ void BattleController::get_speed() {
                               ? 5.5f
                               : 5.0f;
         }
-        player_speed = hero_factor * static_cast<float>(m_player->spd);
-        const int enemy_factor = (m_enemy->buff->spd_up() > 0) ? 5 : 4;
-        enemy_speed = static_cast<float>(enemy_factor * m_enemy->spd);
+        player_speed = hero_factor * static_cast<float>(m_player->speed);
+        const int enemy_factor = (m_enemy->counters->speed_up() > 0) ? 5 : 4;
+        enemy_speed = static_cast<float>(enemy_factor * m_enemy->speed);
     }
     start_sequence(end_round_wait(turn_side_ == BattleSide::kHero ? static_cast<Combatant*>(m_player)
                                                                   : static_cast<Combatant*>(m_enemy)));
@@ -353,16 +353,16 @@ void BattleController::get_speed() {
 eng::Task BattleController::end_round_wait(Combatant* who) {
     co_await eng::wait(0.3);
     if (who) {
-        StatusCounters& b = *who->buff;
-        b.atk_up(b.atk_up() - 1);
-        b.def_up(b.def_up() - 1);
-        b.spd_up(b.spd_up() - 1);
+        StatusCounters& b = *who->counters;
+        b.attack_up(b.attack_up() - 1);
+        b.defence_up(b.defence_up() - 1);
+        b.speed_up(b.speed_up() - 1);
         b.silence(b.silence() - 1);
         b.injured(b.injured() - 1);
         if (b.poison() > 0 && !decided()) {
             b.poison(b.poison() - 1);
             // The poisoned side is hurt by 40 % of its own attack.
-            who->poison_hit(static_cast<int>(std::ceil(static_cast<float>(who->atk) * 0.4f)));
+            who->take_poison(static_cast<int>(std::ceil(static_cast<float>(who->attack) * 0.4f)));
             co_await eng::wait(0.5);
         }
     }
@@ -410,7 +410,7 @@ void BattleController::battle_game_over() {
     if (won) {
         start_sequence(win_sequence());
     } else {
-        game_.music.music_play("", 0.0f);
+        game_.music.play_music("", 0.0f);
         start_sequence(loss_sequence());
     }
 }
@@ -427,7 +427,7 @@ eng::Task BattleController::win_sequence() {
     game_.reports().report(DailyMission::kBattleWon, 1);
     const int col = game_.save.text_column();
     const std::string& name =
-        game_.lang.level_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
+        game_.lang.stage_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
     game_.music.se_play("win_good");
@@ -458,14 +458,14 @@ void BattleController::runaway(bool run) {
         game_.music.se_play("Run");
         engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
     } else {
-        game_.music.se_play("Touch1");
+        game_.music.play_sound_effect("Touch1");
     }
     start_sequence(return_sequence());
 }
 
 eng::Task BattleController::return_sequence() {
     transitions->set_bool("Transitions", true);
-    game_.music.music_play("Lobby", 1.0f);
+    game_.music.play_music("Lobby", 1.0f);
     co_await eng::wait(1.5);
     spray_blood->set_active(false);
     game_.show_main_screen(true);
@@ -480,7 +480,7 @@ eng::Task BattleController::return_sequence() {
     m_player->enter_rest();
     victory->node().set_active(false);
     defeat->set_active(false);
-    const int correct = topic->score.correct_score;
+    const int correct = topic->score.right_in_battle;
     game_.reports().report(Achievement::kRightAnswers, correct);
     game_.reports().report_challenge_answers(correct);
     co_await eng::wait(0.5);

@@ -302,7 +302,7 @@ eng::Task BattleResult::show_stars(int stage) {
     }
     co_await eng::wait(1.0);
 
-    game_.music.se_play("StarAdd");
+    game_.music.play_sound_effect("StarAdd");
     go_home->set_active(true);
     if (save.tutorial_done()) {
         const bool offer = game_.random.range(0, 4) == 2;

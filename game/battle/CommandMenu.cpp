@@ -34,7 +34,7 @@ void CommandMenu::awake() {
 int CommandMenu::tutorial() const { return game_.save.tutorial_step(); }
 bool CommandMenu::tutorial_done() const { return game_.save.tutorial_done(); }
 
-void CommandMenu::play_sound(const char* name) { game_.music.se_play(name); }
+void CommandMenu::play_sound(const char* name) { game_.music.play_sound_effect(name); }
 
 eng::Button* CommandMenu::button_at(eng::Node* row, size_t i) const {
     eng::Node* n = row ? row->child(i) : nullptr;
@@ -78,7 +78,7 @@ void CommandMenu::select_attack() {
     for (int s = 1; s <= 3; ++s) {
         eng::Button* b = button_at(hero_row, static_cast<size_t>(s));
         if (!b) continue;
-        bool usable = p->buff->silence() <= 0 && p->mp() >= game_.hero_values.mana_cost(h, s);
+        bool usable = p->counters->silence() <= 0 && p->mp() >= game_.hero_values.mana_cost(h, s);
         // Queen's honey skill needs honey and more than 3 mana, whatever the silence.
         if (h == to_int(TargetHero::kQueen) && s == 3)
             usable = save.item(to_int(Item::kHoney)) > 0 && p->mp() > 3;
@@ -95,7 +95,7 @@ void CommandMenu::select_attack() {
             if (!bn) continue;
             bn->set_active(i < j);
             if (auto* b = bn->get<eng::Button>())
-                b->set_interactable(i < j && battle_.topic->score.unleashed <= 0);
+                b->set_interactable(i < j && battle_.topic->score.team_skills_used <= 0);
         }
     }
     action_skill->set_active(true);
@@ -150,22 +150,22 @@ void CommandMenu::change_hero(int x) {
 void CommandMenu::use_item(int x) {
     game_.add_item(x, -1);  // consumed first, whatever follows
     Party* p = battle_.m_player;
-    StatusCounters* b = p->buff;
+    StatusCounters* b = p->counters;
     const eng::Vec2 at = p->local_position() + eng::Vec2{0.0f, 0.8f};
     BattleEffects& fx = battle_.effects();
     auto play = [&](eng::Particles* e, const char* sound) {
         BattleEffects::play_at(e, p->local_position());
         play_sound(sound);
     };
-    auto status = [&](const char* text) { game_.damage.buff_re_use(at, true, text); };
+    auto status = [&](const char* text) { game_.damage.show_status(at, true, text); };
     const Item item = static_cast<Item>(x);
     if (item == Item::kChickenAndBeer) {
-        p->mana_hit(5);
-        game_.damage.re_use(at, FloatingTextKind::kMana, 5);
+        p->change_mana(5);
+        game_.damage.show_number(at, FloatingTextKind::kMana, 5);
         play(fx.item_mana_fx, "ItemMana");
     } else {
-        battle_.topic->score.use_props += 1;
-        const float vit = static_cast<float>(p->physical);
+        battle_.topic->score.items_used += 1;
+        const float vit = static_cast<float>(p->vitality);
         switch (item) {
             case Item::kGinseng:
                 b->poison(b->poison() - 2);
@@ -194,24 +194,24 @@ void CommandMenu::use_item(int x) {
                     heal = 999;
                     game_.log.line("智恩吃泡菜!");
                 }
-                p->cure_hit(heal);
+                p->heal(heal);
                 game_.reports().report(Achievement::kKimchiEaten, 1);
                 play(fx.item_heal_fx, "ItemHeal");
                 break;
             }
             case Item::kSpicyRiceCake:
-                p->cure_hit(static_cast<int>(std::ceil(vit * 0.5f)) + 20);
+                p->heal(static_cast<int>(std::ceil(vit * 0.5f)) + 20);
                 play(fx.item_heal_fx, "ItemHeal");
                 break;
             case Item::kBibimbap:
-                p->cure_hit(static_cast<int>(std::ceil(vit * 0.75f)) + 30);
+                p->heal(static_cast<int>(std::ceil(vit * 0.75f)) + 30);
                 play(fx.item_heal_fx, "ItemHeal");
                 break;
             case Item::kGinsengChickenSoup:
                 b->poison(0);
                 b->injured(0);
                 b->silence(0);
-                p->cure_hit(p->physical + 40);
+                p->heal(p->vitality + 40);
                 play(fx.item_heal_fx, "ItemHeal");
                 break;
             default:

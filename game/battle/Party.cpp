@@ -48,7 +48,7 @@ void Party::enter_rest() {
         fig.set_position(rest_pos[i]);
         fig.set_scale(rest_scale[i] * unlocked);
         target_hero[i]->pose(true);
-        target_hero[i]->anim_play("Rest");
+        target_hero[i]->play_animation("Rest");
     }
 }
 
@@ -92,11 +92,11 @@ void Party::nowhero(int h) {
         if (static_cast<int>(i) == h) {
             engine().tweens().cancel(fig);
             fig.set_scale({1, 1});
-            target_hero[i]->anim_play("Jump");
+            target_hero[i]->play_animation("Jump");
             fig.set_position({0, 0});
         } else {
             fig.set_scale({-1, 1});
-            target_hero[i]->anim_play("Walk");
+            target_hero[i]->play_animation("Walk");
             engine().tweens().to(fig, eng::Tweens::Target::kPosition, {-10.0f, fig.position().y}, 0.6);
         }
     }
@@ -109,8 +109,8 @@ void Party::nowhero(int h) {
             icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
         if (eng::Node* name = b->find("Name"); name) {
             if (auto* t = name->get<eng::Text>())
-                t->set_text(game_.lang.skill_name_dec[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
-                                                     [static_cast<size_t>(col)]);
+                t->set_text(game_.lang.skill_names[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
+                                                  [static_cast<size_t>(col)]);
         }
         if (eng::Node* cost = b->find("Cost"); cost) {
             if (auto* t = cost->get<eng::Text>())
@@ -131,7 +131,7 @@ eng::Task Party::battle_walk() {
     fig->anim_play("Walk");
     fig->node().set_position({0, 0});
     co_await eng::wait(1.5);
-    fig->anim_play("Idle");
+    fig->play_animation("Idle");
 }
 
 void Party::action() {
@@ -145,13 +145,13 @@ void Party::action() {
         if (r < chance) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kJieun), 3),
                                    local_position());
-            game_.music.se_play("ManaUp");
+            game_.music.play_sound_effect("ManaUp");
             gain += 1;
         }
     }
-    mana_hit(gain);
+    change_mana(gain);
     const eng::Vec2 p = local_position();
-    game_.damage.re_use({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
+    game_.damage.show_number({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
 }
 
 void Party::is_attack(int skill_type, float magnification) {

@@ -48,9 +48,10 @@ void QuizPanel::on_enable() {
 }
 
 void QuizPanel::is_reset(int level_number) {
-    score.level = level_number;
-    score.can_reply = false;
-    score.round_correct = score.correct_score = score.wrong_score = score.use_props = score.unleashed = 0;
+    score.stage = level_number;
+    score.accepting_answer = false;
+    score.right_in_series = score.right_in_battle = score.wrong_in_battle = score.items_used =
+        score.team_skills_used = 0;
     correct_fx->set_active(false);
     score.few_options = few_options_for(level_number, game_.save.leader());
     const auto& row = button_pos[score.few_options == 3 ? 1 : 0];
@@ -80,12 +81,12 @@ void QuizPanel::go_quiz() {
         node().set_active(false);
         return;
     }
-    draw_->lottery_by_type();
+    draw_->draw_question();
     quiz_type();
 }
 
 void QuizPanel::quiz_type() {
-    switch (score.quiz_type_a) {
+    switch (score.drawing_kind) {
         case kQuizFindVowel:
             quiz_find_vowel();
             return;
@@ -95,7 +96,7 @@ void QuizPanel::quiz_type() {
         default:
             break;
     }
-    switch (score.quiz_type_b) {
+    switch (score.presentation_kind) {
         case 1:
             quiz_roma_a();
             break;
@@ -125,7 +126,7 @@ void QuizPanel::set_label(int slot, const std::string& text) {
 void QuizPanel::present(const std::string& question, bool hearing, const std::string& right,
                         const std::string& wrong1, const std::string& wrong2) {
     std::vector<int> free;
-    for (int i = 0; i < score.few_options; ++i) free.push_back(i);
+    for (int i = 0; i < score.option_count; ++i) free.push_back(i);
     topic_text->set_text(question);
     if (hearing) play_topic(game_.save.voice_actor());
     set_label(score.correct_answer, right);
@@ -135,9 +136,9 @@ void QuizPanel::present(const std::string& question, bool hearing, const std::st
         set_label(free[static_cast<size_t>(k)], wrong1);
         free.erase(free.begin() + k);
     }
-    if (score.few_options > 2 && !free.empty()) set_label(free.front(), wrong2);
+    if (score.option_count > 2 && !free.empty()) set_label(free.front(), wrong2);
     voice_group->set_active(hearing);
-    score.can_reply = true;
+    score.accepting_answer = true;
 }
 
 namespace {
@@ -146,38 +147,45 @@ std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" 
 
 void QuizPanel::quiz_hearing() {
     const Hangul& k = game_.hangul;
-    present("選出語音播放的韓文字？", true, k.korean_forty[score.topic_a][score.topic_b],
-            k.korean_forty[score.wrong1_a][score.wrong1_b], k.korean_forty[score.wrong2_a][score.wrong2_b]);
+    present("選出語音播放的韓文字？", true, k.syllables[score.answer_vowel][score.answer_consonant],
+            k.syllables[score.wrong1_vowel][score.wrong1_consonant],
+            k.syllables[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
 void QuizPanel::quiz_roma_a() {
     const Hangul& k = game_.hangul;
-    present("選出「 " + highlight(k.korean_forty[score.topic_a][score.topic_b]) + " 」的羅馬拼音？", false,
-            k.roma[score.topic_a][score.topic_b], k.roma[score.wrong1_a][score.wrong1_b],
-            k.roma[score.wrong2_a][score.wrong2_b]);
+    present(
+        "選出「 " + highlight(k.syllables[score.answer_vowel][score.answer_consonant]) + " 」的羅馬拼音？",
+        false, k.romanisation[score.answer_vowel][score.answer_consonant],
+        k.romanisation[score.wrong1_vowel][score.wrong1_consonant],
+        k.romanisation[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
 void QuizPanel::quiz_roma_b() {
     const Hangul& k = game_.hangul;
-    present("選出羅馬音「 " + highlight(k.roma[score.topic_a][score.topic_b]) + " 」的對應字？", false,
-            k.korean_forty[score.topic_a][score.topic_b], k.korean_forty[score.wrong1_a][score.wrong1_b],
-            k.korean_forty[score.wrong2_a][score.wrong2_b]);
+    present("選出羅馬音「 " + highlight(k.romanisation[score.answer_vowel][score.answer_consonant]) +
+                " 」的對應字？",
+            false, k.syllables[score.answer_vowel][score.answer_consonant],
+            k.syllables[score.wrong1_vowel][score.wrong1_consonant],
+            k.syllables[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
 void QuizPanel::quiz_find_vowel() {
     const Hangul& k = game_.hangul;
-    present("語音播放的字，\n是子音「 " + highlight(k.consonant[score.topic_b]) + " 」與哪個母音組成？", true,
-            k.vowel[score.topic_a], k.vowel[score.wrong1_a], k.vowel[score.wrong2_a]);
+    present(
+        "語音播放的字，\n是子音「 " + highlight(k.consonant[score.answer_consonant]) + " 」與哪個母音組成？",
+        true, k.vowel[score.answer_vowel], k.vowel[score.wrong1_vowel], k.vowel[score.wrong2_vowel]);
 }
 
 void QuizPanel::quiz_find_consonant() {
     const Hangul& k = game_.hangul;
-    present("語音播放的字，\n是母音「 " + highlight(k.vowel[score.topic_a]) + " 」與哪個子音組成？", true,
-            k.consonant[score.topic_b], k.consonant[score.wrong1_b], k.consonant[score.wrong2_b]);
+    present("語音播放的字，\n是母音「 " + highlight(k.vowel[score.answer_vowel]) + " 」與哪個子音組成？",
+            true, k.consonant[score.answer_consonant], k.consonant[score.wrong1_consonant],
+            k.consonant[score.wrong2_consonant]);
 }
 
 void QuizPanel::play_topic(int x) {
-    game_.music.voice_play(x, game_.hangul.roma[score.topic_a][score.topic_b]);
+    game_.music.play_voice(x, game_.hangul.romanisation[score.answer_vowel][score.answer_consonant]);
 }
 
 void QuizPanel::choose_this(int ans) {
@@ -190,11 +198,11 @@ void QuizPanel::choose_this(int ans) {
         score.round_correct += 1;
         score.correct_score += 1;
         game_.reports().report(DailyMission::kRightAnswer, 1);
-        if (hero) hero->buff->nine_tails(hero->buff->nine_tails() + 1);
+        if (hero) hero->counters->nine_tails(hero->counters->nine_tails() + 1);
         correct_fx->set_position(options_btn[static_cast<size_t>(ans)]->node().position());
         correct_fx->set_active(true);
-        const auto& row = score.magnification[static_cast<size_t>(score_row())];
-        const int idx = std::clamp(score.round_correct - 1, 0, static_cast<int>(row.size()) - 1);
+        const auto& row = score.damage_percent[static_cast<size_t>(score_row())];
+        const int idx = std::clamp(score.right_in_series - 1, 0, static_cast<int>(row.size()) - 1);
         start_sequence(bounce_atk_wait(row[static_cast<size_t>(idx)]));
         start_sequence(choose_this_wait(true));
         return;
@@ -205,22 +213,22 @@ void QuizPanel::choose_this(int ans) {
     score.wrong_score += 1;
     for (int i = 0; i < 3; ++i) {
         if (options_btn[static_cast<size_t>(i)])
-            options_btn[static_cast<size_t>(i)]->set_interactable(i == score.correct_answer);
+            options_btn[static_cast<size_t>(i)]->set_interactable(i == score.right_button);
     }
     if (game_.save.leader() == to_int(TargetHero::kJaeyeol) && hero) {
         hero->buff->atk_up(hero->buff->atk_up() + 1);
         BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
         const eng::Vec2 p = hero->local_position();
-        game_.damage.buff_re_use({p.x, p.y + 0.8f}, true, "攻擊上升");
+        game_.damage.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");
     }
-    game_.battle->shake().hit_shake_cri();
+    game_.battle->shake().shake_critical_hit();
     next_topic_pending = false;
     wrong_obj->set_active(true);
     start_sequence(choose_this_wait(false));
 }
 
 eng::Task QuizPanel::choose_this_wait(bool correct) {
-    score.can_reply = false;
+    score.accepting_answer = false;
     if (correct) {
         co_await eng::wait(2.0);
     } else {
@@ -232,19 +240,19 @@ eng::Task QuizPanel::choose_this_wait(bool correct) {
 }
 
 void QuizPanel::next_topic() {
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     next_topic_pending = true;
 }
 
-void QuizPanel::korean_dec() { game_.open_letter_sheet(score.topic_a, score.topic_b); }
+void QuizPanel::korean_dec() { game_.open_letter_sheet(score.answer_vowel, score.answer_consonant); }
 
 eng::Task QuizPanel::bounce_atk_wait(int old_score) {
-    game_.music.se_play("Score2");
+    game_.music.play_sound_effect("Score2");
     float t = 0.0f;
     const int row = score_row();
     auto target = [&] {
-        const auto& r = score.magnification[static_cast<size_t>(row)];
-        return r[static_cast<size_t>(std::clamp(score.round_correct, 0, static_cast<int>(r.size()) - 1))];
+        const auto& r = score.damage_percent[static_cast<size_t>(row)];
+        return r[static_cast<size_t>(std::clamp(score.right_in_series, 0, static_cast<int>(r.size()) - 1))];
     };
     auto show = [&](int pct) {
         bounce_text->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) +

@@ -64,7 +64,7 @@ private:
     void present(const std::string& question, bool hearing, const std::string& right,
                  const std::string& wrong1, const std::string& wrong2);
     void set_label(int slot, const std::string& text);
-    int score_row() const { return score.skill == to_int(SkillType::kNormalAttack) ? 0 : 1; }
+    int score_row() const { return score.attack_skill == to_int(SkillType::kNormalAttack) ? 0 : 1; }
     std::unique_ptr<QuestionDrawer> draw_;
     BattleHost& game_;
 };

@@ -21,7 +21,7 @@ eng::Particles& make_effect(eng::Node& parent, const std::string& node_name, con
 BattleEffects::BattleEffects(eng::Node& holder) {
     static_assert(kHeroEffects == kHeroEffectCount);
     eng::Node& heroes = holder.add_child("Player_FX");
-    player_fx = &heroes;
+    hero_group = &heroes;
     for (int h = 0; h < kHeroes; ++h) {
         eng::Node& group = heroes.add_child("Hero" + std::to_string(h));
         for (int c = 0; c < kHeroEffects; ++c) {

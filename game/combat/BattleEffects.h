@@ -16,7 +16,7 @@ public:
     // Builds the holder's children: the hero group and the ten effects, in order.
     explicit BattleEffects(eng::Node& holder);
 
-    eng::Node* player_fx = nullptr;  // child 0: one child per hero, each with children 0..3
+    eng::Node* hero_group = nullptr;  // child 0: one child per hero, each with children 0..3
     eng::Particles* quiz_fx = nullptr;
     eng::Particles* jump_fx = nullptr;
     eng::Particles* item_relieve_fx = nullptr;

@@ -20,92 +20,93 @@ namespace jq {
 float Combatant::random_x_offset() { return battle_.random().range(-0.15f, 0.15f); }
 
 void Combatant::hp(int value) {
-    hp_ = std::min(value, maxhp);
-    re_hp();
+    hp_ = std::min(value, max_hp);
+    refresh_life_bar();
 }
 
 void Combatant::mp(int value) {
     mp_ = std::min(value, 5);
-    bar->mp_bar->set_fill_amount(static_cast<float>(mp_) / 5.0f);
+    bars->mp_bar->set_fill_amount(static_cast<float>(mp_) / 5.0f);
 }
 
-void Combatant::damage_hit(int value) {
+void Combatant::take_plain_hit(int value) {
     if (hp_ <= 0) return;
-    battle_.shake().hit_shake();
+    battle_.shake().shake_hit();
     const int v = std::max(1, value);
     const eng::Vec2 p = local_position();
-    battle_.floating_text().re_use({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kHit, v);
+    battle_.floating_text().show_number({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kHit, v);
     hp(std::max(hp_ - v, 0));
-    hit_anim(hp_ <= 0);
+    play_hit_animation(hp_ <= 0);
 }
 
-void Combatant::cridamage_hit(int value) {
+void Combatant::take_critical_hit(int value) {
     if (hp_ <= 0) return;
-    battle_.shake().hit_shake_cri();
+    battle_.shake().shake_critical_hit();
     const int v = std::max(1, static_cast<int>(std::ceil(static_cast<float>(value) * 1.5f)));
     const eng::Vec2 p = local_position();
-    battle_.floating_text().re_use({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kCriticalHit, v);
+    battle_.floating_text().show_number({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kCriticalHit,
+                                        v);
     hp(std::max(hp_ - v, 0));
-    hit_anim(hp_ <= 0);
+    play_hit_animation(hp_ <= 0);
 }
 
-void Combatant::damage(int value, bool cri) {
-    if (!cri) {
-        damage_hit(value);
+void Combatant::take_hit(int value, bool critical) {
+    if (!critical) {
+        take_plain_hit(value);
         return;
     }
-    cridamage_hit(value);
+    take_critical_hit(value);
     // Reported for every critical hit, also one on a target that was already down.
     battle_.reports().report(DailyMission::kCriticalHit, 1);
     battle_.reports().report(Achievement::kCriticalHits, 1);
 }
 
-void Combatant::poison_hit(int value) {
+void Combatant::take_poison(int value) {
     if (value <= 0 || hp_ <= 0) return;
     const int v = std::max(1, value);
-    battle_.sound().se_play("Poisoned");
+    battle_.sound().play_sound_effect("Poisoned");
     const eng::Vec2 p = local_position();
-    battle_.floating_text().re_use({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kPoison, v);
+    battle_.floating_text().show_number({p.x + random_x_offset(), p.y + 1.0f}, FloatingTextKind::kPoison, v);
     hp(std::max(hp_ - v, 0));
-    hit_anim(hp_ <= 0);
+    play_hit_animation(hp_ <= 0);
     battle_.reports().report(Achievement::kPoisonDamage, std::max(0, value));
     // Yelim's leader bonus: poison on the enemy heals the party by 20 % of it, one
     // more percent per level, at most 50 %.
     const Save save = battle_.save();
     if (!is_player && save.leader() == to_int(TargetHero::kYelim) && battle_.party()) {
         const float share = std::min(0.5f, static_cast<float>(save.level()) * 0.01f + 0.2f);
-        battle_.party()->cure_hit(static_cast<int>(std::ceil(share * static_cast<float>(value))));
+        battle_.party()->heal(static_cast<int>(std::ceil(share * static_cast<float>(value))));
         battle_.log().line("敵方毒傷觸發「劇毒饗宴」!");
     }
 }
 
-void Combatant::cure_hit(int value) {
+void Combatant::heal(int value) {
     if (value <= 0 || hp_ <= 0) return;  // the dead are not healed
-    if (buff->injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
+    if (counters->injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
     const eng::Vec2 p = local_position();
-    battle_.floating_text().re_use({p.x, p.y + 0.8f}, FloatingTextKind::kHeal, value);
-    hp(std::min(value + hp_, maxhp));
+    battle_.floating_text().show_number({p.x, p.y + 0.8f}, FloatingTextKind::kHeal, value);
+    hp(std::min(value + hp_, max_hp));
 }
 
-void Combatant::mana_hit(int value) {
+void Combatant::change_mana(int value) {
     mp(std::clamp(mp_ + value, 0, 5));
     // The full cost counts as mana spent, even the part the clamp at 0 absorbed.
     if (value < 0) battle_.reports().report(DailyMission::kManaSpent, -value);
 }
 
-void Combatant::re_hp() {
-    bar->hp_bar->set_fill_amount(maxhp > 0 ? static_cast<float>(hp_) / static_cast<float>(maxhp) : 0.0f);
-    bar->hp_bar->set_color(hp_ > redhp() ? the_green : the_red);
-    bar->hp_text->set_text(std::to_string(hp_));
-    char_data->set_active(hp_ > 0);
-    if (is_player) battle_.show_danger(hp_ <= redhp());
+void Combatant::refresh_life_bar() {
+    bars->hp_bar->set_fill_amount(max_hp > 0 ? static_cast<float>(hp_) / static_cast<float>(max_hp) : 0.0f);
+    bars->hp_bar->set_color(hp_ > danger_hp() ? safe_life_color : danger_life_color);
+    bars->hp_text->set_text(std::to_string(hp_));
+    status_panel->set_active(hp_ > 0);
+    if (is_player) battle_.show_danger(hp_ <= danger_hp());
     if (hp_ <= 0) battle_.combatant_down();
 }
 
-void Combatant::hit_anim(bool die) {
-    if (anim) anim->play(die ? "Die" : "Hit");
+void Combatant::play_hit_animation(bool die) {
+    if (animator) animator->play(die ? "Die" : "Hit");
 }
 
-void Combatant::is_reset() { buff->is_reset(); }
+void Combatant::clear_counters() { counters->clear(); }
 
 }  // namespace jq

@@ -29,47 +29,53 @@ struct StatusPanel {
 class Combatant : public eng::Behaviour {
 public:
     Combatant(BattleContext& battle, const StatusPanel& panel)
-        : bar(&panel.bars),
-          buff(&panel.counters),
-          my_name(&panel.name),
-          char_data(&panel.root),
+        : bars(&panel.bars),
+          counters(&panel.counters),
+          name_label(&panel.name),
+          status_panel(&panel.root),
           battle_(battle) {}
 
     // The status panel's parts, never null.
-    StatusBars* const bar;
-    StatusCounters* const buff;
-    eng::Text* const my_name;
-    eng::Node* const char_data;
+    StatusBars* const bars;
+    StatusCounters* const counters;
+    eng::Text* const name_label;
+    eng::Node* const status_panel;
     // The animator of the figure shown (the party's changes with the hero in front).
-    eng::Animator* anim = nullptr;
+    eng::Animator* animator = nullptr;
     bool is_player = false;
-    eng::Color the_green{223.0f / 255.0f, 1.0f, 224.0f / 255.0f, 1.0f};
-    eng::Color the_red{1.0f, 57.0f / 255.0f, 74.0f / 255.0f, 1.0f};
+    eng::Color safe_life_color{223.0f / 255.0f, 1.0f, 224.0f / 255.0f, 1.0f};
+    eng::Color danger_life_color{1.0f, 57.0f / 255.0f, 74.0f / 255.0f, 1.0f};
 
-    int maxhp = 1;
-    int physical = 0;
-    int mprestore = 0;
-    int atk = 0;
-    int spd = 0;
-    int cri = 0;
+    int max_hp = 1;
+    int vitality = 0;
+    int mana_regen = 0;
+    int attack = 0;
+    int speed = 0;
+    int critical_rate = 0;
 
     int hp() const { return hp_; }
-    void hp(int value);  // min(value, MAXHP), then ReHP()
+    void hp(int value);  // min(value, max_hp), then refresh_life_bar()
     int mp() const { return mp_; }
     void mp(int value);  // min(value, 5); the mana bar follows
-    // Danger line: ceil(MAXHP x 0.35).
-    int redhp() const { return static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.35f)); }
+    // Danger line: ceil(max_hp x 0.35).
+    int danger_hp() const { return static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.35f)); }
 
-    void damage(int value, bool cri);
-    void damage_hit(int value);
-    void cridamage_hit(int value);
-    void cure_hit(int value);
-    void mana_hit(int value);
-    void poison_hit(int value);
-    void hit_anim(bool die);
-    void re_hp();
+    // A hit of at least 1: plain, or critical (x1.5, reported to missions and
+    // achievements). Nothing happens to a combatant already down.
+    void take_hit(int value, bool critical);
+    void take_plain_hit(int value);
+    void take_critical_hit(int value);
+    // Heals the living (30 % of it while injured).
+    void heal(int value);
+    // Adds (or with a negative value removes) mana, held to 0..5.
+    void change_mana(int value);
+    void take_poison(int value);
+    void play_hit_animation(bool die);
+    // Shows the life on the bar (green, red at or below the danger line) and the
+    // read-out; hides the panel and reports the fall when life is gone.
+    void refresh_life_bar();
     // Clears the counters (all icons hidden).
-    void is_reset();
+    void clear_counters();
 
     // Where floating texts over this combatant are placed (its local position).
     eng::Vec2 local_position() const { return node().position(); }

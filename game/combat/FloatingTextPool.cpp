@@ -32,11 +32,11 @@ void PooledFloatingText::on_enable() {
     start_ = node().position();
 }
 
-void PooledFloatingText::set_damage(const std::string& affix, int hero_values) {
-    damage_text->set_text(affix + std::to_string(hero_values));
+void PooledFloatingText::set_number(const std::string& affix, int value) {
+    label->set_text(affix + std::to_string(value));
 }
 
-void PooledFloatingText::set_buff(const std::string& hero_values) { damage_text->set_text(hero_values); }
+void PooledFloatingText::set_status_text(const std::string& text) { label->set_text(text); }
 
 void PooledFloatingText::update() {
     const double age = engine().clock().time() - timer;
@@ -46,7 +46,7 @@ void PooledFloatingText::update() {
     if (auto* g = node().get<eng::Group>())
         g->set_alpha(std::clamp(static_cast<float>((kLifetime - age) / 0.5), 0.0f, 1.0f));
     if (age <= kLifetime) return;
-    dtc->recovery(*this, type);
+    pool->give_back(*this, type);
 }
 
 void FloatingTextPool::awake() {
@@ -82,7 +82,7 @@ PooledFloatingText* FloatingTextPool::take(int type) {
     return d;
 }
 
-void FloatingTextPool::re_use(eng::Vec2 position, FloatingTextKind type, int hero_values) {
+void FloatingTextPool::show_number(eng::Vec2 position, FloatingTextKind type, int value) {
     // By kind, heal to critical hit.
     static const std::array<const char*, 5> kAffix = {
         "+", "<size=15>MANA</size>\n", "<size=15>POSION</size>\n", "", "<size=18>CRITICAL</size>\n"};
@@ -92,18 +92,18 @@ void FloatingTextPool::re_use(eng::Vec2 position, FloatingTextKind type, int her
     d->node().set_position(position);
     // Heal and mana show the value as it is; the three hits show it negated.
     const bool as_is = type == FloatingTextKind::kHeal || type == FloatingTextKind::kMana;
-    d->set_damage(kAffix[static_cast<size_t>(kind)], as_is ? hero_values : -hero_values);
+    d->set_number(kAffix[static_cast<size_t>(kind)], as_is ? value : -value);
     d->node().set_active(true);
 }
 
-void FloatingTextPool::buff_re_use(eng::Vec2 position, bool buff, const std::string& hero_values) {
-    PooledFloatingText* d = take(to_int(buff ? FloatingTextKind::kGain : FloatingTextKind::kAffliction));
+void FloatingTextPool::show_status(eng::Vec2 position, bool gain, const std::string& text) {
+    PooledFloatingText* d = take(to_int(gain ? FloatingTextKind::kGain : FloatingTextKind::kAffliction));
     d->node().set_position(position);
-    d->set_buff(hero_values);
+    d->set_status_text(text);
     d->node().set_active(true);
 }
 
-void FloatingTextPool::recovery(PooledFloatingText& obj, FloatingTextKind type) {
+void FloatingTextPool::give_back(PooledFloatingText& obj, FloatingTextKind type) {
     const int kind = to_int(type);
     if (kind >= 0 && kind < kKinds) pools_[static_cast<size_t>(kind)].push_back(&obj);
     obj.node().set_active(false);

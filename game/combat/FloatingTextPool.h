@@ -30,15 +30,15 @@ enum class FloatingTextKind : int {
 class PooledFloatingText : public eng::Behaviour {
 public:
     PooledFloatingText(FloatingTextPool& pool, eng::Text& text, FloatingTextKind type)
-        : dtc(&pool), damage_text(&text), type(type) {}
+        : pool(&pool), label(&text), type(type) {}
 
-    FloatingTextPool* const dtc;
-    eng::Text* const damage_text;
+    FloatingTextPool* const pool;
+    eng::Text* const label;
     double timer = 0.0;
     const FloatingTextKind type;
 
-    void set_damage(const std::string& affix, int hero_values);
-    void set_buff(const std::string& hero_values);
+    void set_number(const std::string& affix, int value);
+    void set_status_text(const std::string& text);
     static constexpr double kLifetime = 1.5;
 
 protected:
@@ -54,10 +54,10 @@ public:
     static constexpr int kKinds = 7;
     // Shows a number: a heal, mana, poison, a plain hit or a critical hit (the status
     // kinds show nothing here).
-    void re_use(eng::Vec2 position, FloatingTextKind type, int hero_values);
-    // Shows a status text: buff style (gain) when Buff, else affliction style.
-    void buff_re_use(eng::Vec2 position, bool buff, const std::string& hero_values);
-    void recovery(PooledFloatingText& obj, FloatingTextKind type);
+    void show_number(eng::Vec2 position, FloatingTextKind type, int value);
+    // Shows a status text: in gain style when gain, else in affliction style.
+    void show_status(eng::Vec2 position, bool gain, const std::string& text);
+    void give_back(PooledFloatingText& obj, FloatingTextKind type);
 
     size_t pool_size(FloatingTextKind type) const { return pools_[static_cast<size_t>(type)].size(); }
     size_t created(FloatingTextKind type) const { return created_[static_cast<size_t>(type)]; }

@@ -4,9 +4,9 @@
 
 namespace jq {
 
-void HeroFigure::awake() { anim_play("Rest"); }
+void HeroFigure::awake() { play_animation("Rest"); }
 
-void HeroFigure::anim_play(const std::string& state) { anim->play(state); }
+void HeroFigure::play_animation(const std::string& state) { animator->play(state); }
 
 void HeroFigure::pose(bool resting) {
     eng::Node* model = node().child(0);

@@ -11,16 +11,16 @@ namespace jq {
 // of its model (its child 0).
 class HeroFigure : public eng::Behaviour {
 public:
-    explicit HeroFigure(eng::Animator& model) : anim(&model) {}
+    explicit HeroFigure(eng::Animator& model) : animator(&model) {}
 
     static constexpr float kFigureWidth = 1.28f;
     static constexpr float kFigureHeight = 1.6f;
-    eng::Animator* const anim;
+    eng::Animator* const animator;
     // The standing figure and the sitting one at the campfire.
     std::string fight_sprite;
     std::string rest_sprite;
-    void anim_play(const std::string& state);
-    void change_anim(bool debut) { anim_play(debut ? "Jump" : "Walk"); }
+    void play_animation(const std::string& state);
+    void play_arrival(bool debut) { play_animation(debut ? "Jump" : "Walk"); }
     // Shows the sitting or the standing figure.
     void pose(bool resting);
 

@@ -7,7 +7,7 @@
 namespace jq {
 
 HeroValues::HeroValues()
-    : player_value{
+    : stat_rows{
           "50-5.5@22-1.6@110-1@10-0.3",    // Jieun
           "50-9@25-1.2@85-1@15-0.6",       // Jaeyeol
           "50-7.5@15-0.5@110-1.2@10-0.4",  // Yelim
@@ -23,7 +23,7 @@ HeroValues::HeroValues()
           {0, 3, 4, 4, 0},  // Queen
           {0, 3, 3, 1, 0},  // NineTail
       }},
-      enemy_lv{{
+      enemy_levels{{
           {1, 1, 1, 2},
           {1, 2, 2, 3},
           {2, 3, 3, 4, 4},
@@ -89,7 +89,7 @@ int HeroValues::roster_stat(StatGrowth stat, int level) {
 
 HeroStats HeroValues::stats(int hero) const {
     if (hero < 0 || hero >= kHeroCount) hero = 0;
-    return parse_row(player_value[static_cast<std::size_t>(hero)]);
+    return parse_row(stat_rows[static_cast<std::size_t>(hero)]);
 }
 
 int HeroValues::battle_value(int hero, HeroStat stat, int level) const {
@@ -108,7 +108,7 @@ BattleValues HeroValues::battle_values(int hero, int level) const {
 
 int HeroValues::party_max_life(int level) const {
     int life = 0;
-    for (int hero = 0; hero < kHeroCount; ++hero) life += battle_value(hero, HeroStat::kVit, level);
+    for (int hero = 0; hero < kHeroCount; ++hero) life += battle_value(hero, HeroStat::kVitality, level);
     return life;
 }
 
@@ -119,7 +119,7 @@ int HeroValues::mana_cost(int hero, int skill) const {
 
 int HeroValues::enemy_level(int stage, int draw, bool tutorial) const {
     if (tutorial) return 1;
-    const auto& row = enemy_lv[static_cast<std::size_t>(std::clamp(stage, 0, kStageCount - 1))];
+    const auto& row = enemy_levels[static_cast<std::size_t>(std::clamp(stage, 0, kStageCount - 1))];
     const int last = static_cast<int>(row.size()) - 1;
     return row[static_cast<std::size_t>(std::clamp(draw, 0, last))];
 }

@@ -23,7 +23,7 @@ inline constexpr int kSkillSlots = 5;  // 0 leader skill, 1..3 skills, 4 passive
 inline constexpr int kStageCount = 16;
 
 // The four groups of a hero's row, in their order in the text.
-enum class HeroStat { kVit = 0, kAtk = 1, kSpd = 2, kCri = 3 };
+enum class HeroStat { kVitality = 0, kAttack = 1, kSpeed = 2, kCriticalRate = 3 };
 inline constexpr int kHeroStatCount = 4;
 
 struct StatGrowth {
@@ -34,10 +34,10 @@ using HeroStats = std::array<StatGrowth, kHeroStatCount>;
 
 // A hero's four values as the battle uses them.
 struct BattleValues {
-    int vit = 0;
-    int atk = 0;
-    int spd = 0;
-    int cri = 0;
+    int vitality = 0;
+    int attack = 0;
+    int speed = 0;
+    int critical_rate = 0;
 };
 
 class HeroValues : public eng::Component {
@@ -45,12 +45,12 @@ public:
     HeroValues();
 
     // [HeroIndex]: the text form above.
-    std::array<std::string, kHeroCount> player_value;
+    std::array<std::string, kHeroCount> stat_rows;
     // [HeroIndex][slot]; slots 0 and 4 cost nothing.
     std::array<std::array<int, kSkillSlots>, kHeroCount> skill_mana_cost;
     // [StageIndex]: the levels a stage draws from; repeats weight the draw,
     // boss stages hold one level.
-    std::array<std::vector<int>, kStageCount> enemy_lv;
+    std::array<std::vector<int>, kStageCount> enemy_levels;
 
     // Reads one row; the decimal point is always ".", whatever the device's
     // locale. A malformed group reads as base 0, growth 0.

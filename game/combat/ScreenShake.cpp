@@ -5,20 +5,20 @@
 namespace jq {
 
 void ScreenShake::awake() {
-    decrease_factor = 1.0f;
-    shake_time = -1.0f;
-    shake_amount = 0.1f;
-    original_pos = node().position();
+    decay_rate = 1.0f;
+    time_left = -1.0f;
+    amplitude = 0.1f;
+    rest_position = node().position();
 }
 
-void ScreenShake::hit_shake() {
-    shake_time = 0.1f;
-    shake_amount = 0.07f;
+void ScreenShake::shake_hit() {
+    time_left = 0.1f;
+    amplitude = 0.07f;
 }
 
-void ScreenShake::hit_shake_cri() {
-    shake_time = 0.1f;
-    shake_amount = 0.2f;
+void ScreenShake::shake_critical_hit() {
+    time_left = 0.1f;
+    amplitude = 0.2f;
 }
 
 void ScreenShake::update() {

@@ -12,32 +12,32 @@ namespace jq {
 
 class StatusCounters : public eng::Behaviour {
 public:
-    enum Counter { kNineTails, kAtkUp, kDefUp, kSpdUp, kSilence, kInjured, kPosion, kCount };
+    enum Counter { kNineTails, kAttackUp, kDefenceUp, kSpeedUp, kSilence, kInjured, kPoison, kCount };
 
     StatusCounters(const std::array<eng::Node*, kCount>& icons, const std::array<eng::Text*, kCount>& numbers)
-        : buff_state(icons), numbers_(numbers) {}
+        : icons(icons), numbers_(numbers) {}
 
     int nine_tails() const { return value_[kNineTails]; }
-    int atk_up() const { return value_[kAtkUp]; }
-    int def_up() const { return value_[kDefUp]; }
-    int spd_up() const { return value_[kSpdUp]; }
+    int attack_up() const { return value_[kAttackUp]; }
+    int defence_up() const { return value_[kDefenceUp]; }
+    int speed_up() const { return value_[kSpeedUp]; }
     int silence() const { return value_[kSilence]; }
     int injured() const { return value_[kInjured]; }
-    int poison() const { return value_[kPosion]; }
+    int poison() const { return value_[kPoison]; }
     void nine_tails(int v) { set(kNineTails, v); }
-    void atk_up(int v) { set(kAtkUp, v); }
-    void def_up(int v) { set(kDefUp, v); }
-    void spd_up(int v) { set(kSpdUp, v); }
+    void attack_up(int v) { set(kAttackUp, v); }
+    void defence_up(int v) { set(kDefenceUp, v); }
+    void speed_up(int v) { set(kSpeedUp, v); }
     void silence(int v) { set(kSilence, v); }
     void injured(int v) { set(kInjured, v); }
-    void poison(int v) { set(kPosion, v); }
+    void poison(int v) { set(kPoison, v); }
 
     int get(Counter c) const { return value_[c]; }
     void set(Counter c, int v);
     // Clears every counter (all icons hidden).
-    void is_reset();
+    void clear();
 
-    const std::array<eng::Node*, kCount> buff_state;
+    const std::array<eng::Node*, kCount> icons;
 
 private:
     const std::array<eng::Text*, kCount> numbers_;

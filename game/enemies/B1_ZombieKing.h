@@ -12,7 +12,7 @@ class B1_ZombieKing : public Enemy {
 public:
     explicit B1_ZombieKing(const EnemyWiring& w) : Enemy(w) { log_name = "瘟疫屍王"; }
     void action() override;
-    static Seq choose(int mp, const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, const std::function<int(int, int)>& draw);
 
 private:
     eng::Task normal_attack() override;

@@ -13,7 +13,7 @@ class B2_Mermaid : public Enemy {
 public:
     explicit B2_Mermaid(const EnemyWiring& w) : Enemy(w) { log_name = "深海歌姬"; }
     void action() override;
-    static Seq choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, int hero_buffs, const std::function<int(int, int)>& draw);
     // ceil((u + 1 - g) x ATK x 0.5 x hero mana + 0.8): 1 against a hero without mana.
     int voltage_hit(int hero_mp) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The great general, boss of the fourth region. With full mana: warding (attack and
 // speed up for 5 rounds, its poison cleared) while it has no attack-up rounds, else
-// dark claws (two strikes and 6 silence rounds on the heroes).
+// dark claws (two strike_heroes and 6 silence rounds on the heroes).
 #include "game/enemies/Enemy.h"
 
 namespace jq {
@@ -10,7 +10,7 @@ class B3_Jangseung : public Enemy {
 public:
     explicit B3_Jangseung(const EnemyWiring& w) : Enemy(w) { log_name = "天下大將軍"; }
     void action() override;
-    static Seq choose(int mp, int own_atkup);
+    static Sequence choose(int mp, int own_attack_up);
 
 private:
     eng::Task normal_attack() override;

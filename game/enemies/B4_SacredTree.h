@@ -13,7 +13,7 @@ class B4_SacredTree : public Enemy {
 public:
     explicit B4_SacredTree(const EnemyWiring& w) : Enemy(w) { log_name = "古樹長老"; }
     void action() override;
-    static Seq choose(int mp, int hp, int maxhp, int own_defup, int own_posion);
+    static Sequence choose(int mp, int hp, int max_hp, int own_defence_up, int own_poison);
 
 private:
     eng::Task normal_attack() override;

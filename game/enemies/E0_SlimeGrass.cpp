@@ -6,19 +6,19 @@ namespace jq {
 
 void E0_SlimeGrass::action() {
     begin_turn();
-    play(mp() >= 3 && !silenced() ? Seq::kSkill0 : Seq::kNormal);
+    play_sequence(mp() >= 3 && !is_silenced() ? Sequence::kSkill0 : Sequence::kNormal);
 }
 
 eng::Task E0_SlimeGrass::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
 eng::Task E0_SlimeGrass::skill_0() {
-    const int c = static_cast<int>(std::ceil(static_cast<float>(maxhp) * 0.15f));
-    co_await skill_open("光合作用", 3, "Skill");
+    const int c = static_cast<int>(std::ceil(static_cast<float>(max_hp) * 0.15f));
+    co_await open_skill("光合作用", 3, "Skill");
     play_sound("Enemy_0/Enemy_0_Skill");
     play_effect(0, *this);
-    cure_hit(c);
+    heal(c);
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

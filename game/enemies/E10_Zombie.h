@@ -9,7 +9,7 @@ class E10_Zombie : public Enemy {
 public:
     explicit E10_Zombie(const EnemyWiring& w) : Enemy(w) { log_name = "喪屍"; }
     void action() override;
-    static Seq choose(int mp, bool silenced);
+    static Sequence choose(int mp, bool silenced);
 
 private:
     eng::Task normal_attack() override;

@@ -1,5 +1,5 @@
 #pragma once
-// The possessed village guardian: a melee attack, and dark claws (two strikes, then 2
+// The possessed village guardian: a melee attack, and dark claws (two strike_heroes, then 2
 // silence rounds on the heroes, added to any they have) at 4 mana without silence.
 #include "game/enemies/Enemy.h"
 
@@ -9,7 +9,7 @@ class E11_Jangseung : public Enemy {
 public:
     explicit E11_Jangseung(const EnemyWiring& w) : Enemy(w) { log_name = "魔化長丞"; }
     void action() override;
-    static Seq choose(int mp, bool silenced);
+    static Sequence choose(int mp, bool silenced);
 
 private:
     eng::Task normal_attack() override;

@@ -12,8 +12,8 @@ class E12_Crab : public Enemy {
 public:
     explicit E12_Crab(const EnemyWiring& w) : Enemy(w) { log_name = "巨螯蟹"; }
     void action() override;
-    static Seq choose(int mp, bool silenced, int hp, int maxhp, int own_defup,
-                      const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, bool silenced, int hp, int max_hp, int own_defence_up,
+                           const std::function<int(int, int)>& draw);
     // The foam's extra: ceil(hero life x 0.1), so a hero at 1 life still adds 1.
     static int foam_extra(int hero_hp);
 

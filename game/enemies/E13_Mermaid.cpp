@@ -4,44 +4,45 @@
 
 namespace jq {
 
-E13_Mermaid::Seq E13_Mermaid::choose(int mp, bool silenced, int own_spdup,
-                                     const std::function<int(int, int)>& draw) {
-    if (mp < 3 || silenced) return Seq::kNormal;
+E13_Mermaid::Sequence E13_Mermaid::choose(int mp, bool silenced, int own_speed_up,
+                                          const std::function<int(int, int)>& draw) {
+    if (mp < 3 || silenced) return Sequence::kNormal;
     const int d = draw(0, 2);
-    return (own_spdup > 0 || d == 1) ? Seq::kSkill0 : Seq::kSkill1;
+    return (own_speed_up > 0 || d == 1) ? Sequence::kSkill0 : Sequence::kSkill1;
 }
 
 void E13_Mermaid::action() {
     begin_turn();
-    play(choose(mp(), silenced(), buff->spd_up(), [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), is_silenced(), counters->speed_up(),
+                         [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E13_Mermaid::normal_attack() { co_await ranged_attack(1.0); }
 
 eng::Task E13_Mermaid::skill_0() {
-    const int a = hit(1.5f);
-    co_await skill_open("巫術：水", 3, "Skill");
+    const int a = attack_damage(1.5f);
+    co_await open_skill("巫術：水", 3, "Skill");
     Combatant* hero = target_hero();
     play_sound("Jieun/Jieun_Skill_3");
     play_effect(1, *hero);
-    hero->damage_hit(a);
-    if (hero->buff->spd_up() > 0) {
+    hero->take_plain_hit(a);
+    if (hero->counters->speed_up() > 0) {
         co_await eng::wait(0.15);
-        hero->buff->spd_up(0);
-        text_over(*hero, false, "速度下降");
+        hero->counters->speed_up(0);
+        show_status_text(*hero, false, "速度下降");
     }
     co_await eng::wait(1.3);
-    skill_close();
+    close_skill();
 }
 
 eng::Task E13_Mermaid::skill_1() {
-    co_await skill_open("衝浪", 3, "Skill");
+    co_await open_skill("衝浪", 3, "Skill");
     play_sound("Enemy_13/Enemy_13_Skill2");
     play_effect(2, *this);
-    buff->spd_up(buff->spd_up() + 5);
-    text_over(*this, true, "速度上升");
+    counters->speed_up(counters->speed_up() + 5);
+    show_status_text(*this, true, "速度上升");
     co_await eng::wait(1.3);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

@@ -12,7 +12,7 @@ class E13_Mermaid : public Enemy {
 public:
     explicit E13_Mermaid(const EnemyWiring& w) : Enemy(w) { log_name = "海潮人魚"; }
     void action() override;
-    static Seq choose(int mp, bool silenced, int own_spdup, const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, bool silenced, int own_speed_up, const std::function<int(int, int)>& draw);
 
 private:
     eng::Task normal_attack() override;

@@ -12,7 +12,7 @@ public:
     explicit E14_MermaidFreeze(const EnemyWiring& w) : Enemy(w) { log_name = "冰原之音"; }
     void action() override;
     // `hero_buffs` is the heroes' AtkUp + DefUp + SpdUp.
-    static Seq choose(int mp, int hero_buffs, int hero_silence);
+    static Sequence choose(int mp, int hero_buffs, int hero_silence);
 
 private:
     eng::Task normal_attack() override;

@@ -4,28 +4,28 @@
 
 namespace jq {
 
-E1_SlimeFire::Seq E1_SlimeFire::choose(int mp, int own_atkup, bool silenced) {
-    return (mp >= 2 && own_atkup <= 0 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E1_SlimeFire::Sequence E1_SlimeFire::choose(int mp, int own_attack_up, bool silenced) {
+    return (mp >= 2 && own_attack_up <= 0 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 void E1_SlimeFire::action() {
     begin_turn();
-    play(choose(mp(), buff->atk_up(), silenced()));
+    play_sequence(choose(mp(), counters->attack_up(), is_silenced()));
 }
 
 eng::Task E1_SlimeFire::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
 eng::Task E1_SlimeFire::skill_0() {
-    co_await skill_open("完全燃燒", 2, "Skill");
+    co_await open_skill("完全燃燒", 2, "Skill");
     play_sound("Enemy_1/Enemy_1_Skill");
     play_effect(0, *this);
-    buff->atk_up(buff->atk_up() + 2);
-    buff->def_up(buff->def_up() + 2);
-    text_over(*this, true, "攻擊上升");
+    counters->attack_up(counters->attack_up() + 2);
+    counters->defence_up(counters->defence_up() + 2);
+    show_status_text(*this, true, "攻擊上升");
     co_await eng::wait(0.2);
-    text_over(*this, true, "防禦上升");
+    show_status_text(*this, true, "防禦上升");
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

@@ -10,7 +10,7 @@ public:
     explicit E1_SlimeFire(const EnemyWiring& w) : Enemy(w) { log_name = "火史萊姆"; }
     void action() override;
     // The turn's choice from the mana after the gain and its own counters.
-    static Seq choose(int mp, int own_atkup, bool silenced);
+    static Sequence choose(int mp, int own_attack_up, bool silenced);
 
 private:
     eng::Task normal_attack() override;

@@ -8,34 +8,34 @@
 
 namespace jq {
 
-E2_SlimeIce::Seq E2_SlimeIce::choose(int mp, bool silenced) {
-    return (mp >= 3 && !silenced) ? Seq::kSkill0 : Seq::kNormal;
+E2_SlimeIce::Sequence E2_SlimeIce::choose(int mp, bool silenced) {
+    return (mp >= 3 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
 float E2_SlimeIce::gauge_after_frost(float player_action) { return std::max(0.0f, player_action - 50.0f); }
 
 void E2_SlimeIce::action() {
     begin_turn();
-    play(choose(mp(), silenced()));
+    play_sequence(choose(mp(), is_silenced()));
 }
 
 eng::Task E2_SlimeIce::normal_attack() { co_await melee_attack("Enemy_0/Attack"); }
 
 eng::Task E2_SlimeIce::skill_0() {
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     const float p = gauge_after_frost(battle_.party_gauge());
-    co_await skill_open("冰霜衝擊", 3, "Atk", -1.0f);
+    co_await open_skill("冰霜衝擊", 3, "Atk", -1.0f);
     play_sound("Enemy_0/Attack");
     play_sound("Enemy_2/Enemy_2_Skill");
     Combatant* hero = target_hero();
     play_effect(0, *hero);
-    hero->damage_hit(a);
+    hero->take_plain_hit(a);
     battle_.party_gauge() = p;
     engine().tweens().to(battle_.party_marker(), eng::Tweens::Target::kPosition, {p - 150.0f, 0.0f}, 0.3);
     co_await eng::wait(0.3);
-    back();
+    return_to_rest();
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

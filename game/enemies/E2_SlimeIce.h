@@ -9,7 +9,7 @@ class E2_SlimeIce : public Enemy {
 public:
     explicit E2_SlimeIce(const EnemyWiring& w) : Enemy(w) { log_name = "冰史萊姆"; }
     void action() override;
-    static Seq choose(int mp, bool silenced);
+    static Sequence choose(int mp, bool silenced);
     // Where the heroes' gauge lands after the frost strike (never below 0).
     static float gauge_after_frost(float player_action);
 

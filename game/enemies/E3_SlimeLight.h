@@ -9,7 +9,7 @@ class E3_SlimeLight : public Enemy {
 public:
     explicit E3_SlimeLight(const EnemyWiring& w) : Enemy(w) { log_name = "雷史萊姆"; }
     void action() override;
-    static Seq choose(int mp, bool silenced);
+    static Sequence choose(int mp, bool silenced);
 
 private:
     eng::Task normal_attack() override;

@@ -9,7 +9,7 @@ class E4_Bee : public Enemy {
 public:
     explicit E4_Bee(const EnemyWiring& w) : Enemy(w) { log_name = "蜂兵"; }
     void action() override;
-    static Seq choose(int mp, bool silenced);
+    static Sequence choose(int mp, bool silenced);
 
 private:
     eng::Task normal_attack() override;

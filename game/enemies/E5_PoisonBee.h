@@ -12,9 +12,9 @@ class E5_PoisonBee : public Enemy {
 public:
     explicit E5_PoisonBee(const EnemyWiring& w) : Enemy(w) { log_name = "劇毒蜂兵"; }
     void action() override;
-    static Seq choose(int mp, bool silenced, int hero_posion);
+    static Sequence choose(int mp, bool silenced, int hero_poison);
     // ceil(hero ATK x 0.3 x hero poison rounds), in single precision.
-    static int burst(int hero_atk, int hero_posion);
+    static int burst(int hero_attack, int hero_poison);
 
 private:
     eng::Task normal_attack() override;

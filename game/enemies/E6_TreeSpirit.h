@@ -9,7 +9,7 @@ class E6_TreeSpirit : public Enemy {
 public:
     explicit E6_TreeSpirit(const EnemyWiring& w) : Enemy(w) { log_name = "小樹精"; }
     void action() override;
-    static Seq choose(int mp, bool silenced);
+    static Sequence choose(int mp, bool silenced);
 
 private:
     eng::Task normal_attack() override;

@@ -12,7 +12,7 @@ public:
     explicit E7_Elves(const EnemyWiring& w) : Enemy(w) { log_name = "森之精靈"; }
     void action() override;
     // `draw(min, max)` is a uniform integer in [min, max).
-    static Seq choose(int mp, bool silenced, const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, bool silenced, const std::function<int(int, int)>& draw);
 
 private:
     eng::Task normal_attack() override;

@@ -13,8 +13,8 @@ public:
     explicit E8_FoxFire(const EnemyWiring& w) : Enemy(w) { log_name = "炎之狐狸"; }
     void action() override;
     // The draw is made on every turn that has the mana and no silence, before low is read.
-    static Seq choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
-                      const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
+                           const std::function<int(int, int)>& draw);
 
 private:
     eng::Task normal_attack() override;

@@ -7,48 +7,48 @@
 
 namespace jq {
 
-E9_FoxIce::Seq E9_FoxIce::choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
-                                 const std::function<int(int, int)>& draw) {
-    return static_cast<Seq>(E8_FoxFire::choose(mp, silenced, hp, maxhp, own_spdup, draw));
+E9_FoxIce::Sequence E9_FoxIce::choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
+                                      const std::function<int(int, int)>& draw) {
+    return static_cast<Sequence>(E8_FoxFire::choose(mp, silenced, hp, max_hp, own_speed_up, draw));
 }
 
 void E9_FoxIce::action() {
     begin_turn();
-    play(choose(mp(), silenced(), hp(), maxhp, buff->spd_up(),
-                [this](int a, int b) { return draw_between(a, b); }));
+    play_sequence(choose(mp(), is_silenced(), hp(), max_hp, counters->speed_up(),
+                         [this](int a, int b) { return draw_between(a, b); }));
 }
 
 eng::Task E9_FoxIce::normal_attack() { co_await melee_attack("Enemy_8/Attack"); }
 
 eng::Task E9_FoxIce::skill_0() {
-    const int a = hit(0.65f);
+    const int a = attack_damage(0.65f);
     const bool silence = draw_between(0, 2) == 0;
-    co_await skill_open("霜雷呼喚", 3, "Skill");
+    co_await open_skill("霜雷呼喚", 3, "Skill");
     Combatant* hero = target_hero();
     if (silence) {
-        hero->buff->silence(hero->buff->silence() + 3);
+        hero->counters->silence(hero->counters->silence() + 3);
         play_effect(2, *hero);
-        text_over(*hero, false, "沉默");
+        show_status_text(*hero, false, "沉默");
     }
     play_sound("Enemy_9/Enemy_9_Skill1");
     play_effect(0, *hero);
     co_await eng::wait(0.25);
-    co_await strikes("Enemy_9/Enemy_9_Freeze", a, 3, 0.25, 1.5);
-    skill_close();
+    co_await strike_heroes("Enemy_9/Enemy_9_Freeze", a, 3, 0.25, 1.5);
+    close_skill();
 }
 
 eng::Task E9_FoxIce::skill_1() {
-    co_await skill_open("霜凍的野性", 3, "Atk");
-    battle_.shake().hit_shake_cri();
+    co_await open_skill("霜凍的野性", 3, "Atk");
+    battle_.shake().shake_critical_hit();
     play_sound("Enemy_9/Enemy_9_Skill2");
     play_effect(1, *this);
-    buff->def_up(buff->def_up() + 5);
-    text_over(*this, true, "防禦上升");
+    counters->defence_up(counters->defence_up() + 5);
+    show_status_text(*this, true, "防禦上升");
     co_await eng::wait(0.15);
-    buff->spd_up(buff->spd_up() + 5);
-    text_over(*this, true, "速度上升");
+    counters->speed_up(counters->speed_up() + 5);
+    show_status_text(*this, true, "速度上升");
     co_await eng::wait(1.0);
-    skill_close();
+    close_skill();
 }
 
 }  // namespace jq

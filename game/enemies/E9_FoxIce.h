@@ -1,5 +1,5 @@
 #pragma once
-// The frost fox: chooses like the fire fox; its blast strikes 3 x 0.65 with a 50 %
+// The frost fox: chooses like the fire fox; its blast strike_heroes 3 x 0.65 with a 50 %
 // chance of 3 silence rounds, and its awakening raises defence and speed.
 #include <functional>
 
@@ -11,8 +11,8 @@ class E9_FoxIce : public Enemy {
 public:
     explicit E9_FoxIce(const EnemyWiring& w) : Enemy(w) { log_name = "霜之狐狸"; }
     void action() override;
-    static Seq choose(int mp, bool silenced, int hp, int maxhp, int own_spdup,
-                      const std::function<int(int, int)>& draw);
+    static Sequence choose(int mp, bool silenced, int hp, int max_hp, int own_speed_up,
+                           const std::function<int(int, int)>& draw);
 
 private:
     eng::Task normal_attack() override;

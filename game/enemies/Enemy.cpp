@@ -26,61 +26,61 @@ Combatant* Enemy::target_hero() const { return battle_.party(); }
 
 void Enemy::log(const std::string& what) { battle_.log().line(log_name + " - " + what); }
 
-void Enemy::play_sound(const std::string& name) { battle_.sound().se_play(name); }
+void Enemy::play_sound(const std::string& name) { battle_.sound().play_sound_effect(name); }
 
 int Enemy::draw_between(int min, int max) { return battle_.random().range(min, max); }
 
-bool Enemy::silenced() const { return buff->silence() > 0; }
+bool Enemy::is_silenced() const { return counters->silence() > 0; }
 
-void Enemy::set_skill_in(bool on) { battle_.set_skill_dim(on); }
+void Enemy::set_skill_dim(bool on) { battle_.set_skill_dim(on); }
 
-void Enemy::enter_fighting(int enemy_lv) {
-    lv = enemy_lv;
-    is_reset();
+void Enemy::enter_battle(int enemy_level) {
+    level = enemy_level;
+    clear_counters();
     load_values();
-    fx = battle_.effects().enemy_set(is_boss, number);
+    effect_set = battle_.effects().enemy_set(is_boss, number);
 }
 
 void Enemy::load_values() {
     const EnemyStats& v = values_;
     const Save save = battle_.save();
     if (is_boss) {
-        const auto& row = v.boss_value[static_cast<size_t>(std::clamp(number, 0, EnemyStats::kBossRows - 1))];
-        maxhp = row[0];
-        atk = row[1];
-        spd = row[2];
-        mprestore = 2;
+        const auto& row = v.boss_stats[static_cast<size_t>(std::clamp(number, 0, EnemyStats::kBossRows - 1))];
+        max_hp = row[0];
+        attack = row[1];
+        speed = row[2];
+        mana_regen = 2;
     } else {
-        maxhp = v.max_hp(number, lv, !save.tutorial_done());
-        atk = v.atk(number, lv);
-        spd = v.speed(number, lv);
-        mprestore = 1;
+        max_hp = v.max_hp(number, level, !save.tutorial_done());
+        attack = v.attack(number, level);
+        speed = v.speed(number, level);
+        mana_regen = 1;
     }
-    battle_.log().line("敵人等級=" + std::to_string(lv) + "、敵方生命=" + std::to_string(maxhp) +
-                       "、攻擊=" + std::to_string(atk) + "、速度=" + std::to_string(spd));
-    hp(maxhp);
+    battle_.log().line("敵人等級=" + std::to_string(level) + "、敵方生命=" + std::to_string(max_hp) +
+                       "、攻擊=" + std::to_string(attack) + "、速度=" + std::to_string(speed));
+    hp(max_hp);
     mp(0);
-    cri = 0;
+    critical_rate = 0;
     const int col = save.text_column();
     const auto& table = is_boss ? battle_.texts().boss_name : battle_.texts().enemy_name;
     if (number >= 0 && static_cast<size_t>(number) < table.size())
-        my_name->set_text(table[static_cast<size_t>(number)][static_cast<size_t>(col)]);
+        name_label->set_text(table[static_cast<size_t>(number)][static_cast<size_t>(col)]);
 }
 
 void Enemy::action() { battle_.log().line("行動!!"); }
 
-void Enemy::play(Seq s) {
+void Enemy::play_sequence(Sequence s) {
     switch (s) {
-        case Seq::kSkill0:
+        case Sequence::kSkill0:
             start_sequence(skill_0());
             break;
-        case Seq::kSkill1:
+        case Sequence::kSkill1:
             start_sequence(skill_1());
             break;
-        case Seq::kSkill2:
+        case Sequence::kSkill2:
             start_sequence(skill_2());
             break;
-        case Seq::kNormal:
+        case Sequence::kNormal:
             start_sequence(normal_attack());
             break;
     }
@@ -88,8 +88,8 @@ void Enemy::play(Seq s) {
 
 void Enemy::begin_turn() {
     log("行動!!");
-    mana_hit(mprestore + (mana_change ? 1 : 0));
-    mana_change = !mana_change;
+    change_mana(mana_regen + (bonus_mana_turn ? 1 : 0));
+    bonus_mana_turn = !bonus_mana_turn;
 }
 
 void Enemy::end_action() {
@@ -97,39 +97,39 @@ void Enemy::end_action() {
     battle_.recompute_speeds();
 }
 
-void Enemy::round_start_buff_re() {
-    buff->atk_up(buff->atk_up() - 1);
-    buff->def_up(buff->def_up() - 1);
-    buff->spd_up(buff->spd_up() - 1);
-    buff->injured(buff->injured() - 1);
-    buff->silence(buff->silence() - 1);
-    buff->poison(buff->poison() - 1);
+void Enemy::count_down_and_act() {
+    counters->attack_up(counters->attack_up() - 1);
+    counters->defence_up(counters->defence_up() - 1);
+    counters->speed_up(counters->speed_up() - 1);
+    counters->injured(counters->injured() - 1);
+    counters->silence(counters->silence() - 1);
+    counters->poison(counters->poison() - 1);
     action();
 }
 
-int Enemy::hit(float m) const {
+int Enemy::attack_damage(float factor) const {
     const Combatant* hero = target_hero();
-    const float u = std::min(0.25f, static_cast<float>(buff->atk_up()));
-    const float g = std::min(0.25f, static_cast<float>(hero ? hero->buff->def_up() : 0));
+    const float u = std::min(0.25f, static_cast<float>(counters->attack_up()));
+    const float g = std::min(0.25f, static_cast<float>(hero ? hero->counters->defence_up() : 0));
     const float f = (u + 1.0f) - g;
-    const float a = f * static_cast<float>(atk);
-    return static_cast<int>(std::ceil(a * m));
+    const float a = f * static_cast<float>(attack);
+    return static_cast<int>(std::ceil(a * factor));
 }
 
 void Enemy::lunge(float x, double seconds) {
     engine().tweens().to(node(), eng::Tweens::Target::kPosition, {x, node().position().y}, seconds);
 }
 
-void Enemy::back() { lunge(kRestX, 0.2); }
+void Enemy::return_to_rest() { lunge(kRestX, 0.2); }
 
-void Enemy::text_over(const Combatant& target, bool buff_style, const std::string& text) {
+void Enemy::show_status_text(const Combatant& target, bool gain, const std::string& text) {
     const eng::Vec2 p = target.local_position();
-    battle_.floating_text().buff_re_use({p.x, p.y + 0.8f}, buff_style, text);
+    battle_.floating_text().show_status({p.x, p.y + 0.8f}, gain, text);
 }
 
 eng::Particles* Enemy::effect(int child) const {
-    if (!fx || child < 0 || static_cast<size_t>(child) >= fx->effects.size()) return nullptr;
-    return fx->effects[static_cast<size_t>(child)];
+    if (!effect_set || child < 0 || static_cast<size_t>(child) >= effect_set->effects.size()) return nullptr;
+    return effect_set->effects[static_cast<size_t>(child)];
 }
 
 void Enemy::play_effect(int child, const Combatant& target) {
@@ -138,55 +138,55 @@ void Enemy::play_effect(int child, const Combatant& target) {
 
 eng::Task Enemy::melee_attack(std::string sound) {
     log("普通攻擊");
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Atk");
+    if (animator) animator->play("Atk");
     lunge(-1.0f, 0.25);
     co_await eng::wait(0.25);
     play_sound(sound);
-    if (Combatant* h = target_hero()) h->damage_hit(a);
+    if (Combatant* h = target_hero()) h->take_plain_hit(a);
     co_await eng::wait(0.3);
-    back();
+    return_to_rest();
     co_await eng::wait(1.0);
     end_action();
 }
 
 eng::Task Enemy::ranged_attack(double settle) {
     log("普通攻擊");
-    const int a = hit(1.0f);
+    const int a = attack_damage(1.0f);
     co_await eng::wait(0.7);
-    if (anim) anim->play("Atk");
+    if (animator) animator->play("Atk");
     co_await eng::wait(0.25);
     play_sound("Enemy_13/Attack");
     if (Combatant* h = target_hero()) {
         play_effect(0, *h);
-        h->damage_hit(a);
+        h->take_plain_hit(a);
     }
     co_await eng::wait(settle);
     end_action();
 }
 
-eng::Task Enemy::skill_open(const std::string& skill_name, int cost, const char* state,
+eng::Task Enemy::open_skill(const std::string& skill_name, int cost, const char* state,
                             std::optional<float> lunge_x) {
     log(skill_name);
-    set_skill_in(true);
+    set_skill_dim(true);
     co_await eng::wait(0.7);
-    if (anim) anim->play(state);
-    mana_hit(-cost);
+    if (animator) animator->play(state);
+    change_mana(-cost);
     if (lunge_x) lunge(*lunge_x, 0.25);
     co_await eng::wait(0.25);
 }
 
-eng::Task Enemy::strikes(std::string sound, int value, int count, double spacing, double settle) {
+eng::Task Enemy::strike_heroes(std::string sound, int value, int count, double spacing, double settle) {
     for (int k = 1; k <= count; ++k) {
         play_sound(sound);
-        if (Combatant* h = target_hero()) h->damage_hit(value);
+        if (Combatant* h = target_hero()) h->take_plain_hit(value);
         co_await eng::wait(k < count ? spacing : settle);
     }
 }
 
-void Enemy::skill_close() {
-    set_skill_in(false);
+void Enemy::close_skill() {
+    set_skill_dim(false);
     end_action();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The enemy combatant that every normal enemy and boss specialises. It fixes what all
-// enemy turns share: the mana gain, the hit value hit(m), the melee and ranged normal
-// attacks and the frame of a skill. Each catalogue class overrides Action with its
-// choice rule and plays one of its sequences, which ends with EndAction.
+// enemy turns share: the mana gain, the hit value attack_damage(factor), the melee and ranged normal
+// attacks and the frame of a skill. Each catalogue class overrides action() with its
+// choice rule and plays one of its sequences, which ends with end_action().
 #include <optional>
 #include <string>
 
@@ -31,35 +31,37 @@ struct EnemyWiring {
 class Enemy : public Combatant {
 public:
     explicit Enemy(const EnemyWiring& w) : Combatant(w.battle, w.panel), values_(w.values) {
-        anim = &w.model;
+        animator = &w.model;
     }
 
-    int lv = 1;
+    int level = 1;
     int number = 0;
     bool is_boss = false;
-    bool mana_change = false;
+    bool bonus_mana_turn = false;
     // This enemy's effect set (nullptr for a number without one).
-    const BattleEffects::EffectSet* fx = nullptr;
+    const BattleEffects::EffectSet* effect_set = nullptr;
     // Name at the start of every log line ("草史萊姆 - 行動!!").
     std::string log_name;
 
-    void enter_fighting(int enemy_lv);
+    void enter_battle(int enemy_level);
     virtual void action();
     // The sequences an enemy's turn can play; which ones a member has, and when, is its
     // choice rule.
-    enum class Seq { kNormal, kSkill0, kSkill1, kSkill2 };
+    enum class Sequence { kNormal, kSkill0, kSkill1, kSkill2 };
     void end_action();
-    void round_start_buff_re();
+    // Counts the attack-up, defence-up, speed-up, injured, silence and poison rounds
+    // down by one, then takes the turn.
+    void count_down_and_act();
 
-    // ceil((u + 1 - g) x ATK x m): +25 % while this enemy has attack-up rounds, -25 %
+    // ceil((u + 1 - g) x attack x factor): +25 % while this enemy has attack-up rounds, -25 %
     // while the heroes have defence-up rounds; never critical.
-    int hit(float m) const;
+    int attack_damage(float factor) const;
     Combatant* target_hero() const;
 
 protected:
     // Starts the chosen sequence. A member overrides the sequences it has; one it does
     // not have plays the normal attack.
-    void play(Seq s);
+    void play_sequence(Sequence s);
     virtual eng::Task normal_attack() = 0;
     virtual eng::Task skill_0() { return normal_attack(); }
     virtual eng::Task skill_1() { return normal_attack(); }
@@ -74,26 +76,26 @@ protected:
     // Frame steps 1 and 2 of a skill: log, darken the map, wait 0.7 s, play `state`,
     // pay `cost`, start a lunge to `lunge_x` if given, wait 0.25 s. The skill's values
     // are computed by the caller before it awaits this.
-    eng::Task skill_open(const std::string& skill_name, int cost, const char* state,
+    eng::Task open_skill(const std::string& skill_name, int cost, const char* state,
                          std::optional<float> lunge_x = std::nullopt);
-    // `count` strikes of `value` on the heroes, each with `sound`, `spacing` seconds
+    // `count` strike_heroes of `value` on the heroes, each with `sound`, `spacing` seconds
     // apart, then `settle` seconds after the last.
-    eng::Task strikes(std::string sound, int value, int count, double spacing, double settle);
+    eng::Task strike_heroes(std::string sound, int value, int count, double spacing, double settle);
     // Frame step 4: the map brightens and the turn ends.
-    void skill_close();
+    void close_skill();
     // Tween back to the resting spot (x 1.7) over 0.2 s.
-    void back();
+    void return_to_rest();
     void lunge(float x, double seconds);
     // A status text over this enemy (self) or over the heroes.
-    void text_over(const Combatant& target, bool buff_style, const std::string& text);
+    void show_status_text(const Combatant& target, bool gain, const std::string& text);
     // Effect child `i` of this enemy's effect set, played over `target`.
     void play_effect(int child, const Combatant& target);
     eng::Particles* effect(int child) const;
     void play_sound(const std::string& name);
     void log(const std::string& what);
-    void set_skill_in(bool on);
+    void set_skill_dim(bool on);
     int draw_between(int min, int max);
-    bool silenced() const;
+    bool is_silenced() const;
     void load_values();
 
 private:

@@ -10,7 +10,7 @@ class EnemyStats {
 public:
     static constexpr int kNormalCount = 15;
     static constexpr int kBossRows = 7;
-    std::array<std::array<std::string, 4>, 6> level_enemy = {{
+    std::array<std::array<std::string, 4>, 6> stage_enemies = {{
         {"Enemy_0", "Enemy_1", "Enemy_4", "Enemy_6"},
         {"Enemy_3", "Enemy_11", "Enemy_5", "Enemy_10"},
         {"Enemy_2", "Enemy_12", "Enemy_13", "Enemy_12"},
@@ -19,7 +19,7 @@ public:
         {"Enemy_14", "Enemy_9", "Enemy_12", "Enemy_7"},
     }};
     // Life, attack and speed factors per normal enemy number.
-    std::array<std::array<float, 3>, kNormalCount> monster_value = {{
+    std::array<std::array<float, 3>, kNormalCount> normal_factors = {{
         {1.1f, 1.02f, 1.0f},
         {0.97f, 1.12f, 1.06f},
         {1.05f, 1.04f, 1.06f},
@@ -37,7 +37,7 @@ public:
         {1.12f, 1.09f, 1.06f},
     }};
     // Maximum life, attack and speed per boss number (row 6 is Nora as an opponent).
-    std::array<std::array<int, 3>, kBossRows> boss_value = {{
+    std::array<std::array<int, 3>, kBossRows> boss_stats = {{
         {480, 50, 105},
         {780, 65, 95},
         {1250, 84, 115},
@@ -49,9 +49,9 @@ public:
 
     // Stat formulas of a normal enemy, in single precision operation by operation.
     // While the tutorial runs every enemy has 60 life.
-    int max_hp(int number, int lv, bool tutorial) const;
-    int atk(int number, int lv) const;
-    int speed(int number, int lv) const;
+    int max_hp(int number, int level, bool tutorial) const;
+    int attack(int number, int level) const;
+    int speed(int number, int level) const;
 
 private:
     static int clamp_number(int n) { return n < 0 ? 0 : (n >= kNormalCount ? kNormalCount - 1 : n); }

@@ -42,33 +42,33 @@ std::string utf8_encode(char32_t cp) {
 Hangul::Hangul() {
     for (int v = 0; v < kVowelCount; ++v) {
         vowel[v] = utf8_encode(kVowelJamo[v]);
-        vowel_roma[v] = kVowelRoma[v];
+        vowel_romanisation[v] = kVowelRoma[v];
     }
     for (int c = 0; c < kConsonantCount; ++c) {
         consonant[c] = utf8_encode(kConsonantJamo[c]);
-        consonant_roma[c] = kConsonantRoma[c];
+        consonant_romanisation[c] = kConsonantRoma[c];
     }
     for (int v = 0; v < kVowelCount; ++v) {
         for (int c = 0; c < kConsonantCount; ++c) {
             const char32_t cp =
                 0xAC00 + static_cast<char32_t>((kInitialIndex[c] * 21 + kMedialIndex[v]) * 28);
-            korean_forty[v][c] = utf8_encode(cp);
-            const std::string& cons = consonant_roma[c];
-            const std::string& vow = vowel_roma[v];
+            syllables[v][c] = utf8_encode(cp);
+            const std::string& cons = consonant_romanisation[c];
+            const std::string& vow = vowel_romanisation[v];
             if (c == kSilentConsonant) {
-                roma[v][c] = vow;
+                romanisation[v][c] = vow;
             } else if (const auto slash = cons.find('/'); slash != std::string::npos) {
-                roma[v][c] = cons.substr(0, slash) + vow + "/" + cons.substr(slash + 1) + vow;
+                romanisation[v][c] = cons.substr(0, slash) + vow + "/" + cons.substr(slash + 1) + vow;
             } else {
-                roma[v][c] = cons + vow;
+                romanisation[v][c] = cons + vow;
             }
         }
     }
 }
 
-std::string Hangul::voice_name(const std::string& roma) {
+std::string Hangul::voice_name(const std::string& romanisation) {
     std::string out;
-    for (char ch : roma) {
+    for (char ch : romanisation) {
         if (ch != '/') out += ch;
     }
     return out;

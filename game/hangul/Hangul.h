@@ -19,12 +19,12 @@ class Hangul : public eng::Component {
 public:
     Hangul();
 
-    std::array<std::array<std::string, kConsonantCount>, kVowelCount> korean_forty;
-    std::array<std::array<std::string, kConsonantCount>, kVowelCount> roma;
+    std::array<std::array<std::string, kConsonantCount>, kVowelCount> syllables;
+    std::array<std::array<std::string, kConsonantCount>, kVowelCount> romanisation;
     std::array<std::string, kVowelCount> vowel;
-    std::array<std::string, kVowelCount> vowel_roma;
+    std::array<std::string, kVowelCount> vowel_romanisation;
     std::array<std::string, kConsonantCount> consonant;
-    std::array<std::string, kConsonantCount> consonant_roma;
+    std::array<std::string, kConsonantCount> consonant_romanisation;
 
     // Unicode medial (jungseong) index of each vowel and initial (choseong)
     // index of each consonant, in the game's own order.
@@ -34,7 +34,7 @@ public:
                                                                        15, 16, 17, 18, 1, 4, 8, 10, 13};
 
     // The name of a syllable's voice clip: its romanisation without "/".
-    static std::string voice_name(const std::string& roma);
+    static std::string voice_name(const std::string& romanisation);
 };
 
 // UTF-8 encoding of one code point.

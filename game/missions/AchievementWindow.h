@@ -11,7 +11,7 @@ public:
     AchievementWindow(SoundPlayer& sound, const Services& services)
         : ModalWindow(sound), services_(services) {}
 
-    void get_child();
+    void log_progress_check();
     // Adds `add` to the progress of achievement `mission` (the heroes-unlocked
     // achievement takes it as its progress instead); a finished achievement (stage
     // above 4) stops counting.

@@ -10,7 +10,7 @@ class ChallengeWindow : public ModalWindow {
 public:
     ChallengeWindow(SoundPlayer& sound, const Services& services) : ModalWindow(sound), services_(services) {}
 
-    void get_child();
+    void log_progress_check();
     // Adds a battle's correct answers to "Challenge".
     void judgment_mission(int add);
 

@@ -19,9 +19,9 @@ public:
     static constexpr int kDrawPool = to_int(DailyMission::kChartVoice);
 
     // Once when the scene starts.
-    void get_child();
+    void log_progress_check();
     // A new day: stores the date and draws the day's missions.
-    void re_create_mission(int year, int month, int day);
+    void draw_day_missions(int year, int month, int day);
     // Adds progress to the slot holding mission id `mission`, unless its reward was
     // already collected today; an id that is not among today's five changes nothing.
     void judgment_mission(int mission, int add);

@@ -11,9 +11,9 @@ class FreeChestWindow : public ModalWindow {
 public:
     FreeChestWindow(SoundPlayer& sound, const Services& services) : ModalWindow(sound), services_(services) {}
 
-    void get_child();
+    void log_progress_check();
     // A new day: the bronze chest and the ten silver chests are back.
-    void re_create_mission();
+    void restore_chests();
     // Counts free rewards toward the gold chest.
     void judgment_mission(int add);
 

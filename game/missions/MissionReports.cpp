@@ -7,13 +7,13 @@
 namespace jq {
 
 void MissionReports::report(DailyMission mission, int amount) {
-    missions_.judgment_mission(to_int(mission), amount);
+    missions_.add_progress(to_int(mission), amount);
 }
 
 void MissionReports::report(Achievement achievement, int amount) {
-    achievements_.judgment_mission(to_int(achievement), amount);
+    achievements_.add_progress(to_int(achievement), amount);
 }
 
-void MissionReports::report_challenge_answers(int amount) { challenge_.judgment_mission(amount); }
+void MissionReports::report_challenge_answers(int amount) { challenge_.add_progress(amount); }
 
 }  // namespace jq

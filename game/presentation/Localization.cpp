@@ -2,6 +2,6 @@
 
 namespace jq {
 
-const std::string& Localization::text_for(int language) const { return local[language == 1 ? 1 : 0]; }
+const std::string& Localization::text_for(int language) const { return by_language[language == 1 ? 1 : 0]; }
 
 }  // namespace jq

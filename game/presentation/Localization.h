@@ -11,7 +11,7 @@ namespace jq {
 
 class Localization {
 public:
-    std::array<std::string, 2> local;
+    std::array<std::string, 2> by_language;
 
     // Local[language]; a stored value other than 0 or 1 reads column 0, the
     // one that is always complete.

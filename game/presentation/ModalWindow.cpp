@@ -5,12 +5,12 @@
 namespace jq {
 
 void ModalWindow::open_page() {
-    sound_.se_play("Touch1");
+    sound_.play_sound_effect("Touch1");
     node().set_active(true);
 }
 
 void ModalWindow::close_page() {
-    sound_.se_play("Touch2");
+    sound_.play_sound_effect("Touch2");
     node().set_active(false);
 }
 

@@ -10,8 +10,8 @@ namespace jq {
 float SoundPlayer::music_volume(int level) { return 0.6f - 0.2f * static_cast<float>(level); }
 float SoundPlayer::effect_volume(int level) { return 0.75f - 0.25f * static_cast<float>(level); }
 
-std::string SoundPlayer::voice_folder(int cv) {
-    switch (cv) {
+std::string SoundPlayer::voice_folder(int actor) {
+    switch (actor) {
         case 0:
             return "Vos";
         case 1:
@@ -23,20 +23,20 @@ std::string SoundPlayer::voice_folder(int cv) {
     }
 }
 
-void SoundPlayer::start() { is_mute(); }
+void SoundPlayer::start() { apply_volumes(); }
 
-void SoundPlayer::se_play(const std::string& yy) {
-    playing[kEffects] = "SE/" + yy;
-    voice_coin[kEffects]->play_one_shot(playing[kEffects]);
+void SoundPlayer::play_sound_effect(const std::string& name) {
+    playing[kEffects] = "SE/" + name;
+    sources[kEffects]->play_one_shot(playing[kEffects]);
 }
 
-void SoundPlayer::voice_play(int cv, const std::string& ss) {
-    eng::AudioSource* voice = voice_coin[kVoice];
+void SoundPlayer::play_voice(int actor, const std::string& romanisation) {
+    eng::AudioSource* voice = sources[kVoice];
     voice->stop();
-    const std::string folder = voice_folder(cv);
+    const std::string folder = voice_folder(actor);
     // No folder for any other actor number, so nothing to play.
     if (folder.empty()) return;
-    std::string name = ss;
+    std::string name = romanisation;
     name.erase(std::remove(name.begin(), name.end(), '/'), name.end());
     playing[kVoice] = "Voice/" + folder + "/" + name;
     voice->set_clip(playing[kVoice]);
@@ -44,10 +44,10 @@ void SoundPlayer::voice_play(int cv, const std::string& ss) {
     voice->play();
 }
 
-void SoundPlayer::music_play(const std::string& xx, float m_wait) {
+void SoundPlayer::play_music(const std::string& name, float wait) {
     // Two changes at once would fight over the volume; the newer one wins.
     if (change_) stop_sequence(change_);
-    change_ = start_sequence(change_music(xx, m_wait));
+    change_ = start_sequence(change_music(name, wait));
 }
 
 eng::Task SoundPlayer::change_music(std::string name, float wait) {
@@ -74,10 +74,10 @@ void SoundPlayer::is_mute() {
     const Save& save = save_;
     const int music = save.volume_level(VolumeChannel::kMusic);
     const int se = save.volume_level(VolumeChannel::kSe);
-    voice_coin[kMusic]->set_mute(music == 3);
-    voice_coin[kMusic]->set_volume(music_volume(music));
-    voice_coin[kEffects]->set_mute(se == 3);
-    voice_coin[kEffects]->set_volume(effect_volume(se));
+    sources[kMusic]->set_mute(music == 3);
+    sources[kMusic]->set_volume(music_volume(music));
+    sources[kEffects]->set_mute(se == 3);
+    sources[kEffects]->set_volume(effect_volume(se));
 }
 
 }  // namespace jq

@@ -24,28 +24,28 @@ public:
     static constexpr int kVoice = 2;
 
     // 0 music, 1 effects, 2 voices; never null.
-    const std::array<eng::AudioSource*, 3> voice_coin;
+    const std::array<eng::AudioSource*, 3> sources;
     // The clip last loaded for each source ("" before the first one).
     std::array<std::string, 3> playing;
 
-    // Plays "SE/" + yy once on the effect source; effects overlap.
-    void se_play(const std::string& yy);
-    // Stops the voice, then plays "Voice/" + folder + "/" + ss without its "/" once.
+    // Plays "SE/" + name once on the effect source; effects overlap.
+    void play_sound_effect(const std::string& name);
+    // Stops the voice, then plays "Voice/" + folder + "/" + romanisation without its "/" once.
     // Actors 0, 1, 2 are "Vos", "Ilu", "Marn"; any other number plays nothing.
-    void voice_play(int cv, const std::string& ss);
-    // Fades the current music out over one second (ten steps), waits m_wait + 0.1 s
-    // and starts "Music/" + xx from its beginning; an empty name leaves the music
+    void play_voice(int actor, const std::string& romanisation);
+    // Fades the current music out over one second (ten steps), waits `wait` + 0.1 s
+    // and starts "Music/" + name from its beginning; an empty name leaves the music
     // paused. A change started while another runs replaces it.
-    void music_play(const std::string& xx, float m_wait);
+    void play_music(const std::string& name, float wait);
     // Applies the stored "Music" and "SE" levels to their sources.
-    void is_mute();
+    void apply_volumes();
 
     // Volume of a level: music 0.6 - 0.2 x level, effects 0.75 - 0.25 x level
     // (level 3 is muted as well).
     static float music_volume(int level);
     static float effect_volume(int level);
     // The voice folder of an actor number, "" for any number but 0..2.
-    static std::string voice_folder(int cv);
+    static std::string voice_folder(int actor);
 
 protected:
     void start() override;

@@ -31,7 +31,7 @@ void SyllableSheet::open_dec(const std::string& x) {
 }
 
 void SyllableSheet::close() {
-    game_.music.se_play("Touch2");
+    game_.music.play_sound_effect("Touch2");
     node().set_active(false);
 }
 
@@ -39,14 +39,15 @@ std::string HangulChart::sheet_text(const Hangul& k, int x, int y) {
     const size_t v = static_cast<size_t>(std::clamp(x, 0, kVowelCount - 1));
     const size_t c = static_cast<size_t>(std::clamp(y, 0, kConsonantCount - 1));
     return "<color=#FFFA94>" + k.consonant[c] + "</color> + <color=#FFFA94>" + k.vowel[v] +
-           "</color>\n<size=20>[ <color=#FFFA94>" + k.consonant_roma[c] + "</color> ]  +  [ <color=#FFFA94>" +
-           k.vowel_roma[v] + "</color> ]</size>\n\n<size=80>" + k.korean_forty[v][c] + "</size>\n[ " +
-           k.roma[v][c] + " ]\n";
+           "</color>\n<size=20>[ <color=#FFFA94>" + k.consonant_romanisation[c] +
+           "</color> ]  +  [ <color=#FFFA94>" + k.vowel_romanisation[v] + "</color> ]</size>\n\n<size=80>" +
+           k.syllables[v][c] + "</size>\n[ " + k.romanisation[v][c] + " ]\n";
 }
 
 void HangulChart::play_voice(int name) {
-    game_.music.voice_play(
-        name, game_.hangul.roma[static_cast<size_t>(play_voice_x)][static_cast<size_t>(play_voice_y)]);
+    game_.music.play_voice(
+        name,
+        game_.hangul.romanisation[static_cast<size_t>(play_voice_x)][static_cast<size_t>(play_voice_y)]);
 }
 
 void HangulChart::battle_open_text(int xxx, int yyy) {

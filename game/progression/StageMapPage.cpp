@@ -148,7 +148,7 @@ void StageMapPage::open_dec(int x) {
 
     const int score = std::min(9999, save.stage_score(x));
     std::string text;
-    text = game_.lang.level_dec[static_cast<size_t>(x)][static_cast<size_t>(lang)];
+    text = game_.lang.stage_description[static_cast<size_t>(x)][static_cast<size_t>(lang)];
     dec_text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
                        ")</color></size>");
     show_stars(dec_stars, game_.stars(x));
@@ -211,7 +211,7 @@ bool StageMapPage::is_boss_lv(int x) {
 void StageMapPage::close_dec() {
     // The tutorial keeps the panel open until its battle.
     if (!tutorial_done()) return;
-    game_.music.se_play("Touch2");
+    game_.music.play_sound_effect("Touch2");
     dec->set_active(false);
 }
 
@@ -222,7 +222,7 @@ void StageMapPage::go_battle() {
     // A second press while the first battle is opening starts nothing and leaves the
     // music alone.
     if (!game_.battle->battle_start(level_number)) return;
-    game_.music.music_play(BattleHost::boss_lv(level_number) ? "OVER" : "Battle", 0.2f);
+    game_.music.play_music(BattleHost::boss_lv(level_number) ? "OVER" : "Battle", 0.2f);
 }
 
 void StageMapPage::play_voice(int x) {

@@ -25,7 +25,7 @@ bool contains(std::initializer_list<int> values, int value) {
 
 }  // namespace
 
-int few_options_for(int level, int leader) {
+int option_count_for(int level, int leader) {
     return level >= kFirstConsonantStage && leader != kTwoButtonLeader ? 3 : 2;
 }
 
@@ -34,67 +34,68 @@ QuestionDrawer::QuestionDrawer(Scoreboard& score, eng::Random& random, Save save
 
 // `Level` is a stage number, 0..15; any other value reads the nearest row.
 LetterRange QuestionDrawer::vowel_range() const {
-    return kQuizVowel[static_cast<size_t>(std::clamp(score.level, 0, kLetterRangeRows - 1))];
+    return kQuizVowel[static_cast<size_t>(std::clamp(score.stage, 0, kLetterRangeRows - 1))];
 }
 
 LetterRange QuestionDrawer::consonant_range() const {
-    return kQuizConsonant[static_cast<size_t>(std::clamp(score.level, 0, kLetterRangeRows - 1))];
+    return kQuizConsonant[static_cast<size_t>(std::clamp(score.stage, 0, kLetterRangeRows - 1))];
 }
 
 // The panel has three buttons: a count outside 2..3 is held to the nearest,
 // so the answer slot always names a button that exists.
-int QuestionDrawer::options() const { return std::clamp(score.few_options, 2, 3); }
+int QuestionDrawer::options() const { return std::clamp(score.option_count, 2, 3); }
 
 bool QuestionDrawer::tutorial_over() const { return save_.tutorial_done(); }
 
 int QuestionDrawer::draw(LetterRange range) { return random_.range(range.lo, range.hi); }
 
-void QuestionDrawer::say(std::string_view text, int value) {
+void QuestionDrawer::log_value(std::string_view text, int value) {
     if (log_ != nullptr) log_->line(std::string(text) + std::to_string(value));
 }
 
-void QuestionDrawer::draw_slot() { score.correct_answer = random_.range(0, options()); }
+void QuestionDrawer::draw_right_button() { score.right_button = random_.range(0, options()); }
 
-bool QuestionDrawer::previous_topic() {
-    if (tutorial_over() && score.topic_a == score.previous_a && score.topic_b == score.previous_b) {
+bool QuestionDrawer::repeats_previous() {
+    if (tutorial_over() && score.answer_vowel == score.previous_vowel &&
+        score.answer_consonant == score.previous_consonant) {
         if (log_ != nullptr) log_->line("跟上一題撞題!!");
         return true;
     }
-    score.previous_a = score.topic_a;
-    score.previous_b = score.topic_b;
+    score.previous_vowel = score.answer_vowel;
+    score.previous_consonant = score.answer_consonant;
     return false;
 }
 
-void QuestionDrawer::add_vowel(int vowel) {
-    m_vowel.clear();
+void QuestionDrawer::avoid_sound_alikes(int vowel) {
+    avoided_vowels.clear();
     switch (vowel) {
         case 0:   // ㅏ
         case 10:  // ㅑ
-            m_vowel = {0, 10};
+            avoided_vowels = {0, 10};
             break;
         case 5:   // ㅣ
         case 20:  // ㅢ
-            m_vowel = {5, 20};
+            avoided_vowels = {5, 20};
             break;
         case 6:   // ㅐ
         case 7:   // ㅔ
         case 14:  // ㅒ
         case 15:  // ㅖ
-            m_vowel = {6, 7, 14, 15};
+            avoided_vowels = {6, 7, 14, 15};
             break;
         case 8:   // ㅚ
         case 18:  // ㅙ
         case 19:  // ㅞ
-            m_vowel = {8, 18, 19};
+            avoided_vowels = {8, 18, 19};
             break;
         default:
-            m_vowel = {vowel};
+            avoided_vowels = {vowel};
             break;
     }
 }
 
-bool QuestionDrawer::checking_vowels(int vowel) const {
-    return std::find(m_vowel.begin(), m_vowel.end(), vowel) != m_vowel.end();
+bool QuestionDrawer::is_avoided(int vowel) const {
+    return std::find(avoided_vowels.begin(), avoided_vowels.end(), vowel) != avoided_vowels.end();
 }
 
 // The rejection loops below end only when the range holds an acceptable
@@ -106,12 +107,12 @@ bool QuestionDrawer::checking_vowels(int vowel) const {
 // never widens, so their draws are untouched.
 int QuestionDrawer::draw_free_vowel(LetterRange range) {
     bool any = false;
-    for (int v = first_of(range); v < end_of(range) && !any; ++v) any = !checking_vowels(v);
+    for (int v = first_of(range); v < end_of(range) && !any; ++v) any = !is_avoided(v);
     if (!any) range = kAllVowels;
     int vowel = 0;
     do {
         vowel = draw(range);
-    } while (checking_vowels(vowel));
+    } while (is_avoided(vowel));
     return vowel;
 }
 
@@ -129,10 +130,10 @@ int QuestionDrawer::draw_other_consonant(LetterRange range, std::initializer_lis
 void QuestionDrawer::draw_free_syllable(std::initializer_list<int> taken, int& vowel, int& consonant) {
     LetterRange vowels = vowel_range();
     LetterRange consonants = consonant_range();
-    // A syllable is refused only when both its vowel is in mVowel and its
+    // A syllable is refused only when both its vowel is in avoided_vowels and its
     // consonant is taken; one free vowel or one free consonant is enough.
     bool any = false;
-    for (int v = first_of(vowels); v < end_of(vowels) && !any; ++v) any = !checking_vowels(v);
+    for (int v = first_of(vowels); v < end_of(vowels) && !any; ++v) any = !is_avoided(v);
     for (int c = first_of(consonants); c < end_of(consonants) && !any; ++c) {
         any = !contains(taken, c);
     }
@@ -143,82 +144,84 @@ void QuestionDrawer::draw_free_syllable(std::initializer_list<int> taken, int& v
     do {
         vowel = draw(vowels);
         consonant = draw(consonants);
-    } while (checking_vowels(vowel) && contains(taken, consonant));
+    } while (is_avoided(vowel) && contains(taken, consonant));
 }
 
 void QuestionDrawer::draw_mixed_question() {
     do {
-        score.topic_a = draw(vowel_range());
-        score.topic_b = draw(consonant_range());
-    } while (previous_topic());
+        score.answer_vowel = draw(vowel_range());
+        score.answer_consonant = draw(consonant_range());
+    } while (repeats_previous());
 }
 
-void QuestionDrawer::lottery_only_vowels() {
-    draw_slot();
-    score.topic_b = kSilentConsonant;
-    score.wrong1_b = kSilentConsonant;
-    score.wrong2_b = kSilentConsonant;
+void QuestionDrawer::draw_vowel_only() {
+    draw_right_button();
+    score.answer_consonant = kSilentConsonant;
+    score.wrong1_consonant = kSilentConsonant;
+    score.wrong2_consonant = kSilentConsonant;
     // The tutorial always asks 아 and may ask it twice in a row.
     do {
-        score.topic_a = tutorial_over() ? draw(vowel_range()) : 0;
-        say("母音", score.topic_a);
-    } while (previous_topic());
-    add_vowel(score.topic_a);
-    score.wrong1_a = draw_free_vowel(vowel_range());
-    m_vowel.push_back(score.wrong1_a);
+        score.answer_vowel = tutorial_over() ? draw(vowel_range()) : 0;
+        log_value("母音", score.answer_vowel);
+    } while (repeats_previous());
+    avoid_sound_alikes(score.answer_vowel);
+    score.wrong1_vowel = draw_free_vowel(vowel_range());
+    avoided_vowels.push_back(score.wrong1_vowel);
     // Vowel-only questions belong to stages 0..8, which have two buttons; a
     // third button, should one be shown, gets a proper distractor all the same.
-    if (options() > 2) score.wrong2_a = draw_free_vowel(vowel_range());
+    if (options() > 2) score.wrong2_vowel = draw_free_vowel(vowel_range());
 }
 
-void QuestionDrawer::lottery_mix() {
-    draw_slot();
+void QuestionDrawer::draw_syllable() {
+    draw_right_button();
     draw_mixed_question();
-    add_vowel(score.topic_a);
+    avoid_sound_alikes(score.answer_vowel);
     // A distractor on the question's consonant keeps out of its vowel group;
     // on another consonant any vowel will do.
-    draw_free_syllable({score.topic_b}, score.wrong1_a, score.wrong1_b);
-    m_vowel.push_back(score.wrong1_a);
+    draw_free_syllable({score.answer_consonant}, score.wrong1_vowel, score.wrong1_consonant);
+    avoided_vowels.push_back(score.wrong1_vowel);
     if (options() > 2) {
-        draw_free_syllable({score.topic_b, score.wrong1_b}, score.wrong2_a, score.wrong2_b);
+        draw_free_syllable({score.answer_consonant, score.wrong1_consonant}, score.wrong2_vowel,
+                           score.wrong2_consonant);
     }
 }
 
 // The distractors' consonants are neither drawn nor changed.
-void QuestionDrawer::lottery_find_vowels() {
-    draw_slot();
+void QuestionDrawer::draw_find_vowel() {
+    draw_right_button();
     draw_mixed_question();
-    add_vowel(score.topic_a);
-    score.wrong1_a = draw_free_vowel(vowel_range());
-    m_vowel.push_back(score.wrong1_a);
-    if (options() > 2) score.wrong2_a = draw_free_vowel(vowel_range());
+    avoid_sound_alikes(score.answer_vowel);
+    score.wrong1_vowel = draw_free_vowel(vowel_range());
+    avoided_vowels.push_back(score.wrong1_vowel);
+    if (options() > 2) score.wrong2_vowel = draw_free_vowel(vowel_range());
 }
 
-// The distractors' vowels are neither drawn nor changed, nor is mVowel.
-void QuestionDrawer::lottery_find_consonant() {
-    draw_slot();
+// The distractors' vowels are neither drawn nor changed, nor is avoided_vowels.
+void QuestionDrawer::draw_find_consonant() {
+    draw_right_button();
     draw_mixed_question();
-    score.wrong1_b = draw_other_consonant(consonant_range(), {score.topic_b});
+    score.wrong1_consonant = draw_other_consonant(consonant_range(), {score.answer_consonant});
     if (options() > 2) {
-        score.wrong2_b = draw_other_consonant(consonant_range(), {score.topic_b, score.wrong1_b});
+        score.wrong2_consonant =
+            draw_other_consonant(consonant_range(), {score.answer_consonant, score.wrong1_consonant});
     }
 }
 
-// `QuizTypeA` is only ever set by TellMeAattackType, to 0..3; anything else
+// `drawing_kind` is only ever set by start_series, to 0..3; anything else
 // draws the mixed kind, which every stage can show.
-void QuestionDrawer::lottery_by_type() {
-    switch (score.quiz_type_a) {
+void QuestionDrawer::draw_question() {
+    switch (score.drawing_kind) {
         case kQuizOnlyVowels:
-            lottery_only_vowels();
+            draw_vowel_only();
             break;
         case kQuizFindVowel:
-            lottery_find_vowels();
+            draw_find_vowel();
             break;
         case kQuizFindConsonant:
-            lottery_find_consonant();
+            draw_find_consonant();
             break;
         default:
-            lottery_mix();
+            draw_syllable();
             break;
     }
 }

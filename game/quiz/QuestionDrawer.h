@@ -1,7 +1,7 @@
 #pragma once
 // The drawing half of the quiz panel: the letters each stage asks, and the
 // drawing of one question with its wrong options (distractors) into the
-// quiz record. The panel owns one and calls a Lottery* operation before each
+// quiz record. The panel owns one and calls draw_question before each
 // question it shows.
 //
 // A question or a distractor is a syllable (VowelIndex, ConsonantIndex) into
@@ -40,7 +40,7 @@ inline constexpr int kLetterRangeRows = 16;  // one row per battle stage
 inline constexpr int kTwoButtonLeader = to_int(TargetHero::kQueen);
 
 // Answer buttons of a battle: three from stage 9 on, unless Queen leads.
-int few_options_for(int level, int leader);
+int option_count_for(int level, int leader);
 
 class QuestionDrawer {
 public:
@@ -67,25 +67,25 @@ public:
     // clang-format on
 
     // Vowels a distractor's vowel must avoid.
-    std::vector<int> m_vowel;
+    std::vector<int> avoided_vowels;
 
     // Kind 0: vowel-only syllables (consonant ㅇ); stages 0..8.
-    void lottery_only_vowels();
+    void draw_vowel_only();
     // Kind 1: syllables of the stage's vowels and consonants.
-    void lottery_mix();
+    void draw_syllable();
     // Kind 2: find the vowel; distractors are vowels only.
-    void lottery_find_vowels();
+    void draw_find_vowel();
     // Kind 3: find the consonant; distractors are consonants only.
-    void lottery_find_consonant();
-    // The drawing of the record's `QuizTypeA`.
-    void lottery_by_type();
+    void draw_find_consonant();
+    // The drawing of the record's `drawing_kind`.
+    void draw_question();
 
     // True when the question just drawn repeats the previous one after the
     // tutorial (the caller draws again); otherwise it becomes the previous one.
-    bool previous_topic();
-    // Fills `mVowel` with the vowel's similar-sound group.
-    void add_vowel(int vowel);
-    bool checking_vowels(int vowel) const;
+    bool repeats_previous();
+    // Fills `avoided_vowels` with the vowel's similar-sound group.
+    void avoid_sound_alikes(int vowel);
+    bool is_avoided(int vowel) const;
 
     Scoreboard& score;
 
@@ -96,16 +96,16 @@ private:
     bool tutorial_over() const;
     int draw(LetterRange range);
 
-    void draw_slot();
+    void draw_right_button();
     // Redraws the question (vowel, consonant) until the no-repeat check passes.
     void draw_mixed_question();
-    // A vowel of `range` outside `mVowel`.
+    // A vowel of `range` outside `avoided_vowels`.
     int draw_free_vowel(LetterRange range);
     // A consonant of `range` other than those in `taken`.
     int draw_other_consonant(LetterRange range, std::initializer_list<int> taken);
-    // A syllable that does not pair a vowel of `mVowel` with a consonant of `taken`.
+    // A syllable that does not pair a vowel of `avoided_vowels` with a consonant of `taken`.
     void draw_free_syllable(std::initializer_list<int> taken, int& vowel, int& consonant);
-    void say(std::string_view text, int value);
+    void log_value(std::string_view text, int value);
 
     eng::Random& random_;
     Save save_;

@@ -13,16 +13,16 @@ namespace {
 // The presentation for the vowel-only and mixed kinds: 0 hearing, 1 syllable
 // to romanisation, 2 romanisation to syllable. Setting 1 draws one of the two
 // romanisation directions; a setting the page never writes keeps the old one.
-void choose_presentation(int questions, int& quiz_type_b, eng::Random& random) {
+void choose_presentation(int questions, int& presentation_kind, eng::Random& random) {
     switch (questions) {
         case 2:
-            quiz_type_b = random.range(0, 3);
+            presentation_kind = random.range(0, 3);
             break;
         case 1:
-            quiz_type_b = random.range(1, 3);
+            presentation_kind = random.range(1, 3);
             break;
         case 0:
-            quiz_type_b = 0;
+            presentation_kind = 0;
             break;
         default:
             break;
@@ -31,45 +31,46 @@ void choose_presentation(int questions, int& quiz_type_b, eng::Random& random) {
 
 }  // namespace
 
-void Scoreboard::tell_me_aattack_type(int skill_type, int questions, eng::Random& random, eng::Log* log) {
+void Scoreboard::start_series(int skill_type, int questions, eng::Random& random, eng::Log* log) {
     // The normal attack asks one question; every other quiz attack is a skill.
-    total_quantity = skill_type == to_int(jq::SkillType::kNormalAttack) ? 1 : 3;
-    if (level < kFirstConsonantStage) {
-        quiz_type_a = kQuizOnlyVowels;
-        choose_presentation(questions, quiz_type_b, random);
+    series_length = skill_type == to_int(jq::SkillType::kNormalAttack) ? 1 : 3;
+    if (stage < kFirstConsonantStage) {
+        drawing_kind = kQuizOnlyVowels;
+        choose_presentation(questions, presentation_kind, random);
     } else if (questions == 2) {
         // Every kind is open. Finding the vowel or the consonant has a
-        // presentation of its own, so QuizTypeB is drawn for the mixed kind only.
-        quiz_type_a = random.range(kQuizMix, kQuizFindConsonant + 1);
-        if (quiz_type_a == kQuizMix) quiz_type_b = random.range(0, 3);
+        // presentation of its own, so presentation_kind is drawn for the mixed kind only.
+        drawing_kind = random.range(kQuizMix, kQuizFindConsonant + 1);
+        if (drawing_kind == kQuizMix) presentation_kind = random.range(0, 3);
     } else {
-        quiz_type_a = kQuizMix;
-        choose_presentation(questions, quiz_type_b, random);
+        drawing_kind = kQuizMix;
+        choose_presentation(questions, presentation_kind, random);
     }
     if (log != nullptr) {
-        log->line("考試題型=" + std::to_string(quiz_type_a) + ",分類題型=" + std::to_string(quiz_type_b));
+        log->line("考試題型=" + std::to_string(drawing_kind) +
+                  ",分類題型=" + std::to_string(presentation_kind));
     }
-    skill = skill_type;
-    round_correct = 0;
-    now_quantity = 0;
+    attack_skill = skill_type;
+    right_in_series = 0;
+    questions_asked = 0;
 }
 
-float Scoreboard::now_damage() const {
-    const std::vector<int>& row = magnification[skill == to_int(SkillType::kNormalAttack) ? 0 : 1];
+float Scoreboard::damage_factor() const {
+    const std::vector<int>& row = damage_percent[attack_skill == to_int(SkillType::kNormalAttack) ? 0 : 1];
     // A series never has more right answers than questions; a count outside the
     // row is held to its nearest end rather than read past it.
     const int last = static_cast<int>(row.size()) - 1;
-    const int right = std::clamp(round_correct, 0, last);
+    const int right = std::clamp(right_in_series, 0, last);
     return static_cast<float>(row[static_cast<size_t>(right)]) * 0.01f;
 }
 
 void Scoreboard::reset_rewards() {
-    can_reply = false;
-    round_correct = 0;
-    correct_score = 0;
-    wrong_score = 0;
-    use_props = 0;
-    unleashed = 0;
+    accepting_answer = false;
+    right_in_series = 0;
+    right_in_battle = 0;
+    wrong_in_battle = 0;
+    items_used = 0;
+    team_skills_used = 0;
 }
 
 }  // namespace jq

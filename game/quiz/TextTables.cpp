@@ -5,21 +5,21 @@
 namespace jq {
 
 TextTables::TextTables()
-    : player_introduction(texts::player_introduction()),
-      player_value(texts::player_value()),
+    : hero_introduction(texts::hero_introduction()),
+      stat_labels(texts::stat_labels()),
       item_name(texts::item_name()),
-      item_dec(texts::item_dec()),
-      skill_dec(texts::skill_dec()),
-      skill_name_dec(texts::skill_name_dec()),
-      level_dec(texts::level_dec()),
-      level_name(texts::level_name()),
+      item_description(texts::item_description()),
+      skill_description(texts::skill_description()),
+      skill_names(texts::skill_names()),
+      stage_description(texts::stage_description()),
+      stage_name(texts::stage_name()),
       enemy_name(texts::enemy_name()),
       boss_name(texts::boss_name()),
-      dp(texts::help_pages()),
-      kd(texts::lesson_pages()),
+      help_pages(texts::help_pages()),
+      lesson_pages(texts::lesson_pages()),
       daily_mission(texts::daily_mission()),
       achievement_mission(texts::achievement_mission()),
-      talk(texts::tutorial_script()) {}
+      tutorial_script(texts::tutorial_script()) {}
 
 std::vector<std::string> TextTables::split(std::string_view text, char separator) {
     std::vector<std::string> pieces;

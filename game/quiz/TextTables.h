@@ -11,10 +11,10 @@
 //
 // Texts keep the rich-text tags the text widgets draw (<color=#RRGGBB>,
 // <size=n>, <i>) and their line breaks. Several readers cut a text at a
-// separator: "-" for Item_Dec and Skill_Dec (heading, body) and for the
-// tutorial lines (face number, text); "_" for DP and KD (title, body); "?"
-// for DailyMission (one) and AchievementMission (two), where the readers put
-// the progress and the target.
+// separator: "-" for item_description and skill_description (heading, body)
+// and for the tutorial lines (face number, text); "_" for help_pages and
+// lesson_pages (title, body); "?" for daily_mission (one) and
+// achievement_mission (two), where the readers put the progress and the target.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,36 +41,36 @@ public:
     // [0][HeroIndex] = {name in column 0, name in column 1, Korean name};
     // [1][HeroIndex][LanguageIndex] = biography. The column-1 name is also
     // the name of the hero's picture under "Character/".
-    TextTable3 player_introduction;
+    TextTable3 hero_introduction;
     // [label][LanguageIndex]: 0 level, 1 VIT, 2 ATK, 3 SPD, 4 CRI, 5 gold.
-    TextTable player_value;
+    TextTable stat_labels;
     // [ItemIndex][LanguageIndex]
     TextTable item_name;
-    TextTable item_dec;
+    TextTable item_description;
     // [HeroIndex][entry][LanguageIndex]: entry 0 the leader skill, 1..3 the
     // skills, 4 the passive; [6][0] the normal attack; [7][0..2] the party
     // skills 10, 11, 12.
-    TextTable3 skill_dec;
+    TextTable3 skill_description;
     // [HeroIndex][0..2] skills 1..3, [HeroIndex][3] the passive; [6][0] the
     // normal attack; [7][0..2] the party skills.
-    TextTable3 skill_name_dec;
+    TextTable3 skill_names;
     // [StageIndex][LanguageIndex]
-    TextTable level_dec;
-    TextTable level_name;
+    TextTable stage_description;
+    TextTable stage_name;
     // [normal enemy number 0..14][LanguageIndex]
     TextTable enemy_name;
     // [boss number 0..6][LanguageIndex]
     TextTable boss_name;
     // [help page 0..8][LanguageIndex]; pages 2..8 have column 0 only.
-    TextTable dp;
+    TextTable help_pages;
     // [lesson page 0..13][LanguageIndex]
-    TextTable kd;
+    TextTable lesson_pages;
     // [daily mission id 0..19][LanguageIndex]
     TextTable daily_mission;
     // [achievement id 0..13][LanguageIndex]
     TextTable achievement_mission;
     // [tutorial step 0..8][line]: "face-text", face "0" keeps the face shown.
-    TextTable talk;
+    TextTable tutorial_script;
 
     // A text cut at every `separator`, keeping empty pieces, so "a?b" gives
     // {"a", "b"} and "??" gives {"", "", ""}.

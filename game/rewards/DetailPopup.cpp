@@ -58,12 +58,13 @@ void DetailPopup::open_item(int x) {
 }
 
 void DetailPopup::touch_item(bool re) {
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     const int n = std::clamp(m_number, 0, 10);
     m_image->set_sprite("Image/Item/Item_" + std::to_string(n));
     m_image->node().set_scale(1.0f);
     m_mana->set_active(false);
-    dec_text->set_text(describe(game_.lang.item_dec[static_cast<size_t>(n)][static_cast<size_t>(column())]));
+    dec_text->set_text(
+        describe(game_.lang.item_description[static_cast<size_t>(n)][static_cast<size_t>(column())]));
     re_anim(re);
 }
 
@@ -82,11 +83,11 @@ void DetailPopup::open_skill(const std::string& x, int skill_index, bool use) {
 }
 
 void DetailPopup::touch_skill(bool re, int skill_index) {
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     std::string picture;
     std::string text;
     std::string mana;
-    const auto& dec = game_.lang.skill_dec;
+    const auto& dec = game_.lang.skill_description;
     const size_t col = static_cast<size_t>(column());
     switch (static_cast<SkillType>(skill_index)) {
         case SkillType::kNormalAttack:
@@ -148,7 +149,7 @@ void DetailPopup::is_item() {
 
 void DetailPopup::close_page() {
     if (!tutorial_done()) return;  // the tutorial keeps the popup open
-    game_.music.se_play("Touch2");
+    game_.music.play_sound_effect("Touch2");
     show_use(false, false);
     node().set_active(false);
 }

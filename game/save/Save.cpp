@@ -37,7 +37,7 @@ int32_t Save::add(const std::string& key, int64_t add) {
     return value;
 }
 
-void Save::first_run() {
+void Save::reset_to_new_game() {
     set(keys::kQuestions, 0);
     set(keys::kCV, 0);
     set(keys::kLv, 0);
@@ -54,10 +54,10 @@ void Save::first_run() {
     set(keys::kComplete, 0);
     set(keys::kNew, 0);
 
-    for (int i = 0; i < keys::kPassKeys; ++i) set(keys::pass(i), 0);
+    for (int i = 0; i < keys::kStageScoreKeys; ++i) set(keys::stage_score(i), 0);
 
-    set(keys::unlock_char(0), 1);
-    for (int i = 1; i < kHeroCount; ++i) set(keys::unlock_char(i), 0);
+    set(keys::hero_state(0), 1);
+    for (int i = 1; i < kHeroCount; ++i) set(keys::hero_state(i), 0);
 
     set(keys::kDoubleCheck, 0);
     set(keys::kTeaching, 0);
@@ -94,12 +94,12 @@ int32_t Save::newest_stage() const { return get(keys::kNew); }
 void Save::set_newest_stage(int32_t stage) { set(keys::kNew, stage); }
 void Save::mark_newest_seen() { set(keys::kNew, kNewSeen); }
 
-int32_t Save::stage_score(int stage) const { return get(keys::pass(stage)); }
-int32_t Save::add_stage_score(int stage, int64_t add) { return this->add(keys::pass(stage), add); }
+int32_t Save::stage_score(int stage) const { return get(keys::stage_score(stage)); }
+int32_t Save::add_stage_score(int stage, int64_t add) { return this->add(keys::stage_score(stage), add); }
 
 int32_t Save::hero_state(int hero) const {
     if (hero < 0 || hero >= kHeroCount) return 0;
-    return get(keys::unlock_char(hero));
+    return get(keys::hero_state(hero));
 }
 
 bool Save::hero_unlocked(int hero) const { return hero_state(hero) > 0; }
@@ -121,7 +121,7 @@ int Save::unlocked_heroes() const {
     return count;
 }
 
-void Save::set_hero_state(int hero, int32_t state) { set(keys::unlock_char(hero), state); }
+void Save::set_hero_state(int hero, int32_t state) { set(keys::hero_state(hero), state); }
 
 int32_t Save::leader() const {
     const int32_t l = get(keys::kLeader);
@@ -146,24 +146,24 @@ void Save::set_last_refresh(const eng::Date& day) {
 }
 
 int32_t Save::mission(int slot) const { return get(keys::mission(slot)); }
-int32_t Save::mission_progress(int slot) const { return get(keys::mission_scale(slot)); }
-bool Save::mission_claimed(int slot) const { return get(keys::mission_get(slot)) == 1; }
+int32_t Save::mission_progress(int slot) const { return get(keys::mission_progress(slot)); }
+bool Save::mission_claimed(int slot) const { return get(keys::mission_claimed(slot)) == 1; }
 
 void Save::assign_mission(int slot, int32_t id) {
-    set(keys::mission_get(slot), 0);
+    set(keys::mission_claimed(slot), 0);
     set(keys::mission(slot), id);
-    set(keys::mission_scale(slot), 0);
+    set(keys::mission_progress(slot), 0);
 }
 
 int32_t Save::add_mission_progress(int slot, int64_t add) {
-    return this->add(keys::mission_scale(slot), add);
+    return this->add(keys::mission_progress(slot), add);
 }
 
 int32_t Save::achievement_stage(int a) const { return get(keys::achievement(a)); }
-int32_t Save::achievement_progress(int a) const { return get(keys::achievement_scale(a)); }
-void Save::set_achievement_progress(int a, int32_t value) { set(keys::achievement_scale(a), value); }
+int32_t Save::achievement_progress(int a) const { return get(keys::achievement_progress(a)); }
+void Save::set_achievement_progress(int a, int32_t value) { set(keys::achievement_progress(a), value); }
 int32_t Save::add_achievement_progress(int a, int64_t add) {
-    return this->add(keys::achievement_scale(a), add);
+    return this->add(keys::achievement_progress(a), add);
 }
 
 void Save::restore_free_chests() {
@@ -174,13 +174,14 @@ int32_t Save::add_free_gold(int64_t add) { return this->add(keys::kFreeGold, add
 int32_t Save::add_challenge(int64_t add) { return this->add(keys::kChallenge, add); }
 
 std::string Save::item_key(int n) { return keys::item(n); }
-std::string Save::stage_score_key(int stage) { return keys::pass(stage); }
+std::string Save::stage_score_key(int stage) { return keys::stage_score(stage); }
 
 std::vector<std::string> Save::out_of_range() const {
     std::vector<std::string> found;
     for (const auto& [key, value] : store_->entries()) {
-        const bool count = key.rfind(keys::kItemPrefix, 0) == 0 || key.rfind(keys::kPassPrefix, 0) == 0 ||
-                           key == keys::kLv || key == keys::kComplete || key == keys::kChallenge;
+        const bool count = key.rfind(keys::kItemPrefix, 0) == 0 ||
+                           key.rfind(keys::kStageScorePrefix, 0) == 0 || key == keys::kLv ||
+                           key == keys::kComplete || key == keys::kChallenge;
         if (count && value < 0)
             found.push_back("stored \"" + key + "\" went negative: " + std::to_string(value));
     }

@@ -47,7 +47,7 @@ public:
     // the starting items, the leader, the stage progress, the unlocks and the tutorial
     // position. Items 5 and 7..10, "Music", "SE", "VoiceWindows", the mission,
     // achievement, free-chest and challenge keys and the stored date are left alone.
-    void first_run();
+    void reset_to_new_game();
 
     // --- settings
 

@@ -31,18 +31,18 @@ inline constexpr const char* kFreeSilver = "FreeSilver";
 inline constexpr const char* kFreeGold = "FreeGold";
 inline constexpr const char* kChallenge = "Challenge";
 
-inline constexpr int kPassKeys = 18;  // "Pass_0".."Pass_17": two more than there are stages
+inline constexpr int kStageScoreKeys = 18;  // "Pass_0".."Pass_17": two more than there are stages
 
 // Key families: the prefix and a decimal index, no leading zeros.
 inline constexpr const char* kItemPrefix = "Item_";
-inline constexpr const char* kPassPrefix = "Pass_";
-std::string item(int n);               // "Item_3"
-std::string pass(int stage);           // "Pass_12"
-std::string unlock_char(int hero);     // "UnlockChar_2"
-std::string mission(int slot);         // "missions2"
-std::string mission_scale(int slot);   // "missions2_Scale"
-std::string mission_get(int slot);     // "missions2_Get"
-std::string achievement(int a);        // "Achievement_11"
-std::string achievement_scale(int a);  // "Achievement_11_Scale"
+inline constexpr const char* kStageScorePrefix = "Pass_";
+std::string item(int n);                  // "Item_3"
+std::string stage_score(int stage);       // "Pass_12"
+std::string hero_state(int hero);         // "UnlockChar_2"
+std::string mission(int slot);            // "missions2"
+std::string mission_progress(int slot);   // "missions2_Scale"
+std::string mission_claimed(int slot);    // "missions2_Get"
+std::string achievement(int a);           // "Achievement_11"
+std::string achievement_progress(int a);  // "Achievement_11_Scale"
 
 }  // namespace jq::keys

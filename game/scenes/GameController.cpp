@@ -83,12 +83,12 @@ void GameController::awake() {
 
 void GameController::start() {
     // A tutorial not finished (a stray step too) writes the first-run values again.
-    if (!save.tutorial_done()) save.first_run();
+    if (!save.tutorial_done()) save.reset_to_new_game();
 
-    mission->get_child();
-    achievement->get_child();
-    challenge->get_child();
-    advertise->get_child();
+    mission->log_progress_check();
+    achievement->log_progress_check();
+    challenge->log_progress_check();
+    advertise->log_progress_check();
 
     change_day();
 
@@ -104,7 +104,7 @@ void GameController::start() {
     re_lv();
     re_gold();
     re_character();
-    music.is_mute();
+    music.apply_volumes();
 }
 
 void GameController::update() {
@@ -153,7 +153,7 @@ void GameController::re_lv() {
     save.set_achievement_progress(to_int(Achievement::kStars), sum);
     reports().report(Achievement::kStars, 0);
     const int column = save.text_column();
-    lv_text->set_text(lang.player_value[0][static_cast<size_t>(column)] + std::to_string(sum));
+    lv_text->set_text(lang.stat_labels[0][static_cast<size_t>(column)] + std::to_string(sum));
 }
 
 void GameController::re_gold() {

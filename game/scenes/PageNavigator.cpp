@@ -21,7 +21,7 @@ void PageNavigator::start() {
 
 void PageNavigator::page_btn(int x) {
     if (x == now_page) return;
-    sound_.se_play("Touch");
+    sound_.play_sound_effect("Touch");
     show_page(x);
 }
 

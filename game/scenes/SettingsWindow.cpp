@@ -33,23 +33,23 @@ void SettingsWindow::is_mute(VolumeChannel channel) {
     // The level steps from its read value: a stray level reads as 0 and so steps to 1,
     // instead of being stuck where it was.
     save.set_volume_level(channel, next_level(save.volume_level(channel)));
-    sound_.is_mute();
+    sound_.apply_volumes();
     re_sound_choose();
-    sound_.se_play("Touch1");
+    sound_.play_sound_effect("Touch1");
 }
 
 void SettingsWindow::is_voice(int x) {
     services_.save.set_voice_actor(x);
     re_voice_choose();
-    sound_.se_play("Touch1");
+    sound_.play_sound_effect("Touch1");
     // A sample in the chosen voice: 아, the first syllable every player learns.
-    sound_.voice_play(x, korean_.roma[0][kSilentConsonant]);
+    sound_.play_voice(x, korean_.romanisation[0][kSilentConsonant]);
 }
 
 void SettingsWindow::is_questions(int x) {
     services_.save.set_question_kind(x);
     re_exam_questions();
-    sound_.se_play("Touch1");
+    sound_.play_sound_effect("Touch1");
 }
 
 void SettingsWindow::re_sound_choose() {

@@ -59,7 +59,7 @@ Node& star_row(Node& parent, Vec2 pos, int count, float size, float gap) {
 
 void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
     auto stage_name = [lang](int stage) {
-        return lang ? split_name(lang->level_name[static_cast<size_t>(stage)][0])
+        return lang ? split_name(lang->stage_name[static_cast<size_t>(stage)][0])
                     : std::pair<std::string, std::string>{};
     };
 

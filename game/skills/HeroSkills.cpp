@@ -30,25 +30,25 @@ constexpr float kBattleX = -1.7f;
 Combatant* HeroSkills::party_side() const { return battle_.party(); }
 Combatant* HeroSkills::foe_side() const { return battle_.foe(); }
 
-void HeroSkills::play_sound(const std::string& name) { battle_.sound().se_play(name); }
+void HeroSkills::play_sound(const std::string& name) { battle_.sound().play_sound_effect(name); }
 
-void HeroSkills::buff_text(const Combatant& target, bool buff, const std::string& text) {
+void HeroSkills::show_status_text(const Combatant& target, bool gain, const std::string& text) {
     const eng::Vec2 p = target.local_position();
-    battle_.floating_text().buff_re_use({p.x, p.y + 0.8f}, buff, text);
+    battle_.floating_text().show_status({p.x, p.y + 0.8f}, gain, text);
 }
 
-int HeroSkills::attack_value(float mag, float k) const {
+int HeroSkills::attack_value(float quiz_factor, float k) const {
     const Combatant* party = party_side();
     const Combatant* foe = foe_side();
-    const float a = std::min(0.25f, static_cast<float>(party ? party->buff->atk_up() : 0));
-    const float d = std::min(0.25f, static_cast<float>(foe ? foe->buff->def_up() : 0));
-    const float base = mag * static_cast<float>(atk);
+    const float a = std::min(0.25f, static_cast<float>(party ? party->counters->attack_up() : 0));
+    const float d = std::min(0.25f, static_cast<float>(foe ? foe->counters->defence_up() : 0));
+    const float base = quiz_factor * static_cast<float>(attack);
     const float scaled = base * k;
     const float factor = (a + 1.0f) - d;
     return static_cast<int>(std::ceil(scaled * factor));
 }
 
-bool HeroSkills::roll_critical() { return battle_.random().range(0, 100) < cri; }
+bool HeroSkills::roll_critical() { return battle_.random().range(0, 100) < critical_rate; }
 
 void HeroSkills::dash(float x) {
     if (Combatant* p = party_side()) {
@@ -62,78 +62,80 @@ void HeroSkills::hand_back() {
     battle_.recompute_speeds();
 }
 
-void HeroSkills::is_attack(int hero, int skill, float mag) {
+void HeroSkills::perform(int hero, int skill, float quiz_factor) {
     if (battle_.effects().quiz_fx) battle_.effects().quiz_fx->node().set_active(false);
     auto& log = battle_.log();
     switch (static_cast<SkillType>(skill)) {
         case SkillType::kNormalAttack:
             log.line("發動普通攻擊!!");
-            normal_attack(hero, mag);
+            normal_attack(hero, quiz_factor);
             return;
         case SkillType::kUnleashed:
             log.line("發動超能解放!!");
-            unleashed();
+            cast_unleashed();
             return;
         case SkillType::kSuperHealing:
             log.line("發動超治癒術!!");
-            super_healing();
+            cast_super_healing();
             return;
         case SkillType::kSmashBash:
             log.line("發動粉碎重擊!!");
-            smash_bash();
+            cast_smash_bash();
             return;
         default:
             break;
     }
     switch (static_cast<TargetHero>(hero)) {
         case TargetHero::kJieun:
-            jieun_skill(skill, mag);
+            cast_jieun_skill(skill, quiz_factor);
             break;
         case TargetHero::kJaeyeol:
-            jaeyeol_skill(skill, mag);
+            cast_jaeyeol_skill(skill, quiz_factor);
             break;
         case TargetHero::kYelim:
-            yelim_skill(skill, mag);
+            cast_yelim_skill(skill, quiz_factor);
             break;
         case TargetHero::kNora:
-            nora_skill(skill, mag);
+            cast_nora_skill(skill, quiz_factor);
             break;
         case TargetHero::kQueen:
-            queen_skill(skill, mag);
+            cast_queen_skill(skill, quiz_factor);
             break;
         case TargetHero::kNineTail:
-            tamamo_skill(skill, mag);
+            cast_tamamo_skill(skill, quiz_factor);
             break;
         default:
             break;
     }
 }
 
-void HeroSkills::normal_attack(int hero, float mag) { start_sequence(normal_attack_seq(hero, mag)); }
-void HeroSkills::unleashed() { start_sequence(unleashed_seq()); }
-void HeroSkills::super_healing() { start_sequence(super_healing_seq()); }
-void HeroSkills::smash_bash() { start_sequence(smash_bash_seq()); }
+void HeroSkills::normal_attack(int hero, float quiz_factor) {
+    start_sequence(normal_attack_seq(hero, quiz_factor));
+}
+void HeroSkills::cast_unleashed() { start_sequence(unleashed_seq()); }
+void HeroSkills::cast_super_healing() { start_sequence(super_healing_seq()); }
+void HeroSkills::cast_smash_bash() { start_sequence(smash_bash_seq()); }
 
-eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
+eng::Task HeroSkills::normal_attack_seq(int hero, float quiz_factor) {
     const bool critical = roll_critical();
-    const int value = attack_value(mag, 1.0f);
-    if (now_hero) now_hero->anim_play("Atk");
+    const int value = attack_value(quiz_factor, 1.0f);
+    if (acting_figure) acting_figure->play_animation("Atk");
     dash(1.0f);
     co_await eng::wait(0.25);
-    if (Combatant* foe = foe_side()) foe->damage(value, critical);
+    if (Combatant* foe = foe_side()) foe->take_hit(value, critical);
     play_sound(std::string(kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))]) + "/" +
                kSoundFolder[static_cast<size_t>(std::clamp(hero, 0, 5))] + "_Skill_0");
-    if (hero == to_int(TargetHero::kYelim) && passive(TargetHero::kYelim)) {
+    if (hero == to_int(TargetHero::kYelim) && has_passive(TargetHero::kYelim)) {
         // Yelim's passive: her weapon is poisoned.
         if (Combatant* foe = foe_side()) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kYelim), 3),
                                    foe->local_position());
             play_sound("Yelim/Poisoning");
-            foe->buff->poison(foe->buff->poison() + 1);
-            buff_text(*foe, false, "中毒");
+            foe->counters->poison(foe->counters->poison() + 1);
+            show_status_text(*foe, false, "中毒");
         }
     }
-    if (hero == to_int(TargetHero::kQueen) && passive(TargetHero::kQueen)) {
+    if (hero == to_int(TargetHero::kQueen) && has_passive(TargetHero::kQueen)) {
         // Queen's passive: a second sting of a quarter of the first hit, never critical.
         if (Combatant* foe = foe_side()) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kQueen), 3),
@@ -142,7 +144,7 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
         const int second = static_cast<int>(std::ceil(static_cast<float>(value) * 0.25f));
         co_await eng::wait(0.2);
         play_sound("Queen/Queen_Skill_0");
-        if (Combatant* foe = foe_side()) foe->damage(second, false);
+        if (Combatant* foe = foe_side()) foe->take_hit(second, false);
     }
     co_await eng::wait(0.2);
     dash(kBattleX);
@@ -155,74 +157,74 @@ eng::Task HeroSkills::normal_attack_seq(int hero, float mag) {
 
 eng::Task HeroSkills::unleashed_seq() {
     Scoreboard& score = battle_.score();
-    score.unleashed += 1;
-    if (now_hero) now_hero->anim_play("Skill");
-    const int n = std::max(0, score.correct_score / 3) + 1;
+    score.team_skills_used += 1;
+    if (acting_figure) acting_figure->play_animation("Skill");
+    const int n = std::max(0, score.right_in_battle / 3) + 1;
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().unleashed_fx, party_side()->local_position());
     play_sound("Unleashed");
-    StatusCounters* b = party_side()->buff;
-    b->atk_up(b->atk_up() + n);
-    b->def_up(b->def_up() + n);
-    b->spd_up(b->spd_up() + n);
+    StatusCounters* b = party_side()->counters;
+    b->attack_up(b->attack_up() + n);
+    b->defence_up(b->defence_up() + n);
+    b->speed_up(b->speed_up() + n);
     co_await eng::wait(0.25);
-    buff_text(*party_side(), true, "攻擊上升");
+    show_status_text(*party_side(), true, "攻擊上升");
     co_await eng::wait(0.25);
-    buff_text(*party_side(), true, "防禦上升");
+    show_status_text(*party_side(), true, "防禦上升");
     co_await eng::wait(0.25);
-    buff_text(*party_side(), true, "速度上升");
+    show_status_text(*party_side(), true, "速度上升");
     co_await eng::wait(1.0);
     hand_back();
 }
 
 eng::Task HeroSkills::super_healing_seq() {
     Scoreboard& score = battle_.score();
-    score.unleashed += 1;
-    if (now_hero) now_hero->anim_play("Skill");
-    const int heal = std::max(1, (score.correct_score / 2) * 100);
+    score.team_skills_used += 1;
+    if (acting_figure) acting_figure->play_animation("Skill");
+    const int heal = std::max(1, (score.right_in_battle / 2) * 100);
     co_await eng::wait(0.25);
     BattleEffects::play_at(battle_.effects().super_healing_fx, party_side()->local_position());
     play_sound("SuperHealing");
-    party_side()->cure_hit(heal);
+    party_side()->heal(heal);
     co_await eng::wait(1.5);
     hand_back();
 }
 
 eng::Task HeroSkills::smash_bash_seq() {
     Scoreboard& score = battle_.score();
-    score.unleashed += 1;
+    score.team_skills_used += 1;
     Combatant* foe = foe_side();
-    const float share = static_cast<float>(score.correct_score) * 0.01f;
+    const float share = static_cast<float>(score.right_in_battle) * 0.01f;
     const int value =
-        std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->maxhp : 0))));
-    if (now_hero) now_hero->anim_play("Skill");
+        std::max(1, static_cast<int>(std::ceil(share * static_cast<float>(foe ? foe->max_hp : 0))));
+    if (acting_figure) acting_figure->play_animation("Skill");
     co_await eng::wait(0.25);
     if (foe) BattleEffects::play_at(battle_.effects().smash_bash_fx, foe->local_position());
-    if (foe) foe->damage(value, false);
+    if (foe) foe->take_hit(value, false);
     play_sound("SmashBash");
     co_await eng::wait(1.5);
     hand_back();
 }
 
-void HeroSkills::skill_in() { battle_.set_skill_dim(true); }
+void HeroSkills::dim_for_skill() { battle_.set_skill_dim(true); }
 
 void HeroSkills::pay_cost(TargetHero hero, int skill, const char* state) {
-    if (now_hero) now_hero->anim_play(state);
+    if (acting_figure) acting_figure->play_animation(state);
     const int cost = battle_.hero_values().mana_cost(to_int(hero), skill);
-    if (Combatant* p = party_side()) p->mana_hit(-cost);
+    if (Combatant* p = party_side()) p->change_mana(-cost);
 }
 
 void HeroSkills::play_effect(TargetHero hero, int child, const Combatant& target) {
     BattleEffects::play_at(battle_.effects().hero_particles(to_int(hero), child), target.local_position());
 }
 
-bool HeroSkills::passive(TargetHero hero) const { return battle_.save().hero_passive(to_int(hero)); }
+bool HeroSkills::has_passive(TargetHero hero) const { return battle_.save().hero_passive(to_int(hero)); }
 
-void HeroSkills::heart_break() {
+void HeroSkills::inflict_heartbreak() {
     Combatant* foe = foe_side();
-    if (!passive(TargetHero::kNineTail) || !foe || foe->hp() <= 0) return;
-    foe->buff->injured(foe->buff->injured() + 1);
-    buff_text(*foe, false, "重創");
+    if (!has_passive(TargetHero::kNineTail) || !foe || foe->hp() <= 0) return;
+    foe->counters->injured(foe->counters->injured() + 1);
+    show_status_text(*foe, false, "重創");
 }
 
 void HeroSkills::report_mission(DailyMission mission) { battle_.reports().report(mission, 1); }
@@ -232,25 +234,25 @@ int HeroSkills::draw_between(int min, int max) { return battle_.random().range(m
 // The foe of a hero battle is always an enemy; skills read its kind and level.
 Enemy* HeroSkills::target() const { return dynamic_cast<Enemy*>(battle_.foe()); }
 
-void HeroSkills::jieun_skill(int skill, float mag) {
+void HeroSkills::cast_jieun_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(jieun_skill_1(mag));
+            start_sequence(jieun_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(jieun_skill_2(mag));
+            start_sequence(jieun_skill_2(quiz_factor));
             break;
         case 3:
-            start_sequence(jieun_skill_3(mag));
+            start_sequence(jieun_skill_3(quiz_factor));
             break;
         default:
             break;
     }
 }
-void HeroSkills::jaeyeol_skill(int skill, float mag) {
+void HeroSkills::cast_jaeyeol_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(jaeyeol_skill_1(mag));
+            start_sequence(jaeyeol_skill_1(quiz_factor));
             break;
         case 2:
             start_sequence(jaeyeol_skill_2());
@@ -262,28 +264,28 @@ void HeroSkills::jaeyeol_skill(int skill, float mag) {
             break;
     }
 }
-void HeroSkills::yelim_skill(int skill, float mag) {
+void HeroSkills::cast_yelim_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
             start_sequence(yelim_skill_1());
             break;
         case 2:
-            start_sequence(yelim_skill_2(mag));
+            start_sequence(yelim_skill_2(quiz_factor));
             break;
         case 3:
-            start_sequence(yelim_skill_3(mag));
+            start_sequence(yelim_skill_3(quiz_factor));
             break;
         default:
             break;
     }
 }
-void HeroSkills::nora_skill(int skill, float mag) {
+void HeroSkills::cast_nora_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(nora_skill_1(mag));
+            start_sequence(nora_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(nora_skill_2(mag));
+            start_sequence(nora_skill_2(quiz_factor));
             break;
         case 3:
             start_sequence(nora_skill_3());
@@ -292,13 +294,13 @@ void HeroSkills::nora_skill(int skill, float mag) {
             break;
     }
 }
-void HeroSkills::queen_skill(int skill, float mag) {
+void HeroSkills::cast_queen_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(queen_skill_1(mag));
+            start_sequence(queen_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(queen_skill_2(mag));
+            start_sequence(queen_skill_2(quiz_factor));
             break;
         case 3:
             start_sequence(queen_skill_3());
@@ -307,13 +309,13 @@ void HeroSkills::queen_skill(int skill, float mag) {
             break;
     }
 }
-void HeroSkills::tamamo_skill(int skill, float mag) {
+void HeroSkills::cast_tamamo_skill(int skill, float quiz_factor) {
     switch (skill) {
         case 1:
-            start_sequence(tamamo_skill_1(mag));
+            start_sequence(tamamo_skill_1(quiz_factor));
             break;
         case 2:
-            start_sequence(tamamo_skill_2(mag));
+            start_sequence(tamamo_skill_2(quiz_factor));
             break;
         case 3:
             start_sequence(tamamo_skill_3());

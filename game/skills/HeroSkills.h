@@ -19,71 +19,72 @@ class HeroSkills : public eng::Behaviour {
 public:
     explicit HeroSkills(BattleContext& battle) : battle_(battle) {}
 
-    HeroFigure* now_hero = nullptr;
-    int atk = 0;
-    int cri = 0;
+    // The figure of the hero acting, set by the party before each action.
+    HeroFigure* acting_figure = nullptr;
+    int attack = 0;
+    int critical_rate = 0;
 
-    void is_attack(int hero, int skill, float mag);
-    void normal_attack(int hero, float mag);
-    void unleashed();
-    void super_healing();
-    void smash_bash();
+    void perform(int hero, int skill, float quiz_factor);
+    void normal_attack(int hero, float quiz_factor);
+    void cast_unleashed();
+    void cast_super_healing();
+    void cast_smash_bash();
     // The heroes' own skills 1..3; any other skill number starts nothing.
-    void jieun_skill(int skill, float mag);
-    void jaeyeol_skill(int skill, float mag);
-    void yelim_skill(int skill, float mag);
-    void nora_skill(int skill, float mag);
-    void queen_skill(int skill, float mag);
-    void tamamo_skill(int skill, float mag);
+    void cast_jieun_skill(int skill, float quiz_factor);
+    void cast_jaeyeol_skill(int skill, float quiz_factor);
+    void cast_yelim_skill(int skill, float quiz_factor);
+    void cast_nora_skill(int skill, float quiz_factor);
+    void cast_queen_skill(int skill, float quiz_factor);
+    void cast_tamamo_skill(int skill, float quiz_factor);
 
-    // ceil(mag x Atk x k x (1 + A - D)) in single precision, A and D 0.25 while the
+    // ceil(quiz_factor x attack x k x (1 + A - D)) in single precision, A and D 0.25 while the
     // party has attack-up or the enemy defence-up rounds.
-    int attack_value(float mag, float k) const;
-    // Uniform 0..99 below Cri.
+    int attack_value(float quiz_factor, float k) const;
+    // A uniform draw 0..99 below critical_rate.
     bool roll_critical();
 
 private:
     BattleContext& battle_;
-    eng::Task normal_attack_seq(int hero, float mag);
+    eng::Task normal_attack_seq(int hero, float quiz_factor);
     eng::Task unleashed_seq();
     eng::Task super_healing_seq();
     eng::Task smash_bash_seq();
     // The heroes' own skills, one file per hero (HeroSkills_<hero>.cpp).
-    eng::Task jieun_skill_1(float mag);
-    eng::Task jieun_skill_2(float mag);
-    eng::Task jieun_skill_3(float mag);
-    eng::Task jaeyeol_skill_1(float mag);
+    eng::Task jieun_skill_1(float quiz_factor);
+    eng::Task jieun_skill_2(float quiz_factor);
+    eng::Task jieun_skill_3(float quiz_factor);
+    eng::Task jaeyeol_skill_1(float quiz_factor);
     eng::Task jaeyeol_skill_2();
     eng::Task jaeyeol_skill_3();
     eng::Task yelim_skill_1();
-    eng::Task yelim_skill_2(float mag);
-    eng::Task yelim_skill_3(float mag);
-    eng::Task nora_skill_1(float mag);
-    eng::Task nora_skill_2(float mag);
+    eng::Task yelim_skill_2(float quiz_factor);
+    eng::Task yelim_skill_3(float quiz_factor);
+    eng::Task nora_skill_1(float quiz_factor);
+    eng::Task nora_skill_2(float quiz_factor);
     eng::Task nora_skill_3();
-    eng::Task queen_skill_1(float mag);
-    eng::Task queen_skill_2(float mag);
+    eng::Task queen_skill_1(float quiz_factor);
+    eng::Task queen_skill_2(float quiz_factor);
     eng::Task queen_skill_3();
-    eng::Task tamamo_skill_1(float mag);
-    eng::Task tamamo_skill_2(float mag);
+    eng::Task tamamo_skill_1(float quiz_factor);
+    eng::Task tamamo_skill_2(float quiz_factor);
     eng::Task tamamo_skill_3();
     // The shared steps of a hero skill: the map darkens (first step); the state is
     // played and the skill's mana paid (second step).
-    void skill_in();
+    void dim_for_skill();
     void pay_cost(TargetHero hero, int skill, const char* state);
     // Effect `child` of `hero`, played over `target`.
     void play_effect(TargetHero hero, int child, const Combatant& target);
     // The hero's passive is unlocked ("UnlockChar_<n>" 2; Jaeyeol's at least 2).
-    bool passive(TargetHero hero) const;
+    bool has_passive(TargetHero hero) const;
     // NineTail's passive after each of her skills: 1 injury round on a living enemy.
-    void heart_break();
+    void inflict_heartbreak();
     void report_mission(DailyMission mission);
     int draw_between(int min, int max);
     Enemy* target() const;
     void hand_back();
     void dash(float x);
     void play_sound(const std::string& name);
-    void buff_text(const Combatant& target, bool buff, const std::string& text);
+    void show_status_text(const Combatant& target, bool gain, const std::string& text);
     Combatant* party_side() const;
     Combatant* foe_side() const;
 };

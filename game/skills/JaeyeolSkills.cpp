@@ -21,27 +21,27 @@ constexpr float kBattleX = -1.7f;
 constexpr float kEnemyRestX = 1.7f;
 }  // namespace
 
-eng::Task HeroSkills::jaeyeol_skill_1(float mag) {
+eng::Task HeroSkills::jaeyeol_skill_1(float quiz_factor) {
     Combatant* party = party_side();
     Combatant* foe = foe_side();
     // The cost is shown only on the life bar.
     party->hp(hero_skill::jaeyeol_life_after_cost(party->hp()));
-    int value = attack_value(mag, 1.5f);
-    if (party->hp() <= party->redhp()) value *= 2;
+    int value = attack_value(quiz_factor, 1.5f);
+    if (party->hp() <= party->danger_hp()) value *= 2;
     bool critical = roll_critical();
-    const bool shield_break = passive(TargetHero::kJaeyeol) && foe->buff->def_up() > 0;
+    const bool shield_break = has_passive(TargetHero::kJaeyeol) && foe->counters->defence_up() > 0;
     if (shield_break) critical = true;
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJaeyeol, 1, "Skill");
     dash(1.0f);
     co_await eng::wait(0.25);
     play_sound("Jaeyeol/Jaeyeol_Skill_1");
     play_effect(TargetHero::kJaeyeol, 0, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     if (shield_break) {
-        foe->buff->def_up(0);
-        buff_text(*foe, false, "防禦下降");
+        foe->counters->defence_up(0);
+        show_status_text(*foe, false, "防禦下降");
     }
     co_await eng::wait(0.3);
     dash(kBattleX);
@@ -53,34 +53,34 @@ eng::Task HeroSkills::jaeyeol_skill_1(float mag) {
 }
 
 eng::Task HeroSkills::jaeyeol_skill_2() {
-    const int cs = battle_.score().correct_score;
+    const int cs = battle_.score().right_in_battle;
     const int relief = std::max(1, cs);
     const int heal = std::max(1, 2 * cs);
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJaeyeol, 2, "Skill");
     co_await eng::wait(0.25);
     Combatant* party = party_side();
     play_sound("Jaeyeol/Jaeyeol_Skill_2");
     play_effect(TargetHero::kJaeyeol, 1, *party);
-    party->buff->injured(party->buff->injured() - relief);
-    buff_text(*party, true, "淨化重創");
+    party->counters->injured(party->counters->injured() - relief);
+    show_status_text(*party, true, "淨化重創");
     co_await eng::wait(0.1);
-    party->cure_hit(heal);
+    party->heal(heal);
     co_await eng::wait(1.0);
     hand_back();
 }
 
 eng::Task HeroSkills::jaeyeol_skill_3() {
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kJaeyeol, 3, "Skill");
     co_await eng::wait(0.25);
     Combatant* party = party_side();
     play_sound("Jaeyeol/Jaeyeol_Skill_3");
     play_effect(TargetHero::kJaeyeol, 2, *party);
-    party->buff->def_up(party->buff->def_up() + 5);
-    buff_text(*party, true, "防禦上升");
+    party->counters->defence_up(party->counters->defence_up() + 5);
+    show_status_text(*party, true, "防禦上升");
     co_await eng::wait(1.0);
     hand_back();
 }

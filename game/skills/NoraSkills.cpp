@@ -25,12 +25,12 @@ void pay_extra_coins(BattleContext& battle, int gold) {
 }
 }  // namespace
 
-eng::Task HeroSkills::nora_skill_1(float mag) {
-    const int value = attack_value(mag, 1.5f);
-    const bool critical = draw_between(0, 100) < cri;
+eng::Task HeroSkills::nora_skill_1(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 1.5f);
+    const bool critical = draw_between(0, 100) < critical_rate;
     const int g = critical ? 7 : draw_between(1, 8);
-    const int gold = hero_skill::nora_gold(target()->lv, critical, g);
-    skill_in();
+    const int gold = hero_skill::nora_gold(target()->level, critical, g);
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 1, "Atk");
     dash(1.0f);
@@ -38,23 +38,23 @@ eng::Task HeroSkills::nora_skill_1(float mag) {
     Combatant* foe = foe_side();
     play_sound("Nora/Nora_Skill_1");
     play_effect(TargetHero::kNora, 0, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     co_await eng::wait(0.3);
     dash(kBattleX);
     co_await eng::wait(1.0);
-    buff_text(*party_side(), true, "<color=#F9FF75>金幣+" + std::to_string(gold) + "</color>");
+    show_status_text(*party_side(), true, "<color=#F9FF75>金幣+" + std::to_string(gold) + "</color>");
     pay_extra_coins(battle_, gold);
     co_await eng::wait(0.4);
     hand_back();
 }
 
-eng::Task HeroSkills::nora_skill_2(float mag) {
+eng::Task HeroSkills::nora_skill_2(float quiz_factor) {
     Combatant* party = party_side();
     Combatant* foe = foe_side();
-    const float s1 = hero_skill::nora_speed_share(party->spd, party->buff->spd_up() > 0);
-    const float s2 = hero_skill::nora_speed_share(foe->spd, foe->buff->spd_up() > 0);
-    const int value = attack_value(mag, s1 + s2);
-    skill_in();
+    const float s1 = hero_skill::nora_speed_share(party->speed, party->counters->speed_up() > 0);
+    const float s2 = hero_skill::nora_speed_share(foe->speed, foe->counters->speed_up() > 0);
+    const int value = attack_value(quiz_factor, s1 + s2);
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 2, "Atk");
     co_await eng::wait(0.15);
@@ -66,7 +66,7 @@ eng::Task HeroSkills::nora_skill_2(float mag) {
     co_await eng::wait(0.35);
     for (int k = 1; k <= 3; ++k) {
         play_sound("Nora/Nora_Lightning");
-        foe->damage(value, critical);
+        foe->take_hit(value, critical);
         if (k < 3) {
             critical = roll_critical();
             co_await eng::wait(0.35);
@@ -80,15 +80,15 @@ eng::Task HeroSkills::nora_skill_2(float mag) {
 }
 
 eng::Task HeroSkills::nora_skill_3() {
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNora, 3, "Skill");
     co_await eng::wait(0.25);
     Combatant* party = party_side();
     play_sound("Nora/Nora_Skill_3");
     play_effect(TargetHero::kNora, 2, *party);
-    party->buff->spd_up(party->buff->spd_up() + 5);
-    buff_text(*party, true, "速度上升");
+    party->counters->speed_up(party->counters->speed_up() + 5);
+    show_status_text(*party, true, "速度上升");
     co_await eng::wait(1.0);
     hand_back();
 }

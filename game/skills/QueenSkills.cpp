@@ -21,29 +21,29 @@ constexpr float kEnemyRestX = 1.7f;
 constexpr float kPush = 15.0f;
 }  // namespace
 
-eng::Task HeroSkills::queen_skill_1(float mag) {
-    const int value = attack_value(mag, 1.5f);
+eng::Task HeroSkills::queen_skill_1(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 1.5f);
     const bool critical = roll_critical();
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kQueen, 1, "Skill");
     co_await eng::wait(0.25);
     Combatant* foe = foe_side();
     play_sound("Queen/Queen_Skill_1");
     play_effect(TargetHero::kQueen, 0, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     co_await eng::wait(0.15);
     if (!target()->is_boss) {
-        foe->buff->silence(foe->buff->silence() + 1);
-        buff_text(*foe, false, "沉默");
+        foe->counters->silence(foe->counters->silence() + 1);
+        show_status_text(*foe, false, "沉默");
     }
     co_await eng::wait(1.0);
     hand_back();
 }
 
-eng::Task HeroSkills::queen_skill_2(float mag) {
-    const int value = attack_value(mag, hero_skill::queen_sting_factor(battle_.foe_gauge()));
-    skill_in();
+eng::Task HeroSkills::queen_skill_2(float quiz_factor) {
+    const int value = attack_value(quiz_factor, hero_skill::queen_sting_factor(battle_.foe_gauge()));
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kQueen, 2, "Skill");
     co_await eng::wait(0.25);
@@ -56,7 +56,7 @@ eng::Task HeroSkills::queen_skill_2(float mag) {
     co_await eng::wait(0.3);
     for (int h = 1; h <= 5; ++h) {
         play_sound("Queen/Queen_Skill_0");
-        foe->damage(value, critical);
+        foe->take_hit(value, critical);
         engine().tweens().to(battle_.foe_marker(), eng::Tweens::Target::kPosition,
                              {battle_.foe_gauge() - 150.0f, 0.0f}, 0.2);
         engine().tweens().to(figure, eng::Tweens::Target::kPosition,
@@ -79,20 +79,20 @@ eng::Task HeroSkills::queen_skill_3() {
     // The menu offers this skill only with Honey in the bag; a count is never taken
     // below 0 even if it is started without one.
     if (battle_.save().item(to_int(Item::kHoney)) > 0) battle_.add_item(to_int(Item::kHoney), -1);
-    const int heal = hero_skill::queen_honey_heal(party->physical);
-    skill_in();
+    const int heal = hero_skill::queen_honey_heal(party->vitality);
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kQueen, 3, "Skill");
     co_await eng::wait(0.25);
     play_sound("Queen/Queen_Skill_3");
     play_effect(TargetHero::kQueen, 2, *party);
-    party->buff->silence(0);
-    party->buff->injured(0);
-    party->buff->poison(0);
+    party->counters->silence(0);
+    party->counters->injured(0);
+    party->counters->poison(0);
     co_await eng::wait(0.1);
-    buff_text(*party, true, "淨化");
+    show_status_text(*party, true, "淨化");
     for (int k = 1; k <= 4; ++k) {
-        party->cure_hit(heal);
+        party->heal(heal);
         co_await eng::wait(0.35);
     }
     co_await eng::wait(1.4);

@@ -19,10 +19,10 @@ namespace {
 constexpr int kSoulTaken = 9999;
 }
 
-eng::Task HeroSkills::tamamo_skill_1(float mag) {
+eng::Task HeroSkills::tamamo_skill_1(float quiz_factor) {
     Combatant* foe = foe_side();
-    const int value = attack_value(mag, hero_skill::tamamo_lotus_factor(foe->hp(), foe->maxhp));
-    skill_in();
+    const int value = attack_value(quiz_factor, hero_skill::tamamo_lotus_factor(foe->hp(), foe->max_hp));
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 1, "Skill");
     co_await eng::wait(0.25);
@@ -31,17 +31,18 @@ eng::Task HeroSkills::tamamo_skill_1(float mag) {
     for (int k = 0; k < 3; ++k) {
         const bool critical = roll_critical();
         play_sound("Tamamo/Tamamo_Boom");
-        foe->damage(value, critical);
+        foe->take_hit(value, critical);
         co_await eng::wait(0.5);
     }
-    heart_break();
+    inflict_heartbreak();
     co_await eng::wait(1.0);
     hand_back();
 }
 
-eng::Task HeroSkills::tamamo_skill_2(float mag) {
-    const int value = attack_value(mag, hero_skill::tamamo_blizzard_factor(battle_.score().correct_score));
-    skill_in();
+eng::Task HeroSkills::tamamo_skill_2(float quiz_factor) {
+    const int value =
+        attack_value(quiz_factor, hero_skill::tamamo_blizzard_factor(battle_.score().right_in_battle));
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 2, "Skill");
     co_await eng::wait(0.25);
@@ -52,7 +53,7 @@ eng::Task HeroSkills::tamamo_skill_2(float mag) {
     co_await eng::wait(0.6);
     for (int k = 1; k <= 5; ++k) {
         play_sound("Tamamo/Tamamo_Skill_Ice");
-        foe->damage(value, critical);
+        foe->take_hit(value, critical);
         if (k < 5) {
             critical = roll_critical();
             co_await eng::wait(0.6);
@@ -60,7 +61,7 @@ eng::Task HeroSkills::tamamo_skill_2(float mag) {
             co_await eng::wait(0.15);
         }
     }
-    heart_break();
+    inflict_heartbreak();
     co_await eng::wait(1.0);
     hand_back();
 }
@@ -68,8 +69,9 @@ eng::Task HeroSkills::tamamo_skill_2(float mag) {
 eng::Task HeroSkills::tamamo_skill_3() {
     // The number is drawn for bosses too, though they never lose their soul.
     const int draw = draw_between(0, 100);
-    const bool taken = hero_skill::tamamo_soul_taken(draw, battle_.score().correct_score, target()->is_boss);
-    skill_in();
+    const bool taken =
+        hero_skill::tamamo_soul_taken(draw, battle_.score().right_in_battle, target()->is_boss);
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kNineTail, 3, "Skill");
     co_await eng::wait(0.25);
@@ -78,9 +80,9 @@ eng::Task HeroSkills::tamamo_skill_3() {
     play_effect(TargetHero::kNineTail, 2, *foe);
     co_await eng::wait(2.4);
     play_sound(taken ? "Tamamo/Tamamo_Skill_Die" : "Tamamo/Tamamo_Skill_Fail");
-    foe->damage(taken ? kSoulTaken : 1, false);
+    foe->take_hit(taken ? kSoulTaken : 1, false);
     co_await eng::wait(0.15);
-    heart_break();
+    inflict_heartbreak();
     co_await eng::wait(1.0);
     hand_back();
 }

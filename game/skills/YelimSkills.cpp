@@ -20,27 +20,27 @@ constexpr float kBattleX = -1.7f;
 
 eng::Task HeroSkills::yelim_skill_1() {
     Combatant* party = party_side();
-    const int heal = std::max(1, 7 * party->buff->poison());
-    skill_in();
+    const int heal = std::max(1, 7 * party->counters->poison());
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kYelim, 1, "Skill");
     co_await eng::wait(0.25);
     play_sound("Yelim/Yelim_Skill_1");
     play_effect(TargetHero::kYelim, 0, *party);
-    party->buff->poison(0);
-    buff_text(*party, true, "淨化中毒");
+    party->counters->poison(0);
+    show_status_text(*party, true, "淨化中毒");
     co_await eng::wait(0.1);
-    party->cure_hit(heal);
+    party->heal(heal);
     co_await eng::wait(1.0);
     hand_back();
 }
 
-eng::Task HeroSkills::yelim_skill_2(float mag) {
-    const int value = attack_value(mag, 0.7f);
+eng::Task HeroSkills::yelim_skill_2(float quiz_factor) {
+    const int value = attack_value(quiz_factor, 0.7f);
     const bool critical = roll_critical();
-    const int n = hero_skill::yelim_stacks(battle_.score().round_correct);
+    const int n = hero_skill::yelim_stacks(battle_.score().right_in_series);
     const double spacing = n > 0 ? 1.7 / n : 1.0;
-    skill_in();
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kYelim, 2, "Atk");
     dash(1.0f);
@@ -48,26 +48,26 @@ eng::Task HeroSkills::yelim_skill_2(float mag) {
     Combatant* foe = foe_side();
     play_sound("Yelim/Yelim_Skill_2");
     play_effect(TargetHero::kYelim, 1, *foe);
-    foe->damage(value, critical);
+    foe->take_hit(value, critical);
     co_await eng::wait(0.3);
     dash(kBattleX);
     co_await eng::wait(spacing);
     for (int k = 1; k <= n; ++k) {
         if (foe->hp() > 0) {
             play_sound("Yelim/Poisoning");
-            foe->buff->poison(foe->buff->poison() + 1);
-            buff_text(*foe, false, "中毒");
-            foe->hit_anim(false);
+            foe->counters->poison(foe->counters->poison() + 1);
+            show_status_text(*foe, false, "中毒");
+            foe->play_hit_animation(false);
         }
         co_await eng::wait(k < n ? spacing : 1.0);
     }
     hand_back();
 }
 
-eng::Task HeroSkills::yelim_skill_3(float mag) {
+eng::Task HeroSkills::yelim_skill_3(float quiz_factor) {
     Combatant* foe = foe_side();
-    const int burst = hero_skill::yelim_burst(mag, atk, foe->buff->poison());
-    skill_in();
+    const int burst = hero_skill::yelim_burst(quiz_factor, attack, foe->counters->poison());
+    dim_for_skill();
     co_await eng::wait(0.7);
     pay_cost(TargetHero::kYelim, 3, "Skill");
     co_await eng::wait(0.25);
@@ -75,13 +75,13 @@ eng::Task HeroSkills::yelim_skill_3(float mag) {
     co_await eng::wait(0.15);
     play_effect(TargetHero::kYelim, 2, *foe);
     for (int k = 1; k <= 6; ++k) {
-        foe->damage_hit(1);
+        foe->take_plain_hit(1);
         co_await eng::wait(k < 6 ? 0.2 : 0.4);
     }
-    foe->poison_hit(burst);
+    foe->take_poison(burst);
     play_sound("Enemy_5/Poison_Explode_B");
     co_await eng::wait(0.15);
-    foe->buff->poison(0);
+    foe->counters->poison(0);
     co_await eng::wait(1.0);
     hand_back();
 }

@@ -96,7 +96,7 @@ TEST(MusicPlay, EmptyNameFadesToSilenceInOneSecondAndStaysPaused) {
     Lobby l(lobby::veteran());
     l.h.seconds(1.0);
     ASSERT_TRUE(source(l, "Music").is_playing());
-    player(l).music_play("", 0.0f);
+    player(l).play_music("", 0.0f);
     // Ten steps a tenth of a second apart: 0.9 v, 0.8 v, ... 0; sampled between steps.
     l.h.seconds(0.05);
     EXPECT_NEAR(source(l, "Music").volume(), 0.6f, 1e-5);
@@ -113,7 +113,7 @@ TEST(MusicPlay, EmptyNameFadesToSilenceInOneSecondAndStaysPaused) {
 TEST(MusicPlay, ANewPieceStartsAfterTheFadeAndTheWait) {
     Lobby l(lobby::veteran());
     l.h.seconds(1.0);
-    player(l).music_play("Battle", 0.2f);
+    player(l).play_music("Battle", 0.2f);
     l.h.seconds(1.25);  // fade 1 s + wait 0.3 s not over yet
     EXPECT_EQ(source(l, "Music").clip(), "Music/Lobby");
     l.h.seconds(0.1);
@@ -135,7 +135,7 @@ TEST(VoicePlay, LoadsTheClipWithoutSlashesFromTheActorsFolder) {
     for (const Case& c : cases) {
         Lobby l(lobby::veteran());
         l.h.platform().recorder().clear();
-        player(l).voice_play(c.cv, c.name);
+        player(l).play_voice(c.cv, c.name);
         const auto& requests = l.h.platform().recorder().requests();
         if (*c.clip) {
             ASSERT_EQ(requests.size(), 1u) << c.cv;

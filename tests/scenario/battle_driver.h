@@ -33,9 +33,9 @@ struct BattleDriver {
     void press(const std::string& p) { ASSERT_EQ(h.press(p), "") << p; }
     // Answers the question on show: the right slot from the quiz record, or another one.
     void answer(bool right) {
-        ASSERT_TRUE(
-            wait_for([&] { return shown("BattleCanvas/Quiz") && battle->topic->score.can_reply; }, 10.0));
-        const int slot = battle->topic->score.correct_answer;
+        ASSERT_TRUE(wait_for(
+            [&] { return shown("BattleCanvas/Quiz") && battle->topic->score.accepting_answer; }, 10.0));
+        const int slot = battle->topic->score.right_button;
         press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
         if (!right) {
             h.frames(2);

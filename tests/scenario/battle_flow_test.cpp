@@ -33,8 +33,8 @@ struct Battle : ::testing::Test, battle_test::BattleDriver {
 TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {
     open();
     EXPECT_EQ(battle->m_enemy->log_name, "草史萊姆");
-    EXPECT_EQ(battle->m_enemy->maxhp, 60) << "during the tutorial every enemy has 60 life";
-    EXPECT_EQ(battle->m_player->maxhp, 300);
+    EXPECT_EQ(battle->m_enemy->max_hp, 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(battle->m_player->max_hp, 300);
     EXPECT_FLOAT_EQ(battle->party_gauge_value, 300.0f);
     EXPECT_LT(battle->foe_gauge_value, 300.0f);
     EXPECT_TRUE(h.engine().log().contains("戰鬥開始!!"));
@@ -54,8 +54,8 @@ TEST_F(Battle, WonByAnsweringRight) {
     }
     ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Victory")->active_in_hierarchy(); }, 20.0));
     EXPECT_TRUE(h.engine().log().contains("玩家獲勝!!"));
-    EXPECT_EQ(battle->topic->score.wrong_score, 0);
-    EXPECT_EQ(battle->topic->score.correct_score, attacks);
+    EXPECT_EQ(battle->topic->score.wrong_in_battle, 0);
+    EXPECT_EQ(battle->topic->score.right_in_battle, attacks);
     EXPECT_EQ(h.store().get_int("Complete"), 1) << "winning stage 0 opens stage 1";
     EXPECT_EQ(h.store().get_int("New"), 1);
     EXPECT_FLOAT_EQ(h.engine().clock().time_scale(), 1.0f);
@@ -75,7 +75,7 @@ TEST_F(Battle, LostWhenThePartyFalls) {
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Defeat")->active_in_hierarchy(); }, 30.0));
     EXPECT_TRUE(h.engine().log().contains("玩家失敗!!"));
-    EXPECT_GE(battle->topic->score.wrong_score, 1);
+    EXPECT_GE(battle->topic->score.wrong_in_battle, 1);
     EXPECT_EQ(h.store().get_int("Complete"), 0) << "a loss costs nothing but opens nothing";
     press("BattleCanvas/Defeat/Card/Body/Home");
     h.seconds(2.5);
@@ -105,7 +105,7 @@ TEST_F(Battle, ItemsLeaveTheTurnOpen) {
     EXPECT_TRUE(hero_turn()) << "back to the main commands, still the heroes' turn";
     press("BattleCanvas/Command/Main/Items");
     press("BattleCanvas/Command/Item/Shelf/List/Item2");
-    EXPECT_EQ(battle->topic->score.use_props, 2);
+    EXPECT_EQ(battle->topic->score.items_used, 2);
     EXPECT_TRUE(battle->hero_acting()) << "the gauges still stand";
 }
 

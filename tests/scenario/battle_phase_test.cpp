@@ -48,7 +48,7 @@ struct PhaseRun : battle_test::BattleDriver {
     void sturdy() {
         for (jq::Combatant* c :
              {static_cast<jq::Combatant*>(battle->m_player), static_cast<jq::Combatant*>(battle->m_enemy)}) {
-            c->maxhp = 100000;
+            c->max_hp = 100000;
             c->hp(100000);
         }
     }
@@ -122,7 +122,7 @@ const Timeline kTimelines[] = {
     {"loss",
      {{"wrong answers at 1 life until the party falls",
        [](PhaseRun& r) {
-           r.battle->m_enemy->hp(r.battle->m_enemy->maxhp);
+           r.battle->m_enemy->hp(r.battle->m_enemy->max_hp);
            for (int turn = 0; turn < 20 && !r.battle->decided(); ++turn) {
                r.wait_until([&] { return r.hero_turn() || r.battle->decided(); });
                if (r.battle->decided()) break;
@@ -259,7 +259,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
             EXPECT_EQ(r.battle->turn_side(), side);
             EXPECT_EQ(r.battle->turn_open(), open);
         }
-        if (r.battle->m_player) r.battle->m_player->hp(r.battle->m_player->maxhp);
+        if (r.battle->m_player) r.battle->m_player->hp(r.battle->m_player->max_hp);
     }
     EXPECT_FALSE(r.h.sound_played("SE/Run")) << "no retreat was taken";
     EXPECT_FALSE(r.h.engine().log().contains("玩家失敗!!")) << "the first decision holds";

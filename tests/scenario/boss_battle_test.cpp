@@ -40,7 +40,7 @@ struct Fight : battle_test::BattleDriver {
     }
     // A party that outlasts any boss turn: the test decides when it falls.
     void sturdy() {
-        battle->m_player->maxhp = 100000;
+        battle->m_player->max_hp = 100000;
         battle->m_player->hp(100000);
     }
 };
@@ -68,7 +68,7 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         std::printf("[ figures  ] win against %s (stage %d): %.0f ms CPU\n", b.log_name, b.stage, cpu_ms);
         EXPECT_GE(f.skill_lines(b.log_name), 2);
         EXPECT_TRUE(f.h.engine().log().contains("玩家獲勝!!"));
-        EXPECT_EQ(f.battle->topic->score.wrong_score, 0);
+        EXPECT_EQ(f.battle->topic->score.wrong_in_battle, 0);
         EXPECT_TRUE(f.h.engine().resources().missing().empty())
             << "every sound and effect the fight asked for exists";
         // The way home shows once the stars have been counted.
@@ -117,8 +117,8 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
         for (int turn = 1; turn <= 8; ++turn) {
             SCOPED_TRACE("turn " + std::to_string(turn));
             f.sturdy();
-            boss.buff->silence(9);
-            boss.hp(boss.maxhp);
+            boss.counters->silence(9);
+            boss.hp(boss.max_hp);
             const int before = boss.mp();
             const int skills_before = f.skill_lines(b.log_name);
             ASSERT_TRUE(f.battle->begin_turn(jq::BattleSide::kFoe)) << "the boss's last turn is over";

@@ -74,7 +74,7 @@ TEST_F(Fight, HitsTakeAtLeastOneAndCriticalsRoundUp) {
     };
     for (const auto& c : cases) {
         foe->hp(c.life);
-        foe->damage(c.value, c.critical);
+        foe->take_hit(c.value, c.critical);
         EXPECT_EQ(foe->hp(), c.expected_life) << c.name;
         if (foe->hp() == 0) break;  // the last case ends the battle
     }
@@ -82,15 +82,15 @@ TEST_F(Fight, HitsTakeAtLeastOneAndCriticalsRoundUp) {
 }
 
 TEST_F(Fight, FloatingNumbersShowTheirKind) {
-    foe->damage_hit(12);
+    foe->take_plain_hit(12);
     EXPECT_EQ(last_damage_text(3), "-12");
     party->hp(100);
-    party->cure_hit(25);
+    party->heal(25);
     EXPECT_EQ(last_damage_text(0), "+25");
-    foe->damage(20, true);
+    foe->take_hit(20, true);
     EXPECT_EQ(last_damage_text(4), "CRITICAL\n-30");
-    foe->hp(foe->maxhp);
-    foe->poison_hit(7);
+    foe->hp(foe->max_hp);
+    foe->take_poison(7);
     EXPECT_EQ(last_damage_text(2), "POSION\n-7");
     h.store().set_int("Item_10", 1);
     battle->battle_options->use_item(10);  // the mana item
@@ -112,18 +112,18 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"a critical hit", [&] { foe->damage(5, true); }, {"日常任務回報-9,+1", "成就回報-13,+1"}},
-        {"a plain hit", [&] { foe->damage(5, false); }, {}},
-        {"poison", [&] { foe->poison_hit(7); }, {"成就回報-11,+7"}},
+        {"a critical hit", [&] { foe->take_hit(5, true); }, {"日常任務回報-9,+1", "成就回報-13,+1"}},
+        {"a plain hit", [&] { foe->take_hit(5, false); }, {}},
+        {"poison", [&] { foe->take_poison(7); }, {"成就回報-11,+7"}},
         {"mana spent, the clamped part too",
          [&] {
              party->mp(1);
-             party->mana_hit(-2);
+             party->change_mana(-2);
          },
          {"日常任務回報-13,+2"}},
-        {"mana spent by the enemy", [&] { foe->mana_hit(-1); }, {"日常任務回報-13,+1"}},
-        {"mana gained", [&] { party->mana_hit(3); }, {}},
-        {"a heal", [&] { party->cure_hit(5); }, {}},
+        {"mana spent by the enemy", [&] { foe->change_mana(-1); }, {"日常任務回報-13,+1"}},
+        {"mana gained", [&] { party->change_mana(3); }, {}},
+        {"a heal", [&] { party->heal(5); }, {}},
         {"kimchi eaten in battle",
          [&] {
              h.store().set_int("Item_6", 1);
@@ -138,8 +138,8 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
          {"日常任務回報-4,+1"}},
     };
     for (const Case& c : cases) {
-        foe->hp(foe->maxhp);
-        party->hp(party->maxhp / 2);
+        foe->hp(foe->max_hp);
+        party->hp(party->max_hp / 2);
         h.engine().log().clear();
         c.act();
         EXPECT_EQ(reports(), c.lines) << c.what;
@@ -148,44 +148,44 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
 
 TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
     party->hp(100);
-    party->buff->injured(2);
-    party->cure_hit(10);
+    party->counters->injured(2);
+    party->heal(10);
     EXPECT_EQ(party->hp(), 103) << "30 % of 10, rounded up";
-    party->cure_hit(1);
+    party->heal(1);
     EXPECT_EQ(party->hp(), 104);
-    party->buff->injured(0);
-    party->cure_hit(50000);
-    EXPECT_EQ(party->hp(), party->maxhp);
-    party->cure_hit(-5);
-    EXPECT_EQ(party->hp(), party->maxhp) << "a non-positive heal does nothing";
+    party->counters->injured(0);
+    party->heal(50000);
+    EXPECT_EQ(party->hp(), party->max_hp);
+    party->heal(-5);
+    EXPECT_EQ(party->hp(), party->max_hp) << "a non-positive heal does nothing";
 }
 
 TEST_F(Fight, ManaStaysWithinZeroAndFive) {
     party->mp(1);
-    party->mana_hit(-2);
+    party->change_mana(-2);
     EXPECT_EQ(party->mp(), 0);
     party->mp(4);
-    party->mana_hit(3);
+    party->change_mana(3);
     EXPECT_EQ(party->mp(), 5);
 }
 
 TEST_F(Fight, DangerLineColoursTheBarAndShowsTheBlood) {
-    party->maxhp = 300;
-    ASSERT_EQ(party->redhp(), 105);
+    party->max_hp = 300;
+    ASSERT_EQ(party->danger_hp(), 105);
     party->hp(106);
     EXPECT_FALSE(battle->spray_blood->active_self());
     party->hp(105);
     EXPECT_TRUE(battle->spray_blood->active_self());
-    EXPECT_EQ(party->bar->hp_bar->color(), party->the_red);
+    EXPECT_EQ(party->bars->hp_bar->color(), party->danger_life_color);
 }
 
 TEST_F(Fight, CountersFloorAtZeroAndShowTheirIcons) {
-    party->buff->atk_up(-1);
-    EXPECT_EQ(party->buff->atk_up(), 0);
-    EXPECT_FALSE(party->buff->buff_state[jq::StatusCounters::kAtkUp]->active_self());
-    party->buff->poison(3);
-    EXPECT_TRUE(party->buff->buff_state[jq::StatusCounters::kPosion]->active_self());
-    EXPECT_EQ(party->buff->buff_state[jq::StatusCounters::kPosion]->child(0)->get<eng::Text>()->text(), "3");
+    party->counters->attack_up(-1);
+    EXPECT_EQ(party->counters->attack_up(), 0);
+    EXPECT_FALSE(party->counters->icons[jq::StatusCounters::kAttackUp]->active_self());
+    party->counters->poison(3);
+    EXPECT_TRUE(party->counters->icons[jq::StatusCounters::kPoison]->active_self());
+    EXPECT_EQ(party->counters->icons[jq::StatusCounters::kPoison]->child(0)->get<eng::Text>()->text(), "3");
 }
 
 TEST_F(Fight, PoisonOnTheEnemyHealsThePartyWhenYelimLeads) {
@@ -194,7 +194,7 @@ TEST_F(Fight, PoisonOnTheEnemyHealsThePartyWhenYelimLeads) {
     h.store().set_int("Lv", 12);
     foe->hp(60);
     party->hp(100);
-    foe->poison_hit(10);
+    foe->take_poison(10);
     EXPECT_EQ(foe->hp(), 50);
     EXPECT_EQ(party->hp(), 104) << "ceil(0.32 x 10)";
     EXPECT_TRUE(h.engine().log().contains("劇毒饗宴"));
@@ -221,7 +221,7 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
         battle->party_gauge_value = battle->foe_gauge_value = 0;
         battle->player_speed = r.hero_speed;
         battle->enemy_speed = r.enemy_speed;
-        foe->hp(foe->maxhp);
+        foe->hp(foe->max_hp);
         battle->hold_gauges(false);
         int steps = 0;
         while (battle->phase() == BattlePhase::kRacing && steps < 100) {
@@ -241,21 +241,21 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
 }
 
 TEST_F(Fight, SpeedBonusCountsAtTheTurnEndThatUsesItUp) {
-    party->spd = 110;
-    party->buff->spd_up(1);
+    party->speed = 110;
+    party->counters->speed_up(1);
     ASSERT_TRUE(battle->hero_acting());
     battle->get_speed();
     EXPECT_FLOAT_EQ(battle->player_speed, 550.0f) << "factor 5 while the bonus lasts";
     h.seconds(0.4);
-    EXPECT_EQ(party->buff->spd_up(), 0) << "the turn end lowers it";
+    EXPECT_EQ(party->counters->speed_up(), 0) << "the turn end lowers it";
     battle->get_speed();
     EXPECT_FLOAT_EQ(battle->player_speed, 440.0f);
 }
 
 TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
-    foe->atk = 40;
+    foe->attack = 40;
     foe->hp(60);
-    foe->buff->poison(2);
+    foe->counters->poison(2);
     // The heroes' turn on show ends first, then the enemy holds one.
     battle->get_speed();
     h.seconds(0.4);
@@ -263,7 +263,7 @@ TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
     battle->get_speed();
     h.seconds(0.9);
     EXPECT_EQ(foe->hp(), 44) << "40 % of its own attack";
-    EXPECT_EQ(foe->buff->poison(), 1);
+    EXPECT_EQ(foe->counters->poison(), 1);
     // The party falls during the enemy's next turn: its end strikes no more.
     ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
     party->hp(0);
@@ -271,7 +271,7 @@ TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
     battle->get_speed();
     h.seconds(0.9);
     EXPECT_EQ(foe->hp(), 44);
-    EXPECT_EQ(foe->buff->poison(), 1);
+    EXPECT_EQ(foe->counters->poison(), 1);
 }
 
 TEST_F(Fight, ItemsInBattle) {
@@ -292,27 +292,27 @@ TEST_F(Fight, ItemsInBattle) {
         h.store().set_int("UnlockChar_" + std::to_string(c.leader), 1);
         h.store().set_int("Leader", c.leader);
         h.store().set_int("Item_" + std::to_string(c.item), 3);
-        party->physical = 61;
+        party->vitality = 61;
         party->hp(100);
-        party->buff->injured(c.injured ? 2 : 0);
-        party->buff->poison(c.item == 9 ? 2 : 0);
+        party->counters->injured(c.injured ? 2 : 0);
+        party->counters->poison(c.item == 9 ? 2 : 0);
         battle->battle_options->use_item(c.item);
         EXPECT_EQ(party->hp() - 100, c.life_gain) << c.name;
         EXPECT_EQ(h.store().get_int("Item_" + std::to_string(c.item)), 2) << c.name << " is used up first";
     }
-    EXPECT_EQ(party->buff->poison(), 0);
-    EXPECT_EQ(party->buff->injured(), 0);
+    EXPECT_EQ(party->counters->poison(), 0);
+    EXPECT_EQ(party->counters->injured(), 0);
 
     h.store().set_int("Item_5", 1);
-    party->buff->atk_up(0);
+    party->counters->attack_up(0);
     battle->battle_options->use_item(5);
-    EXPECT_EQ(party->buff->atk_up(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
-    const int props = battle->topic->score.use_props;
+    EXPECT_EQ(party->counters->attack_up(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
+    const int props = battle->topic->score.items_used;
     h.store().set_int("Item_10", 1);
     party->mp(0);
     battle->battle_options->use_item(10);
     EXPECT_EQ(party->mp(), 5);
-    EXPECT_EQ(battle->topic->score.use_props, props) << "the mana item is not counted against the score";
+    EXPECT_EQ(battle->topic->score.items_used, props) << "the mana item is not counted against the score";
 }
 
 TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {
@@ -320,18 +320,18 @@ TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {
     h.seconds(1.6);  // every text shown so far has gone back to its pool
     ASSERT_EQ(texts->created(jq::FloatingTextKind::kHit), 5u) << "five plain-hit texts are made in advance";
     foe->hp(60);
-    for (int i = 0; i < 6; ++i) foe->damage_hit(1);
+    for (int i = 0; i < 6; ++i) foe->take_plain_hit(1);
     EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u) << "a sixth is made for the burst";
     h.seconds(1.6);
     EXPECT_EQ(texts->pool_size(jq::FloatingTextKind::kHit), 6u) << "and stays in the pool";
-    foe->damage_hit(1);
+    foe->take_plain_hit(1);
     EXPECT_EQ(texts->created(jq::FloatingTextKind::kHit), 6u);
 
     eng::Node& view = battle->node();
     const eng::Vec2 rest = view.position();
-    foe->damage_hit(1);
+    foe->take_plain_hit(1);
     h.frames(2);
-    foe->damage(1, true);
+    foe->take_hit(1, true);
     h.frames(1);
     EXPECT_NE(view.position(), rest);
     h.seconds(0.2);
@@ -348,7 +348,7 @@ TEST(EnemyValues, FormulasInSinglePrecision) {
     const Case cases[] = {{0, 10, 330, 72, 99}, {0, 1, 98, 58, 87}};
     for (const auto& c : cases) {
         EXPECT_EQ(v.max_hp(c.number, c.lv, false), c.life);
-        EXPECT_EQ(v.atk(c.number, c.lv), c.attack);
+        EXPECT_EQ(v.attack(c.number, c.lv), c.attack);
         EXPECT_EQ(v.speed(c.number, c.lv), c.speed);
     }
     EXPECT_EQ(v.max_hp(0, 10, true), 60) << "during the tutorial every enemy has 60 life";

@@ -52,10 +52,10 @@ struct PartyDriver : battle_test::BattleDriver {
     void use(int s) {
         press("BattleCanvas/Command/Main/Attack");
         press("BattleCanvas/Command/Skill/Heroes/Skill" + std::to_string(s));
-        auto ready = [&] { return battle->topic->score.can_reply && shown("BattleCanvas/Quiz"); };
+        auto ready = [&] { return battle->topic->score.accepting_answer && shown("BattleCanvas/Quiz"); };
         for (int q = 0; q < 3; ++q) {
             if (!wait_for([&] { return ready() || handed_back(); }, 10.0) || !ready()) break;
-            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.correct_answer));
+            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.right_button));
         }
     }
 };
@@ -71,11 +71,11 @@ TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
             jq::Party& party = *p.battle->m_player;
             jq::Enemy& foe = *p.battle->m_enemy;
             ASSERT_EQ(party.nowhero(), hero);
-            party.maxhp = 100000;
+            party.max_hp = 100000;
             party.hp(100000);
             party.mp(5);
-            party.buff->silence(0);
-            foe.maxhp = 100000;  // no skill ends the battle before the next one is tried
+            party.counters->silence(0);
+            foe.max_hp = 100000;  // no skill ends the battle before the next one is tried
             foe.hp(100000);
             const Skill& k = kSkills[static_cast<size_t>(hero)][static_cast<size_t>(s - 1)];
             const int missions_before = p.log_count("日常任務回報-" + std::to_string(9 + s) + ",+1");
@@ -92,7 +92,7 @@ TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
                     << "Jieun's element reports its mission at its hand back";
             }
             if (hero == 5) {
-                EXPECT_GE(foe.buff->injured(), 1) << "心碎 after each of NineTail's skills";
+                EXPECT_GE(foe.counters->injured(), 1) << "心碎 after each of NineTail's skills";
             }
         }
         EXPECT_TRUE(p.h.engine().resources().missing().empty());
@@ -107,8 +107,8 @@ TEST(HeroSkills, ASkillOfAHeroBroughtInDuringBattle) {
     ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
     jq::Party& party = *p.battle->m_player;
     party.mp(5);
-    party.buff->poison(3);
-    party.hp(party.maxhp - 100);
+    party.counters->poison(3);
+    party.hp(party.max_hp - 100);
     p.press("BattleCanvas/Command/Main/Change");
     p.press("BattleCanvas/Command/Character/Heroes/Hero2");
     ASSERT_EQ(party.nowhero(), 2);
@@ -117,7 +117,7 @@ TEST(HeroSkills, ASkillOfAHeroBroughtInDuringBattle) {
     p.use(1);  // the antidote: no quiz, heals 7 per poison round
     ASSERT_TRUE(p.wait_for([&] { return p.handed_back(); }, 15.0));
     EXPECT_EQ(party.hp() - life, 21);
-    EXPECT_EQ(party.buff->poison(), 0);
+    EXPECT_EQ(party.counters->poison(), 0);
     EXPECT_EQ(party.mp(), 2);
 }
 

@@ -32,10 +32,10 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
         if (battle->decided()) break;
         ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
         ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
-        ASSERT_TRUE(
-            h.wait_for([&] { return h.shown("BattleCanvas/Quiz") && battle->topic->score.can_reply; }, 10.0));
+        ASSERT_TRUE(h.wait_for(
+            [&] { return h.shown("BattleCanvas/Quiz") && battle->topic->score.accepting_answer; }, 10.0));
         ASSERT_EQ(
-            h.press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.correct_answer)),
+            h.press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.right_button)),
             "");
         ++answers;
         h.seconds(0.5);

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     auto add = [&](const std::string& s) {
         for (char32_t cp : eng::utf8_decode(s)) cps.insert(cp);
     };
-    for (const auto& row : k.korean_forty) {
+    for (const auto& row : k.syllables) {
         for (const auto& s : row) add(s);
     }
     for (const auto& s : k.vowel) add(s);

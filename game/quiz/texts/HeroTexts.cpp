@@ -3,7 +3,7 @@
 
 namespace jq::texts {
 
-TextTable3 player_introduction() {
+TextTable3 hero_introduction() {
     return {
         // [0][hero]: name in column 0, name in column 1 (also the picture's
         // resource name), Korean name.
@@ -42,7 +42,7 @@ TextTable3 player_introduction() {
     };
 }
 
-TextTable player_value() {
+TextTable stat_labels() {
     return {
         {"等級：", "Lv."},   {"體質：", "VIT："}, {"攻擊：", "ATK："},
         {"速度：", "SPD："}, {"暴擊：", "CRI："}, {"金幣：", "Gold："},
@@ -50,7 +50,7 @@ TextTable player_value() {
 }
 
 // Skill names have no English column yet.
-TextTable3 skill_name_dec() {
+TextTable3 skill_names() {
     const std::string todo(kUnfinishedText);
     return {
         // 0 (Jieun)
@@ -72,7 +72,7 @@ TextTable3 skill_name_dec() {
     };
 }
 
-TextTable3 skill_dec() {
+TextTable3 skill_description() {
     const std::string todo(kUnfinishedText);
     return {
         // Jieun: leader skill, skills 1..3, passive; all translated.

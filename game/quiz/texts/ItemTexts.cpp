@@ -20,7 +20,7 @@ TextTable item_name() {
     };
 }
 
-TextTable item_dec() {
+TextTable item_description() {
     return {
         {"【 金幣 】-\n流通於泡菜國的貨幣，可在商店用於<color=#C8FFC0>購買道具</color>。",
          "【 Gold 】-\nThe currency of the Kimchi Kingdom, used to buy items in the shop."},

@@ -14,7 +14,7 @@ constexpr std::string_view kVoiceNote =
 
 struct LetterHint {
     std::string_view letter;
-    std::string_view roma;  // as the chart writes it
+    std::string_view romanisation;  // as the chart writes it
     std::string_view hint;
 };
 
@@ -32,7 +32,7 @@ std::string letter_page(std::string_view title, std::string_view intro,
         page += "<size=20><color=#ADFFB0>";
         page += l.letter;
         page += '(';
-        page += l.roma;
+        page += l.romanisation;
         page += ")：</color></size>";
         page += l.hint;
         page += "\n\n";

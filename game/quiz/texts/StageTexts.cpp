@@ -4,7 +4,7 @@
 namespace jq::texts {
 
 // Two lines: the chapter and stage numbers, then the place name.
-TextTable level_name() {
+TextTable stage_name() {
     const std::string todo(kUnfinishedText);
     return {
         {"1 - 1\n試煉森林", todo},      {"1 - 2\n試煉森林", todo},      {"1 - 3\n試煉森林", todo},
@@ -18,7 +18,7 @@ TextTable level_name() {
 
 // The stage page's text: title, the letters the stage asks, and for the boss
 // stages the requirement to enter.
-TextTable level_dec() {
+TextTable stage_description() {
     const std::string todo(kUnfinishedText);
     return {
         {"<size=20>【 1 - 1 "

@@ -5,16 +5,16 @@
 
 namespace jq::texts {
 
-TextTable3 player_introduction();
-TextTable player_value();
-TextTable3 skill_dec();
-TextTable3 skill_name_dec();
+TextTable3 hero_introduction();
+TextTable stat_labels();
+TextTable3 skill_description();
+TextTable3 skill_names();
 
 TextTable item_name();
-TextTable item_dec();
+TextTable item_description();
 
-TextTable level_dec();
-TextTable level_name();
+TextTable stage_description();
+TextTable stage_name();
 TextTable enemy_name();
 TextTable boss_name();
 

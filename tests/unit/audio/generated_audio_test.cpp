@@ -153,7 +153,7 @@ std::vector<std::string> effect_names() {
 }
 
 std::string voice_name(const jq::Hangul& k, int v, int c) {
-    return jq::Hangul::voice_name(k.roma[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]);
+    return jq::Hangul::voice_name(k.romanisation[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]);
 }
 
 using ClipMap = std::map<std::string, Clip>;
@@ -337,11 +337,10 @@ TEST(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
                 if (fresh) continue;
                 const auto [v0, c0] = it->second;
                 const bool oe_we = c0 == c && v0 == kVowelOe && v == kVowelWe;
-                EXPECT_TRUE(oe_we)
-                    << kActors[a] << ": "
-                    << k.korean_forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] << " ("
-                    << voice_name(k, v, c) << ") sounds exactly like "
-                    << k.korean_forty[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
+                EXPECT_TRUE(oe_we) << kActors[a] << ": "
+                                   << k.syllables[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]
+                                   << " (" << voice_name(k, v, c) << ") sounds exactly like "
+                                   << k.syllables[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
             }
     }
 }

@@ -49,8 +49,8 @@ struct Draws {
     }
 };
 
-template <class Seq>
-std::string name(Seq s) {
+template <class Sequence>
+std::string name(Sequence s) {
     static const char* const kNames[] = {"_NormalAttack", "_Skill0", "_Skill1", "_Skill2"};
     return kNames[static_cast<int>(s)];
 }
@@ -174,8 +174,8 @@ TEST(EnemyValues, WorkedNumbersOfThePlainFormulas) {
     EXPECT_EQ(B5_Tamamo::soul_strike(8, 1000), 900);
     EXPECT_EQ(B5_Tamamo::soul_strike(9, 1000), 90);
     EXPECT_EQ(B5_Tamamo::soul_strike(50, 1), 1) << "ceil(0.09) fells a hero at 1 life";
-    EXPECT_EQ(B5_Tamamo::percent(1.3f), "130%");
-    EXPECT_EQ(B5_Tamamo::percent(0.925f), "92.5%");
+    EXPECT_EQ(B5_Tamamo::format_percent(1.3f), "130%");
+    EXPECT_EQ(B5_Tamamo::format_percent(0.925f), "92.5%");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void for_each_text(const std::function<void(const std::string&, const std::strin
     test::for_each_table_text(l, visit);
     for (int i = 0; i < 3; ++i) visit("Home::Lang(" + std::to_string(i) + ")", jq::TitleFlow::lang(i));
     const jq::Hangul k;
-    for (const auto& row : k.korean_forty)
+    for (const auto& row : k.syllables)
         for (const auto& s : row) visit("Korean_Forty", s);
     for (const auto& s : k.vowel) visit("Vowel", s);
     for (const auto& s : k.consonant) visit("Consonant", s);

@@ -56,32 +56,32 @@ TEST(LanguageTables, HaveTheirRowsAndColumns) {
         std::vector<std::size_t> sizes;
     };
     const Case cases[] = {
-        {"PlayerIntroduction[0] (names)", l.player_introduction.at(0), repeat(6, 3)},
-        {"PlayerIntroduction[1] (biographies)", l.player_introduction.at(1), repeat(6, 2)},
-        {"PlayerValue", l.player_value, repeat(6, 2)},
+        {"PlayerIntroduction[0] (names)", l.hero_introduction.at(0), repeat(6, 3)},
+        {"PlayerIntroduction[1] (biographies)", l.hero_introduction.at(1), repeat(6, 2)},
+        {"PlayerValue", l.stat_labels, repeat(6, 2)},
         {"Item_Name", l.item_name, repeat(11, 2)},
-        {"Item_Dec", l.item_dec, repeat(11, 2)},
-        {"Level_Dec", l.level_dec, repeat(16, 2)},
-        {"Level_Name", l.level_name, repeat(16, 2)},
+        {"Item_Dec", l.item_description, repeat(11, 2)},
+        {"Level_Dec", l.stage_description, repeat(16, 2)},
+        {"Level_Name", l.stage_name, repeat(16, 2)},
         {"Enemy_Name", l.enemy_name, repeat(15, 2)},
         {"Boss_Name", l.boss_name, repeat(7, 2)},
-        {"DP", l.dp, {2, 2, 1, 1, 1, 1, 1, 1, 1}},
-        {"KD", l.kd, repeat(14, 2)},
+        {"DP", l.help_pages, {2, 2, 1, 1, 1, 1, 1, 1, 1}},
+        {"KD", l.lesson_pages, repeat(14, 2)},
         {"DailyMission", l.daily_mission, repeat(20, 2)},
         {"AchievementMission", l.achievement_mission, repeat(14, 2)},
-        {"_Talk", l.talk, {8, 7, 13, 4, 5, 6, 4, 3, 8}},
+        {"_Talk", l.tutorial_script, {8, 7, 13, 4, 5, 6, 4, 3, 8}},
     };
     for (const Case& c : cases) EXPECT_EQ(row_sizes(c.table), c.sizes) << c.name;
-    EXPECT_EQ(l.player_introduction.size(), 2u);
+    EXPECT_EQ(l.hero_introduction.size(), 2u);
 
     // Skill tables: per row the number of entries, every entry two columns.
     const std::vector<std::size_t> dec_entries = {5, 5, 5, 5, 5, 5, 1, 3};
     const std::vector<std::size_t> name_entries = {4, 4, 4, 4, 4, 4, 1, 3};
-    ASSERT_EQ(l.skill_dec.size(), dec_entries.size());
-    ASSERT_EQ(l.skill_name_dec.size(), name_entries.size());
+    ASSERT_EQ(l.skill_description.size(), dec_entries.size());
+    ASSERT_EQ(l.skill_names.size(), name_entries.size());
     for (std::size_t r = 0; r < dec_entries.size(); ++r) {
-        EXPECT_EQ(row_sizes(l.skill_dec[r]), repeat(dec_entries[r], 2)) << "Skill_Dec row " << r;
-        EXPECT_EQ(row_sizes(l.skill_name_dec[r]), repeat(name_entries[r], 2)) << "SkillName_Dec row " << r;
+        EXPECT_EQ(row_sizes(l.skill_description[r]), repeat(dec_entries[r], 2)) << "Skill_Dec row " << r;
+        EXPECT_EQ(row_sizes(l.skill_names[r]), repeat(name_entries[r], 2)) << "SkillName_Dec row " << r;
     }
 }
 
@@ -106,42 +106,42 @@ TEST(LanguageTables, EnglishIsWrittenExactlyWhereItIsFinished) {
             if (t[r].size() > 1) check(std::string(name) + "[" + std::to_string(r) + "][1]", t[r][1]);
     };
     for (std::size_t h = 0; h < 6; ++h) {
-        finished("hero name " + std::to_string(h), l.player_introduction[0][h][1]);
-        finished("biography " + std::to_string(h), l.player_introduction[1][h][1]);
+        finished("hero name " + std::to_string(h), l.hero_introduction[0][h][1]);
+        finished("biography " + std::to_string(h), l.hero_introduction[1][h][1]);
     }
-    column1(l.player_value, "PlayerValue", finished);
+    column1(l.stat_labels, "PlayerValue", finished);
     column1(l.item_name, "Item_Name", finished);
-    column1(l.item_dec, "Item_Dec", finished);
+    column1(l.item_description, "Item_Dec", finished);
     column1(l.enemy_name, "Enemy_Name", finished);
     column1(l.boss_name, "Boss_Name", finished);
-    column1(l.level_dec, "Level_Dec", unfinished);
-    column1(l.level_name, "Level_Name", unfinished);
-    column1(l.dp, "DP", unfinished);
-    column1(l.kd, "KD", unfinished);
+    column1(l.stage_description, "Level_Dec", unfinished);
+    column1(l.stage_name, "Level_Name", unfinished);
+    column1(l.help_pages, "DP", unfinished);
+    column1(l.lesson_pages, "KD", unfinished);
     column1(l.daily_mission, "DailyMission", unfinished);
     column1(l.achievement_mission, "AchievementMission", unfinished);
-    for (std::size_t r = 0; r < l.skill_name_dec.size(); ++r)
-        column1(l.skill_name_dec[r], "SkillName_Dec[" + std::to_string(r) + "]", unfinished);
+    for (std::size_t r = 0; r < l.skill_names.size(); ++r)
+        column1(l.skill_names[r], "SkillName_Dec[" + std::to_string(r) + "]", unfinished);
     // Skill descriptions: all of Jieun's and Jaeyeol's leader skill only.
-    for (std::size_t r = 0; r < l.skill_dec.size(); ++r)
-        for (std::size_t e = 0; e < l.skill_dec[r].size(); ++e) {
+    for (std::size_t r = 0; r < l.skill_description.size(); ++r)
+        for (std::size_t e = 0; e < l.skill_description[r].size(); ++e) {
             const std::string where = "Skill_Dec[" + std::to_string(r) + "][" + std::to_string(e) + "][1]";
             if (r == 0 || (r == 1 && e == 0))
-                finished(where, l.skill_dec[r][e][1]);
+                finished(where, l.skill_description[r][e][1]);
             else
-                unfinished(where, l.skill_dec[r][e][1]);
+                unfinished(where, l.skill_description[r][e][1]);
         }
 }
 
 TEST(LanguageTables, EnglishItemTextsNameTheItemAndHealingFoodsSayRestoreHp) {
     const TextTables& l = lang();
-    for (std::size_t i = 0; i < l.item_dec.size(); ++i) {
-        const std::vector<std::string> parts = TextTables::split(l.item_dec[i][1], '-');
+    for (std::size_t i = 0; i < l.item_description.size(); ++i) {
+        const std::vector<std::string> parts = TextTables::split(l.item_description[i][1], '-');
         ASSERT_EQ(parts.size(), 2u) << i;
         EXPECT_EQ(parts[0], "【 " + l.item_name[i][1] + " 】") << i;
     }
     for (std::size_t food : {6u, 7u, 8u, 9u})
-        EXPECT_NE(l.item_dec[food][1].find("Restore HP"), std::string::npos) << food;
+        EXPECT_NE(l.item_description[food][1].find("Restore HP"), std::string::npos) << food;
 }
 
 // --- Word-for-word texts --------------------------------------------------------
@@ -154,52 +154,52 @@ TEST(LanguageTables, QuotedTextsAreKeptWordForWord) {
         const char* expected;
     };
     const Case cases[] = {
-        {"level label", l.player_value[0][0], "等級："},
-        {"level label, English", l.player_value[0][1], "Lv."},
-        {"CRI label, English", l.player_value[4][1], "CRI："},
-        {"gold label", l.player_value[5][0], "金幣："},
-        {"hero 0 name", l.player_introduction[0][0][0], "智恩"},
-        {"hero 5 picture name", l.player_introduction[0][5][1], "NineTail"},
-        {"hero 4 Korean name", l.player_introduction[0][4][2], "여왕벌"},
+        {"level label", l.stat_labels[0][0], "等級："},
+        {"level label, English", l.stat_labels[0][1], "Lv."},
+        {"CRI label, English", l.stat_labels[4][1], "CRI："},
+        {"gold label", l.stat_labels[5][0], "金幣："},
+        {"hero 0 name", l.hero_introduction[0][0][0], "智恩"},
+        {"hero 5 picture name", l.hero_introduction[0][5][1], "NineTail"},
+        {"hero 4 Korean name", l.hero_introduction[0][4][2], "여왕벌"},
         {"item 10 name, English", l.item_name[10][1], "Fried Chicken and Beer"},
-        {"Ginseng description", l.item_dec[2][0],
+        {"Ginseng description", l.item_description[2][0],
          "【 人蔘 "
          "】(인삼)-\n泡菜國素有百草之王稱號的藥材，能治療百毒。\n<size=16><color=#C8FFC0>"
          "※可減少「中毒」狀態2回合。</color></size>"},
-        {"Ginseng Chicken Soup description", l.item_dec[9][0],
+        {"Ginseng Chicken Soup description", l.item_description[9][0],
          "【 人蔘雞湯 "
          "】(삼계탕)-\n泡菜國傳統名菜，以整隻童子雞與高麗蔘等食材長時間燉煮製成，非常營養的進補品。\n<size="
          "16><color=#C8FFC0>※可淨化「中毒、重創、沉默」狀態。</color></"
          "size>\n<size=16><color=#C8FFC0>※可恢復40+100%體質的生命。</color></size>"},
-        {"Nora skill 3 name, trailing space kept", l.skill_name_dec[3][2][0], "殘影 "},
-        {"normal attack name", l.skill_name_dec[6][0][0], "普通攻擊"},
-        {"party skill 12 name", l.skill_name_dec[7][2][0], "粉碎重擊"},
-        {"Jieun leader skill", l.skill_dec[0][0][0],
+        {"Nora skill 3 name, trailing space kept", l.skill_names[3][2][0], "殘影 "},
+        {"normal attack name", l.skill_names[6][0][0], "普通攻擊"},
+        {"party skill 12 name", l.skill_names[7][2][0], "粉碎重擊"},
+        {"Jieun leader skill", l.skill_description[0][0][0],
          "【 精神】<size=14>(隊長)</size>-\n回合開始時若瑪娜為0點，依玩家等級有25~50%機率恢復3點瑪娜。"},
-        {"Jaeyeol passive", l.skill_dec[1][4][0],
+        {"Jaeyeol passive", l.skill_description[1][4][0],
          "【 碎盾猛擊 "
          "】<size=14>(被動)</"
          "size>-\n宰烈發動野蠻揮擊時，若敵方有「防禦上升」，將觸發暴擊並解除敵方「防禦上升」並暴擊。"},
-        {"NineTail passive, no final stop", l.skill_dec[5][4][0],
+        {"NineTail passive, no final stop", l.skill_description[5][4][0],
          "【 心碎 】<size=14>(被動)</size>-\n九尾狐發動技能後，使敵方受到「重創」1回合"},
-        {"normal attack description", l.skill_dec[6][0][0],
+        {"normal attack description", l.skill_description[6][0][0],
          "【 普通攻擊 】<size=14>(攻擊)</size>-\n造成攻擊力<color=#C8FFC0>100%</color>的傷害。"},
-        {"party skill 10 description", l.skill_dec[7][0][0],
+        {"party skill 10 description", l.skill_description[7][0][0],
          "【 潛能解放 "
          "】<size=14>(隊伍)</"
          "size>-\n每累積答對3題，可獲得「攻擊上升、防禦上升、速度上升」狀態1回合。\n<size=16><color=#C8FFC0>"
          "※隊伍技能每場戰鬥只能擇一且發動1次。</color>\n<color=#C8FFC0>※解鎖1名角色的被動技後開放</color>。</"
          "size>"},
-        {"stage 3 name", l.level_name[3][0], "1 - 4\n試煉森林 BOSS"},
-        {"stage 15 name", l.level_name[15][0], "6 - 2\n永凍冰原 BOSS"},
-        {"stage 0 description", l.level_dec[0][0],
+        {"stage 3 name", l.stage_name[3][0], "1 - 4\n試煉森林 BOSS"},
+        {"stage 15 name", l.stage_name[15][0], "6 - 2\n永凍冰原 BOSS"},
+        {"stage 0 description", l.stage_description[0][0],
          "<size=20>【 1 - 1 "
          "】試煉森林</size>\n\n關卡中題目會出現「<color=#C8FFC0>ㅏ、ㅓ、ㅗ</color>」3個基本母音。"},
-        {"stage 11 description", l.level_dec[11][0],
+        {"stage 11 description", l.stage_description[11][0],
          "<size=20>【 4 - 3 "
          "】炎之煉獄BOSS</size>\n\n關卡中題目會出現目前學過的<color=#C8FFC0>平聲子音</"
          "color>與全部母音。\n\n<color=#C8FFC0>※挑戰限制：獲得19顆星星並解鎖2角色。</color>。"},
-        {"stage 15 description", l.level_dec[15][0],
+        {"stage 15 description", l.stage_description[15][0],
          "<size=20>【 6 - 2 "
          "】永凍冰原BOSS</size>\n\n關卡中題目會出現目前學過的<color=#C8FFC0>平聲子音</"
          "color>、<color=#C8FFC0>氣聲子音</color>、<color=#C8FFC0>硬聲子音</"
@@ -213,14 +213,14 @@ TEST(LanguageTables, QuotedTextsAreKeptWordForWord) {
         {"daily mission 19", l.daily_mission[19][0], "完成  <color=#A2FF88>?</color> / 4 個日常任務！"},
         {"achievement 0", l.achievement_mission[0][0], "完成日常任務  <color=#A2FF88>?</color> / ?  次"},
         {"achievement 13", l.achievement_mission[13][0], "觸發暴擊  <color=#A2FF88>?</color> / ?  次"},
-        {"help page 2", l.dp[2][0],
+        {"help page 2", l.help_pages[2][0],
          "使用道具_"
          "使用道具時不會消耗回合，仍可進行其他動作，但戰鬥中使用道具的次數越少，勝利時獲得的加成評分越高。"},
-        {"help page 3", l.dp[3][0],
+        {"help page 3", l.help_pages[3][0],
          "切換角色_"
          "切換一名角色上場並消耗1點瑪娜，若切換上場的角色為「隊長」則不需消耗瑪娜。\n\n切換角色不會消耗回合，"
          "仍可進行其他動作。"},
-        {"lesson page 8", l.kd[8][0],
+        {"lesson page 8", l.lesson_pages[8][0],
          "同聲母音_<size=20><color=#ADFFB0>ㅐㅔ：</color></"
          "size>兩個唸法相同，發音似「欸」。\n\n<size=20><color=#ADFFB0>ㅒㅖ：</color></"
          "size>兩個唸法相同，發音似「耶」。\n\n<size=20><color=#ADFFB0>ㅚㅙㅞ：</color></"
@@ -241,16 +241,16 @@ TEST(LanguageTables, HelpAndLessonPagesCarryTheirTitles) {
         "背景知識",        "無聲子音",        "1 - 1 基本母音", "1 - 2 基本母音", "1 - 3 基本母音",
         "2 - 1 Y系列母音", "2 - 2 Y系列母音", "3 - 1 複合母音", "同聲母音",       "4 - 1 平聲子音",
         "4 - 2 平聲子音",  "5 - 1 氣聲子音",  "6 - 1 硬聲子音", "較少用的韓文"};
-    ASSERT_EQ(l.dp.size(), help.size());
-    ASSERT_EQ(l.kd.size(), lessons.size());
+    ASSERT_EQ(l.help_pages.size(), help.size());
+    ASSERT_EQ(l.lesson_pages.size(), lessons.size());
     for (std::size_t p = 0; p < help.size(); ++p) {
-        const auto parts = TextTables::split(l.dp[p][0], '_');
+        const auto parts = TextTables::split(l.help_pages[p][0], '_');
         ASSERT_EQ(parts.size(), 2u) << "help page " << p;
         EXPECT_EQ(parts[0], help[p]) << "help page " << p;
         EXPECT_FALSE(parts[1].empty()) << "help page " << p;
     }
     for (std::size_t p = 0; p < lessons.size(); ++p) {
-        const auto parts = TextTables::split(l.kd[p][0], '_');
+        const auto parts = TextTables::split(l.lesson_pages[p][0], '_');
         ASSERT_EQ(parts.size(), 2u) << "lesson page " << p;
         EXPECT_EQ(parts[0], lessons[p]) << "lesson page " << p;
         EXPECT_FALSE(parts[1].empty()) << "lesson page " << p;
@@ -266,24 +266,25 @@ TEST(LanguageTables, EveryTextHoldsTheSeparatorsItsReaderCutsAt) {
         if (text == todo) return;
         EXPECT_EQ(count_of(text, sep), n) << where << ": " << text;
     };
-    for (std::size_t i = 0; i < l.item_dec.size(); ++i)
+    for (std::size_t i = 0; i < l.item_description.size(); ++i)
         for (std::size_t c = 0; c < 2; ++c)
-            expect_count("Item_Dec " + std::to_string(i), l.item_dec[i][c], '-', 1);
-    for (std::size_t r = 0; r < l.skill_dec.size(); ++r)
-        for (std::size_t e = 0; e < l.skill_dec[r].size(); ++e)
+            expect_count("Item_Dec " + std::to_string(i), l.item_description[i][c], '-', 1);
+    for (std::size_t r = 0; r < l.skill_description.size(); ++r)
+        for (std::size_t e = 0; e < l.skill_description[r].size(); ++e)
             for (std::size_t c = 0; c < 2; ++c)
-                expect_count("Skill_Dec " + std::to_string(r) + "/" + std::to_string(e), l.skill_dec[r][e][c],
-                             '-', 1);
-    for (std::size_t p = 0; p < l.dp.size(); ++p)
-        for (const std::string& text : l.dp[p]) expect_count("DP " + std::to_string(p), text, '_', 1);
-    for (std::size_t p = 0; p < l.kd.size(); ++p)
-        for (const std::string& text : l.kd[p]) expect_count("KD " + std::to_string(p), text, '_', 1);
+                expect_count("Skill_Dec " + std::to_string(r) + "/" + std::to_string(e),
+                             l.skill_description[r][e][c], '-', 1);
+    for (std::size_t p = 0; p < l.help_pages.size(); ++p)
+        for (const std::string& text : l.help_pages[p]) expect_count("DP " + std::to_string(p), text, '_', 1);
+    for (std::size_t p = 0; p < l.lesson_pages.size(); ++p)
+        for (const std::string& text : l.lesson_pages[p])
+            expect_count("KD " + std::to_string(p), text, '_', 1);
     for (std::size_t m = 0; m < l.daily_mission.size(); ++m)
         expect_count("DailyMission " + std::to_string(m), l.daily_mission[m][0], '?', 1);
     for (std::size_t a = 0; a < l.achievement_mission.size(); ++a)
         expect_count("AchievementMission " + std::to_string(a), l.achievement_mission[a][0], '?', 2);
-    for (std::size_t s = 0; s < l.level_name.size(); ++s)
-        expect_count("Level_Name " + std::to_string(s), l.level_name[s][0], '\n', 1);
+    for (std::size_t s = 0; s < l.stage_name.size(); ++s)
+        expect_count("Level_Name " + std::to_string(s), l.stage_name[s][0], '\n', 1);
 }
 
 TEST(LanguageTables, ReadersShowTheCutTextsAsIntended) {
@@ -309,14 +310,14 @@ TEST(LanguageTables, ReadersShowTheCutTextsAsIntended) {
     }
     // The Ginseng description: heading, then a body that opens with a line break.
     {
-        const auto parts = TextTables::split(l.item_dec[2][0], '-');
+        const auto parts = TextTables::split(l.item_description[2][0], '-');
         ASSERT_EQ(parts.size(), 2u);
         EXPECT_EQ(parts[0], "【 人蔘 】(인삼)");
         EXPECT_EQ(parts[1].substr(0, 1), "\n");
     }
     // The result panel shows stage 3 as place name, a blank, then the numbers.
     {
-        const auto lines = TextTables::split(l.level_name[3][0], '\n');
+        const auto lines = TextTables::split(l.stage_name[3][0], '\n');
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1] + " " + lines[0], "試煉森林 BOSS 1 - 4");
     }
@@ -354,17 +355,17 @@ TEST(LanguageTables, TutorialLinesHaveTheirFacesAndQuotedWords) {
         {"5", "0", "0"},
         {"4", "0", "5", "0", "0", "0", "0", "0"},
     };
-    ASSERT_EQ(l.talk.size(), faces.size());
+    ASSERT_EQ(l.tutorial_script.size(), faces.size());
     std::size_t total = 0;
     for (std::size_t step = 0; step < faces.size(); ++step) {
-        ASSERT_EQ(l.talk[step].size(), faces[step].size()) << "step " << step;
+        ASSERT_EQ(l.tutorial_script[step].size(), faces[step].size()) << "step " << step;
         for (std::size_t line = 0; line < faces[step].size(); ++line) {
-            const auto parts = TextTables::split(l.talk[step][line], '-');
+            const auto parts = TextTables::split(l.tutorial_script[step][line], '-');
             ASSERT_EQ(parts.size(), 2u) << "step " << step << " line " << line;
             EXPECT_EQ(parts[0], faces[step][line]) << "step " << step << " line " << line;
             EXPECT_FALSE(parts[1].empty()) << "step " << step << " line " << line;
         }
-        total += l.talk[step].size();
+        total += l.tutorial_script[step].size();
     }
     EXPECT_EQ(total, 58u);
 
@@ -393,7 +394,7 @@ TEST(LanguageTables, TutorialLinesHaveTheirFacesAndQuotedWords) {
         {8, 7, "請點擊「返回首頁」離開戰鬥！"},
     };
     for (const Quote& q : quotes) {
-        const TextRow& lines = l.talk[q.step];
+        const TextRow& lines = l.tutorial_script[q.step];
         std::optional<std::size_t> found;
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (TextTables::split(lines[i], '-').back() == q.text) found = i;
@@ -509,7 +510,7 @@ TEST(LanguageTables, LessonPagesTeachEveryLetterOfTheirStage) {
     };
     const std::string open = "<size=20><color=#ADFFB0>";
     for (const Page& p : pages) {
-        const std::string body = TextTables::split(l.kd[p.page][0], '_').back();
+        const std::string body = TextTables::split(l.lesson_pages[p.page][0], '_').back();
         std::size_t headings = 0;
         for (std::size_t at = body.find(open); at != std::string::npos; at = body.find(open, at + 1))
             ++headings;
@@ -517,8 +518,9 @@ TEST(LanguageTables, LessonPagesTeachEveryLetterOfTheirStage) {
         std::size_t previous = 0;
         for (int n = p.lo; n < p.hi; ++n) {
             const std::string& letter = p.vowels ? korean.vowel[n] : korean.consonant[n];
-            const std::string& roma = p.vowels ? korean.vowel_roma[n] : korean.consonant_roma[n];
-            const std::string heading = open + letter + "(" + roma + ")：</color></size>";
+            const std::string& romanisation =
+                p.vowels ? korean.vowel_romanisation[n] : korean.consonant_romanisation[n];
+            const std::string heading = open + letter + "(" + romanisation + ")：</color></size>";
             const std::size_t at = body.find(heading);
             ASSERT_NE(at, std::string::npos) << "page " << p.page << " lacks " << heading;
             EXPECT_GE(at, previous) << "page " << p.page << ": " << letter << " out of order";
@@ -540,12 +542,13 @@ TEST(LanguageColumns, StoredLanguageReadsAColumnThatExists) {
     };
     const Case cases[] = {{0, 0}, {1, 1}, {2, 0}, {-1, 0}, {5, 0}};
     Localization label;
-    label.local = {"繁體中文", "English"};
+    label.by_language = {"繁體中文", "English"};
     for (const Case& c : cases) {
         eng::SettingsStore store;
         store.set_int("Language", c.stored);
         EXPECT_EQ(Save(store).text_column(), c.column) << c.stored;
-        EXPECT_EQ(label.text_for(c.stored), label.local[static_cast<std::size_t>(c.column)]) << c.stored;
+        EXPECT_EQ(label.text_for(c.stored), label.by_language[static_cast<std::size_t>(c.column)])
+            << c.stored;
     }
 }
 

@@ -79,7 +79,7 @@ std::string syllable(int vowel, int consonant) {
     if (vowel < 0 || vowel >= kVowelCount || consonant < 0 || consonant >= kConsonantCount) {
         return "(" + std::to_string(vowel) + "," + std::to_string(consonant) + ")";
     }
-    return korean().korean_forty[static_cast<size_t>(vowel)][static_cast<size_t>(consonant)];
+    return korean().syllables[static_cast<size_t>(vowel)][static_cast<size_t>(consonant)];
 }
 
 // One quiz panel's drawing, on an in-memory store, with the tutorial over
@@ -87,12 +87,12 @@ std::string syllable(int vowel, int consonant) {
 struct Quiz {
     explicit Quiz(uint64_t seed = 1, int level = 0, int options = 2) : random(seed) {
         store.set_int("Teaching", Save::kTutorialDone);
-        score.level = level;
-        score.few_options = options;
+        score.stage = level;
+        score.option_count = options;
     }
     void play(int kind) {
-        score.quiz_type_a = kind;
-        draw.lottery_by_type();
+        score.drawing_kind = kind;
+        draw.draw_question();
     }
 
     eng::SettingsStore store;
@@ -106,15 +106,15 @@ struct Quiz {
 // The kind of an attack's series.
 
 TEST(ScoreboardAttackType, KindAndPresentationFollowStageAndSetting) {
-    constexpr int kOld = 7;  // QuizTypeB before the attack, to see it kept
+    constexpr int kOld = 7;  // presentation_kind before the attack, to see it kept
     struct Case {
         int level;
         int questions;
         int skill;
         int total;
         Set kinds;
-        Set presentations_mixed;  // QuizTypeB seen with kinds 0 and 1
-        Set presentations_find;   // QuizTypeB seen with kinds 2 and 3
+        Set presentations_mixed;  // presentation_kind seen with kinds 0 and 1
+        Set presentations_find;   // presentation_kind seen with kinds 2 and 3
     };
     const Case cases[] = {
         {0, 0, 9, 1, {0}, {0}, {}},
@@ -124,26 +124,26 @@ TEST(ScoreboardAttackType, KindAndPresentationFollowStageAndSetting) {
         {15, 1, 3, 3, {1}, {1, 2}, {}},
         {9, 2, 9, 1, {1, 2, 3}, {0, 1, 2}, {kOld}},
         {14, 2, 12, 3, {1, 2, 3}, {0, 1, 2}, {kOld}},
-        // Values the settings page never writes: kind by stage, QuizTypeB kept.
+        // Values the settings page never writes: kind by stage, presentation_kind kept.
         {4, -1, 9, 1, {0}, {kOld}, {}},
         {12, 3, 1, 3, {1}, {kOld}, {}},
     };
     for (const Case& c : cases) {
         eng::Random random(c.level * 100 + c.questions + 50);
         Scoreboard score;
-        score.level = c.level;
+        score.stage = c.level;
         Set kinds, mixed, find;
         for (int i = 0; i < 400; ++i) {
-            score.quiz_type_b = kOld;
-            score.round_correct = 2;
-            score.now_quantity = 3;
-            score.tell_me_aattack_type(c.skill, c.questions, random);
-            kinds.insert(score.quiz_type_a);
-            (score.quiz_type_a <= kQuizMix ? mixed : find).insert(score.quiz_type_b);
-            ASSERT_EQ(score.total_quantity, c.total);
-            ASSERT_EQ(score.skill, c.skill);
-            ASSERT_EQ(score.round_correct, 0);
-            ASSERT_EQ(score.now_quantity, 0);
+            score.presentation_kind = kOld;
+            score.right_in_series = 2;
+            score.questions_asked = 3;
+            score.start_series(c.skill, c.questions, random);
+            kinds.insert(score.drawing_kind);
+            (score.drawing_kind <= kQuizMix ? mixed : find).insert(score.presentation_kind);
+            ASSERT_EQ(score.series_length, c.total);
+            ASSERT_EQ(score.attack_skill, c.skill);
+            ASSERT_EQ(score.right_in_series, 0);
+            ASSERT_EQ(score.questions_asked, 0);
         }
         const std::string where =
             "stage " + std::to_string(c.level) + " Questions " + std::to_string(c.questions);
@@ -163,7 +163,7 @@ TEST(ScoreboardAttackType, DrawsKindThenPresentationAndNothingElse) {
         eng::Random random(77);
         eng::Random twin(77);
         Scoreboard score;
-        score.level = c.level;
+        score.stage = c.level;
         for (int attack = 0; attack < 30; ++attack) {
             int kind = 0;
             std::optional<int> presentation;
@@ -177,10 +177,10 @@ TEST(ScoreboardAttackType, DrawsKindThenPresentationAndNothingElse) {
             if (c.questions == 2 && kind <= 1) presentation = twin.range(0, 3);
             if (c.questions == 1) presentation = twin.range(1, 3);
             if (c.questions == 0) presentation = 0;
-            const int before = score.quiz_type_b;
-            score.tell_me_aattack_type(9, c.questions, random);
-            ASSERT_EQ(score.quiz_type_a, kind) << "attack " << attack;
-            ASSERT_EQ(score.quiz_type_b, presentation.value_or(before)) << "attack " << attack;
+            const int before = score.presentation_kind;
+            score.start_series(9, c.questions, random);
+            ASSERT_EQ(score.drawing_kind, kind) << "attack " << attack;
+            ASSERT_EQ(score.presentation_kind, presentation.value_or(before)) << "attack " << attack;
         }
         // No draw more than those above was taken from the source.
         EXPECT_EQ(random.range(0, 1 << 30), twin.range(0, 1 << 30))
@@ -205,35 +205,35 @@ TEST(ScoreboardDamage, MultiplierForEveryNumberOfRightAnswers) {
     for (const Case& c : cases) {
         Scoreboard score;
         eng::Random random;
-        score.tell_me_aattack_type(c.skill, 0, random);
-        score.round_correct = c.right;
-        EXPECT_FLOAT_EQ(score.now_damage(), c.multiplier) << "skill " << c.skill << " right " << c.right;
+        score.start_series(c.skill, 0, random);
+        score.right_in_series = c.right;
+        EXPECT_FLOAT_EQ(score.damage_factor(), c.multiplier) << "skill " << c.skill << " right " << c.right;
     }
 }
 
 TEST(ScoreboardReset, ClearsTheTalliesAndKeepsThePreviousQuestion) {
     Scoreboard s;
-    s.can_reply = true;
-    s.round_correct = 2;
-    s.correct_score = 14;
-    s.wrong_score = 3;
-    s.use_props = 2;
-    s.unleashed = 1;
-    s.level = 11;
-    s.few_options = 3;
-    s.previous_a = 6;
-    s.previous_b = 2;
+    s.accepting_answer = true;
+    s.right_in_series = 2;
+    s.right_in_battle = 14;
+    s.wrong_in_battle = 3;
+    s.items_used = 2;
+    s.team_skills_used = 1;
+    s.stage = 11;
+    s.option_count = 3;
+    s.previous_vowel = 6;
+    s.previous_consonant = 2;
     s.reset_rewards();
-    EXPECT_FALSE(s.can_reply);
-    EXPECT_EQ(s.round_correct, 0);
-    EXPECT_EQ(s.correct_score, 0);
-    EXPECT_EQ(s.wrong_score, 0);
-    EXPECT_EQ(s.use_props, 0);
-    EXPECT_EQ(s.unleashed, 0);
-    EXPECT_EQ(s.level, 11);
-    EXPECT_EQ(s.few_options, 3);
-    EXPECT_EQ(s.previous_a, 6);
-    EXPECT_EQ(s.previous_b, 2);
+    EXPECT_FALSE(s.accepting_answer);
+    EXPECT_EQ(s.right_in_series, 0);
+    EXPECT_EQ(s.right_in_battle, 0);
+    EXPECT_EQ(s.wrong_in_battle, 0);
+    EXPECT_EQ(s.items_used, 0);
+    EXPECT_EQ(s.team_skills_used, 0);
+    EXPECT_EQ(s.stage, 11);
+    EXPECT_EQ(s.option_count, 3);
+    EXPECT_EQ(s.previous_vowel, 6);
+    EXPECT_EQ(s.previous_consonant, 2);
 }
 
 TEST(QuizButtons, ThreeFromStageNineUnlessHeroFourLeads) {
@@ -245,7 +245,7 @@ TEST(QuizButtons, ThreeFromStageNineUnlessHeroFourLeads) {
     const Case cases[] = {{0, 0, 2}, {8, 2, 2},  {8, 4, 2},  {9, 0, 3},
                           {9, 4, 2}, {15, 5, 3}, {15, 4, 2}, {12, 3, 3}};
     for (const Case& c : cases) {
-        EXPECT_EQ(few_options_for(c.level, c.leader), c.options)
+        EXPECT_EQ(option_count_for(c.level, c.leader), c.options)
             << "stage " << c.level << " leader " << c.leader;
     }
 }
@@ -283,10 +283,10 @@ TEST(QuizLetterRanges, EachStageAsksExactlyItsLetters) {
         Set asked_vowels, asked_consonants, offered_vowels, offered_consonants;
         for (int i = 0; i < 2000; ++i) {
             quiz.play(c.stage < kFirstConsonantStage ? kQuizOnlyVowels : kQuizMix);
-            asked_vowels.insert(quiz.score.topic_a);
-            asked_consonants.insert(quiz.score.topic_b);
-            offered_vowels.insert(quiz.score.wrong1_a);
-            offered_consonants.insert(quiz.score.wrong1_b);
+            asked_vowels.insert(quiz.score.answer_vowel);
+            asked_consonants.insert(quiz.score.answer_consonant);
+            offered_vowels.insert(quiz.score.wrong1_vowel);
+            offered_consonants.insert(quiz.score.wrong1_consonant);
         }
         EXPECT_EQ(asked_vowels, vowels(c.vowels)) << "stage " << c.stage;
         EXPECT_EQ(asked_consonants, consonants(c.consonants)) << "stage " << c.stage;
@@ -298,13 +298,13 @@ TEST(QuizLetterRanges, EachStageAsksExactlyItsLetters) {
 TEST(SimilarSoundGroups, EachVowelBringsItsWholeGroup) {
     Quiz quiz;
     for (int v = 0; v < kVowelCount; ++v) {
-        quiz.draw.m_vowel = {1, 2, 3};  // left over from an earlier question
-        quiz.draw.add_vowel(v);
+        quiz.draw.avoided_vowels = {1, 2, 3};  // left over from an earlier question
+        quiz.draw.avoid_sound_alikes(v);
         const Set expected = sound_group(v);
-        EXPECT_EQ(Set(quiz.draw.m_vowel.begin(), quiz.draw.m_vowel.end()), expected)
+        EXPECT_EQ(Set(quiz.draw.avoided_vowels.begin(), quiz.draw.avoided_vowels.end()), expected)
             << korean().vowel[static_cast<size_t>(v)];
         for (int w = 0; w < kVowelCount; ++w) {
-            EXPECT_EQ(quiz.draw.checking_vowels(w), expected.count(w) == 1)
+            EXPECT_EQ(quiz.draw.is_avoided(w), expected.count(w) == 1)
                 << korean().vowel[static_cast<size_t>(v)] << " against "
                 << korean().vowel[static_cast<size_t>(w)];
         }
@@ -333,49 +333,53 @@ TEST(QuizDraw, EveryStageAndKindKeepsTheRules) {
                 int last_a = -1, last_b = -1;
                 for (int i = 0; i < 2000; ++i) {
                     quiz.play(kind);
-                    const std::string q = where + " question " + syllable(s.topic_a, s.topic_b);
-                    slots.insert(s.correct_answer);
-                    ASSERT_GE(s.correct_answer, 0) << q;
-                    ASSERT_LT(s.correct_answer, options) << q;
-                    ASSERT_FALSE(s.topic_a == last_a && s.topic_b == last_b) << q << " repeated";
-                    last_a = s.topic_a;
-                    last_b = s.topic_b;
-                    ASSERT_GE(s.topic_a, vr.lo) << q;
-                    ASSERT_LT(s.topic_a, vr.hi) << q;
+                    const std::string q = where + " question " + syllable(s.answer_vowel, s.answer_consonant);
+                    slots.insert(s.right_button);
+                    ASSERT_GE(s.right_button, 0) << q;
+                    ASSERT_LT(s.right_button, options) << q;
+                    ASSERT_FALSE(s.answer_vowel == last_a && s.answer_consonant == last_b)
+                        << q << " repeated";
+                    last_a = s.answer_vowel;
+                    last_b = s.answer_consonant;
+                    ASSERT_GE(s.answer_vowel, vr.lo) << q;
+                    ASSERT_LT(s.answer_vowel, vr.hi) << q;
                     if (vowel_stage) {
-                        ASSERT_EQ(s.topic_b, kSilentConsonant) << q;
+                        ASSERT_EQ(s.answer_consonant, kSilentConsonant) << q;
                     } else {
-                        ASSERT_GE(s.topic_b, cr.lo) << q;
-                        ASSERT_LT(s.topic_b, cr.hi) << q;
+                        ASSERT_GE(s.answer_consonant, cr.lo) << q;
+                        ASSERT_LT(s.answer_consonant, cr.hi) << q;
                     }
-                    const Set group = sound_group(s.topic_a);
+                    const Set group = sound_group(s.answer_vowel);
                     switch (kind) {
                         case kQuizOnlyVowels:
-                            ASSERT_EQ(s.wrong1_b, kSilentConsonant) << q;
-                            ASSERT_EQ(group.count(s.wrong1_a), 0u) << q;
+                            ASSERT_EQ(s.wrong1_consonant, kSilentConsonant) << q;
+                            ASSERT_EQ(group.count(s.wrong1_vowel), 0u) << q;
                             break;
                         case kQuizFindVowel:
-                            ASSERT_EQ(group.count(s.wrong1_a), 0u) << q;
+                            ASSERT_EQ(group.count(s.wrong1_vowel), 0u) << q;
                             if (options == 3) {
-                                ASSERT_EQ(group.count(s.wrong2_a), 0u) << q;
-                                ASSERT_NE(s.wrong2_a, s.wrong1_a) << q;
+                                ASSERT_EQ(group.count(s.wrong2_vowel), 0u) << q;
+                                ASSERT_NE(s.wrong2_vowel, s.wrong1_vowel) << q;
                             }
                             break;
                         case kQuizMix: {
                             // On the question's consonant a distractor keeps out
                             // of its sound group; so every option is different.
-                            if (s.wrong1_b == s.topic_b) {
-                                ASSERT_EQ(group.count(s.wrong1_a), 0u) << q;
+                            if (s.wrong1_consonant == s.answer_consonant) {
+                                ASSERT_EQ(group.count(s.wrong1_vowel), 0u) << q;
                             }
                             if (options == 3) {
-                                if (s.wrong2_b == s.topic_b || s.wrong2_b == s.wrong1_b) {
-                                    ASSERT_EQ(group.count(s.wrong2_a), 0u) << q;
-                                    ASSERT_NE(s.wrong2_a, s.wrong1_a) << q;
+                                if (s.wrong2_consonant == s.answer_consonant ||
+                                    s.wrong2_consonant == s.wrong1_consonant) {
+                                    ASSERT_EQ(group.count(s.wrong2_vowel), 0u) << q;
+                                    ASSERT_NE(s.wrong2_vowel, s.wrong1_vowel) << q;
                                 }
-                                ASSERT_FALSE(s.wrong2_a == s.wrong1_a && s.wrong2_b == s.wrong1_b) << q;
+                                ASSERT_FALSE(s.wrong2_vowel == s.wrong1_vowel &&
+                                             s.wrong2_consonant == s.wrong1_consonant)
+                                    << q;
                             }
-                            std::vector<std::pair<int, int>> wrong = {{s.wrong1_a, s.wrong1_b}};
-                            if (options == 3) wrong.push_back({s.wrong2_a, s.wrong2_b});
+                            std::vector<std::pair<int, int>> wrong = {{s.wrong1_vowel, s.wrong1_consonant}};
+                            if (options == 3) wrong.push_back({s.wrong2_vowel, s.wrong2_consonant});
                             for (auto [a, b] : wrong) {
                                 ASSERT_GE(a, vr.lo) << q;
                                 ASSERT_LT(a, vr.hi) << q;
@@ -385,22 +389,22 @@ TEST(QuizDraw, EveryStageAndKindKeepsTheRules) {
                             break;
                         }
                         case kQuizFindConsonant:
-                            ASSERT_NE(s.wrong1_b, s.topic_b) << q;
-                            ASSERT_GE(s.wrong1_b, cr.lo) << q;
-                            ASSERT_LT(s.wrong1_b, cr.hi) << q;
+                            ASSERT_NE(s.wrong1_consonant, s.answer_consonant) << q;
+                            ASSERT_GE(s.wrong1_consonant, cr.lo) << q;
+                            ASSERT_LT(s.wrong1_consonant, cr.hi) << q;
                             if (options == 3) {
-                                ASSERT_NE(s.wrong2_b, s.topic_b) << q;
-                                ASSERT_NE(s.wrong2_b, s.wrong1_b) << q;
-                                ASSERT_GE(s.wrong2_b, cr.lo) << q;
-                                ASSERT_LT(s.wrong2_b, cr.hi) << q;
+                                ASSERT_NE(s.wrong2_consonant, s.answer_consonant) << q;
+                                ASSERT_NE(s.wrong2_consonant, s.wrong1_consonant) << q;
+                                ASSERT_GE(s.wrong2_consonant, cr.lo) << q;
+                                ASSERT_LT(s.wrong2_consonant, cr.hi) << q;
                             }
                             break;
                         default:
                             break;
                     }
                     if (kind != kQuizFindConsonant) {
-                        ASSERT_GE(s.wrong1_a, vr.lo) << q;
-                        ASSERT_LT(s.wrong1_a, vr.hi) << q;
+                        ASSERT_GE(s.wrong1_vowel, vr.lo) << q;
+                        ASSERT_LT(s.wrong1_vowel, vr.hi) << q;
                     }
                 }
                 Set all_slots;
@@ -419,7 +423,7 @@ TEST(QuizDrawStageRules, SimilarVowelsOnTheStagesThatHaveThem) {
         std::vector<Set> seen(kVowelCount);
         for (int i = 0; i < 2000; ++i) {
             quiz.play(kQuizOnlyVowels);
-            seen[static_cast<size_t>(quiz.score.topic_a)].insert(quiz.score.wrong1_a);
+            seen[static_cast<size_t>(quiz.score.answer_vowel)].insert(quiz.score.wrong1_vowel);
         }
         auto against = [&](const char* letter) { return seen[static_cast<size_t>(*vowels(letter).begin())]; };
         EXPECT_EQ(against("ㅒ"), vowels("ㅠ"));
@@ -433,7 +437,7 @@ TEST(QuizDrawStageRules, SimilarVowelsOnTheStagesThatHaveThem) {
         Set seen;
         for (int i = 0; i < 4000; ++i) {
             quiz.play(kQuizOnlyVowels);
-            if (static_cast<size_t>(quiz.score.topic_a) == e) seen.insert(quiz.score.wrong1_a);
+            if (static_cast<size_t>(quiz.score.answer_vowel) == e) seen.insert(quiz.score.wrong1_vowel);
         }
         EXPECT_EQ(seen, vowels("ㅏ ㅓ ㅗ ㅜ ㅡ ㅣ ㅚ ㅟ ㅑ ㅕ ㅛ ㅠ ㅘ ㅝ ㅙ ㅞ ㅢ"));
     }
@@ -449,10 +453,10 @@ TEST(QuizDrawStageRules, SimilarVowelsOnTheStagesThatHaveThem) {
         for (int i = 0; i < 60000; ++i) {
             quiz.play(kQuizMix);
             const Scoreboard& s = quiz.score;
-            if (s.topic_a != ae || s.topic_b != g) continue;
+            if (s.answer_vowel != ae || s.answer_consonant != g) continue;
             ++asked;
-            offered.insert({s.wrong1_a, s.wrong1_b});
-            if (options == 3) offered.insert({s.wrong2_a, s.wrong2_b});
+            offered.insert({s.wrong1_vowel, s.wrong1_consonant});
+            if (options == 3) offered.insert({s.wrong2_vowel, s.wrong2_consonant});
         }
         ASSERT_GT(asked, 100) << options << " buttons";
         EXPECT_EQ(offered.count({e, g}), 0u) << "게 offered with " << options << " buttons";
@@ -466,7 +470,8 @@ TEST(QuizDrawStageRules, FindTheConsonantOnStageNineShowsThreeOfItsFour) {
     Set shown;
     for (int i = 0; i < 500; ++i) {
         quiz.play(kQuizFindConsonant);
-        const Set three = {quiz.score.topic_b, quiz.score.wrong1_b, quiz.score.wrong2_b};
+        const Set three = {quiz.score.answer_consonant, quiz.score.wrong1_consonant,
+                           quiz.score.wrong2_consonant};
         ASSERT_EQ(three.size(), 3u);
         shown.insert(three.begin(), three.end());
     }
@@ -483,10 +488,10 @@ TEST(QuizTutorial, StageZeroAsksAhEveryTimeAgainstEoOrO) {
         Set distractors;
         for (int i = 0; i < 300; ++i) {
             quiz.play(kQuizOnlyVowels);
-            ASSERT_EQ(syllable(quiz.score.topic_a, quiz.score.topic_b), "아");
-            distractors.insert(quiz.score.wrong1_a);
-            ASSERT_EQ(quiz.score.previous_a, 0);
-            ASSERT_EQ(quiz.score.previous_b, kSilentConsonant);
+            ASSERT_EQ(syllable(quiz.score.answer_vowel, quiz.score.answer_consonant), "아");
+            distractors.insert(quiz.score.wrong1_vowel);
+            ASSERT_EQ(quiz.score.previous_vowel, 0);
+            ASSERT_EQ(quiz.score.previous_consonant, kSilentConsonant);
         }
         EXPECT_EQ(distractors, vowels("ㅓ ㅗ")) << "Teaching " << teaching;
     }
@@ -504,16 +509,16 @@ TEST(QuizNoRepeat, PreviousTopicByTutorialProgress) {
     for (const Case& c : cases) {
         Quiz quiz;
         quiz.store.set_int("Teaching", c.teaching);
-        quiz.score.previous_a = 4;
-        quiz.score.previous_b = 2;
-        quiz.score.topic_a = 4;
-        quiz.score.topic_b = c.same ? 2 : 3;
+        quiz.score.previous_vowel = 4;
+        quiz.score.previous_consonant = 2;
+        quiz.score.answer_vowel = 4;
+        quiz.score.answer_consonant = c.same ? 2 : 3;
         const std::string where = "Teaching " + std::to_string(c.teaching) + (c.same ? " same" : " other");
-        EXPECT_EQ(quiz.draw.previous_topic(), c.redraw) << where;
+        EXPECT_EQ(quiz.draw.repeats_previous(), c.redraw) << where;
         EXPECT_EQ(quiz.log.contains("跟上一題撞題!!"), c.redraw) << where;
         // A refused question leaves the previous one; an accepted one replaces it.
-        EXPECT_EQ(quiz.score.previous_a, 4) << where;
-        EXPECT_EQ(quiz.score.previous_b, c.redraw ? 2 : quiz.score.topic_b) << where;
+        EXPECT_EQ(quiz.score.previous_vowel, 4) << where;
+        EXPECT_EQ(quiz.score.previous_consonant, c.redraw ? 2 : quiz.score.answer_consonant) << where;
     }
 }
 
@@ -530,17 +535,17 @@ TEST(QuizNoRepeat, HoldsAcrossAttacksAndBattles) {
     int questions = 0;
     for (int battle = 0; battle < 300; ++battle) {
         score.reset_rewards();
-        score.level = battle % 3 == 2 ? 10 : 0;
-        score.few_options = few_options_for(score.level, battle % 6);
+        score.stage = battle % 3 == 2 ? 10 : 0;
+        score.option_count = option_count_for(score.stage, battle % 6);
         QuestionDrawer draw(score, random, Save{store});
         for (int attack = 0; attack < 3; ++attack) {
-            score.tell_me_aattack_type(attack == 0 ? 9 : attack, 2, random);
-            for (int q = 0; q < score.total_quantity; ++q) {
-                draw.lottery_by_type();
-                ASSERT_FALSE(score.topic_a == last_a && score.topic_b == last_b)
+            score.start_series(attack == 0 ? 9 : attack, 2, random);
+            for (int q = 0; q < score.series_length; ++q) {
+                draw.draw_question();
+                ASSERT_FALSE(score.answer_vowel == last_a && score.answer_consonant == last_b)
                     << "battle " << battle << " repeats " << syllable(last_a, last_b);
-                last_a = score.topic_a;
-                last_b = score.topic_b;
+                last_a = score.answer_vowel;
+                last_b = score.answer_consonant;
                 ++questions;
             }
         }
@@ -594,15 +599,15 @@ TEST(QuizDrawOrder, MixedSlotThenQuestionThenEachDistractorVowelFirst) {
     const Draws d = take(twin);
 
     Quiz quiz(seed, 9, 3);
-    quiz.score.previous_a = d.a1;
-    quiz.score.previous_b = d.b1;
+    quiz.score.previous_vowel = d.a1;
+    quiz.score.previous_consonant = d.b1;
     quiz.play(kQuizMix);
     const Scoreboard& s = quiz.score;
-    EXPECT_EQ(s.correct_answer, d.slot);
-    EXPECT_EQ(syllable(s.topic_a, s.topic_b), syllable(d.a2, d.b2));
-    EXPECT_EQ(syllable(s.previous_a, s.previous_b), syllable(d.a2, d.b2));
-    EXPECT_EQ(syllable(s.wrong1_a, s.wrong1_b), syllable(d.w1a, d.w1b));
-    EXPECT_EQ(syllable(s.wrong2_a, s.wrong2_b), syllable(d.w2a, d.w2b));
+    EXPECT_EQ(s.right_button, d.slot);
+    EXPECT_EQ(syllable(s.answer_vowel, s.answer_consonant), syllable(d.a2, d.b2));
+    EXPECT_EQ(syllable(s.previous_vowel, s.previous_consonant), syllable(d.a2, d.b2));
+    EXPECT_EQ(syllable(s.wrong1_vowel, s.wrong1_consonant), syllable(d.w1a, d.w1b));
+    EXPECT_EQ(syllable(s.wrong2_vowel, s.wrong2_consonant), syllable(d.w2a, d.w2b));
     EXPECT_TRUE(quiz.log.contains("跟上一題撞題!!"));
     EXPECT_EQ(quiz.random.range(0, 1 << 30), twin.range(0, 1 << 30)) << "extra draws taken";
 }
@@ -620,37 +625,39 @@ TEST(QuizDrawOrder, OtherKindsDrawOnlyTheLettersTheyShow) {
     const Case cases[] = {
         {"vowels only", kQuizOnlyVowels, 0, 2,
          [](eng::Random& r, Scoreboard& s) {
-             s.correct_answer = r.range(0, 2);
-             s.topic_a = r.range(0, 3);
-             s.topic_b = s.wrong1_b = s.wrong2_b = kSilentConsonant;
-             s.wrong1_a = r.range(0, 3);
-             return s.correct_answer == 1 && sound_group(s.topic_a).count(s.wrong1_a) == 0;
+             s.right_button = r.range(0, 2);
+             s.answer_vowel = r.range(0, 3);
+             s.answer_consonant = s.wrong1_consonant = s.wrong2_consonant = kSilentConsonant;
+             s.wrong1_vowel = r.range(0, 3);
+             return s.right_button == 1 && sound_group(s.answer_vowel).count(s.wrong1_vowel) == 0;
          }},
         {"find the vowel", kQuizFindVowel, 11, 3,
          [](eng::Random& r, Scoreboard& s) {
-             s.correct_answer = r.range(0, 3);
-             s.topic_a = r.range(0, 21);
-             s.topic_b = r.range(0, 9);
-             s.wrong1_a = r.range(0, 21);
-             s.wrong2_a = r.range(0, 21);
-             const Set g = sound_group(s.topic_a);
-             return g.count(s.wrong1_a) == 0 && g.count(s.wrong2_a) == 0 && s.wrong2_a != s.wrong1_a;
+             s.right_button = r.range(0, 3);
+             s.answer_vowel = r.range(0, 21);
+             s.answer_consonant = r.range(0, 9);
+             s.wrong1_vowel = r.range(0, 21);
+             s.wrong2_vowel = r.range(0, 21);
+             const Set g = sound_group(s.answer_vowel);
+             return g.count(s.wrong1_vowel) == 0 && g.count(s.wrong2_vowel) == 0 &&
+                    s.wrong2_vowel != s.wrong1_vowel;
          }},
         {"find the consonant", kQuizFindConsonant, 13, 3,
          [](eng::Random& r, Scoreboard& s) {
-             s.correct_answer = r.range(0, 3);
-             s.topic_a = r.range(0, 21);
-             s.topic_b = r.range(0, 14);
-             s.wrong1_b = r.range(0, 14);
-             s.wrong2_b = r.range(0, 14);
-             return s.wrong1_b != s.topic_b && s.wrong2_b != s.topic_b && s.wrong2_b != s.wrong1_b;
+             s.right_button = r.range(0, 3);
+             s.answer_vowel = r.range(0, 21);
+             s.answer_consonant = r.range(0, 14);
+             s.wrong1_consonant = r.range(0, 14);
+             s.wrong2_consonant = r.range(0, 14);
+             return s.wrong1_consonant != s.answer_consonant && s.wrong2_consonant != s.answer_consonant &&
+                    s.wrong2_consonant != s.wrong1_consonant;
          }},
     };
     for (const Case& c : cases) {
         auto blank = [] {
             Scoreboard s;
-            s.wrong1_a = s.wrong1_b = s.wrong2_a = s.wrong2_b = kUntouched;
-            s.previous_a = s.previous_b = -1;
+            s.wrong1_vowel = s.wrong1_consonant = s.wrong2_vowel = s.wrong2_consonant = kUntouched;
+            s.previous_vowel = s.previous_consonant = -1;
             return s;
         };
         const uint64_t seed = first_seed_where([&](eng::Random& r) {
@@ -662,20 +669,20 @@ TEST(QuizDrawOrder, OtherKindsDrawOnlyTheLettersTheyShow) {
         c.take(twin, expected);
 
         Quiz quiz(seed, c.stage, c.options);
-        const int level = quiz.score.level;
-        const int options = quiz.score.few_options;
+        const int level = quiz.score.stage;
+        const int options = quiz.score.option_count;
         quiz.score = blank();
-        quiz.score.level = level;
-        quiz.score.few_options = options;
+        quiz.score.stage = level;
+        quiz.score.option_count = options;
         quiz.play(c.kind);
         const Scoreboard& s = quiz.score;
-        EXPECT_EQ(s.correct_answer, expected.correct_answer) << c.name;
-        EXPECT_EQ(s.topic_a, expected.topic_a) << c.name;
-        EXPECT_EQ(s.topic_b, expected.topic_b) << c.name;
-        EXPECT_EQ(s.wrong1_a, expected.wrong1_a) << c.name;
-        EXPECT_EQ(s.wrong1_b, expected.wrong1_b) << c.name;
-        EXPECT_EQ(s.wrong2_a, expected.wrong2_a) << c.name;
-        EXPECT_EQ(s.wrong2_b, expected.wrong2_b) << c.name;
+        EXPECT_EQ(s.right_button, expected.right_button) << c.name;
+        EXPECT_EQ(s.answer_vowel, expected.answer_vowel) << c.name;
+        EXPECT_EQ(s.answer_consonant, expected.answer_consonant) << c.name;
+        EXPECT_EQ(s.wrong1_vowel, expected.wrong1_vowel) << c.name;
+        EXPECT_EQ(s.wrong1_consonant, expected.wrong1_consonant) << c.name;
+        EXPECT_EQ(s.wrong2_vowel, expected.wrong2_vowel) << c.name;
+        EXPECT_EQ(s.wrong2_consonant, expected.wrong2_consonant) << c.name;
         EXPECT_EQ(quiz.random.range(0, 1 << 30), twin.range(0, 1 << 30)) << c.name;
     }
 }
@@ -685,13 +692,13 @@ TEST(QuizDrawOrder, TheTutorialQuestionTakesNoDraw) {
     quiz.store.set_int("Teaching", 0);
     eng::Random twin(31);
     quiz.play(kQuizOnlyVowels);
-    EXPECT_EQ(quiz.score.correct_answer, twin.range(0, 2));
+    EXPECT_EQ(quiz.score.right_button, twin.range(0, 2));
     // The distractor is the next draw, redrawn while it is ㅏ.
     int w = 0;
     do {
         w = twin.range(0, 3);
     } while (w == 0);
-    EXPECT_EQ(quiz.score.wrong1_a, w);
+    EXPECT_EQ(quiz.score.wrong1_vowel, w);
     EXPECT_TRUE(quiz.log.contains("母音0"));
 }
 
@@ -728,11 +735,12 @@ TEST(QuizDrawGuards, KindsOffTheirStagesAndOutOfRangeRecordsStillDrawSoundQuesti
         for (int i = 0; i < 500; ++i) {
             quiz.play(c.kind);
             const Scoreboard& s = quiz.score;
-            slots.insert(s.correct_answer);
-            ASSERT_GE(s.topic_a, vr.lo) << c.name;
-            ASSERT_LT(s.topic_a, vr.hi) << c.name;
-            std::vector<std::pair<int, int>> shown = {{s.topic_a, s.topic_b}, {s.wrong1_a, s.wrong1_b}};
-            if (c.buttons == 3) shown.push_back({s.wrong2_a, s.wrong2_b});
+            slots.insert(s.right_button);
+            ASSERT_GE(s.answer_vowel, vr.lo) << c.name;
+            ASSERT_LT(s.answer_vowel, vr.hi) << c.name;
+            std::vector<std::pair<int, int>> shown = {{s.answer_vowel, s.answer_consonant},
+                                                      {s.wrong1_vowel, s.wrong1_consonant}};
+            if (c.buttons == 3) shown.push_back({s.wrong2_vowel, s.wrong2_consonant});
             for (auto [a, b] : shown) {
                 ASSERT_GE(a, 0) << c.name;
                 ASSERT_LT(a, kVowelCount) << c.name;
@@ -749,9 +757,9 @@ TEST(QuizDrawGuards, KindsOffTheirStagesAndOutOfRangeRecordsStillDrawSoundQuesti
                 if (c.kind != kQuizMix) {
                     ASSERT_EQ(letters.size(), shown.size()) << c.name;
                 }
-                const Set group = sound_group(s.topic_a);
+                const Set group = sound_group(s.answer_vowel);
                 for (size_t k = 1; k < shown.size(); ++k) {
-                    if (shown[k].second == s.topic_b) {
+                    if (shown[k].second == s.answer_consonant) {
                         ASSERT_EQ(group.count(shown[k].first), 0u) << c.name;
                     }
                 }

@@ -47,9 +47,9 @@ struct Bench {
         eng::Node* made = h.engine().instantiate("Enemy/" + name, *battle->enemy_holder);
         Enemy* e = made->get<Enemy>();
         made->set_position({1.7f, 0.0f});
-        e->enter_fighting(level);
+        e->enter_battle(level);
         if (life > 0) {
-            e->maxhp = life;
+            e->max_hp = life;
             e->hp(life);
         }
         battle->m_enemy = e;
@@ -57,10 +57,10 @@ struct Bench {
         return *e;
     }
     // The active hero, with the attack and critical chance the test wants.
-    void hero(int n, int atk, int cri) {
+    void hero(int n, int attack, int critical_rate) {
         party().change_hero(n);
-        party().atk = atk;
-        party().cri = cri;
+        party().attack = attack;
+        party().critical_rate = critical_rate;
         party().mp(5);
     }
     void cast(int skill, float mag, double run = 7.0) {
@@ -113,42 +113,42 @@ std::vector<ScoreRow> rows() {
         {"E5 poison burst: six strikes of 1 and 121 from ATK 100 and 4 rounds",
          [](Bench& b) {
              b.field("Enemy_5", 10);
-             b.party().atk = 100;
+             b.party().attack = 100;
              b.party().hp(300);
-             b.party().buff->poison(4);
+             b.party().counters->poison(4);
              b.foe().mp(3);
              b.enemy_turn();
-             EXPECT_EQ(b.party().buff->poison(), 0);
+             EXPECT_EQ(b.party().counters->poison(), 0);
              return 300 - b.party().hp();
          },
          127},
         {"E14 purifying song: 3 hero rounds at level 28",
          [](Bench& b) {
              Enemy& e = b.field("Enemy_14", 28);
-             e.hp(e.maxhp - 200);
-             b.party().buff->atk_up(3);
+             e.hp(e.max_hp - 200);
+             b.party().counters->attack_up(3);
              e.mp(2);
              b.enemy_turn();
-             EXPECT_EQ(b.party().buff->atk_up(), 0);
-             return e.hp() - (e.maxhp - 200);
+             EXPECT_EQ(b.party().counters->attack_up(), 0);
+             return e.hp() - (e.max_hp - 200);
          },
          84},
         {"E14 purifying song while injured itself",
          [](Bench& b) {
              Enemy& e = b.field("Enemy_14", 28);
-             e.hp(e.maxhp - 200);
-             e.buff->injured(2);
-             b.party().buff->def_up(1);
-             b.party().buff->spd_up(2);
+             e.hp(e.max_hp - 200);
+             e.counters->injured(2);
+             b.party().counters->defence_up(1);
+             b.party().counters->speed_up(2);
              e.mp(2);
              b.enemy_turn();
-             return e.hp() - (e.maxhp - 200);
+             return e.hp() - (e.max_hp - 200);
          },
          26},
         {"E12 foam on a hero at 1 life adds ceil(0.1) = 1",
          [](Bench& b) {
              Enemy& e = b.field("Enemy_12", 20);
-             const int a = e.hit(1.0f);
+             const int a = e.attack_damage(1.0f);
              b.party().hp(1);
              e.mp(2);
              EXPECT_TRUE(b.battle->begin_turn(BattleSide::kFoe));
@@ -161,7 +161,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 0;
+             b.battle->topic->score.right_in_battle = 0;
              b.next_draw(0, 100, 8);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -171,7 +171,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 0;
+             b.battle->topic->score.right_in_battle = 0;
              b.next_draw(0, 100, 9);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -181,7 +181,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 3;
+             b.battle->topic->score.right_in_battle = 3;
              b.next_draw(0, 100, 10);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -191,7 +191,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.correct_score = 3;
+             b.battle->topic->score.right_in_battle = 3;
              b.next_draw(0, 100, 11);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -240,7 +240,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(1, 20, 0);
-             b.party().maxhp = 100;
+             b.party().max_hp = 100;
              b.party().hp(10);
              b.cast(1, 1.0f, 0.1);
              EXPECT_EQ(b.party().hp(), 8);
@@ -252,7 +252,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(1, 20, 0);
-             b.party().maxhp = 100;
+             b.party().max_hp = 100;
              b.party().hp(100);
              b.cast(1, 1.0f);
              EXPECT_EQ(b.party().hp(), 80);
@@ -263,12 +263,12 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.h.store().set_int("UnlockChar_1", 2);
              b.field("Enemy_0", 10, 20000);
-             b.foe().buff->def_up(3);
+             b.foe().counters->defence_up(3);
              b.hero(1, 20, 0);
-             b.party().maxhp = 100;
+             b.party().max_hp = 100;
              b.party().hp(100);
              b.cast(1, 1.0f);
-             EXPECT_EQ(b.foe().buff->def_up(), 0);
+             EXPECT_EQ(b.foe().counters->defence_up(), 0);
              return 20000 - b.foe().hp();
          },
          35},
@@ -292,24 +292,24 @@ std::vector<ScoreRow> rows() {
         {"_YelimSkill_3 on 4 poison rounds, Atk 30: 6 + 60, poison cleared",
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
-             b.foe().buff->poison(4);
+             b.foe().counters->poison(4);
              b.hero(2, 30, 0);
              b.cast(3, 1.0f);
-             EXPECT_EQ(b.foe().buff->poison(), 0);
+             EXPECT_EQ(b.foe().counters->poison(), 0);
              return 20000 - b.foe().hp();
          },
          66},
         {"_QueenSkill_3 with VIT 57: four heals of 29",
          [](Bench& b) {
              b.hero(4, 30, 0);
-             b.party().physical = 57;
-             const int start = b.party().maxhp - 200;
+             b.party().vitality = 57;
+             const int start = b.party().max_hp - 200;
              b.party().hp(start);
-             b.party().buff->silence(2);
-             b.party().buff->poison(1);
+             b.party().counters->silence(2);
+             b.party().counters->poison(1);
              b.cast(3, 1.0f);
              EXPECT_EQ(b.h.store().get_int("Item_3"), 1) << "one Honey eaten";
-             EXPECT_EQ(b.party().buff->silence() + b.party().buff->poison(), 0);
+             EXPECT_EQ(b.party().counters->silence() + b.party().counters->poison(), 0);
              return b.party().hp() - start;
          },
          116},

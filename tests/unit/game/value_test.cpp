@@ -130,7 +130,8 @@ const LevelCase kLevelCases[] = {
 
 TEST(HeroValues, MatchTheHandWorkedTableInBattleAndOnTheRoster) {
     const HeroValues value;
-    const HeroStat stats[] = {HeroStat::kVit, HeroStat::kAtk, HeroStat::kSpd, HeroStat::kCri};
+    const HeroStat stats[] = {HeroStat::kVitality, HeroStat::kAttack, HeroStat::kSpeed,
+                              HeroStat::kCriticalRate};
     for (const LevelCase& c : kLevelCases) {
         for (std::size_t s = 0; s < 4; ++s) {
             EXPECT_EQ(value.battle_value(c.hero, stats[s], c.level), c.battle[s])
@@ -139,7 +140,7 @@ TEST(HeroValues, MatchTheHandWorkedTableInBattleAndOnTheRoster) {
                 << "hero " << c.hero << " L " << c.level << " stat " << s;
         }
         const BattleValues b = value.battle_values(c.hero, c.level);
-        EXPECT_EQ((std::array<int, 4>{b.vit, b.atk, b.spd, b.cri}), c.battle)
+        EXPECT_EQ((std::array<int, 4>{b.vitality, b.attack, b.speed, b.critical_rate}), c.battle)
             << "hero " << c.hero << " L " << c.level;
     }
 }
@@ -174,21 +175,21 @@ TEST(HeroValues, TiesAtLevelFiveComeFromSinglePrecisionArithmetic) {
         // which single precision (steps of 4 x 2^-23 between 4 and 8) rounds
         // to exactly 5.5. 105 + 5.5 = 110.5 goes to the even 110. The same
         // sum kept in double is 110.50000012 and would show 111.
-        {4, HeroStat::kSpd, 110, 110},
+        {4, HeroStat::kSpeed, 110, 110},
         // 0.3 is 10066330 x 2^-25; times 5 is 50331650 x 2^-25, halfway
         // between two floats, so it rounds to the even one: exactly 1.5.
         // 10 + 1.5 = 11.5 goes to the even 12.
-        {0, HeroStat::kCri, 11, 12},
+        {0, HeroStat::kCriticalRate, 11, 12},
         // 1.3 is 10905190 x 2^-23; times 5 is 54525950 x 2^-23, again a
         // halfway case that rounds to exactly 6.5; 106.5 goes to 106.
-        {5, HeroStat::kSpd, 106, 106},
+        {5, HeroStat::kSpeed, 106, 106},
         // Exact halves: 50 + 27.5 = 77.5 -> 78; 120 + 7.5 = 127.5 -> 128;
         // 10 + 2.5 = 12.5 -> 12; 15 + 2.5 = 17.5 -> 18; 50 + 1.5 = 51.5 -> 52.
-        {0, HeroStat::kVit, 77, 78},
-        {3, HeroStat::kSpd, 127, 128},
-        {3, HeroStat::kCri, 12, 12},
-        {2, HeroStat::kAtk, 17, 18},
-        {4, HeroStat::kCri, 51, 52},
+        {0, HeroStat::kVitality, 77, 78},
+        {3, HeroStat::kSpeed, 127, 128},
+        {3, HeroStat::kCriticalRate, 12, 12},
+        {2, HeroStat::kAttack, 17, 18},
+        {4, HeroStat::kCriticalRate, 51, 52},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(value.battle_value(c.hero, c.stat, 5), c.battle) << "hero " << c.hero;
@@ -199,13 +200,13 @@ TEST(HeroValues, TiesAtLevelFiveComeFromSinglePrecisionArithmetic) {
 TEST(HeroValues, FixedCriticalRatesAndOutOfRangeHeroes) {
     const HeroValues value;
     for (int level = 0; level <= 38; ++level) {
-        EXPECT_EQ(value.battle_value(5, HeroStat::kCri, level), 15) << "NineTail, L " << level;
-        EXPECT_EQ(value.roster_value(5, HeroStat::kCri, level), 15) << "NineTail, L " << level;
+        EXPECT_EQ(value.battle_value(5, HeroStat::kCriticalRate, level), 15) << "NineTail, L " << level;
+        EXPECT_EQ(value.roster_value(5, HeroStat::kCriticalRate, level), 15) << "NineTail, L " << level;
     }
-    EXPECT_EQ(value.battle_value(4, HeroStat::kCri, 0), 50);
+    EXPECT_EQ(value.battle_value(4, HeroStat::kCriticalRate, 0), 50);
     // A stored hero index outside 0..5 reads hero 0 rather than past the table.
-    EXPECT_EQ(value.battle_value(9, HeroStat::kVit, 1), 55);
-    EXPECT_EQ(value.battle_value(-1, HeroStat::kAtk, 1), 23);
+    EXPECT_EQ(value.battle_value(9, HeroStat::kVitality, 1), 55);
+    EXPECT_EQ(value.battle_value(-1, HeroStat::kAttack, 1), 23);
 }
 
 TEST(SkillManaCost, MatchesTheCostTable) {
@@ -250,9 +251,9 @@ TEST(EnemyLevels, StagesDrawFromTheirPools) {
         {26, 27, 27, 28, 28, 29, 29},
         {30},
     };
-    ASSERT_EQ(value.enemy_lv.size(), pools.size());
+    ASSERT_EQ(value.enemy_levels.size(), pools.size());
     for (std::size_t stage = 0; stage < pools.size(); ++stage) {
-        EXPECT_EQ(value.enemy_lv[stage], pools[stage]) << "stage " << stage;
+        EXPECT_EQ(value.enemy_levels[stage], pools[stage]) << "stage " << stage;
         for (std::size_t i = 0; i < pools[stage].size(); ++i)
             EXPECT_EQ(value.enemy_level(static_cast<int>(stage), static_cast<int>(i), false), pools[stage][i])
                 << "stage " << stage << " draw " << i;
@@ -263,7 +264,7 @@ TEST(EnemyLevels, StagesDrawFromTheirPools) {
     EXPECT_EQ(ones, 3);
     // Boss stages hold one level.
     for (int boss : {3, 6, 8, 11, 13, 15})
-        EXPECT_EQ(value.enemy_lv[static_cast<std::size_t>(boss)].size(), 1u) << "stage " << boss;
+        EXPECT_EQ(value.enemy_levels[static_cast<std::size_t>(boss)].size(), 1u) << "stage " << boss;
     EXPECT_EQ(value.enemy_level(15, 0, false), 30);
 }
 

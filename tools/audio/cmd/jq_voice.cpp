@@ -69,7 +69,7 @@ constexpr std::array<const char*, jq::kVowelCount> kVowelPhonemes = {
 
 std::string espeak_input(const jq::Hangul& k, int v, int c) {
     if (c == kConsonantSs) return std::string("[[s:") + kVowelPhonemes[static_cast<std::size_t>(v)] + "]]";
-    return k.korean_forty[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)];
+    return k.syllables[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)];
 }
 
 // Cuts the silence espeak-ng leaves around a word: everything before the
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
             const Job& job = jobs[i];
             const Actor& actor = kActors[static_cast<std::size_t>(job.actor)];
             const std::string name = jq::Hangul::voice_name(
-                korean.roma[static_cast<std::size_t>(job.v)][static_cast<std::size_t>(job.c)]);
+                korean.romanisation[static_cast<std::size_t>(job.v)][static_cast<std::size_t>(job.c)]);
             const std::string label = std::string(actor.folder) + "/" + name;
             const std::string wav = tmp_dir + "/" + actor.folder + "_" + name + ".wav";
             const int rc = run_program({"espeak-ng", std::string("-v") + "ko+" + actor.variant, "-p",
