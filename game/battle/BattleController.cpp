@@ -176,7 +176,7 @@ bool BattleController::battle_start(int x) {
     game_.log.line("戰鬥開始!!");
     level_number = x;
     const int col = game_.save.text_column();
-    transitions_text->set_text(game_.lang.level_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
+    transitions_text->set_text(game_.lang.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(opening());
     return true;
@@ -239,14 +239,14 @@ eng::Task BattleController::opening() {
     m_player->enter_fighting();
     int level = 1;
     if (tutorial_done()) {
-        const auto& list = game_.hero_values.enemy_lv[static_cast<size_t>(level_number)];
+        const auto& list = game_.hero_values.enemy_levels[static_cast<size_t>(level_number)];
         const int draw = game_.random.range(0, static_cast<int>(list.size()));
         level = game_.hero_values.enemy_level(level_number, draw, false);
     }
     m_enemy->enter_battle(level);
     set_life_fill(0.0f);
     set_status_shown(false);
-    victory->reset_rewards(game_.save.level(), m_enemy->number, m_enemy->lv, m_enemy->is_boss);
+    victory->reset_rewards(game_.save.level(), m_enemy->number, m_enemy->level, m_enemy->is_boss);
     party_gauge_value = foe_gauge_value = 0.0f;
     set_markers();
     game_.show_main_screen(false);
@@ -336,7 +336,7 @@ void BattleController::get_speed() {
         step(*m_enemy, 0.0f);
         battle_options->conduct_group->set_active(true);
         float hero_factor = 4.0f;
-        if (m_player->buff->spd_up() > 0) {
+        if (m_player->counters->speed_up() > 0) {
             hero_factor = (game_.save.hero_passive(to_int(TargetHero::kNora)) &&
                            m_player->nowhero() == to_int(TargetHero::kNora))
                               ? 5.5f
@@ -430,9 +430,9 @@ eng::Task BattleController::win_sequence() {
         game_.lang.stage_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
-    game_.music.se_play("win_good");
-    victory->is_victory(level_number, title, topic->score.correct_score, topic->score.wrong_score,
-                        topic->score.use_props);
+    game_.music.play_sound_effect("win_good");
+    victory->is_victory(level_number, title, topic->score.right_in_battle, topic->score.wrong_in_battle,
+                        topic->score.items_used);
     battle_options->conduct_group->set_active(false);
 }
 
@@ -445,7 +445,7 @@ eng::Task BattleController::loss_sequence() {
     co_await eng::wait(0.5);
     game_.reports().report(Achievement::kBattlesLost, 1);
     game_.log.line("玩家失敗!!");
-    game_.music.se_play("Lose");
+    game_.music.play_sound_effect("Lose");
     defeat->set_active(true);
     battle_options->conduct_group->set_active(false);
 }
@@ -455,7 +455,7 @@ void BattleController::runaway(bool run) {
     if (run ? !hero_acting() : !decided()) return;
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (run) {
-        game_.music.se_play("Run");
+        game_.music.play_sound_effect("Run");
         engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
     } else {
         game_.music.play_sound_effect("Touch1");
@@ -471,7 +471,7 @@ eng::Task BattleController::return_sequence() {
     game_.show_main_screen(true);
     lobby_backdrop->set_active(true);
     action_bar->set_active(false);
-    m_player->char_data->set_active(false);
+    m_player->status_panel->set_active(false);
     battle_options->action_group->set_active(false);
     if (m_enemy) {
         m_enemy->node().destroy();

@@ -183,7 +183,7 @@ void CommandMenu::use_item(int x) {
                 play(fx.item_relieve_fx, "ItemRelieve");
                 break;
             case Item::kBarbecue:
-                b->atk_up(b->atk_up() + (game_.save.leader() == to_int(TargetHero::kJaeyeol) ? 2 : 1));
+                b->attack_up(b->attack_up() + (game_.save.leader() == to_int(TargetHero::kJaeyeol) ? 2 : 1));
                 status("攻擊上升");
                 play(fx.item_power_fx, "ItemPower");
                 break;

@@ -54,7 +54,7 @@ void Party::enter_rest() {
 
 void Party::enter_fighting() {
     campfire.set_active(false);
-    is_reset();
+    clear_counters();
     const int a = game_.save.leader();
     nowhero(a);
     get_change_value(a);
@@ -64,23 +64,24 @@ void Party::enter_fighting() {
 }
 
 void Party::get_fixed_value() {
-    maxhp = game_.hero_values.party_max_life(game_.save.level());
-    hp(maxhp);
+    max_hp = game_.hero_values.party_max_life(game_.save.level());
+    hp(max_hp);
     mp(0);
-    game_.log.line("玩家最大生命=" + std::to_string(maxhp));
-    re_hp();
+    game_.log.line("玩家最大生命=" + std::to_string(max_hp));
+    refresh_life_bar();
 }
 
 void Party::get_change_value(int x) {
     const int lv = game_.save.level();
     const auto v = game_.hero_values.battle_values(x, lv);
-    physical = v.vit;
-    atk = v.atk;
-    spd = v.spd;
-    cri = v.cri;
-    mprestore = 2;
-    game_.log.line("角色" + std::to_string(x) + ",體" + std::to_string(v.vit) + ",攻" +
-                   std::to_string(v.atk) + ",速" + std::to_string(v.spd) + ",暴" + std::to_string(v.cri));
+    vitality = v.vitality;
+    attack = v.attack;
+    speed = v.speed;
+    critical_rate = v.critical_rate;
+    mana_regen = 2;
+    game_.log.line("角色" + std::to_string(x) + ",體" + std::to_string(v.vitality) + ",攻" +
+                   std::to_string(v.attack) + ",速" + std::to_string(v.speed) + ",暴" +
+                   std::to_string(v.critical_rate));
 }
 
 void Party::nowhero(int h) {
@@ -101,8 +102,8 @@ void Party::nowhero(int h) {
         }
     }
     const int col = game_.save.text_column();
-    my_name->set_text(game_.lang.player_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
-    anim = target_hero[static_cast<size_t>(h)]->anim;
+    name_label->set_text(game_.lang.hero_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    animator = target_hero[static_cast<size_t>(h)]->animator;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
         if (auto* icon = b->get<eng::Image>())
@@ -128,14 +129,14 @@ void Party::change_hero(int x) {
 
 eng::Task Party::battle_walk() {
     HeroFigure* fig = target_hero[static_cast<size_t>(now_hero_)];
-    fig->anim_play("Walk");
+    fig->play_animation("Walk");
     fig->node().set_position({0, 0});
     co_await eng::wait(1.5);
     fig->play_animation("Idle");
 }
 
 void Party::action() {
-    int gain = mprestore;
+    int gain = mana_regen;
     const Save& save = game_.save;
     // Jieun's leader bonus: one more mana point now and then when the party has none.
     if (mp() == 0 && save.leader() == to_int(TargetHero::kJieun) && save.tutorial_done()) {
@@ -155,11 +156,11 @@ void Party::action() {
 }
 
 void Party::is_attack(int skill_type, float magnification) {
-    hero_skills->now_hero = target_hero[static_cast<size_t>(now_hero_)];
-    hero_skills->atk = atk;
-    hero_skills->cri = cri;
-    game_.log.line("攻擊力=" + std::to_string(atk) + ",暴擊率=" + std::to_string(cri));
-    hero_skills->is_attack(now_hero_, skill_type, magnification);
+    hero_skills->acting_figure = target_hero[static_cast<size_t>(now_hero_)];
+    hero_skills->attack = attack;
+    hero_skills->critical_rate = critical_rate;
+    game_.log.line("攻擊力=" + std::to_string(attack) + ",暴擊率=" + std::to_string(critical_rate));
+    hero_skills->perform(now_hero_, skill_type, magnification);
 }
 
 }  // namespace jq

@@ -53,8 +53,8 @@ void QuizPanel::is_reset(int level_number) {
     score.right_in_series = score.right_in_battle = score.wrong_in_battle = score.items_used =
         score.team_skills_used = 0;
     correct_fx->set_active(false);
-    score.few_options = few_options_for(level_number, game_.save.leader());
-    const auto& row = button_pos[score.few_options == 3 ? 1 : 0];
+    score.option_count = option_count_for(level_number, game_.save.leader());
+    const auto& row = button_pos[score.option_count == 3 ? 1 : 0];
     for (size_t i = 0; i < options_btn.size(); ++i) {
         eng::Node& b = options_btn[i]->node();
         engine().tweens().to(b, eng::Tweens::Target::kPosition,
@@ -64,7 +64,7 @@ void QuizPanel::is_reset(int level_number) {
 
 void QuizPanel::is_attack(int skill_type) {
     game_.log.line("攻擊類型=" + std::to_string(skill_type));
-    score.tell_me_aattack_type(skill_type, game_.save.question_kind(), game_.random, &game_.log);
+    score.start_series(skill_type, game_.save.question_kind(), game_.random, &game_.log);
     node().set_active(true);
     start_sequence(bounce_atk_wait(0));
     go_quiz();
@@ -72,12 +72,13 @@ void QuizPanel::is_attack(int skill_type) {
 
 void QuizPanel::go_quiz() {
     if (auto* a = node().get<eng::Animator>()) a->play("Quiz");
-    score.now_quantity += 1;
-    game_.log.line("第 " + std::to_string(score.now_quantity) + " 題");
+    score.questions_asked += 1;
+    game_.log.line("第 " + std::to_string(score.questions_asked) + " 題");
     for (auto* b : options_btn) b->set_interactable(true);
-    if (score.now_quantity > score.total_quantity) {
+    if (score.questions_asked > score.series_length) {
         game_.log.line("測驗結束!開始攻擊");
-        if (game_.battle->m_player) game_.battle->m_player->is_attack(score.skill, score.now_damage());
+        if (game_.battle->m_player)
+            game_.battle->m_player->is_attack(score.attack_skill, score.damage_factor());
         node().set_active(false);
         return;
     }
@@ -129,8 +130,8 @@ void QuizPanel::present(const std::string& question, bool hearing, const std::st
     for (int i = 0; i < score.option_count; ++i) free.push_back(i);
     topic_text->set_text(question);
     if (hearing) play_topic(game_.save.voice_actor());
-    set_label(score.correct_answer, right);
-    std::erase(free, score.correct_answer);
+    set_label(score.right_button, right);
+    std::erase(free, score.right_button);
     const int k = game_.random.range(0, static_cast<int>(free.size()));
     if (!free.empty()) {
         set_label(free[static_cast<size_t>(k)], wrong1);
@@ -190,13 +191,13 @@ void QuizPanel::play_topic(int x) {
 
 void QuizPanel::choose_this(int ans) {
     const bool tutorial = !game_.save.tutorial_done();
-    if (!score.can_reply) return;
+    if (!score.accepting_answer) return;
     Party* hero = game_.battle->m_player;
-    if (ans == score.correct_answer) {
+    if (ans == score.right_button) {
         game_.log.line("正確答案!!");
-        game_.music.se_play("OOO");
-        score.round_correct += 1;
-        score.correct_score += 1;
+        game_.music.play_sound_effect("OOO");
+        score.right_in_series += 1;
+        score.right_in_battle += 1;
         game_.reports().report(DailyMission::kRightAnswer, 1);
         if (hero) hero->counters->nine_tails(hero->counters->nine_tails() + 1);
         correct_fx->set_position(options_btn[static_cast<size_t>(ans)]->node().position());
@@ -209,14 +210,14 @@ void QuizPanel::choose_this(int ans) {
     }
     if (tutorial) return;  // during the tutorial a wrong button does nothing
     game_.log.line("錯誤答案!!");
-    game_.music.se_play("XXX");
-    score.wrong_score += 1;
+    game_.music.play_sound_effect("XXX");
+    score.wrong_in_battle += 1;
     for (int i = 0; i < 3; ++i) {
         if (options_btn[static_cast<size_t>(i)])
             options_btn[static_cast<size_t>(i)]->set_interactable(i == score.right_button);
     }
     if (game_.save.leader() == to_int(TargetHero::kJaeyeol) && hero) {
-        hero->buff->atk_up(hero->buff->atk_up() + 1);
+        hero->counters->attack_up(hero->counters->attack_up() + 1);
         BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
         const eng::Vec2 p = hero->local_position();
         game_.damage.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");

@@ -22,11 +22,11 @@ void ScreenShake::shake_critical_hit() {
 }
 
 void ScreenShake::update() {
-    if (shake_time <= 0.0f) return;
+    if (time_left <= 0.0f) return;
     const eng::Vec3 r = random_.inside_unit_sphere();
-    node().set_position({original_pos.x + r.x * shake_amount, original_pos.y + r.y * shake_amount});
-    shake_time -= static_cast<float>(engine().clock().delta_time()) * decrease_factor;
-    if (shake_time <= 0.0f) node().set_position(original_pos);
+    node().set_position({rest_position.x + r.x * amplitude, rest_position.y + r.y * amplitude});
+    time_left -= static_cast<float>(engine().clock().delta_time()) * decay_rate;
+    if (time_left <= 0.0f) node().set_position(rest_position);
 }
 
 }  // namespace jq

@@ -14,12 +14,12 @@ class ScreenShake : public eng::Behaviour {
 public:
     explicit ScreenShake(eng::Random& random) : random_(random) {}
 
-    void hit_shake();
-    void hit_shake_cri();
-    float shake_time = -1.0f;
-    float shake_amount = 0.1f;
-    float decrease_factor = 1.0f;
-    eng::Vec2 original_pos{0, 0};
+    void shake_hit();
+    void shake_critical_hit();
+    float time_left = -1.0f;
+    float amplitude = 0.1f;
+    float decay_rate = 1.0f;
+    eng::Vec2 rest_position{0, 0};
 
 protected:
     void awake() override;

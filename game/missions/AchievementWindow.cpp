@@ -6,9 +6,9 @@
 
 namespace jq {
 
-void AchievementWindow::get_child() { services_.log.line("成就-檢查目前進度"); }
+void AchievementWindow::log_progress_check() { services_.log.line("成就-檢查目前進度"); }
 
-void AchievementWindow::judgment_mission(int mission, int add) {
+void AchievementWindow::add_progress(int mission, int add) {
     services_.log.line("成就回報-" + std::to_string(mission) + ",+" + std::to_string(add));
     Save& save = services_.save;
     // A stage above 4 (a stray large one too) means finished; the stage is only compared.

@@ -15,7 +15,7 @@ public:
     // Adds `add` to the progress of achievement `mission` (the heroes-unlocked
     // achievement takes it as its progress instead); a finished achievement (stage
     // above 4) stops counting.
-    void judgment_mission(int mission, int add);
+    void add_progress(int mission, int add);
 
 private:
     Services services_;

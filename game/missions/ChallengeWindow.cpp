@@ -5,8 +5,8 @@
 
 namespace jq {
 
-void ChallengeWindow::get_child() { services_.log.line("答題-檢查目前進度"); }
+void ChallengeWindow::log_progress_check() { services_.log.line("答題-檢查目前進度"); }
 
-void ChallengeWindow::judgment_mission(int add) { services_.save.add_challenge(add); }
+void ChallengeWindow::add_progress(int add) { services_.save.add_challenge(add); }
 
 }  // namespace jq

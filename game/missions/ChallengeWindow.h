@@ -12,7 +12,7 @@ public:
 
     void log_progress_check();
     // Adds a battle's correct answers to "Challenge".
-    void judgment_mission(int add);
+    void add_progress(int add);
 
 private:
     Services services_;

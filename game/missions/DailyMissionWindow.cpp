@@ -8,9 +8,9 @@
 
 namespace jq {
 
-void DailyMissionWindow::get_child() { services_.log.line("日常-檢查目前進度"); }
+void DailyMissionWindow::log_progress_check() { services_.log.line("日常-檢查目前進度"); }
 
-void DailyMissionWindow::re_create_mission(int year, int month, int day) {
+void DailyMissionWindow::draw_day_missions(int year, int month, int day) {
     Save& save = services_.save;
     save.set_last_refresh(eng::Date{year, month, day});
     services_.log.line("儲存日期=" + std::to_string(year) + "/" + std::to_string(month) + "/" +
@@ -33,7 +33,7 @@ void DailyMissionWindow::re_create_mission(int year, int month, int day) {
     services_.log.line(drawn);
 }
 
-void DailyMissionWindow::judgment_mission(int mission, int add) {
+void DailyMissionWindow::add_progress(int mission, int add) {
     services_.log.line("日常任務回報-" + std::to_string(mission) + ",+" + std::to_string(add));
     Save& save = services_.save;
     // Stored slot ids are only compared with the reported id, never used to pick a text.

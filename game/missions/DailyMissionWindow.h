@@ -24,7 +24,7 @@ public:
     void draw_day_missions(int year, int month, int day);
     // Adds progress to the slot holding mission id `mission`, unless its reward was
     // already collected today; an id that is not among today's five changes nothing.
-    void judgment_mission(int mission, int add);
+    void add_progress(int mission, int add);
 
 private:
     Services services_;

@@ -5,10 +5,10 @@
 
 namespace jq {
 
-void FreeChestWindow::get_child() { services_.log.line("廣告-檢查目前進度"); }
+void FreeChestWindow::log_progress_check() { services_.log.line("廣告-檢查目前進度"); }
 
-void FreeChestWindow::re_create_mission() { services_.save.restore_free_chests(); }
+void FreeChestWindow::restore_chests() { services_.save.restore_free_chests(); }
 
-void FreeChestWindow::judgment_mission(int add) { services_.save.add_free_gold(add); }
+void FreeChestWindow::add_progress(int add) { services_.save.add_free_gold(add); }
 
 }  // namespace jq

@@ -15,7 +15,7 @@ public:
     // A new day: the bronze chest and the ten silver chests are back.
     void restore_chests();
     // Counts free rewards toward the gold chest.
-    void judgment_mission(int add);
+    void add_progress(int add);
 
 private:
     Services services_;

@@ -51,7 +51,7 @@ void SoundPlayer::play_music(const std::string& name, float wait) {
 }
 
 eng::Task SoundPlayer::change_music(std::string name, float wait) {
-    eng::AudioSource* music = voice_coin[kMusic];
+    eng::AudioSource* music = sources[kMusic];
     const float v = music_volume(save_.volume_level(VolumeChannel::kMusic));
     music->set_volume(v);
     if (!playing[kMusic].empty()) {
@@ -70,7 +70,7 @@ eng::Task SoundPlayer::change_music(std::string name, float wait) {
     }
 }
 
-void SoundPlayer::is_mute() {
+void SoundPlayer::apply_volumes() {
     const Save& save = save_;
     const int music = save.volume_level(VolumeChannel::kMusic);
     const int se = save.volume_level(VolumeChannel::kSe);

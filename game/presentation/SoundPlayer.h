@@ -17,7 +17,7 @@ namespace jq {
 class SoundPlayer : public eng::Behaviour {
 public:
     SoundPlayer(eng::AudioSource& music, eng::AudioSource& effects, eng::AudioSource& voice, Save save)
-        : voice_coin{&music, &effects, &voice}, save_(save) {}
+        : sources{&music, &effects, &voice}, save_(save) {}
 
     static constexpr int kMusic = 0;
     static constexpr int kEffects = 1;

@@ -141,7 +141,7 @@ void StageMapPage::complete() {
 void StageMapPage::open_dec(int x) {
     if (!valid_stage(x)) return;
     Save& save = game_.save;
-    game_.music.se_play("Touch1");
+    game_.music.play_sound_effect("Touch1");
     level_number = x;
     // Hidden first so that it plays its opening again when shown.
     dec->set_active(false);
@@ -232,7 +232,7 @@ void StageMapPage::play_voice(int x) {
     // While the tutorial runs only the first letter plays.
     if (!tutorial_done() && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;
-    game_.music.voice_play(game_.save.voice_actor(), names[static_cast<size_t>(x)]);
+    game_.music.play_voice(game_.save.voice_actor(), names[static_cast<size_t>(x)]);
     if (step == 2) game_.tutorial->open_explanation();
 }
 

@@ -169,8 +169,8 @@ void GameController::re_character() {
 void GameController::change_day() {
     const eng::Date today = engine().today();
     if (!save.is_new_day(today)) return;
-    mission->re_create_mission(today.year, today.month, today.day);
-    advertise->re_create_mission();
+    mission->draw_day_missions(today.year, today.month, today.day);
+    advertise->restore_chests();
 }
 
 void GameController::online_minute() {
@@ -212,7 +212,7 @@ void GameController::test_battle() {
         return;
     }
     battle->m_enemy->hp(1);
-    battle->topic->score.correct_score += 100;
+    battle->topic->score.right_in_battle += 100;
 }
 
 }  // namespace jq
