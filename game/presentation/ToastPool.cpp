@@ -4,6 +4,6 @@
 
 namespace jq {
 
-void ToastPool::re_use(const std::string& content) { log_.line("提示訊息：" + content); }
+void ToastPool::show(const std::string& content) { log_.line("提示訊息：" + content); }
 
 }  // namespace jq

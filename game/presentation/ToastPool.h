@@ -17,7 +17,7 @@ public:
     explicit ToastPool(eng::Log& log) : log_(log) {}
 
     // Shows a short message.
-    void re_use(const std::string& content);
+    void show(const std::string& content);
 
 private:
     eng::Log& log_;

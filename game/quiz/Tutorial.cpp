@@ -31,7 +31,7 @@ void Tutorial::open_explanation() {
 
 void Tutorial::skip() {
     services_.save.finish_tutorial();
-    if (eng::Node* tabs = home_btn_.child(1)) make_usable(*tabs);
+    if (eng::Node* tabs = tab_bar_.child(1)) make_usable(*tabs);
     make_usable(mission_page_);
     node().set_active(false);
 }

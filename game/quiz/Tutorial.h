@@ -11,8 +11,8 @@ class Tutorial : public eng::Behaviour {
 public:
     // The tab bar (its child 1 holds the five tab buttons) and the mission window's
     // body (children 0..4 are its buttons), which the tutorial makes usable again.
-    Tutorial(const Services& services, eng::Node& home_btn, eng::Node& mission_page)
-        : services_(services), home_btn_(home_btn), mission_page_(mission_page) {}
+    Tutorial(const Services& services, eng::Node& tab_bar, eng::Node& mission_page)
+        : services_(services), tab_bar_(tab_bar), mission_page_(mission_page) {}
 
     // Shows the step given by the stored "Teaching".
     void open_explanation();
@@ -25,7 +25,7 @@ protected:
 
 private:
     Services services_;
-    eng::Node& home_btn_;
+    eng::Node& tab_bar_;
     eng::Node& mission_page_;
 };
 
