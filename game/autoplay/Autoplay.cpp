@@ -104,7 +104,7 @@ bool Autoplay::grant_hero_for(int stage) {
     if (stored.unlocked_heroes() > gate->heroes || next < 0) return false;
     stored.set_hero_state(next, 1);
     std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
-    if (battle_->m_player) battle_->m_player->enter_rest();
+    if (battle_->hero_party) battle_->hero_party->return_to_camp();
     game_->re_character();
     if (game_->page_battle) {
         game_->page_battle->complete();
@@ -188,7 +188,7 @@ void Autoplay::lobby() {
 }
 
 void Autoplay::hero_turn() {
-    Party* p = battle_->m_player;
+    Party* p = battle_->hero_party;
     const Save stored = save();
     if (!was_hero_turn_) ++current_.turns;
     was_hero_turn_ = true;
@@ -198,12 +198,12 @@ void Autoplay::hero_turn() {
         if (press(std::string(kMenu) + "Main/Retreat")) {
             current_.won = false;
             current_.retreated = true;
-            if (battle_->m_enemy) current_.foe_life = battle_->m_enemy->hp();
+            if (battle_->current_enemy) current_.foe_life = battle_->current_enemy->hp();
             phase_ = Phase::kReturning;
         }
         return;
     }
-    Plan chosen{p->nowhero(), 0};
+    Plan chosen{p->active_hero(), 0};
     if (opt_.policy == "balanced") {
         for (int item : foods()) {
             if (stored.item(item) <= 0) continue;
@@ -216,7 +216,7 @@ void Autoplay::hero_turn() {
         }
         chosen = plan();
         const int want = chosen.hero;
-        if (want != p->nowhero()) {
+        if (want != p->active_hero()) {
             press(std::string(kMenu) + "Main/Change");
             if (press(std::string(kMenu) + "Character/Heroes/Hero" + std::to_string(want))) return;
             press(std::string(kMenu) + "Character/Back");
@@ -240,7 +240,7 @@ void Autoplay::hero_turn() {
 }
 
 std::vector<int> Autoplay::foods() const {
-    const Party* p = battle_->m_player;
+    const Party* p = battle_->hero_party;
     const Save stored = save();
     // Cleansing food for a silenced, injured or badly poisoned party, then healing food
     // under 35 % life. With Queen and honey in the bag the honey is kept for her skill,
@@ -274,10 +274,10 @@ int Autoplay::team_skill() const {
     // foe or late in a battle going well, the healing when the party is low and the
     // battle's right answers make it worth it, the unleashing on a boss when no healing
     // is offered.
-    const Party* p = battle_->m_player;
-    const Scoreboard& score = battle_->topic->score;
-    const Combatant* foe = battle_->m_enemy;
-    const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
+    const Party* p = battle_->hero_party;
+    const Scoreboard& score = battle_->quiz_panel->score;
+    const Combatant* foe = battle_->current_enemy;
+    const bool boss = battle_->current_enemy && battle_->current_enemy->is_boss;
     const int smash = static_cast<int>(std::ceil(static_cast<float>(score.right_in_battle) * 0.01f *
                                                  static_cast<float>(foe ? foe->max_hp : 0)));
     const int heal = (score.right_in_battle / 2) * 100;
@@ -294,20 +294,20 @@ int Autoplay::team_skill() const {
 }
 
 bool Autoplay::hard_fight() const {
-    if (!battle_->m_enemy || !battle_->m_enemy->is_boss) return false;
+    if (!battle_->current_enemy || !battle_->current_enemy->is_boss) return false;
     const int stage = std::clamp(current_.stage, 0, 15);
     return stage >= save().stages_cleared() || losses_at_[static_cast<size_t>(stage)] > 0;
 }
 
 Autoplay::Plan Autoplay::plan() const {
-    const Party* p = battle_->m_player;
-    const Combatant* foe = battle_->m_enemy;
+    const Party* p = battle_->hero_party;
+    const Combatant* foe = battle_->current_enemy;
     const Save stored = save();
     const int level = stored.level();
     const int leader = stored.leader();
-    const int now = p->nowhero();
-    const int correct = battle_->topic->score.right_in_battle;
-    const bool boss = battle_->m_enemy && battle_->m_enemy->is_boss;
+    const int now = p->active_hero();
+    const int correct = battle_->quiz_panel->score.right_in_battle;
+    const bool boss = battle_->current_enemy && battle_->current_enemy->is_boss;
     auto unlocked = [&](int h) { return stored.hero_unlocked(h); };
     auto passive = [&](int h) { return stored.hero_passive(h); };
     // Mana left once hero h is in front (a change costs 1, none to the leader).
@@ -391,22 +391,22 @@ Autoplay::Plan Autoplay::plan() const {
 }
 
 void Autoplay::answer() {
-    Scoreboard& score = battle_->topic->score;
+    Scoreboard& score = battle_->quiz_panel->score;
     const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
     const int slot = right ? score.right_button : (score.right_button + 1) % std::max(2, score.option_count);
     press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
 }
 
 void Autoplay::fight() {
-    if (!battle_->m_enemy && phase_ == Phase::kOpening) {
+    if (!battle_->current_enemy && phase_ == Phase::kOpening) {
         if (!battle_->in_battle()) {
             fail("the battle on stage " + std::to_string(current_.stage) + " did not start");
         }
         return;
     }
-    if (phase_ == Phase::kOpening && battle_->m_enemy) {
-        current_.enemy = battle_->m_enemy->log_name;
-        current_.level = battle_->m_enemy->level;
+    if (phase_ == Phase::kOpening && battle_->current_enemy) {
+        current_.enemy = battle_->current_enemy->log_name;
+        current_.level = battle_->current_enemy->level;
         phase_ = Phase::kFighting;
     }
     // Only the bot's own press of a panel's button or of the retreat ends a battle.
@@ -415,10 +415,10 @@ void Autoplay::fight() {
         return;
     }
     if (engine_.clock().time() - started_at_ > kBattleLimit) {
-        const Combatant* foe = battle_->m_enemy;
+        const Combatant* foe = battle_->current_enemy;
         fail("the battle on stage " + std::to_string(current_.stage) + " did not end within " +
              std::to_string(static_cast<int>(kBattleLimit)) + " s (turn " + std::to_string(current_.turns) +
-             ", party life " + std::to_string(battle_->m_player ? battle_->m_player->hp() : 0) +
+             ", party life " + std::to_string(battle_->hero_party ? battle_->hero_party->hp() : 0) +
              ", foe life " + std::to_string(foe ? foe->hp() : 0) + ")");
         return;
     }
@@ -441,7 +441,7 @@ void Autoplay::fight() {
     if (shown("BattleCanvas/Defeat")) {
         if (press("BattleCanvas/Defeat/Card/Body/Home")) {
             current_.won = false;
-            if (battle_->m_enemy) current_.foe_life = battle_->m_enemy->hp();
+            if (battle_->current_enemy) current_.foe_life = battle_->current_enemy->hp();
             phase_ = Phase::kReturning;
         }
         return;
@@ -450,7 +450,7 @@ void Autoplay::fight() {
         press("BattleCanvas/Quiz/Wrong/Next");
         return;
     }
-    if (shown("BattleCanvas/Quiz") && battle_->topic->score.accepting_answer) {
+    if (shown("BattleCanvas/Quiz") && battle_->quiz_panel->score.accepting_answer) {
         answer();
         return;
     }
@@ -518,7 +518,7 @@ void Autoplay::finish_battle() {
 
 void Autoplay::check_invariants() {
     for (const std::string& stray : save().out_of_range()) fail(stray);
-    if (Party* p = battle_->m_player; p && (p->hp() < 0 || p->hp() > p->max_hp)) {
+    if (Party* p = battle_->hero_party; p && (p->hp() < 0 || p->hp() > p->max_hp)) {
         fail("party life outside 0..max: " + std::to_string(p->hp()));
     }
     if (!engine_.resources().missing().empty())

@@ -45,16 +45,16 @@ void BattleController::awake() {
 
 void BattleController::check_parts() const {
     constexpr const char* kSelf = "BattleControl";
-    eng::required(m_player, kSelf, "the party (Party)");
-    eng::required(player_move_avatar, kSelf, "the party's gauge marker");
-    eng::required(enemy_move_avatar, kSelf, "the enemy's gauge marker");
-    eng::required(shake_effect, kSelf, "the view shake (ScreenShake)");
+    eng::required(hero_party, kSelf, "the party (Party)");
+    eng::required(party_marker_node, kSelf, "the party's gauge marker");
+    eng::required(foe_marker_node, kSelf, "the enemy's gauge marker");
+    eng::required(screen_shake, kSelf, "the view shake (ScreenShake)");
     eng::required(fx, kSelf, "the effects holder");
-    eng::required(topic, kSelf, "the quiz panel");
-    eng::required(battle_options, kSelf, "the command menu");
-    eng::required(victory, kSelf, "the result panel");
+    eng::required(quiz_panel, kSelf, "the quiz panel");
+    eng::required(command_menu, kSelf, "the command menu");
+    eng::required(result_panel, kSelf, "the result panel");
     eng::required(defeat, kSelf, "the defeat panel");
-    eng::required(enemy_value, kSelf, "the enemy values");
+    eng::required(enemy_stats, kSelf, "the enemy values");
     eng::required(transitions, kSelf, "the transition cover");
     eng::required(transitions_text, kSelf, "the stage name of the transition");
     eng::required(map_black, kSelf, "the map darkening");
@@ -70,7 +70,7 @@ std::string BattleController::enemy_name(int stage, int k) const {
     k = std::clamp(k, 0, 3);
     const bool tutorial = !tutorial_done();
     auto row = [&](int r) {
-        return enemy_value->stage_enemies[static_cast<size_t>(r)][static_cast<size_t>(k)];
+        return enemy_stats->stage_enemies[static_cast<size_t>(r)][static_cast<size_t>(k)];
     };
     switch (stage) {
         case 0:
@@ -187,40 +187,40 @@ bool BattleController::clone_enemy() {
     int k = 0;
     do {
         k = game_.random.range(0, 4);
-    } while (k == monster_number);
-    monster_number = k;
+    } while (k == enemy_number);
+    enemy_number = k;
     game_.log.line("隨機怪物編碼=" + std::to_string(k));
     const std::string name = enemy_name(level_number, k);
     const std::string resource = "Enemy/" + name;
     eng::Node* made =
         engine().has_template(resource) ? engine().instantiate(resource, *enemy_holder) : nullptr;
-    m_enemy = made ? made->get<Enemy>() : nullptr;
-    if (!m_enemy) {
+    current_enemy = made ? made->get<Enemy>() : nullptr;
+    if (!current_enemy) {
         game_.log.line("這個敵人還不能出戰: " + resource);
         if (made) made->destroy();
         return false;
     }
-    m_enemy->node().set_position({kEnemyStartX, 0.0f});
+    current_enemy->node().set_position({kEnemyStartX, 0.0f});
     background->set_position({5.0f, 0.0f});
-    enemy_status = m_enemy->status_panel;
+    enemy_status = current_enemy->status_panel;
     return true;
 }
 
 void BattleController::set_life_fill(float f) {
-    for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
+    for (Combatant* c : {static_cast<Combatant*>(hero_party), static_cast<Combatant*>(current_enemy)}) {
         if (c) c->bars->hp_bar->set_fill_amount(f);
     }
 }
 
 void BattleController::set_status_shown(bool shown) {
-    for (Combatant* c : {static_cast<Combatant*>(m_player), static_cast<Combatant*>(m_enemy)}) {
+    for (Combatant* c : {static_cast<Combatant*>(hero_party), static_cast<Combatant*>(current_enemy)}) {
         if (c) c->status_panel->set_active(shown);
     }
 }
 
 void BattleController::set_markers() {
-    player_move_avatar->set_position({party_gauge_value - kMarkerOffset, 0.0f});
-    enemy_move_avatar->set_position({foe_gauge_value - kMarkerOffset, 0.0f});
+    party_marker_node->set_position({party_gauge_value - kMarkerOffset, 0.0f});
+    foe_marker_node->set_position({foe_gauge_value - kMarkerOffset, 0.0f});
 }
 
 eng::Task BattleController::opening() {
@@ -235,18 +235,19 @@ eng::Task BattleController::opening() {
         enter(BattlePhase::kIdle, turn_side_, false);
         co_return;
     }
-    topic->is_reset(level_number);
-    m_player->enter_fighting();
+    quiz_panel->prepare_for_stage(level_number);
+    hero_party->prepare_for_battle();
     int level = 1;
     if (tutorial_done()) {
         const auto& list = game_.hero_values.enemy_levels[static_cast<size_t>(level_number)];
         const int draw = game_.random.range(0, static_cast<int>(list.size()));
         level = game_.hero_values.enemy_level(level_number, draw, false);
     }
-    m_enemy->enter_battle(level);
+    current_enemy->enter_battle(level);
     set_life_fill(0.0f);
     set_status_shown(false);
-    victory->reset_rewards(game_.save.level(), m_enemy->number, m_enemy->level, m_enemy->is_boss);
+    result_panel->reset_rewards(game_.save.level(), current_enemy->number, current_enemy->level,
+                                current_enemy->is_boss);
     party_gauge_value = foe_gauge_value = 0.0f;
     set_markers();
     game_.show_main_screen(false);
@@ -255,8 +256,8 @@ eng::Task BattleController::opening() {
     co_await eng::wait(0.5);
 
     transitions->set_bool("Transitions", false);
-    start_sequence(m_player->battle_walk());
-    engine().tweens().to(m_enemy->node(), eng::Tweens::Target::kPosition, {kEnemyRestX, 0.0f}, 1.5);
+    start_sequence(hero_party->battle_walk());
+    engine().tweens().to(current_enemy->node(), eng::Tweens::Target::kPosition, {kEnemyRestX, 0.0f}, 1.5);
     engine().tweens().to(*background, eng::Tweens::Target::kPosition, {0.0f, 0.0f}, 1.5);
     co_await eng::wait(1.0);
 
@@ -272,18 +273,18 @@ eng::Task BattleController::opening() {
         co_await eng::wait(0.03);
     }
     set_life_fill(1.0f);
-    m_player->refresh_life_bar();
-    m_enemy->refresh_life_bar();
+    hero_party->refresh_life_bar();
+    current_enemy->refresh_life_bar();
     co_await eng::wait(1.0);
 
     // The first turn end ticks the counters of the side that acted last; the race starts
     // at once.
-    get_speed();
+    compute_speeds();
     enter(BattlePhase::kRacing, turn_side_, false);
 }
 
 void BattleController::fixed_update() {
-    if (phase_ != BattlePhase::kRacing || gauges_held_ || !m_player || !m_enemy) return;
+    if (phase_ != BattlePhase::kRacing || gauges_held_ || !hero_party || !current_enemy) return;
     const float dt = static_cast<float>(eng::Clock::kFixedStep);
     party_gauge_value += player_speed * dt;
     foe_gauge_value += enemy_speed * dt;
@@ -294,16 +295,16 @@ void BattleController::fixed_update() {
         game_.music.play_sound_effect("GOAL");
         party_gauge_value = kGoal;
         foe_gauge_value = std::min(299.0f, foe_gauge_value);
-        step(*m_player, -0.5f);
-        player_action();
-        if (m_player->hp() > 0) m_player->action();
+        step(*hero_party, -0.5f);
+        open_hero_commands();
+        if (hero_party->hp() > 0) hero_party->action();
     } else if (foe_gauge_value >= kGoal) {
         play_turn_effect();
         begin_turn(BattleSide::kFoe);
         game_.music.play_sound_effect("GOAL2");
         foe_gauge_value = kGoal;
-        step(*m_enemy, -0.5f);
-        if (m_enemy->hp() > 0) m_enemy->action();
+        step(*current_enemy, -0.5f);
+        if (current_enemy->hp() > 0) current_enemy->action();
     }
     set_markers();
 }
@@ -319,35 +320,35 @@ void BattleController::step(Combatant& c, float z) {
 // they reach it or held the last turn, else on the enemy.
 void BattleController::play_turn_effect() {
     BattleEffects::play_at(fx->turn_fx, turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
-                                            ? m_player->local_position()
-                                            : m_enemy->local_position());
+                                            ? hero_party->local_position()
+                                            : current_enemy->local_position());
 }
 
-void BattleController::player_action() {
-    battle_options->conduct_group->set_active(false);
-    battle_options->action_group->set_active(true);
+void BattleController::open_hero_commands() {
+    command_menu->conduct_group->set_active(false);
+    command_menu->action_group->set_active(true);
     if (!tutorial_done()) game_.tutorial->open_explanation();
 }
 
-void BattleController::get_speed() {
-    if (!m_enemy) return;
+void BattleController::compute_speeds() {
+    if (!current_enemy) return;
     if (!decided()) {
-        step(*m_player, 0.0f);
-        step(*m_enemy, 0.0f);
-        battle_options->conduct_group->set_active(true);
+        step(*hero_party, 0.0f);
+        step(*current_enemy, 0.0f);
+        command_menu->conduct_group->set_active(true);
         float hero_factor = 4.0f;
-        if (m_player->counters->speed_up() > 0) {
+        if (hero_party->counters->speed_up() > 0) {
             hero_factor = (game_.save.hero_passive(to_int(TargetHero::kNora)) &&
-                           m_player->nowhero() == to_int(TargetHero::kNora))
+                           hero_party->active_hero() == to_int(TargetHero::kNora))
                               ? 5.5f
                               : 5.0f;
         }
-        player_speed = hero_factor * static_cast<float>(m_player->speed);
-        const int enemy_factor = (m_enemy->counters->speed_up() > 0) ? 5 : 4;
-        enemy_speed = static_cast<float>(enemy_factor * m_enemy->speed);
+        player_speed = hero_factor * static_cast<float>(hero_party->speed);
+        const int enemy_factor = (current_enemy->counters->speed_up() > 0) ? 5 : 4;
+        enemy_speed = static_cast<float>(enemy_factor * current_enemy->speed);
     }
-    start_sequence(end_round_wait(turn_side_ == BattleSide::kHero ? static_cast<Combatant*>(m_player)
-                                                                  : static_cast<Combatant*>(m_enemy)));
+    start_sequence(end_round_wait(turn_side_ == BattleSide::kHero ? static_cast<Combatant*>(hero_party)
+                                                                  : static_cast<Combatant*>(current_enemy)));
 }
 
 eng::Task BattleController::end_round_wait(Combatant* who) {
@@ -381,32 +382,32 @@ bool BattleController::answer_the_questions(int hero, int skill_type) {
     return true;
 }
 
-void BattleController::is_attack(int skill_type) {
-    battle_options->re_quiz();
+void BattleController::begin_skill(int skill_type) {
+    command_menu->hide_menus();
     map_black->set_bool("Skill_In", true);
     if (fx->quiz_fx) {
         fx->quiz_fx->node().set_active(true);
-        BattleEffects::play_at(fx->quiz_fx, m_player->local_position());
+        BattleEffects::play_at(fx->quiz_fx, hero_party->local_position());
     }
     game_.close_item_popup();
     const bool nora_leads = game_.save.leader() == to_int(TargetHero::kNora) &&
                             skill_type == to_int(jq::SkillType::kNormalAttack);
-    if (answer_the_questions(m_player->nowhero(), skill_type) && !nora_leads) {
+    if (answer_the_questions(hero_party->active_hero(), skill_type) && !nora_leads) {
         game_.log.line("進行技能答題階段");
-        topic->is_attack(skill_type);
+        quiz_panel->start_quiz(skill_type);
     } else {
         game_.log.line("跳過技能答題階段");
-        m_player->is_attack(skill_type, 1.0f);
+        hero_party->perform_skill(skill_type, 1.0f);
         if (nora_leads && map_black) map_black->set_bool("Skill_In", false);
     }
 }
 
-void BattleController::battle_game_over() {
-    const bool won = m_enemy && m_enemy->hp() <= 0;
+void BattleController::end_battle() {
+    const bool won = current_enemy && current_enemy->hp() <= 0;
     if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
     action_bar->set_active(false);
-    battle_options->action_group->set_active(false);
-    battle_options->conduct_group->set_active(false);
+    command_menu->action_group->set_active(false);
+    command_menu->conduct_group->set_active(false);
     if (won) {
         start_sequence(win_sequence());
     } else {
@@ -431,9 +432,9 @@ eng::Task BattleController::win_sequence() {
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
     game_.music.play_sound_effect("win_good");
-    victory->is_victory(level_number, title, topic->score.right_in_battle, topic->score.wrong_in_battle,
-                        topic->score.items_used);
-    battle_options->conduct_group->set_active(false);
+    result_panel->show_victory(level_number, title, quiz_panel->score.right_in_battle,
+                               quiz_panel->score.wrong_in_battle, quiz_panel->score.items_used);
+    command_menu->conduct_group->set_active(false);
 }
 
 eng::Task BattleController::loss_sequence() {
@@ -447,16 +448,16 @@ eng::Task BattleController::loss_sequence() {
     game_.log.line("玩家失敗!!");
     game_.music.play_sound_effect("Lose");
     defeat->set_active(true);
-    battle_options->conduct_group->set_active(false);
+    command_menu->conduct_group->set_active(false);
 }
 
-void BattleController::runaway(bool run) {
+void BattleController::leave_battle(bool run) {
     // The retreat is a command of the heroes' turn; the way home is the panels' button.
     if (run ? !hero_acting() : !decided()) return;
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (run) {
         game_.music.play_sound_effect("Run");
-        engine().tweens().to(m_player->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
+        engine().tweens().to(hero_party->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
     } else {
         game_.music.play_sound_effect("Touch1");
     }
@@ -471,16 +472,16 @@ eng::Task BattleController::return_sequence() {
     game_.show_main_screen(true);
     lobby_backdrop->set_active(true);
     action_bar->set_active(false);
-    m_player->status_panel->set_active(false);
-    battle_options->action_group->set_active(false);
-    if (m_enemy) {
-        m_enemy->node().destroy();
-        m_enemy = nullptr;
+    hero_party->status_panel->set_active(false);
+    command_menu->action_group->set_active(false);
+    if (current_enemy) {
+        current_enemy->node().destroy();
+        current_enemy = nullptr;
     }
-    m_player->enter_rest();
-    victory->node().set_active(false);
+    hero_party->return_to_camp();
+    result_panel->node().set_active(false);
     defeat->set_active(false);
-    const int correct = topic->score.right_in_battle;
+    const int correct = quiz_panel->score.right_in_battle;
     game_.reports().report(Achievement::kRightAnswers, correct);
     game_.reports().report_challenge_answers(correct);
     co_await eng::wait(0.5);
@@ -491,16 +492,16 @@ eng::Task BattleController::return_sequence() {
     enter(BattlePhase::kIdle, turn_side_, false);
 }
 
-Combatant* BattleController::party() const { return m_player; }
-Combatant* BattleController::foe() const { return m_enemy; }
+Combatant* BattleController::party() const { return hero_party; }
+Combatant* BattleController::foe() const { return current_enemy; }
 
 void BattleController::set_skill_dim(bool on) { map_black->set_bool("Skill_In", on); }
 
 void BattleController::show_danger(bool on) { spray_blood->set_active(on); }
 
-Scoreboard& BattleController::score() { return topic->score; }
+Scoreboard& BattleController::score() { return quiz_panel->score; }
 
-void BattleController::add_extra_coins(int gold) { victory->extra_coins(gold); }
+void BattleController::add_extra_coins(int gold) { result_panel->extra_coins(gold); }
 
 FloatingTextPool& BattleController::floating_text() const { return game_.damage; }
 SoundPlayer& BattleController::sound() const { return game_.music; }

@@ -49,24 +49,24 @@ public:
 
     explicit BattleController(BattleHost& game) : game_(game) {}
 
-    EnemyStats* enemy_value = nullptr;
+    EnemyStats* enemy_stats = nullptr;
     BattleEffects* fx = nullptr;
     eng::Animator* transitions = nullptr;
     eng::Animator* map_black = nullptr;
-    ScreenShake* shake_effect = nullptr;
-    Party* m_player = nullptr;
-    Enemy* m_enemy = nullptr;
-    CommandMenu* battle_options = nullptr;
-    int monster_number = -1;
-    eng::Node* player_move_avatar = nullptr;
-    eng::Node* enemy_move_avatar = nullptr;
+    ScreenShake* screen_shake = nullptr;
+    Party* hero_party = nullptr;
+    Enemy* current_enemy = nullptr;
+    CommandMenu* command_menu = nullptr;
+    int enemy_number = -1;
+    eng::Node* party_marker_node = nullptr;
+    eng::Node* foe_marker_node = nullptr;
     int level_number = 0;
     float player_speed = 0.0f;
     float enemy_speed = 0.0f;
     float party_gauge_value = 0.0f;
     float foe_gauge_value = 0.0f;
-    QuizPanel* topic = nullptr;
-    jq::BattleResult* victory = nullptr;
+    QuizPanel* quiz_panel = nullptr;
+    jq::BattleResult* result_panel = nullptr;
     eng::Node* defeat = nullptr;
     eng::Text* transitions_text = nullptr;
     eng::Node* spray_blood = nullptr;
@@ -83,16 +83,16 @@ public:
     // Ends the turn of the side that holds it: new speeds (unless the battle is decided),
     // then, after a short wait, that side's counters tick down, poison strikes and the
     // turn closes.
-    void get_speed();
-    void is_attack(int skill_type);
+    void compute_speeds();
+    void begin_skill(int skill_type);
     static bool answer_the_questions(int hero, int skill_type);
     // Leaves for the main screen: a retreat (Run) during a heroes' turn, or the way home
     // from the result or defeat panel. Refused (nothing happens) at any other time.
-    void runaway(bool run);
+    void leave_battle(bool run);
     // Decides the battle when a side's life reaches 0: won if the enemy has none left,
     // else lost. Only the first call while the battle runs counts.
-    void battle_game_over();
-    void player_action();
+    void end_battle();
+    void open_hero_commands();
     // The enemy resource of a stage for slot k ("Enemy_0", "Boss_3", ...).
     std::string enemy_name(int stage, int k) const;
     // Hands the turn to a side while the gauges race; the gauges stand still until the
@@ -121,15 +121,15 @@ public:
     Combatant* foe() const override;
     float& party_gauge() override { return party_gauge_value; }
     float& foe_gauge() override { return foe_gauge_value; }
-    eng::Node& party_marker() const override { return *player_move_avatar; }
-    eng::Node& foe_marker() const override { return *enemy_move_avatar; }
-    void recompute_speeds() override { get_speed(); }
-    void combatant_down() override { battle_game_over(); }
+    eng::Node& party_marker() const override { return *party_marker_node; }
+    eng::Node& foe_marker() const override { return *foe_marker_node; }
+    void recompute_speeds() override { compute_speeds(); }
+    void combatant_down() override { end_battle(); }
     void set_skill_dim(bool on) override;
     void show_danger(bool on) override;
     Scoreboard& score() override;
     void add_extra_coins(int gold) override;
-    ScreenShake& shake() const override { return *shake_effect; }
+    ScreenShake& shake() const override { return *screen_shake; }
     BattleEffects& effects() const override { return *fx; }
     FloatingTextPool& floating_text() const override;
     SoundPlayer& sound() const override;

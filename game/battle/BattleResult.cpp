@@ -95,10 +95,10 @@ void BattleResult::check_parts() const {
 
 void BattleResult::reset_rewards(int player_lv, int enemy_number, int enemy_lv, bool is_boss) {
     item_quantity.fill(0);
-    m_player_lv = player_lv;
-    m_enemy_lv = enemy_lv;
-    m_magnification = magnification();
-    falling_objects(enemy_number, is_boss);
+    party_level = player_lv;
+    enemy_level = enemy_lv;
+    level_gap_factor = compute_level_gap_factor();
+    roll_drops(enemy_number, is_boss);
     go_home->set_active(false);
 }
 
@@ -107,15 +107,15 @@ float BattleResult::drop_factor(int d) {
     return kFactor[static_cast<size_t>(std::clamp(d, 0, 8))];
 }
 
-float BattleResult::magnification() {
-    const float factor = drop_factor(std::abs(m_player_lv - m_enemy_lv));
+float BattleResult::compute_level_gap_factor() {
+    const float factor = drop_factor(std::abs(party_level - enemy_level));
     game_.log.line("等差掉寶倍率=" + str(factor));
     return factor;
 }
 
-void BattleResult::falling_objects(int enemy_number, bool is_boss) {
+void BattleResult::roll_drops(int enemy_number, bool is_boss) {
     auto& rnd = game_.random;
-    const float m = m_magnification;
+    const float m = level_gap_factor;
     // Three chances, each with its own draw, in this order.
     m_drop_a = m * 35.0f > static_cast<float>(rnd.range(0, 100));
     m_drop_b = m * 15.0f > static_cast<float>(rnd.range(0, 100));
@@ -124,18 +124,18 @@ void BattleResult::falling_objects(int enemy_number, bool is_boss) {
 
     int& gold = reward(item_quantity, kGold);
     int& crystals = reward(item_quantity, kCrystal);
-    const int d = std::abs(m_enemy_lv - m_player_lv);
+    const int d = std::abs(enemy_level - party_level);
     const Drops* row = nullptr;
     if (is_boss) {
         const int c = rnd.range(15, 30);
-        gold += static_cast<int>(std::ceil(m * static_cast<float>(m_enemy_lv * c) + 150.0f));
+        gold += static_cast<int>(std::ceil(m * static_cast<float>(enemy_level * c) + 150.0f));
         crystals = std::max(3, 6 - d);
         if (enemy_number >= 0 && enemy_number < static_cast<int>(kBossDrops.size())) {
             row = &kBossDrops[static_cast<size_t>(enemy_number)];
         }
     } else {
         const int c = rnd.range(5, 10);
-        gold += static_cast<int>(std::ceil(m * static_cast<float>(m_enemy_lv * c) + 30.0f));
+        gold += static_cast<int>(std::ceil(m * static_cast<float>(enemy_level * c) + 30.0f));
         crystals = std::max(1, 3 - d);
         if (enemy_number >= 0 && enemy_number < static_cast<int>(kEnemyDrops.size())) {
             row = &kEnemyDrops[static_cast<size_t>(enemy_number)];
@@ -160,7 +160,7 @@ void BattleResult::extra_coins(int x) {
     game_.log.line("戰鬥後，額外獲得" + std::to_string(x) + "金幣!");
 }
 
-int BattleResult::exp_calculate(int correct, int wrong, int props) {
+int BattleResult::experience_for(int correct, int wrong, int props) {
     // Single precision throughout, each step rounded as written: the worked scores
     // (144 for ten right answers) depend on it.
     const float f = std::max(0.6f, static_cast<float>(props) * -0.07f + 1.3f);
@@ -180,7 +180,8 @@ int BattleResult::exp_calculate(int correct, int wrong, int props) {
     return s;
 }
 
-void BattleResult::is_victory(int level_number, const std::string& level, int correct, int wrong, int props) {
+void BattleResult::show_victory(int level_number, const std::string& level, int correct, int wrong,
+                                int props) {
     stop_all_sequences();
     level_text->set_text(level + "      ");
     // The way home comes with the stars, whatever a previous panel left shown.
@@ -198,7 +199,7 @@ void BattleResult::is_victory(int level_number, const std::string& level, int co
 
     start_sequence(count_up(correct_banner, 0.5, correct, "答對 <color=#9EFF94>", "</color> 題"));
     start_sequence(count_up(wrong_banner, 0.7, wrong, "答錯 <color=#FF5151>", "</color> 題"));
-    start_sequence(score_count(level_number, exp_calculate(correct, wrong, props)));
+    start_sequence(score_count(level_number, experience_for(correct, wrong, props)));
     start_sequence(pay_items());
 
     // Winning the newest open stage opens the next one and marks it new; winning an
@@ -315,7 +316,7 @@ eng::Task BattleResult::show_stars(int stage) {
     game_.reports().report(boss ? Achievement::kBossesBeaten : Achievement::kNormalEnemiesBeaten, 1);
 }
 
-void BattleResult::title_flow() { game_.battle->runaway(false); }
+void BattleResult::title_flow() { game_.battle->leave_battle(false); }
 
 void BattleResult::crystal_bonus() {
     // The offer grants its crystals through the reward window of the chests, which

@@ -45,9 +45,9 @@ public:
 
     // This battle's rewards per ItemIndex.
     std::array<int, kRewardKinds> item_quantity{};
-    int m_player_lv = 0;
-    int m_enemy_lv = 0;
-    float m_magnification = 1.0f;
+    int party_level = 0;
+    int enemy_level = 0;
+    float level_gap_factor = 1.0f;
     // The three drop chances of the last roll (A and B pick the enemy's pieces, C is
     // Queen's honey).
     bool m_drop_a = false;
@@ -57,19 +57,19 @@ public:
     // At the battle opening: clears and rolls the rewards, hides the closing group.
     void reset_rewards(int player_lv, int enemy_number, int enemy_lv, bool is_boss);
     // The drop factor of the stored levels' difference (logged).
-    float magnification();
+    float compute_level_gap_factor();
     // The factor for a level difference d >= 0: 1.2 at 0 down to 0.1 from 8 on.
     static float drop_factor(int d);
     // Rolls gold, crystals and the food pieces; the draws come in a fixed order.
-    void falling_objects(int enemy_number, bool is_boss);
+    void roll_drops(int enemy_number, bool is_boss);
     // Gold a hero took during the battle, paid with the other rewards.
     void extra_coins(int x);
     // After a win: the panel and its four count-ups; opens the next stage when the
     // newest one was won.
-    void is_victory(int level_number, const std::string& level, int correct, int wrong, int props);
+    void show_victory(int level_number, const std::string& level, int correct, int wrong, int props);
     // The battle score: right answers less 1.4 per wrong one, scaled by the items used,
     // with the bonuses of a faultless battle.
-    int exp_calculate(int correct, int wrong, int props);
+    int experience_for(int correct, int wrong, int props);
     // The return control: back to the main screen.
     void title_flow();
     // The crystal offer's control.

@@ -41,7 +41,7 @@ eng::Button* CommandMenu::button_at(eng::Node* row, size_t i) const {
     return n ? n->get<eng::Button>() : nullptr;
 }
 
-void CommandMenu::is_select(int x) {
+void CommandMenu::choose_command(int x) {
     if (tutorial_done()) {
         switch (x) {
             case 0:
@@ -54,7 +54,7 @@ void CommandMenu::is_select(int x) {
                 select_character();
                 break;
             case 3:
-                battle_.runaway(true);
+                battle_.leave_battle(true);
                 break;
             default:
                 break;
@@ -71,10 +71,10 @@ void CommandMenu::is_select(int x) {
 void CommandMenu::select_attack() {
     play_sound("Touch1");
     action_group->set_active(false);
-    Party* p = battle_.m_player;
+    Party* p = battle_.hero_party;
     const Save& save = game_.save;
     eng::Node* hero_row = action_skill->child(0);
-    const int h = p->nowhero();
+    const int h = p->active_hero();
     for (int s = 1; s <= 3; ++s) {
         eng::Button* b = button_at(hero_row, static_cast<size_t>(s));
         if (!b) continue;
@@ -95,7 +95,7 @@ void CommandMenu::select_attack() {
             if (!bn) continue;
             bn->set_active(i < j);
             if (auto* b = bn->get<eng::Button>())
-                b->set_interactable(i < j && battle_.topic->score.team_skills_used <= 0);
+                b->set_interactable(i < j && battle_.quiz_panel->score.team_skills_used <= 0);
         }
     }
     action_skill->set_active(true);
@@ -121,14 +121,14 @@ void CommandMenu::select_item() {
 void CommandMenu::select_character() {
     play_sound("Touch1");
     action_group->set_active(false);
-    Party* p = battle_.m_player;
+    Party* p = battle_.hero_party;
     const Save& save = game_.save;
     const int leader = save.leader();
     eng::Node* row = action_character->child(0);
     for (int n = 0; n < 6; ++n) {
         if (eng::Button* b = button_at(row, static_cast<size_t>(n))) {
             const bool unlocked = save.hero_unlocked(n);
-            b->set_interactable(n != p->nowhero() && unlocked && (p->mp() > 0 || n == leader));
+            b->set_interactable(n != p->active_hero() && unlocked && (p->mp() > 0 || n == leader));
         }
     }
     if (row && leader >= 0 && leader < 6) {
@@ -140,7 +140,7 @@ void CommandMenu::select_character() {
 }
 
 void CommandMenu::change_hero(int x) {
-    Party* p = battle_.m_player;
+    Party* p = battle_.hero_party;
     if (x != game_.save.leader()) p->mp(p->mp() - 1);
     p->change_hero(x);
     BattleEffects::play_at(battle_.effects().jump_fx, p->local_position());
@@ -149,7 +149,7 @@ void CommandMenu::change_hero(int x) {
 
 void CommandMenu::use_item(int x) {
     game_.add_item(x, -1);  // consumed first, whatever follows
-    Party* p = battle_.m_player;
+    Party* p = battle_.hero_party;
     StatusCounters* b = p->counters;
     const eng::Vec2 at = p->local_position() + eng::Vec2{0.0f, 0.8f};
     BattleEffects& fx = battle_.effects();
@@ -164,7 +164,7 @@ void CommandMenu::use_item(int x) {
         game_.damage.show_number(at, FloatingTextKind::kMana, 5);
         play(fx.item_mana_fx, "ItemMana");
     } else {
-        battle_.topic->score.items_used += 1;
+        battle_.quiz_panel->score.items_used += 1;
         const float vit = static_cast<float>(p->vitality);
         switch (item) {
             case Item::kGinseng:
@@ -190,7 +190,7 @@ void CommandMenu::use_item(int x) {
             case Item::kKimchi: {
                 const int r = game_.random.range(0, 100);
                 int heal = static_cast<int>(std::ceil(vit * 0.25f)) + 10;
-                if (p->nowhero() == to_int(TargetHero::kJieun) && r >= 95) {
+                if (p->active_hero() == to_int(TargetHero::kJieun) && r >= 95) {
                     heal = 999;
                     game_.log.line("智恩吃泡菜!");
                 }
@@ -230,7 +230,7 @@ void CommandMenu::go_back() {
     game_.close_item_popup();
 }
 
-void CommandMenu::re_quiz() {
+void CommandMenu::hide_menus() {
     for (eng::Node* g : {action_group, action_skill, action_item, action_character}) g->set_active(false);
 }
 

@@ -24,14 +24,14 @@ public:
     eng::Node* action_character = nullptr;  // child 0: six hero buttons, child 6 the leader marker
     eng::Node* conduct_group = nullptr;
 
-    void is_select(int x);
+    void choose_command(int x);
     void select_attack();
     void select_item();
     void select_character();
     void use_item(int x);
     void change_hero(int x);
     void go_back();
-    void re_quiz();
+    void hide_menus();
 
 protected:
     void awake() override;

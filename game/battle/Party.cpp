@@ -33,10 +33,10 @@ void Party::on_enable() {
 
 eng::Task Party::rest_later() {
     co_await eng::wait(0.2);
-    enter_rest();
+    return_to_camp();
 }
 
-void Party::enter_rest() {
+void Party::return_to_camp() {
     node().set_position({-1.7f, 0.0f});
     campfire.set_active(true);
     const Save& save = game_.save;
@@ -45,25 +45,25 @@ void Party::enter_rest() {
         engine().tweens().cancel(fig);
         // Locked heroes shrink to nothing.
         const float unlocked = save.hero_unlocked(static_cast<int>(i)) ? 1.0f : 0.0f;
-        fig.set_position(rest_pos[i]);
+        fig.set_position(rest_positions[i]);
         fig.set_scale(rest_scale[i] * unlocked);
         target_hero[i]->pose(true);
         target_hero[i]->play_animation("Rest");
     }
 }
 
-void Party::enter_fighting() {
+void Party::prepare_for_battle() {
     campfire.set_active(false);
     clear_counters();
     const int a = game_.save.leader();
-    nowhero(a);
-    get_change_value(a);
+    active_hero(a);
+    load_hero_stats(a);
     if (a == to_int(TargetHero::kJieun)) game_.reports().report(DailyMission::kJieunLeads, 1);
-    get_fixed_value();
-    get_change_value(nowhero());
+    reset_life_and_mana();
+    load_hero_stats(active_hero());
 }
 
-void Party::get_fixed_value() {
+void Party::reset_life_and_mana() {
     max_hp = game_.hero_values.party_max_life(game_.save.level());
     hp(max_hp);
     mp(0);
@@ -71,7 +71,7 @@ void Party::get_fixed_value() {
     refresh_life_bar();
 }
 
-void Party::get_change_value(int x) {
+void Party::load_hero_stats(int x) {
     const int lv = game_.save.level();
     const auto v = game_.hero_values.battle_values(x, lv);
     vitality = v.vitality;
@@ -84,7 +84,7 @@ void Party::get_change_value(int x) {
                    std::to_string(v.critical_rate));
 }
 
-void Party::nowhero(int h) {
+void Party::active_hero(int h) {
     h = std::clamp(h, 0, 5);
     now_hero_ = h;
     for (size_t i = 0; i < target_hero.size(); ++i) {
@@ -123,8 +123,8 @@ void Party::nowhero(int h) {
 }
 
 void Party::change_hero(int x) {
-    nowhero(x);
-    get_change_value(x);
+    active_hero(x);
+    load_hero_stats(x);
 }
 
 eng::Task Party::battle_walk() {
@@ -155,7 +155,7 @@ void Party::action() {
     game_.damage.show_number({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
 }
 
-void Party::is_attack(int skill_type, float magnification) {
+void Party::perform_skill(int skill_type, float magnification) {
     hero_skills->acting_figure = target_hero[static_cast<size_t>(now_hero_)];
     hero_skills->attack = attack;
     hero_skills->critical_rate = critical_rate;

@@ -24,29 +24,29 @@ public:
     // The hero actions, made after the party on the same object (checked when shown).
     jq::HeroSkills* hero_skills = nullptr;
     const std::array<HeroFigure*, 6> target_hero;
-    std::array<eng::Vec2, 6> rest_pos = {{{-0.317f, 0.0f},
-                                          {2.588f, 1.185f},
-                                          {2.685f, -0.93f},
-                                          {0.6f, -1.15f},
-                                          {3.611f, 0.229f},
-                                          {0.58f, 1.66f}}};
+    std::array<eng::Vec2, 6> rest_positions = {{{-0.317f, 0.0f},
+                                                {2.588f, 1.185f},
+                                                {2.685f, -0.93f},
+                                                {0.6f, -1.15f},
+                                                {3.611f, 0.229f},
+                                                {0.58f, 1.66f}}};
     std::array<eng::Vec2, 6> rest_scale = {{{1, 1}, {-1, 1}, {-1, 1}, {1, 1}, {-1, 1}, {1, 1}}};
     eng::Node& campfire;
     // Hero-skill buttons 1..3 of the command menu and the hero's gauge marker face.
     std::array<eng::Node*, 3> skill_buttons{};
     eng::Image* marker_face = nullptr;
 
-    int nowhero() const { return now_hero_; }
-    void nowhero(int h);
+    int active_hero() const { return now_hero_; }
+    void active_hero(int h);
 
-    void enter_rest();
-    void enter_fighting();
+    void return_to_camp();
+    void prepare_for_battle();
     eng::Task battle_walk();
     void change_hero(int x);
-    void get_fixed_value();
-    void get_change_value(int x);
+    void reset_life_and_mana();
+    void load_hero_stats(int x);
     void action();
-    void is_attack(int skill_type, float magnification);
+    void perform_skill(int skill_type, float magnification);
 
 protected:
     void on_enable() override;

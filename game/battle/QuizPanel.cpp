@@ -30,12 +30,12 @@ void QuizPanel::awake() {
 }
 
 void QuizPanel::check_parts() const {
-    eng::required(topic_text, "Quiz", "the question text");
+    eng::required(question_text, "Quiz", "the question text");
     eng::required(bounce_text, "Quiz", "the bonus line");
     eng::required(correct_fx, "Quiz", "the right-answer mark");
     eng::required(wrong_obj, "Quiz", "the wrong-answer panel");
     eng::required(voice_group, "Quiz", "the voice buttons");
-    for (auto* part : options_btn) eng::required(part, "Quiz", "an answer button");
+    for (auto* part : option_buttons) eng::required(part, "Quiz", "an answer button");
 }
 
 void QuizPanel::on_enable() {
@@ -47,7 +47,7 @@ void QuizPanel::on_enable() {
     }
 }
 
-void QuizPanel::is_reset(int level_number) {
+void QuizPanel::prepare_for_stage(int level_number) {
     score.stage = level_number;
     score.accepting_answer = false;
     score.right_in_series = score.right_in_battle = score.wrong_in_battle = score.items_used =
@@ -55,38 +55,38 @@ void QuizPanel::is_reset(int level_number) {
     correct_fx->set_active(false);
     score.option_count = option_count_for(level_number, game_.save.leader());
     const auto& row = button_pos[score.option_count == 3 ? 1 : 0];
-    for (size_t i = 0; i < options_btn.size(); ++i) {
-        eng::Node& b = options_btn[i]->node();
+    for (size_t i = 0; i < option_buttons.size(); ++i) {
+        eng::Node& b = option_buttons[i]->node();
         engine().tweens().to(b, eng::Tweens::Target::kPosition,
                              {b.position().x, static_cast<float>(row[i]) * position_scale}, 0.1);
     }
 }
 
-void QuizPanel::is_attack(int skill_type) {
+void QuizPanel::start_quiz(int skill_type) {
     game_.log.line("攻擊類型=" + std::to_string(skill_type));
     score.start_series(skill_type, game_.save.question_kind(), game_.random, &game_.log);
     node().set_active(true);
-    start_sequence(bounce_atk_wait(0));
-    go_quiz();
+    start_sequence(count_up_damage(0));
+    ask_next_question();
 }
 
-void QuizPanel::go_quiz() {
+void QuizPanel::ask_next_question() {
     if (auto* a = node().get<eng::Animator>()) a->play("Quiz");
     score.questions_asked += 1;
     game_.log.line("第 " + std::to_string(score.questions_asked) + " 題");
-    for (auto* b : options_btn) b->set_interactable(true);
+    for (auto* b : option_buttons) b->set_interactable(true);
     if (score.questions_asked > score.series_length) {
         game_.log.line("測驗結束!開始攻擊");
-        if (game_.battle->m_player)
-            game_.battle->m_player->is_attack(score.attack_skill, score.damage_factor());
+        if (game_.battle->hero_party)
+            game_.battle->hero_party->perform_skill(score.attack_skill, score.damage_factor());
         node().set_active(false);
         return;
     }
     draw_->draw_question();
-    quiz_type();
+    present_question();
 }
 
-void QuizPanel::quiz_type() {
+void QuizPanel::present_question() {
     switch (score.drawing_kind) {
         case kQuizFindVowel:
             quiz_find_vowel();
@@ -111,15 +111,15 @@ void QuizPanel::quiz_type() {
 }
 
 std::string QuizPanel::label(int slot) const {
-    if (slot < 0 || slot > 2 || !options_btn[static_cast<size_t>(slot)]) return {};
-    eng::Node* c = options_btn[static_cast<size_t>(slot)]->node().child(0);
+    if (slot < 0 || slot > 2 || !option_buttons[static_cast<size_t>(slot)]) return {};
+    eng::Node* c = option_buttons[static_cast<size_t>(slot)]->node().child(0);
     const eng::Text* t = c ? c->get<eng::Text>() : nullptr;
     return t ? t->shown_text() : std::string{};
 }
 
 void QuizPanel::set_label(int slot, const std::string& text) {
-    if (slot < 0 || slot > 2 || !options_btn[static_cast<size_t>(slot)]) return;
-    if (eng::Node* c = options_btn[static_cast<size_t>(slot)]->node().child(0)) {
+    if (slot < 0 || slot > 2 || !option_buttons[static_cast<size_t>(slot)]) return;
+    if (eng::Node* c = option_buttons[static_cast<size_t>(slot)]->node().child(0)) {
         if (auto* t = c->get<eng::Text>()) t->set_text(text);
     }
 }
@@ -128,8 +128,8 @@ void QuizPanel::present(const std::string& question, bool hearing, const std::st
                         const std::string& wrong1, const std::string& wrong2) {
     std::vector<int> free;
     for (int i = 0; i < score.option_count; ++i) free.push_back(i);
-    topic_text->set_text(question);
-    if (hearing) play_topic(game_.save.voice_actor());
+    question_text->set_text(question);
+    if (hearing) play_question_voice(game_.save.voice_actor());
     set_label(score.right_button, right);
     std::erase(free, score.right_button);
     const int k = game_.random.range(0, static_cast<int>(free.size()));
@@ -185,14 +185,14 @@ void QuizPanel::quiz_find_consonant() {
             k.consonant[score.wrong2_consonant]);
 }
 
-void QuizPanel::play_topic(int x) {
+void QuizPanel::play_question_voice(int x) {
     game_.music.play_voice(x, game_.hangul.romanisation[score.answer_vowel][score.answer_consonant]);
 }
 
-void QuizPanel::choose_this(int ans) {
+void QuizPanel::choose_option(int ans) {
     const bool tutorial = !game_.save.tutorial_done();
     if (!score.accepting_answer) return;
-    Party* hero = game_.battle->m_player;
+    Party* hero = game_.battle->hero_party;
     if (ans == score.right_button) {
         game_.log.line("正確答案!!");
         game_.music.play_sound_effect("OOO");
@@ -200,12 +200,12 @@ void QuizPanel::choose_this(int ans) {
         score.right_in_battle += 1;
         game_.reports().report(DailyMission::kRightAnswer, 1);
         if (hero) hero->counters->nine_tails(hero->counters->nine_tails() + 1);
-        correct_fx->set_position(options_btn[static_cast<size_t>(ans)]->node().position());
+        correct_fx->set_position(option_buttons[static_cast<size_t>(ans)]->node().position());
         correct_fx->set_active(true);
         const auto& row = score.damage_percent[static_cast<size_t>(score_row())];
         const int idx = std::clamp(score.right_in_series - 1, 0, static_cast<int>(row.size()) - 1);
-        start_sequence(bounce_atk_wait(row[static_cast<size_t>(idx)]));
-        start_sequence(choose_this_wait(true));
+        start_sequence(count_up_damage(row[static_cast<size_t>(idx)]));
+        start_sequence(reveal_answer(true));
         return;
     }
     if (tutorial) return;  // during the tutorial a wrong button does nothing
@@ -213,8 +213,8 @@ void QuizPanel::choose_this(int ans) {
     game_.music.play_sound_effect("XXX");
     score.wrong_in_battle += 1;
     for (int i = 0; i < 3; ++i) {
-        if (options_btn[static_cast<size_t>(i)])
-            options_btn[static_cast<size_t>(i)]->set_interactable(i == score.right_button);
+        if (option_buttons[static_cast<size_t>(i)])
+            option_buttons[static_cast<size_t>(i)]->set_interactable(i == score.right_button);
     }
     if (game_.save.leader() == to_int(TargetHero::kJaeyeol) && hero) {
         hero->counters->attack_up(hero->counters->attack_up() + 1);
@@ -223,31 +223,31 @@ void QuizPanel::choose_this(int ans) {
         game_.damage.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");
     }
     game_.battle->shake().shake_critical_hit();
-    next_topic_pending = false;
+    next_question_pending = false;
     wrong_obj->set_active(true);
-    start_sequence(choose_this_wait(false));
+    start_sequence(reveal_answer(false));
 }
 
-eng::Task QuizPanel::choose_this_wait(bool correct) {
+eng::Task QuizPanel::reveal_answer(bool correct) {
     score.accepting_answer = false;
     if (correct) {
         co_await eng::wait(2.0);
     } else {
-        co_await eng::until([this] { return next_topic_pending; });
+        co_await eng::until([this] { return next_question_pending; });
     }
     correct_fx->set_active(false);
     wrong_obj->set_active(false);
-    go_quiz();
+    ask_next_question();
 }
 
-void QuizPanel::next_topic() {
+void QuizPanel::next_question() {
     game_.music.play_sound_effect("Touch1");
-    next_topic_pending = true;
+    next_question_pending = true;
 }
 
-void QuizPanel::korean_dec() { game_.open_letter_sheet(score.answer_vowel, score.answer_consonant); }
+void QuizPanel::open_letter_sheet() { game_.open_letter_sheet(score.answer_vowel, score.answer_consonant); }
 
-eng::Task QuizPanel::bounce_atk_wait(int old_score) {
+eng::Task QuizPanel::count_up_damage(int old_score) {
     game_.music.play_sound_effect("Score2");
     float t = 0.0f;
     const int row = score_row();

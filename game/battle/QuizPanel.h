@@ -21,31 +21,31 @@ public:
     explicit QuizPanel(BattleHost& game) : game_(game) {}
 
     Scoreboard score;
-    eng::Text* topic_text = nullptr;
-    std::array<eng::Button*, 3> options_btn{};
+    eng::Text* question_text = nullptr;
+    std::array<eng::Button*, 3> option_buttons{};
     std::array<std::array<int, 3>, 2> button_pos = {{{-25, -120, -500}, {10, -75, -160}}};
     eng::Text* bounce_text = nullptr;
     eng::Node* correct_fx = nullptr;
     eng::Node* wrong_obj = nullptr;
     eng::Node* voice_group = nullptr;
-    bool next_topic_pending = false;
+    bool next_question_pending = false;
     // Scale of the button positions: the panel is laid out larger than the
     // positions above, which are kept as given and multiplied when placed.
     float position_scale = 1.8f;
 
-    void is_reset(int level_number);
-    void is_attack(int skill_type);
-    void go_quiz();
-    void quiz_type();
+    void prepare_for_stage(int level_number);
+    void start_quiz(int skill_type);
+    void ask_next_question();
+    void present_question();
     void quiz_hearing();
     void quiz_roma_a();
     void quiz_roma_b();
     void quiz_find_vowel();
     void quiz_find_consonant();
-    void play_topic(int x);
-    void choose_this(int ans);
-    void next_topic();
-    void korean_dec();
+    void play_question_voice(int x);
+    void choose_option(int ans);
+    void next_question();
+    void open_letter_sheet();
 
     // The text of a button slot (tests and the autoplay read what a player sees).
     std::string label(int slot) const;
@@ -59,8 +59,8 @@ protected:
     void on_enable() override;
 
 private:
-    eng::Task choose_this_wait(bool correct);
-    eng::Task bounce_atk_wait(int old_score);
+    eng::Task reveal_answer(bool correct);
+    eng::Task count_up_damage(int old_score);
     void present(const std::string& question, bool hearing, const std::string& right,
                  const std::string& wrong1, const std::string& wrong2);
     void set_label(int slot, const std::string& text);

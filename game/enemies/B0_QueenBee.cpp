@@ -25,11 +25,11 @@ B0_QueenBee::Sequence B0_QueenBee::choose(int mp, int hp, int max_hp, int own_ha
     }
 }
 
-int B0_QueenBee::guard_hit(float player_action) const {
+int B0_QueenBee::guard_hit(float open_hero_commands) const {
     const Combatant* hero = target_hero();
     const float u = std::min(0.25f, static_cast<float>(counters->attack_up()));
     const float g = std::min(0.25f, static_cast<float>(hero->counters->defence_up()));
-    const float f = std::max(0.25f, player_action * 0.002f);
+    const float f = std::max(0.25f, open_hero_commands * 0.002f);
     const float a = f * static_cast<float>(attack);
     return static_cast<int>(std::ceil(a * ((u + 1.0f) - g)));
 }

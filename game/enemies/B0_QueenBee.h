@@ -17,7 +17,7 @@ public:
     static Sequence choose(int mp, int hp, int max_hp, int own_harm,
                            const std::function<int(int, int)>& draw);
     // ceil(max(0.25, hero gauge x 0.002) x ATK x (u + 1 - g)).
-    int guard_hit(float player_action) const;
+    int guard_hit(float open_hero_commands) const;
 
 private:
     eng::Task normal_attack() override;

@@ -12,7 +12,9 @@ E2_SlimeIce::Sequence E2_SlimeIce::choose(int mp, bool silenced) {
     return (mp >= 3 && !silenced) ? Sequence::kSkill0 : Sequence::kNormal;
 }
 
-float E2_SlimeIce::gauge_after_frost(float player_action) { return std::max(0.0f, player_action - 50.0f); }
+float E2_SlimeIce::gauge_after_frost(float open_hero_commands) {
+    return std::max(0.0f, open_hero_commands - 50.0f);
+}
 
 void E2_SlimeIce::action() {
     begin_turn();

@@ -11,7 +11,7 @@ public:
     void action() override;
     static Sequence choose(int mp, bool silenced);
     // Where the heroes' gauge lands after the frost strike (never below 0).
-    static float gauge_after_frost(float player_action);
+    static float gauge_after_frost(float open_hero_commands);
 
 private:
     eng::Task normal_attack() override;

@@ -27,7 +27,7 @@ void HeroRosterPage::double_check(int x) {
           (t == 5 && x == to_int(SkillType::kNormalAttack))))
         return;
     if (save.double_check()) {
-        game_.battle->is_attack(x);
+        game_.battle->begin_skill(x);
     } else {
         itemdec->open_skill(std::to_string(page) + "_" + std::to_string(x), x, true);
     }

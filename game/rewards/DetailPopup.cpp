@@ -129,22 +129,22 @@ void DetailPopup::touch_skill(bool re, int skill_index) {
 
 void DetailPopup::double_check(int x) {
     if (game_.save.double_check()) {
-        if (game_.battle->battle_options) game_.battle->battle_options->use_item(x);
+        if (game_.battle->command_menu) game_.battle->command_menu->use_item(x);
         return;
     }
     open_item(x);
     show_use(false, true);
 }
 
-void DetailPopup::is_attack() {
+void DetailPopup::use_skill() {
     show_use(false, false);
-    game_.battle->is_attack(skill_number);
+    game_.battle->begin_skill(skill_number);
     if (!tutorial_done()) game_.tutorial->open_explanation();
 }
 
 void DetailPopup::is_item() {
     show_use(false, false);
-    if (game_.battle->battle_options) game_.battle->battle_options->use_item(m_number);
+    if (game_.battle->command_menu) game_.battle->command_menu->use_item(m_number);
 }
 
 void DetailPopup::close_page() {

@@ -29,7 +29,7 @@ public:
     void open_item(int x);
     void open_skill(const std::string& x, int skill_index, bool use);
     void double_check(int x);
-    void is_attack();
+    void use_skill();
     void is_item();
     void close_page();
     void touch_item(bool re);

@@ -82,7 +82,7 @@ void build_party(Node& battle_node, GameController& game, BattleController& batt
     auto& player = party.add<Party>(battle, game, panel, heroes, fire);
     player.is_player = true;
     game.page_character = &roster;
-    battle.m_player = &player;
+    battle.hero_party = &player;
     auto& skill = party.add<HeroSkills>(battle);
     player.hero_skills = &skill;
 }
@@ -116,7 +116,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     for (int i = 0; i < 4; ++i) {
         auto& b = icon_button(main, names[static_cast<size_t>(i)], art[static_cast<size_t>(i)],
                               where[static_cast<size_t>(i)], i == 0 ? Vec2{200, 200} : Vec2{150, 150},
-                              [&menu, i] { menu.is_select(i); });
+                              [&menu, i] { menu.choose_command(i); });
         caption(b.node(), labels[static_cast<size_t>(i)], {0, i == 0 ? -120.0f : -95.0f}, i == 0 ? 34 : 28);
     }
     menu.action_group = &main;
@@ -188,29 +188,29 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
     quiz.set_active(false);
     quiz.set_position({0, 20});
     ui::image(quiz, "Panel", "Image/UI/QuizPanel", {0, 0}, {1100, 620});
-    auto& topic = quiz.add<QuizPanel>(game);
+    auto& quiz_panel = quiz.add<QuizPanel>(game);
     add_ui_look(quiz.add<eng::Animator>(), "Quiz");
     // The texts' <size> tags are written for a smaller text scale: they are scaled along.
-    topic.topic_text = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 250}, 960);
-    topic.topic_text->set_tag_scale(2.0f);
+    quiz_panel.question_text = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 250}, 960);
+    quiz_panel.question_text->set_tag_scale(2.0f);
     // The percentage line is light on a dark plate, as its highlight colour needs.
     Node& bounce_plate = quiz.add_child("BouncePlate");
     bounce_plate.set_position({0, 160});
     bounce_plate.set_size({460, 60});
     bounce_plate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.85f));
-    topic.bounce_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
-    topic.bounce_text->set_tag_scale(1.4f);
+    quiz_panel.bounce_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
+    quiz_panel.bounce_text->set_tag_scale(1.4f);
     Node& options = quiz.add_child("Options");
     options.set_position({0, 40});
     for (int i = 0; i < 3; ++i) {
         auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48,
                                    ui::kPlum, {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 96},
-                                   [&topic, i] { topic.choose_this(i); });
-        topic.options_btn[static_cast<size_t>(i)] = &b;
+                                   [&quiz_panel, i] { quiz_panel.choose_option(i); });
+        quiz_panel.option_buttons[static_cast<size_t>(i)] = &b;
     }
     Node& correct = ui::image(options, "CorrectFX", "Image/UI/AnswerButton_Right", {0, 0}, {540, 112});
     correct.set_active(false);
-    topic.correct_fx = &correct;
+    quiz_panel.correct_fx = &correct;
     Node& voices = quiz.add_child("Voices");
     voices.set_position({440, 120});
     const std::array<const char*, 3> actors = {"Vos", "Ilu", "Marn"};
@@ -218,21 +218,21 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
         auto& b = ui::label_button(voices, actors[static_cast<size_t>(a)],
                                    "Face/Teaching/f0" + std::to_string(a + 1), "", 24, eng::kWhite,
                                    {0, -110.0f * static_cast<float>(a)}, {100, 100},
-                                   [&topic, a] { topic.play_topic(a); });
+                                   [&quiz_panel, a] { quiz_panel.play_question_voice(a); });
         ui::text(b.node(), "Name", actors[static_cast<size_t>(a)], 24, ui::kPlum, {0, -62});
     }
-    topic.voice_group = &voices;
+    quiz_panel.voice_group = &voices;
     ui::label_button(quiz, "Sheet", "Image/UI/ButtonBlue", "字卡", 30, eng::kWhite, {-430, -250}, {180, 96},
-                     [&topic] { topic.korean_dec(); });
+                     [&quiz_panel] { quiz_panel.open_letter_sheet(); });
     Node& wrong = quiz.add_child("Wrong");
     wrong.set_active(false);
     Node& veil = wrong.add_child("Veil");
     veil.set_size({1100, 620});
     veil.add<eng::Panel>(Color::rgb(0xFF7A6B, 0.18f));
     ui::label_button(wrong, "Next", "Image/UI/Button", "下一題", 34, ui::kPlum, {380, -250}, {240, 100},
-                     [&topic] { topic.next_topic(); });
-    topic.wrong_obj = &wrong;
-    out = &topic;
+                     [&quiz_panel] { quiz_panel.next_question(); });
+    quiz_panel.wrong_obj = &wrong;
+    out = &quiz_panel;
 
     // The syllable sheet the quiz opens.
     ui::Window w = ui::window(ui_root, "SyllableSheet", "字卡", {760, 660});
@@ -280,9 +280,9 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
 
     auto& battle = *game.battle;
     Node& battle_node = battle.node();
-    battle.enemy_value = &values;
+    battle.enemy_stats = &values;
     build_party(battle_node, game, battle, roster);
-    battle.shake_effect = &battle_node.add<ScreenShake>(game.random);
+    battle.screen_shake = &battle_node.add<ScreenShake>(game.random);
     Node& fx = battle_node.add_child("Effects");
     battle.fx = &fx.add<BattleEffects>(fx);
     battle.background = &map;
@@ -303,20 +303,20 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     auto& face = ui::image(pm, "Face", "Face/Char_0", {0, 0.5f}, {15, 15});
     Node& em = ui::image(track, "EnemyMarker", "Image/UI/Marker_Enemy", {-150, 0}, {22, 22});
     battle.action_bar = &bar;
-    battle.player_move_avatar = &pm;
-    battle.enemy_move_avatar = &em;
+    battle.party_marker_node = &pm;
+    battle.foe_marker_node = &em;
 
     Node& command = ui_root.add_child("Command");
     auto& menu = command.add<CommandMenu>(game, battle);
-    battle.battle_options = &menu;
+    battle.command_menu = &menu;
     build_command_menu(ui_root, game, battle, menu, roster);
     command.set_active(true);
     menu.conduct_group->set_active(false);
 
-    QuizPanel* topic = nullptr;
+    QuizPanel* quiz_panel = nullptr;
     SyllableSheet* sheet = nullptr;
-    build_quiz(ui_root, game, topic, sheet);
-    battle.topic = topic;
+    build_quiz(ui_root, game, quiz_panel, sheet);
+    battle.quiz_panel = quiz_panel;
     Node& table_node = ui_root.add_child("KoreanTable");
     auto& table = table_node.add<HangulChart>(game, *sheet);
     game.korean_table = &table;
@@ -338,7 +338,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     dec.dec_text = &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::kLeft);
     dec.dec_text->set_tag_scale(1.8f);
     dec.use_skill_btn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34,
-                                          ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.is_attack(); });
+                                          ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.use_skill(); });
     dec.use_item_btn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34,
                                          ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.is_item(); });
     if (dec_window.close) {
@@ -348,12 +348,12 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     roster.itemdec = &dec;
 
     // Result and defeat panels.
-    battle.victory = &build_result_panel(ui_root, game);
+    battle.result_panel = &build_result_panel(ui_root, game);
 
     ui::Window lose = ui::window(ui_root, "Defeat", "戰鬥失敗", {900, 520});
     ui::text(*lose.body, "Line", "隊伍倒下了……下次再挑戰吧！", 34, ui::kPlum, {0, 40});
     ui::label_button(*lose.body, "Home", "Image/UI/Button", "回到營地", 34, ui::kPlum, {0, -150}, {300, 100},
-                     [&battle] { battle.runaway(false); });
+                     [&battle] { battle.leave_battle(false); });
     if (lose.close) lose.close->node().set_active(false);
     battle.defeat = lose.root;
 
@@ -362,7 +362,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     battle.transitions = cover.get<eng::Animator>();
     battle.transitions_text = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
 
-    Party* player = battle.m_player;
+    Party* player = battle.hero_party;
     player->marker_face = face.get<eng::Image>();
     for (int s = 1; s <= 3; ++s) {
         player->skill_buttons[static_cast<size_t>(s - 1)] =

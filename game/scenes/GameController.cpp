@@ -71,8 +71,8 @@ void GameController::awake() {
     // The battle's parts, and those of the panels hidden at start, which would otherwise
     // only be checked when first shown: a missing one stops the launch.
     battle->check_parts();
-    battle->topic->check_parts();
-    battle->victory->check_parts();
+    battle->quiz_panel->check_parts();
+    battle->result_panel->check_parts();
     page_battle->check_parts();
     page_character->check_parts();
     page_character->itemdec->check_parts();
@@ -206,13 +206,13 @@ void GameController::close_item_popup() { page_character->itemdec->node().set_ac
 void GameController::open_letter_sheet(int a, int b) { korean_table->battle_open_text(a, b); }
 
 void GameController::test_battle() {
-    if (!battle->m_enemy) {
+    if (!battle->current_enemy) {
         // Outside a battle there is no enemy and no quiz record to change.
         log.line("測試戰鬥：目前沒有戰鬥中的敵人");
         return;
     }
-    battle->m_enemy->hp(1);
-    battle->topic->score.right_in_battle += 100;
+    battle->current_enemy->hp(1);
+    battle->quiz_panel->score.right_in_battle += 100;
 }
 
 }  // namespace jq

@@ -396,14 +396,14 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         // Answers the question on show, right or wrong, for scripted runs.
         Node& answers = debug.add_child("Answers");
         answers.set_position({0, -760});
-        QuizPanel* topic = game.battle->topic;
+        QuizPanel* topic = game.battle->quiz_panel;
         ui::label_button(answers, "Right", "Image/UI/AnswerButton_Right", "答對", 28, ui::kPlum, {-80, 0},
-                         {150, 96}, [topic] { topic->choose_this(topic->score.right_button); });
-        ui::label_button(
-            answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0}, {150, 96},
-            [topic] {
-                topic->choose_this((topic->score.right_button + 1) % std::max(2, topic->score.option_count));
-            });
+                         {150, 96}, [topic] { topic->choose_option(topic->score.right_button); });
+        ui::label_button(answers, "Wrong", "Image/UI/AnswerButton_Wrong", "答錯", 28, ui::kPlum, {80, 0},
+                         {150, 96}, [topic] {
+                             topic->choose_option((topic->score.right_button + 1) %
+                                                  std::max(2, topic->score.option_count));
+                         });
         // One button per stage, for starting any battle before the stage map exists.
         Node& stages = debug.add_child("Stages");
         stages.set_position({0, -120});

@@ -34,8 +34,8 @@ struct BattleDriver {
     // Answers the question on show: the right slot from the quiz record, or another one.
     void answer(bool right) {
         ASSERT_TRUE(wait_for(
-            [&] { return shown("BattleCanvas/Quiz") && battle->topic->score.accepting_answer; }, 10.0));
-        const int slot = battle->topic->score.right_button;
+            [&] { return shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer; }, 10.0));
+        const int slot = battle->quiz_panel->score.right_button;
         press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
         if (!right) {
             h.frames(2);

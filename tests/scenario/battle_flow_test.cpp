@@ -23,7 +23,7 @@ struct Battle : ::testing::Test, battle_test::BattleDriver {
     void open() {
         ASSERT_TRUE(battle->battle_start(0));
         h.seconds(4.0);
-        ASSERT_NE(battle->m_enemy, nullptr);
+        ASSERT_NE(battle->current_enemy, nullptr);
         h.store().set_int("Teaching", 999);
         ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
     }
@@ -32,20 +32,20 @@ struct Battle : ::testing::Test, battle_test::BattleDriver {
 
 TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {
     open();
-    EXPECT_EQ(battle->m_enemy->log_name, "草史萊姆");
-    EXPECT_EQ(battle->m_enemy->max_hp, 60) << "during the tutorial every enemy has 60 life";
-    EXPECT_EQ(battle->m_player->max_hp, 300);
+    EXPECT_EQ(battle->current_enemy->log_name, "草史萊姆");
+    EXPECT_EQ(battle->current_enemy->max_hp, 60) << "during the tutorial every enemy has 60 life";
+    EXPECT_EQ(battle->hero_party->max_hp, 300);
     EXPECT_FLOAT_EQ(battle->party_gauge_value, 300.0f);
     EXPECT_LT(battle->foe_gauge_value, 300.0f);
     EXPECT_TRUE(h.engine().log().contains("戰鬥開始!!"));
     // The party gains 2 mana at its turn start, one more when Jieun's leader bonus comes up.
-    EXPECT_EQ(battle->m_player->mp(), h.sound_played("SE/ManaUp") ? 3 : 2);
+    EXPECT_EQ(battle->hero_party->mp(), h.sound_played("SE/ManaUp") ? 3 : 2);
 }
 
 TEST_F(Battle, WonByAnsweringRight) {
     open();
     int attacks = 0;
-    while (battle->m_enemy && battle->m_enemy->hp() > 0 && attacks < 20) {
+    while (battle->current_enemy && battle->current_enemy->hp() > 0 && attacks < 20) {
         ASSERT_TRUE(wait_for([&] { return hero_turn() || battle->decided(); }, 30.0));
         if (battle->decided()) break;
         normal_attack(true);
@@ -54,8 +54,8 @@ TEST_F(Battle, WonByAnsweringRight) {
     }
     ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Victory")->active_in_hierarchy(); }, 20.0));
     EXPECT_TRUE(h.engine().log().contains("玩家獲勝!!"));
-    EXPECT_EQ(battle->topic->score.wrong_in_battle, 0);
-    EXPECT_EQ(battle->topic->score.right_in_battle, attacks);
+    EXPECT_EQ(battle->quiz_panel->score.wrong_in_battle, 0);
+    EXPECT_EQ(battle->quiz_panel->score.right_in_battle, attacks);
     EXPECT_EQ(h.store().get_int("Complete"), 1) << "winning stage 0 opens stage 1";
     EXPECT_EQ(h.store().get_int("New"), 1);
     EXPECT_FLOAT_EQ(h.engine().clock().time_scale(), 1.0f);
@@ -64,18 +64,18 @@ TEST_F(Battle, WonByAnsweringRight) {
         [&] { return h.find("BattleCanvas/Victory/Card/Body/GoHome")->active_in_hierarchy(); }, 6.0));
     press("BattleCanvas/Victory/Card/Body/GoHome/Home");
     h.seconds(2.5);
-    EXPECT_EQ(battle->m_enemy, nullptr) << "the enemy is destroyed on the way home";
+    EXPECT_EQ(battle->current_enemy, nullptr) << "the enemy is destroyed on the way home";
     EXPECT_FALSE(battle->in_battle());
     EXPECT_EQ(h.store().get_int("Challenge"), attacks) << "the right answers go to the challenge counter";
 }
 
 TEST_F(Battle, LostWhenThePartyFalls) {
     open();
-    battle->m_player->hp(1);
+    battle->hero_party->hp(1);
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Defeat")->active_in_hierarchy(); }, 30.0));
     EXPECT_TRUE(h.engine().log().contains("玩家失敗!!"));
-    EXPECT_GE(battle->topic->score.wrong_in_battle, 1);
+    EXPECT_GE(battle->quiz_panel->score.wrong_in_battle, 1);
     EXPECT_EQ(h.store().get_int("Complete"), 0) << "a loss costs nothing but opens nothing";
     press("BattleCanvas/Defeat/Card/Body/Home");
     h.seconds(2.5);
@@ -89,7 +89,7 @@ TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
     press("BattleCanvas/Command/Main/Retreat");
     h.seconds(2.5);
     EXPECT_FALSE(battle->in_battle());
-    EXPECT_EQ(battle->m_enemy, nullptr);
+    EXPECT_EQ(battle->current_enemy, nullptr);
     EXPECT_EQ(h.store().get_int("Challenge"), 1);
     EXPECT_TRUE(h.sound_played("SE/Run"));
 }
@@ -97,15 +97,15 @@ TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
 TEST_F(Battle, ItemsLeaveTheTurnOpen) {
     open();
     const int kimchi = h.store().get_int("Item_6");
-    battle->m_player->hp(100);
+    battle->hero_party->hp(100);
     press("BattleCanvas/Command/Main/Items");
     press("BattleCanvas/Command/Item/Shelf/List/Item6");
     EXPECT_EQ(h.store().get_int("Item_6"), kimchi - 1);
-    EXPECT_GT(battle->m_player->hp(), 100);
+    EXPECT_GT(battle->hero_party->hp(), 100);
     EXPECT_TRUE(hero_turn()) << "back to the main commands, still the heroes' turn";
     press("BattleCanvas/Command/Main/Items");
     press("BattleCanvas/Command/Item/Shelf/List/Item2");
-    EXPECT_EQ(battle->topic->score.items_used, 2);
+    EXPECT_EQ(battle->quiz_panel->score.items_used, 2);
     EXPECT_TRUE(battle->hero_acting()) << "the gauges still stand";
 }
 
@@ -113,7 +113,7 @@ TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {
     h.store().set_int("UnlockChar_1", 1);
     h.store().set_int("Leader", 1);
     open();
-    battle->m_player->mp(0);
+    battle->hero_party->mp(0);
     press("BattleCanvas/Command/Main/Change");
     auto usable = [&](int n) {
         return h.find("BattleCanvas/Command/Character/Heroes/Hero" + std::to_string(n))
@@ -129,7 +129,7 @@ TEST_F(Battle, StagesWithoutTheirEnemyRefuseClearly) {
     h.store().set_int("Teaching", 999);
     ASSERT_TRUE(battle->battle_start(15));
     h.seconds(2.0);
-    EXPECT_TRUE(h.engine().log().contains("這個敵人還不能出戰") || battle->m_enemy != nullptr);
+    EXPECT_TRUE(h.engine().log().contains("這個敵人還不能出戰") || battle->current_enemy != nullptr);
     EXPECT_FALSE(battle->battle_start(16));
 }
 

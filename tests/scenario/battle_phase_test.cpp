@@ -46,8 +46,8 @@ struct PhaseRun : battle_test::BattleDriver {
     }
     // Neither side falls unless the test says so.
     void sturdy() {
-        for (jq::Combatant* c :
-             {static_cast<jq::Combatant*>(battle->m_player), static_cast<jq::Combatant*>(battle->m_enemy)}) {
+        for (jq::Combatant* c : {static_cast<jq::Combatant*>(battle->hero_party),
+                                 static_cast<jq::Combatant*>(battle->current_enemy)}) {
             c->max_hp = 100000;
             c->hp(100000);
         }
@@ -103,7 +103,7 @@ const Timeline kTimelines[] = {
     {"win",
      {{"a right answer fells the enemy at 1 life",
        [](PhaseRun& r) {
-           r.battle->m_enemy->hp(1);
+           r.battle->current_enemy->hp(1);
            r.normal_attack(true);
            r.wait_until([&] { return r.battle->decided(); });
        },
@@ -122,11 +122,11 @@ const Timeline kTimelines[] = {
     {"loss",
      {{"wrong answers at 1 life until the party falls",
        [](PhaseRun& r) {
-           r.battle->m_enemy->hp(r.battle->m_enemy->max_hp);
+           r.battle->current_enemy->hp(r.battle->current_enemy->max_hp);
            for (int turn = 0; turn < 20 && !r.battle->decided(); ++turn) {
                r.wait_until([&] { return r.hero_turn() || r.battle->decided(); });
                if (r.battle->decided()) break;
-               r.battle->m_player->hp(1);
+               r.battle->hero_party->hp(1);
                r.normal_attack(false);
            }
            r.wait_until([&] { return r.battle->decided(); });
@@ -171,7 +171,7 @@ TEST(BattlePhases, TimelineOfAWinALossAndARetreat) {
                 EXPECT_FALSE(r.battle->turn_open());
             }
         }
-        EXPECT_EQ(r.battle->m_enemy, nullptr);
+        EXPECT_EQ(r.battle->current_enemy, nullptr);
         EXPECT_EQ(r.h.log_count("戰鬥開始!!"), 1);
     }
 }
@@ -190,15 +190,15 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
                            [](PhaseRun& x) { return x.battle->begin_turn(BattleSide::kFoe); }};
     const Attempt start{"another battle starts", [](PhaseRun& x) { return x.battle->battle_start(1); }};
     const Attempt retreat{"the heroes retreat", [](PhaseRun& x) {
-                              x.battle->runaway(true);
+                              x.battle->leave_battle(true);
                               return false;
                           }};
     const Attempt home{"the way home", [](PhaseRun& x) {
-                           x.battle->runaway(false);
+                           x.battle->leave_battle(false);
                            return false;
                        }};
     const Attempt party_falls{"the party falls", [](PhaseRun& x) {
-                                  x.battle->m_player->hp(0);
+                                  x.battle->hero_party->hp(0);
                                   return false;
                               }};
     struct Stop {
@@ -223,7 +223,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
          {hero_turn, foe_turn, start, home}},
         {"racing, held",
          [](PhaseRun& x) {
-             x.battle->get_speed();
+             x.battle->compute_speeds();
              x.wait_until([&] { return x.phase() == BattlePhase::kRacing; }, 2.0);
          },
          BattlePhase::kRacing,
@@ -233,12 +233,12 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
          BattlePhase::kActing,
          {hero_turn, foe_turn, start, retreat, home}},
         {"won, the last turn still open",
-         [](PhaseRun& x) { x.battle->m_enemy->hp(0); },
+         [](PhaseRun& x) { x.battle->current_enemy->hp(0); },
          BattlePhase::kWon,
          {hero_turn, foe_turn, start, retreat, party_falls}},
         {"returning",
          [](PhaseRun& x) {
-             x.battle->get_speed();
+             x.battle->compute_speeds();
              x.wait_until([&] { return x.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 20.0);
              x.press("BattleCanvas/Victory/Card/Body/GoHome/Home");
          },
@@ -259,7 +259,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
             EXPECT_EQ(r.battle->turn_side(), side);
             EXPECT_EQ(r.battle->turn_open(), open);
         }
-        if (r.battle->m_player) r.battle->m_player->hp(r.battle->m_player->max_hp);
+        if (r.battle->hero_party) r.battle->hero_party->hp(r.battle->hero_party->max_hp);
     }
     EXPECT_FALSE(r.h.sound_played("SE/Run")) << "no retreat was taken";
     EXPECT_FALSE(r.h.engine().log().contains("玩家失敗!!")) << "the first decision holds";

@@ -18,7 +18,7 @@ struct BattleReports : ::testing::Test, battle_test::BattleDriver {
     void open() {
         ASSERT_TRUE(battle->battle_start(0));
         h.seconds(4.0);
-        ASSERT_NE(battle->m_enemy, nullptr);
+        ASSERT_NE(battle->current_enemy, nullptr);
         h.store().set_int("Teaching", 999);
         ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
     }
@@ -33,7 +33,7 @@ struct BattleReports : ::testing::Test, battle_test::BattleDriver {
 TEST_F(BattleReports, AWonBattle) {
     open();
     int attacks = 0;
-    while (battle->m_enemy->hp() > 0 && attacks < 20) {
+    while (battle->current_enemy->hp() > 0 && attacks < 20) {
         ASSERT_TRUE(wait_for([&] { return hero_turn() || shown("BattleCanvas/Victory"); }, 30.0));
         if (shown("BattleCanvas/Victory")) break;
         normal_attack(true);
@@ -63,7 +63,7 @@ TEST_F(BattleReports, AWonBattle) {
 
 TEST_F(BattleReports, ALostBattle) {
     open();
-    battle->m_player->hp(1);
+    battle->hero_party->hp(1);
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Defeat"); }, 30.0));
     press("BattleCanvas/Defeat/Card/Body/Home");

@@ -40,8 +40,8 @@ struct Fight : battle_test::BattleDriver {
     }
     // A party that outlasts any boss turn: the test decides when it falls.
     void sturdy() {
-        battle->m_player->max_hp = 100000;
-        battle->m_player->hp(100000);
+        battle->hero_party->max_hp = 100000;
+        battle->hero_party->hp(100000);
     }
 };
 
@@ -52,15 +52,15 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         const std::clock_t t0 = std::clock();
         ASSERT_TRUE(f.battle->battle_start(b.stage));
         ASSERT_TRUE(f.wait_for([&] { return f.hero_turn(); }, 30.0));
-        ASSERT_TRUE(f.battle->m_enemy->is_boss);
-        EXPECT_EQ(f.battle->m_enemy->log_name, b.log_name);
+        ASSERT_TRUE(f.battle->current_enemy->is_boss);
+        EXPECT_EQ(f.battle->current_enemy->log_name, b.log_name);
         // Hit back with right answers while the boss plays its turns; once it has cast
         // two skills, it is brought to 1 life and the next attack ends the fight.
         for (int turn = 0; turn < 60 && !f.battle->decided(); ++turn) {
             ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->decided(); }, 60.0));
             if (f.battle->decided()) break;
             f.sturdy();
-            if (f.skill_lines(b.log_name) >= 2) f.battle->m_enemy->hp(1);
+            if (f.skill_lines(b.log_name) >= 2) f.battle->current_enemy->hp(1);
             f.normal_attack(true);
         }
         ASSERT_TRUE(f.wait_for([&] { return f.shown("BattleCanvas/Victory"); }, 20.0));
@@ -68,7 +68,7 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         std::printf("[ figures  ] win against %s (stage %d): %.0f ms CPU\n", b.log_name, b.stage, cpu_ms);
         EXPECT_GE(f.skill_lines(b.log_name), 2);
         EXPECT_TRUE(f.h.engine().log().contains("玩家獲勝!!"));
-        EXPECT_EQ(f.battle->topic->score.wrong_in_battle, 0);
+        EXPECT_EQ(f.battle->quiz_panel->score.wrong_in_battle, 0);
         EXPECT_TRUE(f.h.engine().resources().missing().empty())
             << "every sound and effect the fight asked for exists";
         // The way home shows once the stars have been counted.
@@ -88,14 +88,14 @@ TEST(BossBattle, EachBossWinsAgainstAFallingParty) {
         for (int turn = 0; turn < 20 && !f.battle->decided(); ++turn) {
             ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->decided(); }, 60.0));
             if (f.battle->decided()) break;
-            f.battle->m_player->hp(1);
+            f.battle->hero_party->hp(1);
             f.normal_attack(false);
         }
         ASSERT_TRUE(f.wait_for([&] { return f.shown("BattleCanvas/Defeat"); }, 20.0));
         const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
         std::printf("[ figures  ] loss against %s (stage %d): %.0f ms CPU\n", b.log_name, b.stage, cpu_ms);
         EXPECT_TRUE(f.h.engine().log().contains("玩家失敗!!"));
-        EXPECT_GT(f.battle->m_enemy->hp(), 0);
+        EXPECT_GT(f.battle->current_enemy->hp(), 0);
         f.press("BattleCanvas/Defeat/Card/Body/Home");
         f.h.seconds(2.5);
         EXPECT_FALSE(f.battle->in_battle());
@@ -112,7 +112,7 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
         ASSERT_TRUE(f.wait_for([&] { return f.battle->phase() == jq::BattlePhase::kRacing; }, 10.0));
         f.battle->hold_gauges(true);
         f.h.seconds(0.5);
-        jq::Enemy& boss = *f.battle->m_enemy;
+        jq::Enemy& boss = *f.battle->current_enemy;
         int casts = 0;
         for (int turn = 1; turn <= 8; ++turn) {
             SCOPED_TRACE("turn " + std::to_string(turn));

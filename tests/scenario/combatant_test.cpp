@@ -34,8 +34,8 @@ struct Fight : ::testing::Test {
         h.frames(2);
         ASSERT_TRUE(battle->battle_start(0));
         h.seconds(3.0);
-        party = battle->m_player;
-        foe = battle->m_enemy;
+        party = battle->hero_party;
+        foe = battle->current_enemy;
         ASSERT_NE(foe, nullptr);
         // Wait for the first hero turn (nothing else runs while the menu is open), then
         // hold the race: these tests drive the operations themselves.
@@ -93,7 +93,7 @@ TEST_F(Fight, FloatingNumbersShowTheirKind) {
     foe->take_poison(7);
     EXPECT_EQ(last_damage_text(2), "POSION\n-7");
     h.store().set_int("Item_10", 1);
-    battle->battle_options->use_item(10);  // the mana item
+    battle->command_menu->use_item(10);  // the mana item
     EXPECT_EQ(last_damage_text(1), "MANA\n5");
 }
 
@@ -127,13 +127,13 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
         {"kimchi eaten in battle",
          [&] {
              h.store().set_int("Item_6", 1);
-             battle->battle_options->use_item(6);
+             battle->command_menu->use_item(6);
          },
          {"成就回報-12,+1", "日常任務回報-4,+1"}},
         {"another item used",
          [&] {
              h.store().set_int("Item_2", 1);
-             battle->battle_options->use_item(2);
+             battle->command_menu->use_item(2);
          },
          {"日常任務回報-4,+1"}},
     };
@@ -214,7 +214,7 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
     for (const auto& r : races) {
         // A heroes' turn left open by the last race (or the fixture) ends as its menu would.
         if (battle->hero_acting()) {
-            battle->get_speed();
+            battle->compute_speeds();
             h.seconds(0.4);
         }
         ASSERT_EQ(battle->phase(), BattlePhase::kRacing);
@@ -236,7 +236,7 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
             EXPECT_NEAR(battle->foe_gauge_value, r.enemy_gauge, 0.01f);
         }
         h.seconds(4.0);  // let an enemy turn play out
-        battle->battle_options->re_quiz();
+        battle->command_menu->hide_menus();
     }
 }
 
@@ -244,11 +244,11 @@ TEST_F(Fight, SpeedBonusCountsAtTheTurnEndThatUsesItUp) {
     party->speed = 110;
     party->counters->speed_up(1);
     ASSERT_TRUE(battle->hero_acting());
-    battle->get_speed();
+    battle->compute_speeds();
     EXPECT_FLOAT_EQ(battle->player_speed, 550.0f) << "factor 5 while the bonus lasts";
     h.seconds(0.4);
     EXPECT_EQ(party->counters->speed_up(), 0) << "the turn end lowers it";
-    battle->get_speed();
+    battle->compute_speeds();
     EXPECT_FLOAT_EQ(battle->player_speed, 440.0f);
 }
 
@@ -257,10 +257,10 @@ TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
     foe->hp(60);
     foe->counters->poison(2);
     // The heroes' turn on show ends first, then the enemy holds one.
-    battle->get_speed();
+    battle->compute_speeds();
     h.seconds(0.4);
     ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
-    battle->get_speed();
+    battle->compute_speeds();
     h.seconds(0.9);
     EXPECT_EQ(foe->hp(), 44) << "40 % of its own attack";
     EXPECT_EQ(foe->counters->poison(), 1);
@@ -268,7 +268,7 @@ TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
     ASSERT_TRUE(battle->begin_turn(BattleSide::kFoe));
     party->hp(0);
     ASSERT_EQ(battle->phase(), BattlePhase::kLost);
-    battle->get_speed();
+    battle->compute_speeds();
     h.seconds(0.9);
     EXPECT_EQ(foe->hp(), 44);
     EXPECT_EQ(foe->counters->poison(), 1);
@@ -296,7 +296,7 @@ TEST_F(Fight, ItemsInBattle) {
         party->hp(100);
         party->counters->injured(c.injured ? 2 : 0);
         party->counters->poison(c.item == 9 ? 2 : 0);
-        battle->battle_options->use_item(c.item);
+        battle->command_menu->use_item(c.item);
         EXPECT_EQ(party->hp() - 100, c.life_gain) << c.name;
         EXPECT_EQ(h.store().get_int("Item_" + std::to_string(c.item)), 2) << c.name << " is used up first";
     }
@@ -305,14 +305,15 @@ TEST_F(Fight, ItemsInBattle) {
 
     h.store().set_int("Item_5", 1);
     party->counters->attack_up(0);
-    battle->battle_options->use_item(5);
+    battle->command_menu->use_item(5);
     EXPECT_EQ(party->counters->attack_up(), 2) << "barbeque with Jaeyeol leading: two turns of attack-up";
-    const int props = battle->topic->score.items_used;
+    const int props = battle->quiz_panel->score.items_used;
     h.store().set_int("Item_10", 1);
     party->mp(0);
-    battle->battle_options->use_item(10);
+    battle->command_menu->use_item(10);
     EXPECT_EQ(party->mp(), 5);
-    EXPECT_EQ(battle->topic->score.items_used, props) << "the mana item is not counted against the score";
+    EXPECT_EQ(battle->quiz_panel->score.items_used, props)
+        << "the mana item is not counted against the score";
 }
 
 TEST_F(Fight, TextPoolsGrowToTheLargestBurstAndShakesEndAtRest) {

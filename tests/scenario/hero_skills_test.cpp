@@ -52,10 +52,11 @@ struct PartyDriver : battle_test::BattleDriver {
     void use(int s) {
         press("BattleCanvas/Command/Main/Attack");
         press("BattleCanvas/Command/Skill/Heroes/Skill" + std::to_string(s));
-        auto ready = [&] { return battle->topic->score.accepting_answer && shown("BattleCanvas/Quiz"); };
+        auto ready = [&] { return battle->quiz_panel->score.accepting_answer && shown("BattleCanvas/Quiz"); };
         for (int q = 0; q < 3; ++q) {
             if (!wait_for([&] { return ready() || handed_back(); }, 10.0) || !ready()) break;
-            press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.right_button));
+            press("BattleCanvas/Quiz/Options/Option" +
+                  std::to_string(battle->quiz_panel->score.right_button));
         }
     }
 };
@@ -68,9 +69,9 @@ TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
         for (int s = 1; s <= 3; ++s) {
             SCOPED_TRACE("skill " + std::to_string(s));
             ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
-            jq::Party& party = *p.battle->m_player;
-            jq::Enemy& foe = *p.battle->m_enemy;
-            ASSERT_EQ(party.nowhero(), hero);
+            jq::Party& party = *p.battle->hero_party;
+            jq::Enemy& foe = *p.battle->current_enemy;
+            ASSERT_EQ(party.active_hero(), hero);
             party.max_hp = 100000;
             party.hp(100000);
             party.mp(5);
@@ -105,13 +106,13 @@ TEST(HeroSkills, ASkillOfAHeroBroughtInDuringBattle) {
     p.h.store().set_int("UnlockChar_2", 1);
     ASSERT_TRUE(p.battle->battle_start(12));
     ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
-    jq::Party& party = *p.battle->m_player;
+    jq::Party& party = *p.battle->hero_party;
     party.mp(5);
     party.counters->poison(3);
     party.hp(party.max_hp - 100);
     p.press("BattleCanvas/Command/Main/Change");
     p.press("BattleCanvas/Command/Character/Heroes/Hero2");
-    ASSERT_EQ(party.nowhero(), 2);
+    ASSERT_EQ(party.active_hero(), 2);
     EXPECT_EQ(party.mp(), 4) << "coming in costs 1 mana";
     const int life = party.hp();
     p.use(1);  // the antidote: no quiz, heals 7 per poison round

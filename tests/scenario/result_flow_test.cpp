@@ -23,20 +23,21 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/TouchBar/Stage0"), "");
     ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/Dec/Card/Battle"), "");
     h.seconds(4.0);
-    ASSERT_NE(battle->m_enemy, nullptr);
+    ASSERT_NE(battle->current_enemy, nullptr);
     h.store().set_int("Teaching", 999);
     int answers = 0;
-    while (battle->m_enemy->hp() > 0 && answers < 20) {
+    while (battle->current_enemy->hp() > 0 && answers < 20) {
         ASSERT_TRUE(
             h.wait_for([&] { return h.shown("BattleCanvas/Command/Main") || battle->decided(); }, 30.0));
         if (battle->decided()) break;
         ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
         ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
         ASSERT_TRUE(h.wait_for(
-            [&] { return h.shown("BattleCanvas/Quiz") && battle->topic->score.accepting_answer; }, 10.0));
-        ASSERT_EQ(
-            h.press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.right_button)),
-            "");
+            [&] { return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer; },
+            10.0));
+        ASSERT_EQ(h.press("BattleCanvas/Quiz/Options/Option" +
+                          std::to_string(battle->quiz_panel->score.right_button)),
+                  "");
         ++answers;
         h.seconds(0.5);
     }

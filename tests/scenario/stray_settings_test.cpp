@@ -107,8 +107,8 @@ struct Session {
             seen.map_voices = voices_since_clear();
             press(std::string(kMap) + "Dec/Card/Battle");
             ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Command/Main"); }, 30.0));
-            seen.front_hero = battle->m_player->nowhero();
-            seen.answer_buttons = battle->topic->score.option_count;
+            seen.front_hero = battle->hero_party->active_hero();
+            seen.answer_buttons = battle->quiz_panel->score.option_count;
 
             // Two normal attacks, each a series of one question: its kind, its voice and
             // the syllable sheet's voice.
@@ -118,14 +118,17 @@ struct Session {
                 press("BattleCanvas/Command/Main/Attack");
                 press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
                 ASSERT_TRUE(h.wait_for(
-                    [&] { return h.shown("BattleCanvas/Quiz") && battle->topic->score.accepting_answer; },
+                    [&] {
+                        return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer;
+                    },
                     10.0));
                 const std::vector<std::string> asked = voices_since_clear();
                 seen.quiz_voices.insert(seen.quiz_voices.end(), asked.begin(), asked.end());
                 press("BattleCanvas/Quiz/Sheet");
                 const std::vector<std::string> sheet = voices_since_clear();
                 seen.sheet_voices.insert(seen.sheet_voices.end(), sheet.begin(), sheet.end());
-                press("BattleCanvas/Quiz/Options/Option" + std::to_string(battle->topic->score.right_button));
+                press("BattleCanvas/Quiz/Options/Option" +
+                      std::to_string(battle->quiz_panel->score.right_button));
             }
             seen.quiz_kinds = kind_lines();
         }();

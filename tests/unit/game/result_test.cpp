@@ -58,7 +58,7 @@ TEST_F(Result, ScoreOfTheWorkedBattles) {
         {20, 0, 14, 134},  // and it stays there
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(v->exp_calculate(c.correct, c.wrong, c.props), c.score)
+        EXPECT_EQ(v->experience_for(c.correct, c.wrong, c.props), c.score)
             << c.correct << " right, " << c.wrong << " wrong, " << c.props << " items";
     }
     EXPECT_TRUE(h.engine().log().contains("完美答題-且答對數在10題以上！評分+20%"));
@@ -68,9 +68,9 @@ TEST_F(Result, DropFactorFollowsTheLevelDifference) {
     const std::array<float, 10> factor = {1.2f, 1.1f, 1.0f, 0.85f, 0.7f, 0.55f, 0.4f, 0.25f, 0.1f, 0.1f};
     for (int d = 0; d < 10; ++d) {
         v->reset_rewards(20, 0, 20 - d, false);
-        EXPECT_FLOAT_EQ(v->m_magnification, factor[static_cast<size_t>(d)]) << "enemy " << d << " below";
+        EXPECT_FLOAT_EQ(v->level_gap_factor, factor[static_cast<size_t>(d)]) << "enemy " << d << " below";
         v->reset_rewards(20, 0, 20 + d, false);
-        EXPECT_FLOAT_EQ(v->m_magnification, factor[static_cast<size_t>(d)]) << "enemy " << d << " above";
+        EXPECT_FLOAT_EQ(v->level_gap_factor, factor[static_cast<size_t>(d)]) << "enemy " << d << " above";
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(Result, NineTailRaisesTheScoreAddedToTheStage) {
     h.store().set_int("Lv", 10);
     h.store().set_int("Complete", 6);
     h.store().set_int("Pass_4", 20);
-    v->is_victory(4, "2 - 1", 10, 0, 0);
+    v->show_victory(4, "2 - 1", 10, 0, 0);
     h.seconds(2.5);
     EXPECT_EQ(shown(v->exp_banner), "獲得 144+22 評分");
     EXPECT_EQ(h.store().get_int("Pass_4"), 20 + 166);
@@ -155,13 +155,13 @@ TEST_F(Result, NineTailRaisesTheScoreAddedToTheStage) {
 TEST_F(Result, WinningAnEarlierStageOpensNothing) {
     h.store().set_int("Complete", 5);
     h.store().set_int("New", 999);
-    v->is_victory(2, "1 - 3", 10, 0, 0);
+    v->show_victory(2, "1 - 3", 10, 0, 0);
     EXPECT_EQ(h.store().get_int("Complete"), 5);
     EXPECT_EQ(h.store().get_int("New"), 999);
     h.seconds(2.5);
     EXPECT_EQ(h.store().get_int("Pass_2"), 144) << "the score is still added";
 
-    v->is_victory(5, "2 - 2", 3, 0, 0);
+    v->show_victory(5, "2 - 2", 3, 0, 0);
     EXPECT_EQ(h.store().get_int("Complete"), 6) << "the newest stage opens the next at once";
     EXPECT_EQ(h.store().get_int("New"), 6);
 }
@@ -174,7 +174,7 @@ TEST_F(Result, CountsRunUpAndItemsArePaidOneByOne) {
     const int gold = h.store().get_int("Item_0");
     const int crystals = h.store().get_int("Item_1");
     const int honey = h.store().get_int("Item_3");
-    v->is_victory(0, "1 - 1", 7, 2, 0);
+    v->show_victory(0, "1 - 1", 7, 2, 0);
 
     struct Step {
         double at;  // seconds after the win
@@ -219,7 +219,7 @@ TEST_F(Result, StarsOfNormalAndBossStages) {
     for (const Case& c : cases) {
         h.store().set_int("Complete", c.stage);
         h.store().set_int("Pass_" + std::to_string(c.stage), c.pass_before);
-        v->is_victory(c.stage, "stage", 10, 0, 0);
+        v->show_victory(c.stage, "stage", 10, 0, 0);
         h.seconds(2.2);
         EXPECT_FALSE(v->go_home->active_self()) << "the way home waits for the stars";
         h.seconds(1.0);
@@ -245,7 +245,7 @@ TEST_F(Result, CrystalOfferComesOnceInFourAfterTheTutorial) {
     int offers = 0;
     constexpr int kWins = 40;
     for (int i = 0; i < kWins; ++i) {
-        v->is_victory(0, "1 - 1", 1, 0, 0);
+        v->show_victory(0, "1 - 1", 1, 0, 0);
         h.seconds(3.3);
         ASSERT_TRUE(v->go_home->active_self());
         offers += v->crystal_offer->active_self() ? 1 : 0;
@@ -255,7 +255,7 @@ TEST_F(Result, CrystalOfferComesOnceInFourAfterTheTutorial) {
 
     h.store().set_int("Teaching", 5);
     for (int i = 0; i < 8; ++i) {
-        v->is_victory(0, "1 - 1", 1, 0, 0);
+        v->show_victory(0, "1 - 1", 1, 0, 0);
         h.seconds(3.3);
         EXPECT_FALSE(v->crystal_offer->active_self()) << "never during the tutorial";
     }

@@ -38,12 +38,12 @@ struct Bench {
         battle->hold_gauges(true);  // nothing acts unless the test says so
         h.seconds(0.5);
     }
-    Party& party() { return *battle->m_player; }
-    Enemy& foe() { return *battle->m_enemy; }
+    Party& party() { return *battle->hero_party; }
+    Enemy& foe() { return *battle->current_enemy; }
 
     // Replaces the stage's enemy by the resource `name` at `level`, as the battle makes it.
     Enemy& field(const std::string& name, int level, int life = 0) {
-        if (battle->m_enemy) battle->m_enemy->node().destroy();
+        if (battle->current_enemy) battle->current_enemy->node().destroy();
         eng::Node* made = h.engine().instantiate("Enemy/" + name, *battle->enemy_holder);
         Enemy* e = made->get<Enemy>();
         made->set_position({1.7f, 0.0f});
@@ -52,7 +52,7 @@ struct Bench {
             e->max_hp = life;
             e->hp(life);
         }
-        battle->m_enemy = e;
+        battle->current_enemy = e;
         h.frames(1);
         return *e;
     }
@@ -65,7 +65,7 @@ struct Bench {
     }
     void cast(int skill, float mag, double run = 7.0) {
         EXPECT_TRUE(battle->begin_turn(BattleSide::kHero)) << "the last turn is over";
-        party().is_attack(skill, mag);
+        party().perform_skill(skill, mag);
         h.seconds(run);
     }
     void enemy_turn(double run = 6.0) {
@@ -161,7 +161,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.right_in_battle = 0;
+             b.battle->quiz_panel->score.right_in_battle = 0;
              b.next_draw(0, 100, 8);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -171,7 +171,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.right_in_battle = 0;
+             b.battle->quiz_panel->score.right_in_battle = 0;
              b.next_draw(0, 100, 9);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -181,7 +181,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.right_in_battle = 3;
+             b.battle->quiz_panel->score.right_in_battle = 3;
              b.next_draw(0, 100, 10);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
@@ -191,7 +191,7 @@ std::vector<ScoreRow> rows() {
          [](Bench& b) {
              b.field("Enemy_0", 10, 20000);
              b.hero(5, 50, 0);
-             b.battle->topic->score.right_in_battle = 3;
+             b.battle->quiz_panel->score.right_in_battle = 3;
              b.next_draw(0, 100, 11);
              b.cast(3, 1.0f);
              return 20000 - b.foe().hp();
