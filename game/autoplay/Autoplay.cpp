@@ -73,7 +73,7 @@ int Autoplay::choose_stage() {
     // crystals (for drinks) each win, in short battles.
     if (preparing_) {
         for (int s = complete - 1; s >= 0; --s) {
-            const bool boss = GameController::boss_lv(s);
+            const bool boss = GameController::is_boss_stage(s);
             if (game_->stars(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0))
                 return s;
         }
@@ -89,7 +89,7 @@ int Autoplay::choose_stage() {
     // Grind: the highest open stage that still lacks a star (its score counts the most),
     // else the newest cleared one.
     for (int s = complete - 1; s >= 0; --s) {
-        const int most = GameController::boss_lv(s) ? 3 : 2;
+        const int most = GameController::is_boss_stage(s) ? 3 : 2;
         if (game_->stars(s) < most) return s;
     }
     return complete - 1;
@@ -105,10 +105,10 @@ bool Autoplay::grant_hero_for(int stage) {
     stored.set_hero_state(next, 1);
     std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
     if (battle_->hero_party) battle_->hero_party->return_to_camp();
-    game_->re_character();
-    if (game_->page_battle) {
-        game_->page_battle->complete();
-        game_->page_battle->open_dec(stage);
+    game_->report_unlocked_heroes();
+    if (game_->stage_map) {
+        game_->stage_map->complete();
+        game_->stage_map->open_stage_detail(stage);
     }
     return true;
 }
@@ -155,7 +155,7 @@ void Autoplay::lobby() {
         return;
     }
     stock_up();
-    StageMapPage* map = game_->page_battle;
+    StageMapPage* map = game_->stage_map;
     const int stage = choose_stage();
     // The adventure tab, the stage's button, then the battle button of its panel.
     press("Canvas/HomeBtn/Tabs/Tab_2");
@@ -479,12 +479,12 @@ void Autoplay::finish_battle() {
             save().set_hero_state(n, passive ? 2 : 1);
             std::printf("autoplay: granted hero %d%s after %d losses on stage %d\n", n,
                         passive ? "'s passive" : "", losses, current_.stage);
-            game_->re_character();
+            game_->report_unlocked_heroes();
         }
         losses = 0;
     }
     const bool newest = current_.stage == std::min(save().stages_cleared(), Save::kStageCount - 1);
-    if (!current_.won && newest && GameController::boss_lv(current_.stage)) {
+    if (!current_.won && newest && GameController::is_boss_stage(current_.stage)) {
         preparing_ = true;
         farm_left_ = kFarmLimit;
     } else if (grind_left_ > 0) {

@@ -14,10 +14,11 @@ int BattleBackdrop::map_of(int stage) {
     return kRegion[static_cast<size_t>(stage - 4)];
 }
 
-void BattleBackdrop::awake() { eng::required(m_map, "MapControl", "the map object"); }
+void BattleBackdrop::awake() { eng::required(map_node, "MapControl", "the map object"); }
 
 void BattleBackdrop::change_map(int x) {
-    if (auto* img = m_map->get<eng::Image>()) img->set_sprite("Image/Map/Map_" + std::to_string(map_of(x)));
+    if (auto* img = map_node->get<eng::Image>())
+        img->set_sprite("Image/Map/Map_" + std::to_string(map_of(x)));
 }
 
 }  // namespace jq

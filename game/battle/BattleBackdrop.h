@@ -7,7 +7,7 @@ namespace jq {
 
 class BattleBackdrop : public eng::Behaviour {
 public:
-    eng::Node* m_map = nullptr;
+    eng::Node* map_node = nullptr;
 
     // Region of a stage: 0 below stage 4 and above 16, else 1,1,1,2,2,3,3,3,4,4,5,5,6.
     static int map_of(int stage);

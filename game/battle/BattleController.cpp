@@ -485,8 +485,8 @@ eng::Task BattleController::return_sequence() {
     game_.reports().report(Achievement::kRightAnswers, correct);
     game_.reports().report_challenge_answers(correct);
     co_await eng::wait(0.5);
-    game_.re_lv();
-    game_.re_gold();
+    game_.refresh_level();
+    game_.refresh_wallet();
     game_.stage_won();
     transitions->set_bool("Transitions", false);
     enter(BattlePhase::kIdle, turn_side_, false);

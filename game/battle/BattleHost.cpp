@@ -2,7 +2,7 @@
 
 namespace jq {
 
-bool BattleHost::boss_lv(int x) { return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15; }
+bool BattleHost::is_boss_stage(int x) { return x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15; }
 
 std::string BattleHost::with_thousands(int64_t value) {
     const bool negative = value < 0;

@@ -64,9 +64,9 @@ public:
     // Adds `add` to a stage's accumulated score and logs the sum.
     virtual void add_stage_score(int stage, int add) = 0;
     // Refreshes the level read-out (the stars of the cleared stages).
-    virtual void re_lv() = 0;
+    virtual void refresh_level() = 0;
     // Refreshes the gold and crystal read-outs.
-    virtual void re_gold() = 0;
+    virtual void refresh_wallet() = 0;
     // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
     virtual int stars(int x) = 0;
     // Where daily missions, achievements and the challenge counter hear what happened.
@@ -82,7 +82,7 @@ public:
     virtual void open_letter_sheet(int a, int b) = 0;
 
     // True for the boss stages 3, 6, 8, 11, 13 and 15.
-    static bool boss_lv(int x);
+    static bool is_boss_stage(int x);
     // A whole number with thousands separators: 12500 -> "12,500".
     static std::string with_thousands(int64_t value);
 

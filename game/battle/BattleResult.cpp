@@ -189,7 +189,7 @@ void BattleResult::show_victory(int level_number, const std::string& level, int 
     node().set_active(true);
 
     // The stars start empty, laid out for the stage: the third is a boss stage's.
-    const bool boss = BattleHost::boss_lv(level_number);
+    const bool boss = BattleHost::is_boss_stage(level_number);
     star_row->set_position({boss ? 0.0f : kStarGap * 0.5f, star_row->position().y});
     for (size_t i = 0; i < stars.size(); ++i) {
         if (i == 2) stars[i]->set_active(boss);
@@ -281,7 +281,7 @@ eng::Task BattleResult::pay_items() {
 
 eng::Task BattleResult::show_stars(int stage) {
     const Save& save = game_.save;
-    const bool boss = BattleHost::boss_lv(stage);
+    const bool boss = BattleHost::is_boss_stage(stage);
     const int pass = save.stage_score(stage);
     const int complete = save.stages_cleared();
     struct Look {

@@ -19,7 +19,7 @@ void SyllableSheet::check_parts() const {
 
 void SyllableSheet::awake() { check_parts(); }
 
-void SyllableSheet::open_dec(const std::string& x) {
+void SyllableSheet::show_syllable(const std::string& x) {
     detail_a->set_text(x);
     for (auto [b, label] : {std::pair{voice_a, "Ilu"}, std::pair{voice_b, "Marn"}}) {
         b->set_interactable(true);
@@ -50,10 +50,10 @@ void HangulChart::play_voice(int name) {
         game_.hangul.romanisation[static_cast<size_t>(play_voice_x)][static_cast<size_t>(play_voice_y)]);
 }
 
-void HangulChart::battle_open_text(int xxx, int yyy) {
+void HangulChart::open_letter_sheet(int xxx, int yyy) {
     play_voice_x = std::clamp(xxx, 0, kVowelCount - 1);
     play_voice_y = std::clamp(yyy, 0, kConsonantCount - 1);
-    des->open_dec(sheet_text(game_.hangul, play_voice_x, play_voice_y));
+    syllable_sheet->show_syllable(sheet_text(game_.hangul, play_voice_x, play_voice_y));
     play_voice(game_.save.voice_actor());
 }
 

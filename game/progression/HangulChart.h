@@ -22,7 +22,7 @@ public:
     eng::Text* detail_a = nullptr;
     eng::Button* voice_a = nullptr;  // actor 1
     eng::Button* voice_b = nullptr;  // actor 2
-    void open_dec(const std::string& x);
+    void show_syllable(const std::string& x);
     void close();
 
     // Checks the text and voice buttons the scene hands over after construction: a
@@ -39,14 +39,14 @@ private:
 
 class HangulChart : public eng::Behaviour {
 public:
-    HangulChart(BattleHost& game, SyllableSheet& sheet) : des(&sheet), game_(game) {}
+    HangulChart(BattleHost& game, SyllableSheet& sheet) : syllable_sheet(&sheet), game_(game) {}
 
-    SyllableSheet* const des;
+    SyllableSheet* const syllable_sheet;
     int play_voice_x = 0;
     int play_voice_y = 0;
 
     void play_voice(int name);
-    void battle_open_text(int xxx, int yyy);
+    void open_letter_sheet(int xxx, int yyy);
     // The sheet text of vowel x and consonant y.
     static std::string sheet_text(const Hangul& k, int x, int y);
 

@@ -15,10 +15,10 @@ namespace jq {
 void HeroRosterPage::awake() { check_parts(); }
 
 void HeroRosterPage::check_parts() const {
-    eng::required(itemdec, "Page_Character", "the description popup");
+    eng::required(detail_popup, "Page_Character", "the description popup");
 }
 
-void HeroRosterPage::double_check(int x) {
+void HeroRosterPage::use_skill_or_confirm(int x) {
     const Save& save = game_.save;
     const int t = save.tutorial_step();
     // During the tutorial only the steps that ask for Jieun's first skill (7) and for
@@ -29,7 +29,7 @@ void HeroRosterPage::double_check(int x) {
     if (save.double_check()) {
         game_.battle->begin_skill(x);
     } else {
-        itemdec->open_skill(std::to_string(page) + "_" + std::to_string(x), x, true);
+        detail_popup->open_skill(std::to_string(shown_hero) + "_" + std::to_string(x), x, true);
     }
 }
 

@@ -14,12 +14,12 @@ public:
     explicit HeroRosterPage(BattleHost& game) : game_(game) {}
 
     // The description popup, made with the battle after this page (checked when shown).
-    DetailPopup* itemdec = nullptr;
-    int page = 0;
+    DetailPopup* detail_popup = nullptr;
+    int shown_hero = 0;
 
     // The battle's attack and skill buttons (x a SkillType: the hero's skills, the
     // normal attack or a team skill).
-    void double_check(int x);
+    void use_skill_or_confirm(int x);
 
     // Checks the parts the scene hands over after construction: a missing one throws,
     // naming it. Runs when the object wakes and, for the main scene, at launch.

@@ -66,10 +66,10 @@ void StageMapPage::check_parts() const {
     eng::required(touch_bar, "Page_Battle", "the stage buttons");
     eng::required(new_marker, "Page_Battle", "the new-stage mark");
     eng::required(complete_icon, "Page_Battle", "the cleared marks");
-    eng::required(dec, "Page_Battle", "the stage description");
-    eng::required(dec_image, "Page_Battle", "the stage picture");
-    eng::required(dec_text, "Page_Battle", "the stage text");
-    eng::required(dec_stars, "Page_Battle", "the stage stars");
+    eng::required(detail_panel, "Page_Battle", "the stage description");
+    eng::required(detail_image, "Page_Battle", "the stage picture");
+    eng::required(description_text, "Page_Battle", "the stage text");
+    eng::required(detail_stars, "Page_Battle", "the stage stars");
     eng::required(voice_group, "Page_Battle", "the voice buttons");
     eng::required(battle_button, "Page_Battle", "the battle button");
     eng::required(battle_label, "Page_Battle", "the battle button label");
@@ -102,7 +102,7 @@ void StageMapPage::start() {
     lang = game_.save.text_column();
 }
 
-void StageMapPage::on_enable() { dec->set_active(false); }
+void StageMapPage::on_enable() { detail_panel->set_active(false); }
 
 void StageMapPage::complete() {
     const Save& save = game_.save;
@@ -138,22 +138,22 @@ void StageMapPage::complete() {
     game_.log.line("關卡列表更新");
 }
 
-void StageMapPage::open_dec(int x) {
+void StageMapPage::open_stage_detail(int x) {
     if (!valid_stage(x)) return;
     Save& save = game_.save;
     game_.music.play_sound_effect("Touch1");
     level_number = x;
     // Hidden first so that it plays its opening again when shown.
-    dec->set_active(false);
+    detail_panel->set_active(false);
 
     const int score = std::min(9999, save.stage_score(x));
     std::string text;
     text = game_.lang.stage_description[static_cast<size_t>(x)][static_cast<size_t>(lang)];
-    dec_text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
-                       ")</color></size>");
-    show_stars(dec_stars, game_.stars(x));
-    if (dec_stars->child(2)) dec_stars->child(2)->set_active(BattleHost::boss_lv(x));
-    dec_image->set_sprite(emblem(x));
+    description_text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
+                               ")</color></size>");
+    show_stars(detail_stars, game_.stars(x));
+    if (detail_stars->child(2)) detail_stars->child(2)->set_active(BattleHost::is_boss_stage(x));
+    detail_image->set_sprite(emblem(x));
 
     // Letter buttons: none on boss stages, whose list holds the single "Boss".
     const auto& letters = kHangul[static_cast<size_t>(x)];
@@ -169,11 +169,11 @@ void StageMapPage::open_dec(int x) {
         }
     }
 
-    const bool may = is_boss_lv(x);
+    const bool may = boss_gate_open(x);
     battle_button->set_interactable(may);
     battle_label->set_text(may ? "戰鬥" : "挑戰限制");
 
-    dec->set_active(true);
+    detail_panel->set_active(true);
     if (x == save.newest_stage()) {
         save.mark_newest_seen();
         new_marker->set_active(false);
@@ -201,28 +201,28 @@ std::optional<StageMapPage::BossGate> StageMapPage::boss_gate(int stage) {
     }
 }
 
-bool StageMapPage::is_boss_lv(int x) {
+bool StageMapPage::boss_gate_open(int x) {
     const std::optional<BossGate> gate = boss_gate(x);
     if (!gate) return true;
     const Save& save = game_.save;
     return save.unlocked_heroes() > gate->heroes && save.level() > gate->level;
 }
 
-void StageMapPage::close_dec() {
+void StageMapPage::close_stage_detail() {
     // The tutorial keeps the panel open until its battle.
     if (!tutorial_done()) return;
     game_.music.play_sound_effect("Touch2");
-    dec->set_active(false);
+    detail_panel->set_active(false);
 }
 
 void StageMapPage::go_battle() {
     if (!tutorial_done() && tutorial() != 3) return;
-    if (!is_boss_lv(level_number)) return;
-    close_dec();
+    if (!boss_gate_open(level_number)) return;
+    close_stage_detail();
     // A second press while the first battle is opening starts nothing and leaves the
     // music alone.
     if (!game_.battle->battle_start(level_number)) return;
-    game_.music.play_music(BattleHost::boss_lv(level_number) ? "OVER" : "Battle", 0.2f);
+    game_.music.play_music(BattleHost::is_boss_stage(level_number) ? "OVER" : "Battle", 0.2f);
 }
 
 void StageMapPage::play_voice(int x) {

@@ -34,10 +34,10 @@ public:
     // that button (a node drawn before the list, sharing its position).
     eng::Node* new_marker = nullptr;
     eng::Node* complete_icon = nullptr;
-    eng::Node* dec = nullptr;
-    eng::Image* dec_image = nullptr;
-    eng::Text* dec_text = nullptr;
-    eng::Node* dec_stars = nullptr;
+    eng::Node* detail_panel = nullptr;
+    eng::Image* detail_image = nullptr;
+    eng::Text* description_text = nullptr;
+    eng::Node* detail_stars = nullptr;
     // Up to five letter buttons, each with its text as child "Label".
     eng::Node* voice_group = nullptr;
     eng::Button* battle_button = nullptr;
@@ -54,9 +54,9 @@ public:
     // each battle.
     void complete();
     // A stage button: opens the description of stage x.
-    void open_dec(int x);
+    void open_stage_detail(int x);
     // Whether stage x may be fought now.
-    bool is_boss_lv(int x);
+    bool boss_gate_open(int x);
     // What a boss stage demands: more than `heroes` recruited heroes besides Jieun and a
     // party level above `level`. Other stages demand nothing.
     struct BossGate {
@@ -65,7 +65,7 @@ public:
     };
     static std::optional<BossGate> boss_gate(int stage);
     // Panel buttons.
-    void close_dec();
+    void close_stage_detail();
     void go_battle();
     // Letter button x (0..4) of the stage shown.
     void play_voice(int x);

@@ -4,7 +4,7 @@
 
 namespace jq {
 
-void ChestOpening::is_get(ChestKind kind) {
+void ChestOpening::open_chest(ChestKind kind) {
     services_.log.line("開啟寶箱-種類" + std::to_string(to_int(kind)));
 }
 

@@ -11,7 +11,7 @@ class ChestOpening : public eng::Behaviour {
 public:
     explicit ChestOpening(const Services& services) : services_(services) {}
 
-    void is_get(ChestKind kind);
+    void open_chest(ChestKind kind);
 
 private:
     Services services_;

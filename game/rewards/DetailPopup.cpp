@@ -21,9 +21,9 @@ void DetailPopup::awake() { check_parts(); }
 
 void DetailPopup::check_parts() const {
     eng::required(anim, "ItemDec", "its animator");
-    eng::required(m_image, "ItemDec", "the picture");
-    eng::required(m_mana, "ItemDec", "the mana cost");
-    eng::required(dec_text, "ItemDec", "the description");
+    eng::required(picture_image, "ItemDec", "the picture");
+    eng::required(mana_badge, "ItemDec", "the mana cost");
+    eng::required(description_text, "ItemDec", "the description");
     eng::required(use_skill_btn, "ItemDec", "the skill button");
     eng::required(use_item_btn, "ItemDec", "the item button");
 }
@@ -43,7 +43,7 @@ std::string DetailPopup::describe(const std::string& text) {
     return "<size=20>" + title + "</size>" + body;
 }
 
-void DetailPopup::re_anim(bool re) {
+void DetailPopup::show_or_replay(bool re) {
     if (node().active_self() && re) {
         anim->play("ItemDec");
     } else {
@@ -53,19 +53,19 @@ void DetailPopup::re_anim(bool re) {
 
 void DetailPopup::open_item(int x) {
     show_use(false, false);
-    m_number = x;
-    touch_item(true);
+    shown_number = x;
+    show_item(true);
 }
 
-void DetailPopup::touch_item(bool re) {
+void DetailPopup::show_item(bool re) {
     game_.music.play_sound_effect("Touch1");
-    const int n = std::clamp(m_number, 0, 10);
-    m_image->set_sprite("Image/Item/Item_" + std::to_string(n));
-    m_image->node().set_scale(1.0f);
-    m_mana->set_active(false);
-    dec_text->set_text(
+    const int n = std::clamp(shown_number, 0, 10);
+    picture_image->set_sprite("Image/Item/Item_" + std::to_string(n));
+    picture_image->node().set_scale(1.0f);
+    mana_badge->set_active(false);
+    description_text->set_text(
         describe(game_.lang.item_description[static_cast<size_t>(n)][static_cast<size_t>(column())]));
-    re_anim(re);
+    show_or_replay(re);
 }
 
 void DetailPopup::open_skill(const std::string& x, int skill_index, bool use) {
@@ -75,14 +75,14 @@ void DetailPopup::open_skill(const std::string& x, int skill_index, bool use) {
         std::from_chars(s.data(), s.data() + s.size(), v);
         return v;
     };
-    m_hero = std::clamp(num(std::string_view(x).substr(0, sep)), 0, 5);
-    m_number = sep == std::string::npos ? 0 : std::clamp(num(std::string_view(x).substr(sep + 1)), 0, 4);
+    shown_hero = std::clamp(num(std::string_view(x).substr(0, sep)), 0, 5);
+    shown_number = sep == std::string::npos ? 0 : std::clamp(num(std::string_view(x).substr(sep + 1)), 0, 4);
     show_use(use, false);
     skill_number = skill_index;
-    touch_skill(true, skill_index);
+    show_skill(true, skill_index);
 }
 
-void DetailPopup::touch_skill(bool re, int skill_index) {
+void DetailPopup::show_skill(bool re, int skill_index) {
     game_.music.play_sound_effect("Touch1");
     std::string picture;
     std::string text;
@@ -111,23 +111,23 @@ void DetailPopup::touch_skill(bool re, int skill_index) {
             text = dec[7][2][col];
             break;
         default:
-            picture = m_number == 0
+            picture = shown_number == 0
                           ? "Skill/LeaderSkill"
-                          : "Skill/" + std::to_string(m_hero) + "/Skill_" + std::to_string(m_number);
-            if (m_number >= 1 && m_number <= 3)
-                mana = std::to_string(game_.hero_values.mana_cost(m_hero, m_number));
-            text = dec[static_cast<size_t>(m_hero)][static_cast<size_t>(m_number)][col];
+                          : "Skill/" + std::to_string(shown_hero) + "/Skill_" + std::to_string(shown_number);
+            if (shown_number >= 1 && shown_number <= 3)
+                mana = std::to_string(game_.hero_values.mana_cost(shown_hero, shown_number));
+            text = dec[static_cast<size_t>(shown_hero)][static_cast<size_t>(shown_number)][col];
             break;
     }
-    m_image->set_sprite(picture);
-    m_image->node().set_scale(0.75f);
-    m_mana->set_active(!mana.empty());
-    if (auto* t = m_mana->get_in_children<eng::Text>()) t->set_text(mana);
-    dec_text->set_text(describe(text));
-    re_anim(re);
+    picture_image->set_sprite(picture);
+    picture_image->node().set_scale(0.75f);
+    mana_badge->set_active(!mana.empty());
+    if (auto* t = mana_badge->get_in_children<eng::Text>()) t->set_text(mana);
+    description_text->set_text(describe(text));
+    show_or_replay(re);
 }
 
-void DetailPopup::double_check(int x) {
+void DetailPopup::use_item_or_confirm(int x) {
     if (game_.save.double_check()) {
         if (game_.battle->command_menu) game_.battle->command_menu->use_item(x);
         return;
@@ -142,9 +142,9 @@ void DetailPopup::use_skill() {
     if (!tutorial_done()) game_.tutorial->open_explanation();
 }
 
-void DetailPopup::is_item() {
+void DetailPopup::use_shown_item() {
     show_use(false, false);
-    if (game_.battle->command_menu) game_.battle->command_menu->use_item(m_number);
+    if (game_.battle->command_menu) game_.battle->command_menu->use_item(shown_number);
 }
 
 void DetailPopup::close_page() {

@@ -16,25 +16,25 @@ class DetailPopup : public eng::Behaviour {
 public:
     explicit DetailPopup(BattleHost& game) : game_(game) {}
 
-    int m_number = 0;
-    int m_hero = 0;
+    int shown_number = 0;
+    int shown_hero = 0;
     eng::Animator* anim = nullptr;
-    eng::Image* m_image = nullptr;
-    eng::Node* m_mana = nullptr;
-    eng::Text* dec_text = nullptr;
+    eng::Image* picture_image = nullptr;
+    eng::Node* mana_badge = nullptr;
+    eng::Text* description_text = nullptr;
     eng::Button* use_skill_btn = nullptr;
     eng::Button* use_item_btn = nullptr;
     int skill_number = 0;
 
     void open_item(int x);
     void open_skill(const std::string& x, int skill_index, bool use);
-    void double_check(int x);
+    void use_item_or_confirm(int x);
     void use_skill();
-    void is_item();
+    void use_shown_item();
     void close_page();
-    void touch_item(bool re);
-    void touch_skill(bool re, int skill_index);
-    void re_anim(bool re);
+    void show_item(bool re);
+    void show_skill(bool re, int skill_index);
+    void show_or_replay(bool re);
 
     // "title-body-..." shown as "<size=20>title</size>body".
     static std::string describe(const std::string& text);

@@ -81,7 +81,7 @@ void build_party(Node& battle_node, GameController& game, BattleController& batt
     panel.root.set_active(false);
     auto& player = party.add<Party>(battle, game, panel, heroes, fire);
     player.is_player = true;
-    game.page_character = &roster;
+    game.hero_roster = &roster;
     battle.hero_party = &player;
     auto& skill = party.add<HeroSkills>(battle);
     player.hero_skills = &skill;
@@ -125,12 +125,12 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     skill.set_active(false);
     Node& heroes = skill.add_child("Heroes");
     auto& normal = icon_button(heroes, "NormalAttack", "Skill/Attack", {-300, 80}, {150, 150},
-                               [&roster] { roster.double_check(to_int(SkillType::kNormalAttack)); });
+                               [&roster] { roster.use_skill_or_confirm(to_int(SkillType::kNormalAttack)); });
     caption(normal.node(), "普通攻擊", {0, -95});
     for (int s = 1; s <= 3; ++s) {
         auto& b = icon_button(heroes, "Skill" + std::to_string(s), "Skill/0/Skill_" + std::to_string(s),
                               {-300.0f + 170.0f * static_cast<float>(s), 80}, {150, 150},
-                              [&roster, s] { roster.double_check(s); });
+                              [&roster, s] { roster.use_skill_or_confirm(s); });
         ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95});
         Node& cost = b.node().add_child("CostBadge");
         cost.set_position({55, 55});
@@ -142,7 +142,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     for (int t = 0; t < 3; ++t) {
         auto& b = icon_button(team, "Team" + std::to_string(t), "Skill/Team/TeamSkill_" + std::to_string(t),
                               {-130.0f + 170.0f * static_cast<float>(t), -140}, {130, 130},
-                              [&roster, t] { roster.double_check(to_int(kFirstTeamSkill) + t); });
+                              [&roster, t] { roster.use_skill_or_confirm(to_int(kFirstTeamSkill) + t); });
         caption(b.node(), t == 0 ? "潛能解放" : t == 1 ? "超治癒術" : "粉碎重擊", {0, -85}, 26);
     }
     ui::label_button(skill, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -160}, {200, 96},
@@ -158,7 +158,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
         auto& b = icon_button(
             list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
-            {110, 110}, [&game, n] { game.page_character->itemdec->double_check(n); });
+            {110, 110}, [&game, n] { game.hero_roster->detail_popup->use_item_or_confirm(n); });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
         ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42});
     }
@@ -236,24 +236,24 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
 
     // The syllable sheet the quiz opens.
     ui::Window w = ui::window(ui_root, "SyllableSheet", "字卡", {760, 660});
-    auto& des = w.root->add<SyllableSheet>(game);
+    auto& syllable_sheet = w.root->add<SyllableSheet>(game);
     // The sheet's highlight colours are light: its text sits on a dark slate.
     Node& slate = w.body->add_child("Slate");
     slate.set_position({0, 40});
     slate.set_size({660, 380});
     slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
-    des.detail_a = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
-    des.detail_a->set_tag_scale(1.3f);
+    syllable_sheet.detail_a = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
+    syllable_sheet.detail_a->set_tag_scale(1.3f);
     auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite,
                                  {-220, -230}, {180, 96}, [] {});
     auto& a = ui::label_button(*w.body, "VoiceA", "Image/UI/ButtonBlue", "Ilu", 30, eng::kWhite, {0, -230},
                                {180, 96}, [] {});
     auto& b = ui::label_button(*w.body, "VoiceB", "Image/UI/ButtonBlue", "Marn", 30, eng::kWhite, {220, -230},
                                {180, 96}, [] {});
-    des.voice_a = &a;
-    des.voice_b = &b;
-    if (w.close) w.close->on_click([&des] { des.close(); });
-    sheet_out = &des;
+    syllable_sheet.voice_a = &a;
+    syllable_sheet.voice_b = &b;
+    if (w.close) w.close->on_click([&syllable_sheet] { syllable_sheet.close(); });
+    sheet_out = &syllable_sheet;
     (void)vos;
 }
 
@@ -276,7 +276,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     map.set_position({0.0f, 0.55f});
     map.add<eng::Image>("Image/Map/Map_0");
     map.set_active(true);
-    game.map->m_map = &map;
+    game.map->map_node = &map;
 
     auto& battle = *game.battle;
     Node& battle_node = battle.node();
@@ -319,7 +319,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     battle.quiz_panel = quiz_panel;
     Node& table_node = ui_root.add_child("KoreanTable");
     auto& table = table_node.add<HangulChart>(game, *sheet);
-    game.korean_table = &table;
+    game.hangul_chart = &table;
     if (Node* vos = sheet->node().find("Card/Body/VoiceVos"))
         vos->get<eng::Button>()->on_click([&table] { table.play_voice(0); });
     sheet->voice_a->on_click([&table] { table.play_voice(1); });
@@ -330,22 +330,23 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     auto& dec = dec_window.root->add<DetailPopup>(game);
     add_ui_look(dec_window.root->add<eng::Animator>(), "ItemDec");
     dec.anim = dec_window.root->get<eng::Animator>();
-    dec.m_image =
+    dec.picture_image =
         ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
     Node& mana = ui::image(*dec_window.body, "Mana", "Image/UI/Icon_Crystal", {-180, 150}, {64, 64});
     ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0});
-    dec.m_mana = &mana;
-    dec.dec_text = &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::kLeft);
-    dec.dec_text->set_tag_scale(1.8f);
+    dec.mana_badge = &mana;
+    dec.description_text =
+        &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::kLeft);
+    dec.description_text->set_tag_scale(1.8f);
     dec.use_skill_btn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34,
                                           ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.use_skill(); });
     dec.use_item_btn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34,
-                                         ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.is_item(); });
+                                         ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.use_shown_item(); });
     if (dec_window.close) {
         dec_window.close->clear_listeners();
         dec_window.close->on_click([&dec] { dec.close_page(); });
     }
-    roster.itemdec = &dec;
+    roster.detail_popup = &dec;
 
     // Result and defeat panels.
     battle.result_panel = &build_result_panel(ui_root, game);

@@ -52,20 +52,20 @@ void GameController::awake() {
 
     // Everything the scene hands over after construction, checked before anything runs.
     constexpr const char* kSelf = "GameControl";
-    eng::required(page, kSelf, "the page control");
+    eng::required(navigator, kSelf, "the page control");
     eng::required(map, kSelf, "the map control");
     eng::required(battle, kSelf, "the battle control");
     eng::required(tutorial, kSelf, "the tutorial");
     eng::required(main_camera, kSelf, "the battle camera");
-    eng::required(mission, kSelf, "the mission page");
+    eng::required(day_missions, kSelf, "the mission page");
     eng::required(achievement, kSelf, "the achievement page");
     eng::required(challenge, kSelf, "the challenge page");
-    eng::required(advertise, kSelf, "the free-chest page");
-    eng::required(page_battle, kSelf, "the stage map page");
-    eng::required(page_character, kSelf, "the hero page");
-    eng::required(korean_table, kSelf, "the syllable sheet");
+    eng::required(free_chests, kSelf, "the free-chest page");
+    eng::required(stage_map, kSelf, "the stage map page");
+    eng::required(hero_roster, kSelf, "the hero page");
+    eng::required(hangul_chart, kSelf, "the syllable sheet");
     eng::required(jaeyeols_hat, kSelf, "Jaeyeol's hat");
-    eng::required(lv_text, kSelf, "the level read-out");
+    eng::required(level_text, kSelf, "the level read-out");
     eng::required(gold_text, kSelf, "the gold read-out");
     eng::required(crystal_text, kSelf, "the crystal read-out");
     // The battle's parts, and those of the panels hidden at start, which would otherwise
@@ -73,10 +73,10 @@ void GameController::awake() {
     battle->check_parts();
     battle->quiz_panel->check_parts();
     battle->result_panel->check_parts();
-    page_battle->check_parts();
-    page_character->check_parts();
-    page_character->itemdec->check_parts();
-    korean_table->des->check_parts();
+    stage_map->check_parts();
+    hero_roster->check_parts();
+    hero_roster->detail_popup->check_parts();
+    hangul_chart->syllable_sheet->check_parts();
 
     jaeyeols_hat->set_active(save.jaeyeol_hat_on());
 }
@@ -85,14 +85,14 @@ void GameController::start() {
     // A tutorial not finished (a stray step too) writes the first-run values again.
     if (!save.tutorial_done()) save.reset_to_new_game();
 
-    mission->log_progress_check();
+    day_missions->log_progress_check();
     achievement->log_progress_check();
     challenge->log_progress_check();
-    advertise->log_progress_check();
+    free_chests->log_progress_check();
 
-    change_day();
+    roll_over_day();
 
-    invoke_repeating([this] { online_minute(); }, 60.0, 60.0);
+    invoke_repeating([this] { count_minute_played(); }, 60.0, 60.0);
 
     if (save.tutorial_done()) {
         tutorial->node().set_active(false);
@@ -101,9 +101,9 @@ void GameController::start() {
         tutorial->node().set_active(true);
     }
 
-    re_lv();
-    re_gold();
-    re_character();
+    refresh_level();
+    refresh_wallet();
+    report_unlocked_heroes();
     music.apply_volumes();
 }
 
@@ -122,7 +122,7 @@ void GameController::add_item(int item, int add) {
     log.line(Save::item_key(item) + "+" + std::to_string(add) + ",=" + std::to_string(value));
     if (item == kGold) {
         reports().report(DailyMission::kGoldGained, std::max(0, add));
-        re_gold();
+        refresh_wallet();
     } else if (item == kCrystals) {
         // The caller refreshes the crystal read-out after its own change.
         reports().report(DailyMission::kCrystalsGained, std::max(0, add));
@@ -139,11 +139,11 @@ int GameController::stars(int x) {
     int stars = 0;
     if (x < save.stages_cleared()) ++stars;
     if (score >= 500) ++stars;
-    if (boss_lv(x) && score >= 1500) ++stars;
+    if (is_boss_stage(x) && score >= 1500) ++stars;
     return stars;
 }
 
-void GameController::re_lv() {
+void GameController::refresh_level() {
     log.line("首頁左上等級!");
     // A stray "Complete" of 99 counts the 16 stages there are, never keys past them.
     const int complete = save.stages_cleared();
@@ -153,57 +153,57 @@ void GameController::re_lv() {
     save.set_achievement_progress(to_int(Achievement::kStars), sum);
     reports().report(Achievement::kStars, 0);
     const int column = save.text_column();
-    lv_text->set_text(lang.stat_labels[0][static_cast<size_t>(column)] + std::to_string(sum));
+    level_text->set_text(lang.stat_labels[0][static_cast<size_t>(column)] + std::to_string(sum));
 }
 
-void GameController::re_gold() {
+void GameController::refresh_wallet() {
     // Counts are shown as stored, a negative one with its sign: a number is never an index.
     gold_text->set_text(with_thousands(save.gold()));
     crystal_text->set_text(with_thousands(save.crystals()));
 }
 
-void GameController::re_character() {
+void GameController::report_unlocked_heroes() {
     reports().report(Achievement::kHeroesUnlocked, save.unlocked_heroes());
 }
 
-void GameController::change_day() {
+void GameController::roll_over_day() {
     const eng::Date today = engine().today();
     if (!save.is_new_day(today)) return;
-    mission->draw_day_missions(today.year, today.month, today.day);
-    advertise->restore_chests();
+    day_missions->draw_day_missions(today.year, today.month, today.day);
+    free_chests->restore_chests();
 }
 
-void GameController::online_minute() {
+void GameController::count_minute_played() {
     log.line("任務-上線1分鐘");
     reports().report(DailyMission::kMinutePlayed, 1);
     reports().report(Achievement::kMinutesPlayed, 1);
 }
 
-void GameController::goto_quit() { engine().quit(); }
+void GameController::quit_game() { engine().quit(); }
 
 void GameController::open_link(const std::string& url) {
     if (!engine().open_url(url)) log.line("無法開啟連結：" + url);
 }
 
-void GameController::goto_tombrel_fb() {
+void GameController::open_facebook_page() {
     reports().report(DailyMission::kFacebookLink, 1);
     open_link(facebook_link());
 }
 
-void GameController::goto_tombrel_ig() {
+void GameController::open_instagram_page() {
     reports().report(DailyMission::kInstagramLink, 1);
     open_link(instagram_link());
 }
 
-void GameController::show_main_screen(bool shown) { page->all_control(shown); }
+void GameController::show_main_screen(bool shown) { navigator->show_navigation(shown); }
 
-void GameController::stage_won() { page_battle->complete(); }
+void GameController::stage_won() { stage_map->complete(); }
 
-void GameController::follow_hero(int hero) { page_character->page = hero; }
+void GameController::follow_hero(int hero) { hero_roster->shown_hero = hero; }
 
-void GameController::close_item_popup() { page_character->itemdec->node().set_active(false); }
+void GameController::close_item_popup() { hero_roster->detail_popup->node().set_active(false); }
 
-void GameController::open_letter_sheet(int a, int b) { korean_table->battle_open_text(a, b); }
+void GameController::open_letter_sheet(int a, int b) { hangul_chart->open_letter_sheet(a, b); }
 
 void GameController::test_battle() {
     if (!battle->current_enemy) {

@@ -43,18 +43,18 @@ public:
     using BattleHost::BattleHost;
 
     // Set by the scene (the page control is its child 0); checked at wake-up.
-    PageNavigator* page = nullptr;
-    ToastPool* push = nullptr;
-    DailyMissionWindow* mission = nullptr;
+    PageNavigator* navigator = nullptr;
+    ToastPool* toasts = nullptr;
+    DailyMissionWindow* day_missions = nullptr;
     AchievementWindow* achievement = nullptr;
     ChallengeWindow* challenge = nullptr;
-    FreeChestWindow* advertise = nullptr;
-    StageMapPage* page_battle = nullptr;
-    ChestOpening* treasure = nullptr;
-    HeroRosterPage* page_character = nullptr;
-    HangulChart* korean_table = nullptr;
+    FreeChestWindow* free_chests = nullptr;
+    StageMapPage* stage_map = nullptr;
+    ChestOpening* chest_opening = nullptr;
+    HeroRosterPage* hero_roster = nullptr;
+    HangulChart* hangul_chart = nullptr;
     eng::Node* jaeyeols_hat = nullptr;
-    eng::Text* lv_text = nullptr;
+    eng::Text* level_text = nullptr;
     eng::Text* gold_text = nullptr;
     eng::Text* crystal_text = nullptr;
 
@@ -72,21 +72,21 @@ public:
     void add_item(int item, int add) override;
     void add_stage_score(int stage, int add) override;
     // "Lv" (and "Achievement_1_Scale") = the stars of the cleared stages; shows it.
-    void re_lv() override;
+    void refresh_level() override;
     // Shows the gold and crystal counts with thousands separators.
-    void re_gold() override;
+    void refresh_wallet() override;
     // Reports the number of unlocked heroes 1..5 (Jieun is not counted) as the
     // heroes-unlocked achievement.
-    void re_character();
+    void report_unlocked_heroes();
     // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
     int stars(int x) override;
     // On a new calendar day, draws the day's missions and restores the free chests.
-    void change_day();
+    void roll_over_day();
     // One minute of play, for the missions and achievements.
-    void online_minute();
-    void goto_quit();
-    void goto_tombrel_fb();
-    void goto_tombrel_ig();
+    void count_minute_played();
+    void quit_game();
+    void open_facebook_page();
+    void open_instagram_page();
     // Debugging control: ends the current battle's enemy and adds 100 right answers.
     void test_battle();
 

@@ -75,7 +75,7 @@ GameController& build_controllers(Node& root, const Services& services) {
     auto& korean = tables.add<Hangul>();
 
     auto& game = gc.add<GameController>(sound, texts, floating, values, korean, services);
-    game.page = &pages.add<PageNavigator>(sound);
+    game.navigator = &pages.add<PageNavigator>(sound);
     game.map = &map.add<BattleBackdrop>();
     game.battle = &battle.add<BattleController>(game);
     return game;
@@ -110,7 +110,7 @@ void build_top_bar(Node& canvas, GameController& game) {
         float x;
         eng::Text** field;
     };
-    const Readout readouts[] = {{"Level", "Image/UI/Icon_Level", 0, &game.lv_text},
+    const Readout readouts[] = {{"Level", "Image/UI/Icon_Level", 0, &game.level_text},
                                 {"Gold", "Image/UI/Icon_Gold", 300, &game.gold_text},
                                 {"Crystal", "Image/UI/Icon_Crystal", 600, &game.crystal_text}};
     for (const Readout& r : readouts) {
@@ -132,7 +132,7 @@ Node& build_bag(Node& content, GameController& game) {
         Node& slot = list.add_child("Item_" + std::to_string(n));
         slot.set_position({x, y});
         ui::button(slot, "Picture", "Image/Item/Item_" + std::to_string(n), {0, 10}, {120, 120},
-                   [&game, n] { game.page_character->itemdec->open_item(n); });
+                   [&game, n] { game.hero_roster->detail_popup->open_item(n); });
         ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
     }
     return list;
@@ -161,7 +161,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
             case 1:  // the bag is given its list once the list is built, below
                 break;
             case 2:
-                game.page_battle = &page.add<StageMapPage>(game);
+                game.stage_map = &page.add<StageMapPage>(game);
                 break;
             case 3:
                 page.add<ShopPage>();
@@ -185,7 +185,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
         if (i == 1) page.add<BagPage>(services, build_bag(content, game));
-        if (i == PageNavigator::kAdventure) build_stage_map(page, *game.page_battle, game);
+        if (i == PageNavigator::kAdventure) build_stage_map(page, *game.stage_map, game);
         page.set_active(i == PageNavigator::kAdventure);
     }
 }
@@ -206,11 +206,11 @@ void build_tabs(Node& canvas, PageNavigator& control) {
         Node& tab = tabs.add_child("Tab_" + std::to_string(i));
         tab.set_position({static_cast<float>(i - 2) * 250.0f, y});
         tab.set_size({230, 150});
-        tab.add<eng::Button>().on_click([&control, i] { control.page_btn(i); });
+        tab.add<eng::Button>().on_click([&control, i] { control.switch_page(i); });
         ui::image(tab, "Icon", "Image/UI/Tab_" + std::to_string(i), {0, 18}, {160, 112});
         ui::text(tab, "Label", labels[static_cast<size_t>(i)], 30, eng::kWhite, {0, -50});
     }
-    control.home_btn = &home;
+    control.home_button = &home;
 }
 
 // One function button: its icon on the right and its label on a dark plate.
@@ -232,7 +232,7 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
     const Services services = Services::of(engine);
     GameController& game = build_controllers(root, services);
-    PageNavigator& control = *game.page;
+    PageNavigator& control = *game.navigator;
     build_camp(root, game);
 
     Node& canvas = root.add_child("Canvas");
@@ -270,17 +270,17 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     auto* challenge = challenge_made.second;
     auto advertise_made = open_window("Advertise_Page", "免費寶箱", static_cast<FreeChestWindow*>(nullptr));
     ui::Window& advertise_w = advertise_made.first;
-    auto* advertise = advertise_made.second;
+    auto* free_chests = advertise_made.second;
     auto system_made = open_window("System_Page", "設定", static_cast<SettingsWindow*>(nullptr));
     ui::Window& system_w = system_made.first;
     auto* system = system_made.second;
     auto help_made = open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr));
     ui::Window& help_w = help_made.first;
     auto* help = help_made.second;
-    game.mission = mission;
+    game.day_missions = mission;
     game.achievement = achievement;
     game.challenge = challenge;
-    game.advertise = advertise;
+    game.free_chests = free_chests;
     game.wire_reports(*mission, *achievement, *challenge);
     (void)mission_w;
     (void)achievement_w;
@@ -330,7 +330,8 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
-    game.treasure = &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>(services);
+    game.chest_opening =
+        &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>(services);
     Node& battle_ui = root.add_child("BattleCanvas");
     battle_ui.set_layer(15);
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
@@ -339,11 +340,11 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
-    game.push = &push.add<ToastPool>(services.log);
+    game.toasts = &push.add<ToastPool>(services.log);
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
-    auto& tutorial = teaching.add<Tutorial>(services, *control.home_btn, *mission_w.body);
+    auto& tutorial = teaching.add<Tutorial>(services, *control.home_button, *mission_w.body);
     // The guide's dialogue box, hidden until the guided steps are in.
     teaching.add_child("Dialogue").set_active(false);
     // Until the guided steps are in, a new player leaves the tutorial with this button.
@@ -369,7 +370,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         {"Missions", "Image/UI/Func_Missions", "任務", [mission] { mission->open_page(); }},
         {"Achievements", "Image/UI/Func_Achievements", "成就", [achievement] { achievement->open_page(); }},
         {"Challenge", "Image/UI/Func_Challenge", "挑戰", [challenge] { challenge->open_page(); }},
-        {"FreeChest", "Image/UI/Func_FreeChest", "免費寶箱", [advertise] { advertise->open_page(); }},
+        {"FreeChest", "Image/UI/Func_FreeChest", "免費寶箱", [free_chests] { free_chests->open_page(); }},
         {"Settings", "Image/UI/Func_Settings", "設定", [system] { system->open_page(); }},
         {"Help", "Image/UI/Func_Help", "說明", [help] { help->open_page(); }},
     };
@@ -379,12 +380,12 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     }
     const float corner_y = 540 - 55;
     ui::button(functions, "Quit", "Image/UI/Func_Quit", {-ui::kSideSafe - 48, corner_y}, {96, 96},
-               [&game] { game.goto_quit(); });
+               [&game] { game.quit_game(); });
     ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y},
-               {96, 96}, [&game] { game.goto_tombrel_ig(); });
+               {96, 96}, [&game] { game.open_instagram_page(); });
     ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y},
-               {96, 96}, [&game] { game.goto_tombrel_fb(); });
-    control.function_btn = &functions;
+               {96, 96}, [&game] { game.open_facebook_page(); });
+    control.function_buttons = &functions;
 
     // Debugging only (--debug): ends the current battle at once.
     if (options.debug) {

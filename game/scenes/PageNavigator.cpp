@@ -9,30 +9,30 @@ namespace jq {
 void PageNavigator::awake() {
     // The parts the scene hands over after construction, checked before first use.
     eng::required(page_group, "PageControl", "the pages");
-    eng::required(home_btn, "PageControl", "the tab bar");
+    eng::required(home_button, "PageControl", "the tab bar");
     eng::required(detail_popup, "PageControl", "the description popup");
-    eng::required(function_btn, "PageControl", "the function buttons");
+    eng::required(function_buttons, "PageControl", "the function buttons");
 }
 
 void PageNavigator::start() {
-    now_page = 0;
-    page_btn_start(kAdventure);
+    current_page = 0;
+    switch_page_silently(kAdventure);
 }
 
-void PageNavigator::page_btn(int x) {
-    if (x == now_page) return;
+void PageNavigator::switch_page(int x) {
+    if (x == current_page) return;
     sound_.play_sound_effect("Touch");
     show_page(x);
 }
 
-void PageNavigator::page_btn_start(int x) {
-    if (x == now_page) return;
+void PageNavigator::switch_page_silently(int x) {
+    if (x == current_page) return;
     show_page(x);
 }
 
 void PageNavigator::show_page(int x) {
-    now_page = x;
-    eng::Node* tabs = home_btn->child(1);
+    current_page = x;
+    eng::Node* tabs = home_button->child(1);
     for (size_t i = 0; i < page_group->child_count(); ++i) {
         const bool selected = static_cast<int>(i) == x;
         page_group->child(i)->set_active(selected);
@@ -44,10 +44,10 @@ void PageNavigator::show_page(int x) {
     detail_popup->set_active(false);
 }
 
-void PageNavigator::all_control(bool ctrl) {
-    function_btn->set_active(ctrl);
+void PageNavigator::show_navigation(bool ctrl) {
+    function_buttons->set_active(ctrl);
     page_group->set_active(ctrl);
-    home_btn->set_active(ctrl);
+    home_button->set_active(ctrl);
     detail_popup->set_active(false);
 }
 

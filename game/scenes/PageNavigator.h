@@ -22,18 +22,18 @@ public:
 
     explicit PageNavigator(SoundPlayer& sound) : sound_(sound) {}
 
-    eng::Node* function_btn = nullptr;
+    eng::Node* function_buttons = nullptr;
     eng::Node* page_group = nullptr;
-    eng::Node* home_btn = nullptr;
+    eng::Node* home_button = nullptr;
     eng::Node* detail_popup = nullptr;
-    int now_page = 0;
+    int current_page = 0;
 
     // A tab button: switches to page x with the click sound; nothing for the page shown.
-    void page_btn(int x);
+    void switch_page(int x);
     // The same without a sound (scene start).
-    void page_btn_start(int x);
+    void switch_page_silently(int x);
     // Shows (true) or hides (false) the function buttons, the pages and the tabs.
-    void all_control(bool ctrl);
+    void show_navigation(bool ctrl);
 
 protected:
     void awake() override;

@@ -88,10 +88,10 @@ void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
     for (int s = 0; s < StageMapPage::kStages; ++s) {
         const int region = StageMapPage::region(s);
         const int row = s - kRegionStart[static_cast<size_t>(region)];
-        const bool boss = GameController::boss_lv(s);
+        const bool boss = GameController::is_boss_stage(s);
         auto& button = ui::button(list, "Stage" + std::to_string(s), "Image/UI/Button",
                                   {column_x(region), kFirstButtonY - kButtonStep * static_cast<float>(row)},
-                                  kButtonSize, [&map, s] { map.open_dec(s); });
+                                  kButtonSize, [&map, s] { map.open_stage_detail(s); });
         if (boss) button.node().get<eng::Image>()->set_color(kBossTint);
         ui::text(button.node(), "Label", stage_name(s).first + (boss ? "  BOSS" : ""), 30, ui::kPlum,
                  {0, 20});
@@ -114,22 +114,22 @@ void build_description(Node& page, StageMapPage& map) {
     auto& shade = dec.add<eng::Panel>(Color::rgb(0x140E22, 0.55f));
     shade.set_raycast_target(true);
     dec.set_active(false);
-    map.dec = &dec;
+    map.detail_panel = &dec;
 
     Node& card = ui::image(dec, "Card", "Image/UI/Panel", {0, -10}, {1180, 640});
     card.get<eng::Image>()->set_color(kDarkCard);  // the stage texts are coloured for a dark ground
     card.get<eng::Image>()->set_raycast_target(true);
 
     ui::button(card, "Close", "Image/UI/Close", {540, 270}, {ui::kMinTouch, ui::kMinTouch},
-               [&map] { map.close_dec(); });
-    map.dec_image =
+               [&map] { map.close_stage_detail(); });
+    map.detail_image =
         ui::image(card, "Emblem", "Image/Map/maplogo_0", {-400, 110}, {240, 240}).get<eng::Image>();
     Node& stars = star_row(card, {-400, -60}, 3, 64, 76);
-    map.dec_stars = &stars;
+    map.detail_stars = &stars;
 
-    map.dec_text = &ui::text(card, "Text", "", 28, eng::kWhite, {150, 110}, 720, eng::Align::kLeft);
+    map.description_text = &ui::text(card, "Text", "", 28, eng::kWhite, {150, 110}, 720, eng::Align::kLeft);
     // The texts' <size> tags are written for a smaller text scale: 20 is the heading.
-    map.dec_text->set_tag_scale(2.0f);
+    map.description_text->set_tag_scale(2.0f);
 
     Node& voices = card.add_child("Voices");
     voices.set_position({-400, -200});

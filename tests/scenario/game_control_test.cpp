@@ -41,7 +41,7 @@ TEST(stars, CountsClearedScoreAndBossScore) {
     }
     for (int x = -1; x <= 17; ++x) {
         const bool boss = x == 3 || x == 6 || x == 8 || x == 11 || x == 13 || x == 15;
-        EXPECT_EQ(jq::GameController::boss_lv(x), boss) << x;
+        EXPECT_EQ(jq::GameController::is_boss_stage(x), boss) << x;
     }
 }
 
@@ -67,7 +67,7 @@ TEST(ReLv, SumsTheStarsOfTheClearedStagesAndShowsThem) {
     // Recomputed on demand from what is stored now.
     Lobby l(with({{"Complete", 1}}));
     l.h.store().set_int("Complete", 7);
-    l.game().re_lv();
+    l.game().refresh_level();
     EXPECT_EQ(l.get("Lv"), 7);
     EXPECT_EQ(l.h.text("Canvas/Status/Level/Value"), "等級：7");
 }
@@ -94,7 +94,7 @@ TEST(AddItem, WritesLogsAndReportsGoldAndCrystalGains) {
     EXPECT_EQ(l.log_count("日常任務回報-2,+25"), 1);
     EXPECT_EQ(l.get("missions2_Scale"), 25);
     EXPECT_EQ(l.h.text("Canvas/Status/Crystal/Value"), "5");  // the caller refreshes it
-    g.re_gold();
+    g.refresh_wallet();
     EXPECT_EQ(l.h.text("Canvas/Status/Crystal/Value"), "30");
 
     // Other items report nothing.

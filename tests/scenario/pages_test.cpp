@@ -32,7 +32,7 @@ TEST(PageControl, StartsOnTheAdventurePageSilently) {
     expect_only_page(l, 2);
     EXPECT_EQ(touches(l), 0);
     auto* control = l.h.find("GameControl/PageControl")->get<jq::PageNavigator>();
-    EXPECT_EQ(control->now_page, 2);
+    EXPECT_EQ(control->current_page, 2);
 }
 
 TEST(PageControl, TabsSwitchPagesWithASoundAndSlideTheSelectedTabDown) {
@@ -70,12 +70,12 @@ TEST(PageControl, SwitchingHidesTheDescriptionPanelAndAllControlHidesTheInterfac
     l.h.seconds(0.12);
 
     l.h.find("BattleCanvas/ItemDec")->set_active(true);
-    control->all_control(false);
+    control->show_navigation(false);
     for (const char* path :
          {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn", "BattleCanvas/ItemDec"}) {
         EXPECT_FALSE(l.shown(path)) << path;
     }
-    control->all_control(true);
+    control->show_navigation(true);
     for (const char* path : {"Canvas/FunctionBtn", "Canvas/PageGroup", "Canvas/HomeBtn"}) {
         EXPECT_TRUE(l.shown(path)) << path;
     }

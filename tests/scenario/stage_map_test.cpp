@@ -17,7 +17,7 @@ struct Map : lobby::Lobby {
     using Lobby::Lobby;
     jq::StageMapPage& page() { return *h.find(kPage)->get<jq::StageMapPage>(); }
     void open(int s) { ASSERT_EQ(h.press(stage(s)), "") << s; }
-    std::string dec_text() { return h.find(at("Dec/Card/Text"))->get<eng::Text>()->shown_text(); }
+    std::string description_text() { return h.find(at("Dec/Card/Text"))->get<eng::Text>()->shown_text(); }
     std::string battle_label() { return h.text(at("Dec/Card/Battle/Label")); }
     bool battle_usable() { return h.find(at("Dec/Card/Battle"))->get<eng::Button>()->interactable(); }
 };
@@ -82,8 +82,8 @@ TEST(StageMap, DescriptionShowsTheScoreCappedAndTheLetters) {
     preset.insert(preset.end(), {{"Complete", 16}, {"Pass_9", 12345}, {"Pass_0", 700}, {"CV", 0}});
     Map m(preset);
     m.open(9);
-    EXPECT_NE(m.dec_text().find("(累積評分：9999)"), std::string::npos) << m.dec_text();
-    EXPECT_NE(m.dec_text().find("炎之煉獄"), std::string::npos);
+    EXPECT_NE(m.description_text().find("(累積評分：9999)"), std::string::npos) << m.description_text();
+    EXPECT_NE(m.description_text().find("炎之煉獄"), std::string::npos);
     EXPECT_EQ(m.h.find(at("Dec/Card/Emblem"))->get<eng::Image>()->sprite(), "Image/Map/maplogo_3");
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(m.shown(at("Dec/Card/Voices/Letter" + std::to_string(k))), k < 4) << k;
@@ -96,7 +96,7 @@ TEST(StageMap, DescriptionShowsTheScoreCappedAndTheLetters) {
     ASSERT_EQ(m.h.press(at("Dec/Card/Close")), "");
     EXPECT_FALSE(m.shown(at("Dec")));
     m.open(0);
-    EXPECT_NE(m.dec_text().find("(累積評分：700)"), std::string::npos);
+    EXPECT_NE(m.description_text().find("(累積評分：700)"), std::string::npos);
     m.open(11);
     for (int k = 0; k < 5; ++k)
         EXPECT_FALSE(m.shown(at("Dec/Card/Voices/Letter" + std::to_string(k)))) << "boss stage";
