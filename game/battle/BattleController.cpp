@@ -64,7 +64,7 @@ void BattleController::check_parts() const {
     eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
 }
 
-void BattleController::start() { game_.music.play_music("Lobby", 0.5f); }
+void BattleController::start() { game_.sound.play_music("Lobby", 0.5f); }
 
 std::string BattleController::enemy_name(int stage, int k) const {
     k = std::clamp(k, 0, 3);
@@ -176,7 +176,7 @@ bool BattleController::battle_start(int x) {
     game_.log.line("戰鬥開始!!");
     level_number = x;
     const int col = game_.save.text_column();
-    transitions_text->set_text(game_.lang.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
+    transitions_text->set_text(game_.texts.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(opening());
     return true;
@@ -228,7 +228,7 @@ eng::Task BattleController::opening() {
     co_await eng::wait(1.5);
 
     game_.log.line("關卡等級=" + std::to_string(level_number));
-    game_.map->change_map(level_number);
+    game_.backdrop->change_map(level_number);
     if (!clone_enemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
         transitions->set_bool("Transitions", false);
@@ -292,7 +292,7 @@ void BattleController::fixed_update() {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
         play_turn_effect();
         begin_turn(BattleSide::kHero);
-        game_.music.play_sound_effect("GOAL");
+        game_.sound.play_sound_effect("GOAL");
         party_gauge_value = kGoal;
         foe_gauge_value = std::min(299.0f, foe_gauge_value);
         step(*hero_party, -0.5f);
@@ -301,7 +301,7 @@ void BattleController::fixed_update() {
     } else if (foe_gauge_value >= kGoal) {
         play_turn_effect();
         begin_turn(BattleSide::kFoe);
-        game_.music.play_sound_effect("GOAL2");
+        game_.sound.play_sound_effect("GOAL2");
         foe_gauge_value = kGoal;
         step(*current_enemy, -0.5f);
         if (current_enemy->hp() > 0) current_enemy->action();
@@ -411,7 +411,7 @@ void BattleController::end_battle() {
     if (won) {
         start_sequence(win_sequence());
     } else {
-        game_.music.play_music("", 0.0f);
+        game_.sound.play_music("", 0.0f);
         start_sequence(loss_sequence());
     }
 }
@@ -428,10 +428,10 @@ eng::Task BattleController::win_sequence() {
     game_.reports().report(DailyMission::kBattleWon, 1);
     const int col = game_.save.text_column();
     const std::string& name =
-        game_.lang.stage_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
+        game_.texts.stage_name[static_cast<size_t>(level_number)][static_cast<size_t>(col)];
     const size_t br = name.find('\n');
     const std::string title = br == std::string::npos ? name : name.substr(br + 1) + " " + name.substr(0, br);
-    game_.music.play_sound_effect("win_good");
+    game_.sound.play_sound_effect("win_good");
     result_panel->show_victory(level_number, title, quiz_panel->score.right_in_battle,
                                quiz_panel->score.wrong_in_battle, quiz_panel->score.items_used);
     command_menu->conduct_group->set_active(false);
@@ -446,7 +446,7 @@ eng::Task BattleController::loss_sequence() {
     co_await eng::wait(0.5);
     game_.reports().report(Achievement::kBattlesLost, 1);
     game_.log.line("玩家失敗!!");
-    game_.music.play_sound_effect("Lose");
+    game_.sound.play_sound_effect("Lose");
     defeat->set_active(true);
     command_menu->conduct_group->set_active(false);
 }
@@ -456,17 +456,17 @@ void BattleController::leave_battle(bool run) {
     if (run ? !hero_acting() : !decided()) return;
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
     if (run) {
-        game_.music.play_sound_effect("Run");
+        game_.sound.play_sound_effect("Run");
         engine().tweens().to(hero_party->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
     } else {
-        game_.music.play_sound_effect("Touch1");
+        game_.sound.play_sound_effect("Touch1");
     }
     start_sequence(return_sequence());
 }
 
 eng::Task BattleController::return_sequence() {
     transitions->set_bool("Transitions", true);
-    game_.music.play_music("Lobby", 1.0f);
+    game_.sound.play_music("Lobby", 1.0f);
     co_await eng::wait(1.5);
     spray_blood->set_active(false);
     game_.show_main_screen(true);
@@ -503,9 +503,9 @@ Scoreboard& BattleController::score() { return quiz_panel->score; }
 
 void BattleController::add_extra_coins(int gold) { result_panel->extra_coins(gold); }
 
-FloatingTextPool& BattleController::floating_text() const { return game_.damage; }
-SoundPlayer& BattleController::sound() const { return game_.music; }
-TextTables& BattleController::texts() const { return game_.lang; }
+FloatingTextPool& BattleController::floating_text() const { return game_.floating_text; }
+SoundPlayer& BattleController::sound() const { return game_.sound; }
+TextTables& BattleController::texts() const { return game_.texts; }
 HeroValues& BattleController::hero_values() const { return game_.hero_values; }
 
 Save BattleController::save() { return game_.save; }

@@ -28,11 +28,11 @@ class ProgressReports;
 
 class BattleHost {
 public:
-    BattleHost(SoundPlayer& music, TextTables& lang, FloatingTextPool& damage, jq::HeroValues& value,
+    BattleHost(SoundPlayer& sound, TextTables& texts, FloatingTextPool& floating_text, jq::HeroValues& value,
                jq::Hangul& korean, const Services& services)
-        : music(music),
-          lang(lang),
-          damage(damage),
+        : sound(sound),
+          texts(texts),
+          floating_text(floating_text),
           hero_values(value),
           hangul(korean),
           save(services.save),
@@ -40,9 +40,9 @@ public:
           log(services.log) {}
 
     // The controllers made before the host, handed to it at construction.
-    SoundPlayer& music;
-    TextTables& lang;
-    FloatingTextPool& damage;
+    SoundPlayer& sound;
+    TextTables& texts;
+    FloatingTextPool& floating_text;
     jq::HeroValues& hero_values;
     jq::Hangul& hangul;
     // The save, the random source every draw of the main scene takes from, and the log.
@@ -51,7 +51,7 @@ public:
     eng::Log& log;
     // Made after the host (they are given it) or later with the scene; the host checks
     // at wake-up that each was handed over.
-    BattleBackdrop* map = nullptr;
+    BattleBackdrop* backdrop = nullptr;
     BattleController* battle = nullptr;
     jq::Tutorial* tutorial = nullptr;
     // The battle camera's animator (state "Zoomin").

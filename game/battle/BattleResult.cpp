@@ -303,7 +303,7 @@ eng::Task BattleResult::show_stars(int stage) {
     }
     co_await eng::wait(1.0);
 
-    game_.music.play_sound_effect("StarAdd");
+    game_.sound.play_sound_effect("StarAdd");
     go_home->set_active(true);
     if (save.tutorial_done()) {
         const bool offer = game_.random.range(0, 4) == 2;

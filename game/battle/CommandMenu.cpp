@@ -34,7 +34,7 @@ void CommandMenu::awake() {
 int CommandMenu::tutorial() const { return game_.save.tutorial_step(); }
 bool CommandMenu::tutorial_done() const { return game_.save.tutorial_done(); }
 
-void CommandMenu::play_sound(const char* name) { game_.music.play_sound_effect(name); }
+void CommandMenu::play_sound(const char* name) { game_.sound.play_sound_effect(name); }
 
 eng::Button* CommandMenu::button_at(eng::Node* row, size_t i) const {
     eng::Node* n = row ? row->child(i) : nullptr;
@@ -157,11 +157,11 @@ void CommandMenu::use_item(int x) {
         BattleEffects::play_at(e, p->local_position());
         play_sound(sound);
     };
-    auto status = [&](const char* text) { game_.damage.show_status(at, true, text); };
+    auto status = [&](const char* text) { game_.floating_text.show_status(at, true, text); };
     const Item item = static_cast<Item>(x);
     if (item == Item::kChickenAndBeer) {
         p->change_mana(5);
-        game_.damage.show_number(at, FloatingTextKind::kMana, 5);
+        game_.floating_text.show_number(at, FloatingTextKind::kMana, 5);
         play(fx.item_mana_fx, "ItemMana");
     } else {
         battle_.quiz_panel->score.items_used += 1;

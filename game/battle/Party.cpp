@@ -102,7 +102,7 @@ void Party::active_hero(int h) {
         }
     }
     const int col = game_.save.text_column();
-    name_label->set_text(game_.lang.hero_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
+    name_label->set_text(game_.texts.hero_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
     animator = target_hero[static_cast<size_t>(h)]->animator;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
@@ -110,8 +110,8 @@ void Party::active_hero(int h) {
             icon->set_sprite("Skill/" + std::to_string(h) + "/Skill_" + std::to_string(s));
         if (eng::Node* name = b->find("Name"); name) {
             if (auto* t = name->get<eng::Text>())
-                t->set_text(game_.lang.skill_names[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
-                                                  [static_cast<size_t>(col)]);
+                t->set_text(game_.texts.skill_names[static_cast<size_t>(h)][static_cast<size_t>(s - 1)]
+                                                   [static_cast<size_t>(col)]);
         }
         if (eng::Node* cost = b->find("Cost"); cost) {
             if (auto* t = cost->get<eng::Text>())
@@ -146,13 +146,13 @@ void Party::action() {
         if (r < chance) {
             BattleEffects::play_at(battle_.effects().hero_particles(to_int(TargetHero::kJieun), 3),
                                    local_position());
-            game_.music.play_sound_effect("ManaUp");
+            game_.sound.play_sound_effect("ManaUp");
             gain += 1;
         }
     }
     change_mana(gain);
     const eng::Vec2 p = local_position();
-    game_.damage.show_number({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
+    game_.floating_text.show_number({p.x, p.y + 0.8f}, FloatingTextKind::kMana, gain);
 }
 
 void Party::perform_skill(int skill_type, float magnification) {

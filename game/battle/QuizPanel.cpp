@@ -186,7 +186,7 @@ void QuizPanel::quiz_find_consonant() {
 }
 
 void QuizPanel::play_question_voice(int x) {
-    game_.music.play_voice(x, game_.hangul.romanisation[score.answer_vowel][score.answer_consonant]);
+    game_.sound.play_voice(x, game_.hangul.romanisation[score.answer_vowel][score.answer_consonant]);
 }
 
 void QuizPanel::choose_option(int ans) {
@@ -195,7 +195,7 @@ void QuizPanel::choose_option(int ans) {
     Party* hero = game_.battle->hero_party;
     if (ans == score.right_button) {
         game_.log.line("正確答案!!");
-        game_.music.play_sound_effect("OOO");
+        game_.sound.play_sound_effect("OOO");
         score.right_in_series += 1;
         score.right_in_battle += 1;
         game_.reports().report(DailyMission::kRightAnswer, 1);
@@ -210,7 +210,7 @@ void QuizPanel::choose_option(int ans) {
     }
     if (tutorial) return;  // during the tutorial a wrong button does nothing
     game_.log.line("錯誤答案!!");
-    game_.music.play_sound_effect("XXX");
+    game_.sound.play_sound_effect("XXX");
     score.wrong_in_battle += 1;
     for (int i = 0; i < 3; ++i) {
         if (option_buttons[static_cast<size_t>(i)])
@@ -220,7 +220,7 @@ void QuizPanel::choose_option(int ans) {
         hero->counters->attack_up(hero->counters->attack_up() + 1);
         BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
         const eng::Vec2 p = hero->local_position();
-        game_.damage.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");
+        game_.floating_text.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");
     }
     game_.battle->shake().shake_critical_hit();
     next_question_pending = false;
@@ -241,14 +241,14 @@ eng::Task QuizPanel::reveal_answer(bool correct) {
 }
 
 void QuizPanel::next_question() {
-    game_.music.play_sound_effect("Touch1");
+    game_.sound.play_sound_effect("Touch1");
     next_question_pending = true;
 }
 
 void QuizPanel::open_letter_sheet() { game_.open_letter_sheet(score.answer_vowel, score.answer_consonant); }
 
 eng::Task QuizPanel::count_up_damage(int old_score) {
-    game_.music.play_sound_effect("Score2");
+    game_.sound.play_sound_effect("Score2");
     float t = 0.0f;
     const int row = score_row();
     auto target = [&] {

@@ -31,7 +31,7 @@ void SyllableSheet::show_syllable(const std::string& x) {
 }
 
 void SyllableSheet::close() {
-    game_.music.play_sound_effect("Touch2");
+    game_.sound.play_sound_effect("Touch2");
     node().set_active(false);
 }
 
@@ -45,7 +45,7 @@ std::string HangulChart::sheet_text(const Hangul& k, int x, int y) {
 }
 
 void HangulChart::play_voice(int name) {
-    game_.music.play_voice(
+    game_.sound.play_voice(
         name,
         game_.hangul.romanisation[static_cast<size_t>(play_voice_x)][static_cast<size_t>(play_voice_y)]);
 }

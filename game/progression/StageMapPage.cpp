@@ -141,14 +141,14 @@ void StageMapPage::complete() {
 void StageMapPage::open_stage_detail(int x) {
     if (!valid_stage(x)) return;
     Save& save = game_.save;
-    game_.music.play_sound_effect("Touch1");
+    game_.sound.play_sound_effect("Touch1");
     level_number = x;
     // Hidden first so that it plays its opening again when shown.
     detail_panel->set_active(false);
 
     const int score = std::min(9999, save.stage_score(x));
     std::string text;
-    text = game_.lang.stage_description[static_cast<size_t>(x)][static_cast<size_t>(lang)];
+    text = game_.texts.stage_description[static_cast<size_t>(x)][static_cast<size_t>(lang)];
     description_text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
                                ")</color></size>");
     show_stars(detail_stars, game_.stars(x));
@@ -211,7 +211,7 @@ bool StageMapPage::boss_gate_open(int x) {
 void StageMapPage::close_stage_detail() {
     // The tutorial keeps the panel open until its battle.
     if (!tutorial_done()) return;
-    game_.music.play_sound_effect("Touch2");
+    game_.sound.play_sound_effect("Touch2");
     detail_panel->set_active(false);
 }
 
@@ -222,7 +222,7 @@ void StageMapPage::go_battle() {
     // A second press while the first battle is opening starts nothing and leaves the
     // music alone.
     if (!game_.battle->battle_start(level_number)) return;
-    game_.music.play_music(BattleHost::is_boss_stage(level_number) ? "OVER" : "Battle", 0.2f);
+    game_.sound.play_music(BattleHost::is_boss_stage(level_number) ? "OVER" : "Battle", 0.2f);
 }
 
 void StageMapPage::play_voice(int x) {
@@ -232,7 +232,7 @@ void StageMapPage::play_voice(int x) {
     // While the tutorial runs only the first letter plays.
     if (!tutorial_done() && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;
-    game_.music.play_voice(game_.save.voice_actor(), names[static_cast<size_t>(x)]);
+    game_.sound.play_voice(game_.save.voice_actor(), names[static_cast<size_t>(x)]);
     if (step == 2) game_.tutorial->open_explanation();
 }
 

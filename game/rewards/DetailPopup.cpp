@@ -58,13 +58,13 @@ void DetailPopup::open_item(int x) {
 }
 
 void DetailPopup::show_item(bool re) {
-    game_.music.play_sound_effect("Touch1");
+    game_.sound.play_sound_effect("Touch1");
     const int n = std::clamp(shown_number, 0, 10);
     picture_image->set_sprite("Image/Item/Item_" + std::to_string(n));
     picture_image->node().set_scale(1.0f);
     mana_badge->set_active(false);
     description_text->set_text(
-        describe(game_.lang.item_description[static_cast<size_t>(n)][static_cast<size_t>(column())]));
+        describe(game_.texts.item_description[static_cast<size_t>(n)][static_cast<size_t>(column())]));
     show_or_replay(re);
 }
 
@@ -83,11 +83,11 @@ void DetailPopup::open_skill(const std::string& x, int skill_index, bool use) {
 }
 
 void DetailPopup::show_skill(bool re, int skill_index) {
-    game_.music.play_sound_effect("Touch1");
+    game_.sound.play_sound_effect("Touch1");
     std::string picture;
     std::string text;
     std::string mana;
-    const auto& dec = game_.lang.skill_description;
+    const auto& dec = game_.texts.skill_description;
     const size_t col = static_cast<size_t>(column());
     switch (static_cast<SkillType>(skill_index)) {
         case SkillType::kNormalAttack:
@@ -149,7 +149,7 @@ void DetailPopup::use_shown_item() {
 
 void DetailPopup::close_page() {
     if (!tutorial_done()) return;  // the tutorial keeps the popup open
-    game_.music.play_sound_effect("Touch2");
+    game_.sound.play_sound_effect("Touch2");
     show_use(false, false);
     node().set_active(false);
 }

@@ -270,13 +270,13 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     game.main_camera = controllers.get<eng::Animator>();
 
     // Background: the map controller's child 0.
-    Node& map_ctl = game.map->node();
+    Node& map_ctl = game.backdrop->node();
     Node& map = map_ctl.add_child("Map");
     map.set_size({13.6f, 7.65f});
     map.set_position({0.0f, 0.55f});
     map.add<eng::Image>("Image/Map/Map_0");
     map.set_active(true);
-    game.map->map_node = &map;
+    game.backdrop->map_node = &map;
 
     auto& battle = *game.battle;
     Node& battle_node = battle.node();

@@ -53,7 +53,7 @@ void GameController::awake() {
     // Everything the scene hands over after construction, checked before anything runs.
     constexpr const char* kSelf = "GameControl";
     eng::required(navigator, kSelf, "the page control");
-    eng::required(map, kSelf, "the map control");
+    eng::required(backdrop, kSelf, "the map control");
     eng::required(battle, kSelf, "the battle control");
     eng::required(tutorial, kSelf, "the tutorial");
     eng::required(main_camera, kSelf, "the battle camera");
@@ -104,7 +104,7 @@ void GameController::start() {
     refresh_level();
     refresh_wallet();
     report_unlocked_heroes();
-    music.apply_volumes();
+    sound.apply_volumes();
 }
 
 void GameController::update() {
@@ -153,7 +153,7 @@ void GameController::refresh_level() {
     save.set_achievement_progress(to_int(Achievement::kStars), sum);
     reports().report(Achievement::kStars, 0);
     const int column = save.text_column();
-    level_text->set_text(lang.stat_labels[0][static_cast<size_t>(column)] + std::to_string(sum));
+    level_text->set_text(texts.stat_labels[0][static_cast<size_t>(column)] + std::to_string(sum));
 }
 
 void GameController::refresh_wallet() {

@@ -76,7 +76,7 @@ GameController& build_controllers(Node& root, const Services& services) {
 
     auto& game = gc.add<GameController>(sound, texts, floating, values, korean, services);
     game.navigator = &pages.add<PageNavigator>(sound);
-    game.map = &map.add<BattleBackdrop>();
+    game.backdrop = &map.add<BattleBackdrop>();
     game.battle = &battle.add<BattleController>(game);
     return game;
 }
@@ -249,11 +249,11 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = [&]() -> Page& {
             if constexpr (std::is_same_v<Page, SettingsWindow>) {
-                return w.root->add<Page>(game.music, game.hangul, services);
+                return w.root->add<Page>(game.sound, game.hangul, services);
             } else if constexpr (std::is_same_v<Page, HelpWindow>) {
-                return w.root->add<Page>(game.music);
+                return w.root->add<Page>(game.sound);
             } else {
-                return w.root->add<Page>(game.music, services);
+                return w.root->add<Page>(game.sound, services);
             }
         }();
         w.close->on_click([&p] { p.close_page(); });

@@ -149,7 +149,7 @@ void build_description(Node& page, StageMapPage& map) {
 }  // namespace
 
 void build_stage_map(Node& page, StageMapPage& map, GameController& game) {
-    build_list(page, map, &game.lang);
+    build_list(page, map, &game.texts);
     build_description(page, map);
 }
 

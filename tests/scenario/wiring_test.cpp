@@ -72,7 +72,7 @@ TEST(Wiring, AMissingHandOverStopsTheStartAndNamesIt) {
          "BattleControl: missing the view shake (ScreenShake)"},
         {"the quiz panel", [](jq::GameController& g) { g.battle->quiz_panel = nullptr; },
          "BattleControl: missing the quiz panel"},
-        {"the map object", [](jq::GameController& g) { g.map->map_node = nullptr; },
+        {"the map object", [](jq::GameController& g) { g.backdrop->map_node = nullptr; },
          "MapControl: missing the map object"},
         {"the tab bar", [](jq::GameController& g) { g.navigator->home_button = nullptr; },
          "PageControl: missing the tab bar"},
