@@ -39,7 +39,7 @@ bool BattleController::tutorial_done() const { return game_.save.tutorial_done()
 
 void BattleController::awake() {
     check_parts();
-    transitions->set_bool("Transitions", false);
+    stage_cover->set_bool("Transitions", false);
     enemy_holder = &node();
 }
 
@@ -55,10 +55,10 @@ void BattleController::check_parts() const {
     eng::required(result_panel, kSelf, "the result panel");
     eng::required(defeat, kSelf, "the defeat panel");
     eng::required(enemy_stats, kSelf, "the enemy values");
-    eng::required(transitions, kSelf, "the transition cover");
-    eng::required(transitions_text, kSelf, "the stage name of the transition");
-    eng::required(map_black, kSelf, "the map darkening");
-    eng::required(spray_blood, kSelf, "the danger overlay");
+    eng::required(stage_cover, kSelf, "the transition cover");
+    eng::required(stage_cover_text, kSelf, "the stage name of the transition");
+    eng::required(skill_dimmer, kSelf, "the map darkening");
+    eng::required(danger_tint, kSelf, "the danger overlay");
     eng::required(action_bar, kSelf, "the action bar");
     eng::required(background, kSelf, "the map object");
     eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
@@ -176,7 +176,7 @@ bool BattleController::battle_start(int x) {
     game_.log.line("戰鬥開始!!");
     level_number = x;
     const int col = game_.save.text_column();
-    transitions_text->set_text(game_.texts.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
+    stage_cover_text->set_text(game_.texts.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     enter(BattlePhase::kOpening, turn_side_, false);
     start_sequence(opening());
     return true;
@@ -224,14 +224,14 @@ void BattleController::set_markers() {
 }
 
 eng::Task BattleController::opening() {
-    transitions->set_bool("Transitions", true);
+    stage_cover->set_bool("Transitions", true);
     co_await eng::wait(1.5);
 
     game_.log.line("關卡等級=" + std::to_string(level_number));
     game_.backdrop->change_map(level_number);
     if (!clone_enemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
-        transitions->set_bool("Transitions", false);
+        stage_cover->set_bool("Transitions", false);
         enter(BattlePhase::kIdle, turn_side_, false);
         co_return;
     }
@@ -255,7 +255,7 @@ eng::Task BattleController::opening() {
     lobby_backdrop->set_active(false);
     co_await eng::wait(0.5);
 
-    transitions->set_bool("Transitions", false);
+    stage_cover->set_bool("Transitions", false);
     start_sequence(hero_party->battle_walk());
     engine().tweens().to(current_enemy->node(), eng::Tweens::Target::kPosition, {kEnemyRestX, 0.0f}, 1.5);
     engine().tweens().to(*background, eng::Tweens::Target::kPosition, {0.0f, 0.0f}, 1.5);
@@ -325,8 +325,8 @@ void BattleController::play_turn_effect() {
 }
 
 void BattleController::open_hero_commands() {
-    command_menu->conduct_group->set_active(false);
-    command_menu->action_group->set_active(true);
+    command_menu->waiting_panel->set_active(false);
+    command_menu->main_commands->set_active(true);
     if (!tutorial_done()) game_.tutorial->open_explanation();
 }
 
@@ -335,7 +335,7 @@ void BattleController::compute_speeds() {
     if (!decided()) {
         step(*hero_party, 0.0f);
         step(*current_enemy, 0.0f);
-        command_menu->conduct_group->set_active(true);
+        command_menu->waiting_panel->set_active(true);
         float hero_factor = 4.0f;
         if (hero_party->counters->speed_up() > 0) {
             hero_factor = (game_.save.hero_passive(to_int(TargetHero::kNora)) &&
@@ -384,7 +384,7 @@ bool BattleController::answer_the_questions(int hero, int skill_type) {
 
 void BattleController::begin_skill(int skill_type) {
     command_menu->hide_menus();
-    map_black->set_bool("Skill_In", true);
+    skill_dimmer->set_bool("Skill_In", true);
     if (fx->quiz_fx) {
         fx->quiz_fx->node().set_active(true);
         BattleEffects::play_at(fx->quiz_fx, hero_party->local_position());
@@ -398,7 +398,7 @@ void BattleController::begin_skill(int skill_type) {
     } else {
         game_.log.line("跳過技能答題階段");
         hero_party->perform_skill(skill_type, 1.0f);
-        if (nora_leads && map_black) map_black->set_bool("Skill_In", false);
+        if (nora_leads && skill_dimmer) skill_dimmer->set_bool("Skill_In", false);
     }
 }
 
@@ -406,8 +406,8 @@ void BattleController::end_battle() {
     const bool won = current_enemy && current_enemy->hp() <= 0;
     if (!enter(won ? BattlePhase::kWon : BattlePhase::kLost, turn_side_, turn_open_)) return;
     action_bar->set_active(false);
-    command_menu->action_group->set_active(false);
-    command_menu->conduct_group->set_active(false);
+    command_menu->main_commands->set_active(false);
+    command_menu->waiting_panel->set_active(false);
     if (won) {
         start_sequence(win_sequence());
     } else {
@@ -417,7 +417,7 @@ void BattleController::end_battle() {
 }
 
 eng::Task BattleController::win_sequence() {
-    spray_blood->set_active(false);
+    danger_tint->set_active(false);
     engine().clock().set_time_scale(0.05f);
     game_.main_camera->play("Zoomin");
     co_await eng::wait(0.08);
@@ -434,7 +434,7 @@ eng::Task BattleController::win_sequence() {
     game_.sound.play_sound_effect("win_good");
     result_panel->show_victory(level_number, title, quiz_panel->score.right_in_battle,
                                quiz_panel->score.wrong_in_battle, quiz_panel->score.items_used);
-    command_menu->conduct_group->set_active(false);
+    command_menu->waiting_panel->set_active(false);
 }
 
 eng::Task BattleController::loss_sequence() {
@@ -448,7 +448,7 @@ eng::Task BattleController::loss_sequence() {
     game_.log.line("玩家失敗!!");
     game_.sound.play_sound_effect("Lose");
     defeat->set_active(true);
-    command_menu->conduct_group->set_active(false);
+    command_menu->waiting_panel->set_active(false);
 }
 
 void BattleController::leave_battle(bool run) {
@@ -465,15 +465,15 @@ void BattleController::leave_battle(bool run) {
 }
 
 eng::Task BattleController::return_sequence() {
-    transitions->set_bool("Transitions", true);
+    stage_cover->set_bool("Transitions", true);
     game_.sound.play_music("Lobby", 1.0f);
     co_await eng::wait(1.5);
-    spray_blood->set_active(false);
+    danger_tint->set_active(false);
     game_.show_main_screen(true);
     lobby_backdrop->set_active(true);
     action_bar->set_active(false);
     hero_party->status_panel->set_active(false);
-    command_menu->action_group->set_active(false);
+    command_menu->main_commands->set_active(false);
     if (current_enemy) {
         current_enemy->node().destroy();
         current_enemy = nullptr;
@@ -488,16 +488,16 @@ eng::Task BattleController::return_sequence() {
     game_.refresh_level();
     game_.refresh_wallet();
     game_.stage_won();
-    transitions->set_bool("Transitions", false);
+    stage_cover->set_bool("Transitions", false);
     enter(BattlePhase::kIdle, turn_side_, false);
 }
 
 Combatant* BattleController::party() const { return hero_party; }
 Combatant* BattleController::foe() const { return current_enemy; }
 
-void BattleController::set_skill_dim(bool on) { map_black->set_bool("Skill_In", on); }
+void BattleController::set_skill_dim(bool on) { skill_dimmer->set_bool("Skill_In", on); }
 
-void BattleController::show_danger(bool on) { spray_blood->set_active(on); }
+void BattleController::show_danger(bool on) { danger_tint->set_active(on); }
 
 Scoreboard& BattleController::score() { return quiz_panel->score; }
 

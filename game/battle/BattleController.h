@@ -51,8 +51,8 @@ public:
 
     EnemyStats* enemy_stats = nullptr;
     BattleEffects* fx = nullptr;
-    eng::Animator* transitions = nullptr;
-    eng::Animator* map_black = nullptr;
+    eng::Animator* stage_cover = nullptr;
+    eng::Animator* skill_dimmer = nullptr;
     ScreenShake* screen_shake = nullptr;
     Party* hero_party = nullptr;
     Enemy* current_enemy = nullptr;
@@ -68,8 +68,8 @@ public:
     QuizPanel* quiz_panel = nullptr;
     jq::BattleResult* result_panel = nullptr;
     eng::Node* defeat = nullptr;
-    eng::Text* transitions_text = nullptr;
-    eng::Node* spray_blood = nullptr;
+    eng::Text* stage_cover_text = nullptr;
+    eng::Node* danger_tint = nullptr;
     // Scene references the flow shows and hides.
     eng::Node* action_bar = nullptr;      // the action bar (its child 0 holds the markers)
     eng::Node* enemy_status = nullptr;    // set when the enemy is made: its status panel

@@ -24,11 +24,11 @@ namespace {}  // namespace
 
 void CommandMenu::awake() {
     // The parts the scene hands over after construction, checked before first use.
-    eng::required(action_group, "Command", "the main commands");
-    eng::required(action_skill, "Command", "the skill list");
-    eng::required(action_item, "Command", "the item list");
-    eng::required(action_character, "Command", "the hero list");
-    eng::required(conduct_group, "Command", "the waiting line");
+    eng::required(main_commands, "Command", "the main commands");
+    eng::required(skill_commands, "Command", "the skill list");
+    eng::required(item_commands, "Command", "the item list");
+    eng::required(hero_commands, "Command", "the hero list");
+    eng::required(waiting_panel, "Command", "the waiting line");
 }
 
 int CommandMenu::tutorial() const { return game_.save.tutorial_step(); }
@@ -70,10 +70,10 @@ void CommandMenu::choose_command(int x) {
 
 void CommandMenu::select_attack() {
     play_sound("Touch1");
-    action_group->set_active(false);
+    main_commands->set_active(false);
     Party* p = battle_.hero_party;
     const Save& save = game_.save;
-    eng::Node* hero_row = action_skill->child(0);
+    eng::Node* hero_row = skill_commands->child(0);
     const int h = p->active_hero();
     for (int s = 1; s <= 3; ++s) {
         eng::Button* b = button_at(hero_row, static_cast<size_t>(s));
@@ -87,7 +87,7 @@ void CommandMenu::select_attack() {
     if (eng::Button* attack = button_at(hero_row, 0)) attack->set_interactable(true);
     const int j = save.team_skill_count();
     game_.log.line("Teammate=" + std::to_string(j));
-    eng::Node* team_row = action_skill->child(1);
+    eng::Node* team_row = skill_commands->child(1);
     if (team_row) {
         team_row->set_active(j > 0);
         for (int i = 0; i < 3; ++i) {
@@ -98,13 +98,13 @@ void CommandMenu::select_attack() {
                 b->set_interactable(i < j && battle_.quiz_panel->score.team_skills_used <= 0);
         }
     }
-    action_skill->set_active(true);
+    skill_commands->set_active(true);
 }
 
 void CommandMenu::select_item() {
     play_sound("Touch1");
-    action_group->set_active(false);
-    eng::Node* list = action_item->child(0) ? action_item->child(0)->child(0) : nullptr;
+    main_commands->set_active(false);
+    eng::Node* list = item_commands->child(0) ? item_commands->child(0)->child(0) : nullptr;
     const Save& save = game_.save;
     for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
         eng::Node* b = list ? list->child(static_cast<size_t>(n - to_int(kFirstFood))) : nullptr;
@@ -115,16 +115,16 @@ void CommandMenu::select_item() {
             if (auto* t = label->get<eng::Text>()) t->set_text(std::to_string(count));
         }
     }
-    action_item->set_active(true);
+    item_commands->set_active(true);
 }
 
 void CommandMenu::select_character() {
     play_sound("Touch1");
-    action_group->set_active(false);
+    main_commands->set_active(false);
     Party* p = battle_.hero_party;
     const Save& save = game_.save;
     const int leader = save.leader();
-    eng::Node* row = action_character->child(0);
+    eng::Node* row = hero_commands->child(0);
     for (int n = 0; n < 6; ++n) {
         if (eng::Button* b = button_at(row, static_cast<size_t>(n))) {
             const bool unlocked = save.hero_unlocked(n);
@@ -136,7 +136,7 @@ void CommandMenu::select_character() {
         eng::Node* lb = row->child(static_cast<size_t>(leader));
         if (marker && lb) marker->set_position(lb->position() + eng::Vec2{25, 25});
     }
-    action_character->set_active(true);
+    hero_commands->set_active(true);
 }
 
 void CommandMenu::change_hero(int x) {
@@ -225,13 +225,13 @@ void CommandMenu::use_item(int x) {
 void CommandMenu::go_back() {
     if (!tutorial_done()) return;
     play_sound("Touch2");
-    action_group->set_active(true);
-    for (eng::Node* g : {action_skill, action_item, action_character}) g->set_active(false);
+    main_commands->set_active(true);
+    for (eng::Node* g : {skill_commands, item_commands, hero_commands}) g->set_active(false);
     game_.close_item_popup();
 }
 
 void CommandMenu::hide_menus() {
-    for (eng::Node* g : {action_group, action_skill, action_item, action_character}) g->set_active(false);
+    for (eng::Node* g : {main_commands, skill_commands, item_commands, hero_commands}) g->set_active(false);
 }
 
 }  // namespace jq

@@ -17,12 +17,12 @@ class CommandMenu : public eng::Behaviour {
 public:
     CommandMenu(BattleHost& game, BattleController& battle) : game_(game), battle_(battle) {}
 
-    eng::Node* action_group = nullptr;
-    eng::Node* action_skill =
+    eng::Node* main_commands = nullptr;
+    eng::Node* skill_commands =
         nullptr;  // child 0: row of hero skills (buttons 0 attack, 1..3), child 1: team skills
-    eng::Node* action_item = nullptr;       // child 0 / child 0: nine item buttons (items 2..10)
-    eng::Node* action_character = nullptr;  // child 0: six hero buttons, child 6 the leader marker
-    eng::Node* conduct_group = nullptr;
+    eng::Node* item_commands = nullptr;  // child 0 / child 0: nine item buttons (items 2..10)
+    eng::Node* hero_commands = nullptr;  // child 0: six hero buttons, child 6 the leader marker
+    eng::Node* waiting_panel = nullptr;
 
     void choose_command(int x);
     void select_attack();

@@ -104,7 +104,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
 
     Node& conduct = root.add_child("Conduct");
     ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180});
-    menu.conduct_group = &conduct;
+    menu.waiting_panel = &conduct;
 
     Node& main = root.add_child("Main");
     main.set_active(false);
@@ -119,7 +119,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
                               [&menu, i] { menu.choose_command(i); });
         caption(b.node(), labels[static_cast<size_t>(i)], {0, i == 0 ? -120.0f : -95.0f}, i == 0 ? 34 : 28);
     }
-    menu.action_group = &main;
+    menu.main_commands = &main;
 
     Node& skill = root.add_child("Skill");
     skill.set_active(false);
@@ -147,7 +147,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     }
     ui::label_button(skill, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -160}, {200, 96},
                      [&menu] { menu.go_back(); });
-    menu.action_skill = &skill;
+    menu.skill_commands = &skill;
 
     Node& items = root.add_child("Item");
     items.set_active(false);
@@ -164,7 +164,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     }
     ui::label_button(items, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -230}, {200, 96},
                      [&menu] { menu.go_back(); });
-    menu.action_item = &items;
+    menu.item_commands = &items;
 
     Node& change = root.add_child("Character");
     change.set_active(false);
@@ -178,7 +178,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     ui::image(faces, "LeaderMark", "Skill/LeaderSkill", {0, 0}, {56, 56});
     ui::label_button(change, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -200}, {200, 96},
                      [&menu] { menu.go_back(); });
-    menu.action_character = &change;
+    menu.hero_commands = &change;
     (void)ui_root;
     (void)battle;
 }
@@ -290,10 +290,10 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     // The battle's interface.
     Node& blackout = fullscreen(ui_root, "MapBlack", Color::rgb(0x000000, 0.45f));
     add_darkening_looks(blackout.add<eng::Animator>());
-    battle.map_black = blackout.get<eng::Animator>();
+    battle.skill_dimmer = blackout.get<eng::Animator>();
     Node& blood = fullscreen(ui_root, "SprayBlood", Color::rgb(0xC0102A, 0.18f));
     blood.set_active(false);
-    battle.spray_blood = &blood;
+    battle.danger_tint = &blood;
 
     Node& bar = ui::image(ui_root, "ActionBar", "Image/UI/ActionBar", {0, 415}, {1200, 60});
     bar.set_active(false);
@@ -311,7 +311,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     battle.command_menu = &menu;
     build_command_menu(ui_root, game, battle, menu, roster);
     command.set_active(true);
-    menu.conduct_group->set_active(false);
+    menu.waiting_panel->set_active(false);
 
     QuizPanel* quiz_panel = nullptr;
     SyllableSheet* sheet = nullptr;
@@ -360,14 +360,14 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
 
     Node& cover = fullscreen(ui_root, "Transitions", Color::rgb(0x241A33));
     add_transition_looks(cover.add<eng::Animator>());
-    battle.transitions = cover.get<eng::Animator>();
-    battle.transitions_text = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
+    battle.stage_cover = cover.get<eng::Animator>();
+    battle.stage_cover_text = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
 
     Party* player = battle.hero_party;
     player->marker_face = face.get<eng::Image>();
     for (int s = 1; s <= 3; ++s) {
         player->skill_buttons[static_cast<size_t>(s - 1)] =
-            menu.action_skill->find("Heroes/Skill" + std::to_string(s));
+            menu.skill_commands->find("Heroes/Skill" + std::to_string(s));
     }
 }
 

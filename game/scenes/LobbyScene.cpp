@@ -295,15 +295,15 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         sound.set_position({0, 200});
         ui::text(sound, "MusicCaption", "音樂", 36, ui::kPlum, {-360, 0});
         system->music_image = ui::button(sound, "Music", "Image/UI/Music_0", {-220, 0}, {112, 112},
-                                         [system] { system->is_mute(VolumeChannel::kMusic); })
+                                         [system] { system->step_volume(VolumeChannel::kMusic); })
                                   .node()
                                   .get<eng::Image>();
         ui::text(sound, "SECaption", "音效", 36, ui::kPlum, {120, 0});
-        system->se_image = ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112},
-                                      [system] { system->is_mute(VolumeChannel::kSe); })
-                               .node()
-                               .get<eng::Image>();
-        system->sound_choose = &sound;
+        system->effect_image = ui::button(sound, "SE", "Image/UI/SE_0", {260, 0}, {112, 112},
+                                          [system] { system->step_volume(VolumeChannel::kSe); })
+                                   .node()
+                                   .get<eng::Image>();
+        system->volume_buttons = &sound;
 
         auto options_row = [&body, system](const char* name, const char* caption, float y,
                                            const std::array<const char*, 3>& labels, bool voice) {
@@ -315,16 +315,16 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                     row, "Option_" + std::to_string(i), "Image/UI/Button", labels[static_cast<size_t>(i)], 32,
                     ui::kPlum, {-150.0f + 250.0f * static_cast<float>(i), 0}, {230, 100}, [system, i, voice] {
                         if (voice) {
-                            system->is_voice(i);
+                            system->choose_voice_actor(i);
                         } else {
-                            system->is_questions(i);
+                            system->choose_question_kind(i);
                         }
                     });
             }
             return &row;
         };
-        system->voice_choose = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
-        system->exam_questions =
+        system->voice_buttons = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
+        system->question_buttons =
             options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
         system->check_parts();
     }

@@ -13,63 +13,65 @@ int SettingsWindow::next_level(int level) { return level >= 0 && level < 3 ? lev
 
 void SettingsWindow::check_parts() const {
     constexpr const char* kSelf = "System_Page";
-    eng::required(sound_choose, kSelf, "the sound levels");
-    eng::required(voice_choose, kSelf, "the voice choice");
-    eng::required(exam_questions, kSelf, "the question kinds");
+    eng::required(volume_buttons, kSelf, "the sound levels");
+    eng::required(voice_buttons, kSelf, "the voice choice");
+    eng::required(question_buttons, kSelf, "the question kinds");
     eng::required(music_image, kSelf, "the music level icon");
-    eng::required(se_image, kSelf, "the effect level icon");
+    eng::required(effect_image, kSelf, "the effect level icon");
 }
 
 void SettingsWindow::awake() { check_parts(); }
 
 void SettingsWindow::on_enable() {
-    re_sound_choose();
-    re_voice_choose();
-    re_exam_questions();
+    refresh_volume_icons();
+    refresh_voice_choice();
+    refresh_question_choice();
 }
 
-void SettingsWindow::is_mute(VolumeChannel channel) {
+void SettingsWindow::step_volume(VolumeChannel channel) {
     Save& save = services_.save;
     // The level steps from its read value: a stray level reads as 0 and so steps to 1,
     // instead of being stuck where it was.
     save.set_volume_level(channel, next_level(save.volume_level(channel)));
     sound_.apply_volumes();
-    re_sound_choose();
+    refresh_volume_icons();
     sound_.play_sound_effect("Touch1");
 }
 
-void SettingsWindow::is_voice(int x) {
+void SettingsWindow::choose_voice_actor(int x) {
     services_.save.set_voice_actor(x);
-    re_voice_choose();
+    refresh_voice_choice();
     sound_.play_sound_effect("Touch1");
     // A sample in the chosen voice: 아, the first syllable every player learns.
     sound_.play_voice(x, korean_.romanisation[0][kSilentConsonant]);
 }
 
-void SettingsWindow::is_questions(int x) {
+void SettingsWindow::choose_question_kind(int x) {
     services_.save.set_question_kind(x);
-    re_exam_questions();
+    refresh_question_choice();
     sound_.play_sound_effect("Touch1");
 }
 
-void SettingsWindow::re_sound_choose() {
+void SettingsWindow::refresh_volume_icons() {
     const Save& save = services_.save;
     // Levels read 0..3, so the icon index exists.
-    music_image->set_sprite(voice_image[static_cast<size_t>(save.volume_level(VolumeChannel::kMusic))]);
-    se_image->set_sprite(se_voice_image[static_cast<size_t>(save.volume_level(VolumeChannel::kSe))]);
+    music_image->set_sprite(music_icons[static_cast<size_t>(save.volume_level(VolumeChannel::kMusic))]);
+    effect_image->set_sprite(effect_icons[static_cast<size_t>(save.volume_level(VolumeChannel::kSe))]);
 }
 
 void SettingsWindow::tint_choices(eng::Node& group, int chosen) {
     for (size_t i = 1; i <= 3 && i < group.child_count(); ++i) {
         eng::Node* option = group.child(i);
         const bool on = static_cast<int>(i) - 1 == chosen;
-        if (auto* image = option->get<eng::Image>()) image->set_color(on ? eng::kWhite : m_black);
+        if (auto* image = option->get<eng::Image>()) image->set_color(on ? eng::kWhite : unchosen_tint);
         if (auto* button = option->get<eng::Button>()) button->set_interactable(true);
     }
 }
 
-void SettingsWindow::re_voice_choose() { tint_choices(*voice_choose, services_.save.voice_actor()); }
+void SettingsWindow::refresh_voice_choice() { tint_choices(*voice_buttons, services_.save.voice_actor()); }
 
-void SettingsWindow::re_exam_questions() { tint_choices(*exam_questions, services_.save.question_kind()); }
+void SettingsWindow::refresh_question_choice() {
+    tint_choices(*question_buttons, services_.save.question_kind());
+}
 
 }  // namespace jq

@@ -25,26 +25,26 @@ public:
     // The three option groups: SoundChoose holds the two level buttons; VoiceChoose
     // and ExamQuestions hold a caption (child 0) and three buttons (children 1..3).
     // Set by the scene after construction; see check_parts().
-    eng::Node* sound_choose = nullptr;
-    eng::Node* voice_choose = nullptr;
-    eng::Node* exam_questions = nullptr;
+    eng::Node* volume_buttons = nullptr;
+    eng::Node* voice_buttons = nullptr;
+    eng::Node* question_buttons = nullptr;
     eng::Image* music_image = nullptr;
-    eng::Image* se_image = nullptr;
+    eng::Image* effect_image = nullptr;
     // The icons of levels 0..3, one set for music and one for effects.
-    std::array<std::string, 4> voice_image{"Image/UI/Music_0", "Image/UI/Music_1", "Image/UI/Music_2",
+    std::array<std::string, 4> music_icons{"Image/UI/Music_0", "Image/UI/Music_1", "Image/UI/Music_2",
                                            "Image/UI/Music_3"};
-    std::array<std::string, 4> se_voice_image{"Image/UI/SE_0", "Image/UI/SE_1", "Image/UI/SE_2",
-                                              "Image/UI/SE_3"};
+    std::array<std::string, 4> effect_icons{"Image/UI/SE_0", "Image/UI/SE_1", "Image/UI/SE_2",
+                                            "Image/UI/SE_3"};
     // Tint of the options not chosen.
-    eng::Color m_black{0, 0, 0, 0.1f};
+    eng::Color unchosen_tint{0, 0, 0, 0.1f};
 
     // Each level button steps its own channel.
-    void is_mute(VolumeChannel channel);
-    void is_voice(int x);
-    void is_questions(int x);
-    void re_sound_choose();
-    void re_voice_choose();
-    void re_exam_questions();
+    void step_volume(VolumeChannel channel);
+    void choose_voice_actor(int x);
+    void choose_question_kind(int x);
+    void refresh_volume_icons();
+    void refresh_voice_choice();
+    void refresh_question_choice();
 
     // The level after `level` in the cycle 0 -> 1 -> 2 -> 3 -> 0.
     static int next_level(int level);

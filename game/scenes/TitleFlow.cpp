@@ -10,7 +10,7 @@
 
 namespace jq {
 
-std::string TitleFlow::lang(int language) {
+std::string TitleFlow::language_name(int language) {
     switch (language) {
         case 0:
             return "繁體中文";
@@ -30,8 +30,8 @@ int TitleFlow::loading_percent(float progress) {
 
 void TitleFlow::awake() {
     constexpr const char* kSelf = "Canvas";
-    eng::required(music_object, kSelf, "the title music");
-    eng::required(touch_scenes_btn, kSelf, "the touch-to-start control");
+    eng::required(title_music, kSelf, "the title music");
+    eng::required(touch_to_start, kSelf, "the touch-to-start control");
     eng::required(loading_bar, kSelf, "the loading bar");
     eng::required(loading_fill, kSelf, "the loading bar's fill");
     eng::required(loading_text, kSelf, "the loading percentage");
@@ -42,21 +42,21 @@ void TitleFlow::start() {
     // The frame loop already runs at 60 frames per second on every backend.
     const Save& save = services_.save;
     const int level = save.volume_level(VolumeChannel::kMusic);
-    music_object->set_mute(level == 3);
-    music_object->set_volume(SoundPlayer::music_volume(level));
-    music_object->play();
-    touch_scenes_btn->set_active(false);
+    title_music->set_mute(level == 3);
+    title_music->set_volume(SoundPlayer::music_volume(level));
+    title_music->play();
+    touch_to_start->set_active(false);
     // Any stored language picks a label or none; it is never an index.
-    language_text->set_text(lang(save.language()));
+    language_text->set_text(language_name(save.language()));
     start_sequence(show_touch());
 }
 
 eng::Task TitleFlow::show_touch() {
     co_await eng::wait(kTouchDelay);
-    touch_scenes_btn->set_active(true);
+    touch_to_start->set_active(true);
 }
 
-void TitleFlow::home_loading() { start_sequence(enter()); }
+void TitleFlow::enter_lobby() { start_sequence(enter()); }
 
 void TitleFlow::show_loading(float progress) {
     loading_fill->set_fill_amount(progress + 0.1f);
@@ -64,7 +64,7 @@ void TitleFlow::show_loading(float progress) {
 }
 
 eng::Task TitleFlow::enter() {
-    touch_scenes_btn->set_active(false);
+    touch_to_start->set_active(false);
     loading_bar->set_active(true);
     co_await eng::wait(kLoadingDelay);
     if (!engine().has_scene("Lobby")) co_return;

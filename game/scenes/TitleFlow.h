@@ -23,8 +23,8 @@ public:
     static constexpr double kLoadingDelay = 0.5;
 
     // Set by the scene after construction; checked when the title wakes.
-    eng::AudioSource* music_object = nullptr;
-    eng::Node* touch_scenes_btn = nullptr;
+    eng::AudioSource* title_music = nullptr;
+    eng::Node* touch_to_start = nullptr;
     eng::Node* loading_bar = nullptr;
     eng::Image* loading_fill = nullptr;
     eng::Text* loading_text = nullptr;
@@ -32,10 +32,10 @@ public:
     int loading = 0;
 
     // The touch-to-start control: begins the load.
-    void home_loading();
+    void enter_lobby();
     // The label of a stored "Language": 0 繁體中文, 1 English with a red "(Bata)" line,
     // 2 日本語, anything else empty.
-    static std::string lang(int language);
+    static std::string language_name(int language);
     // The percentage shown for a load progress 0..1: ten points ahead, at most 100.
     static int loading_percent(float progress);
 

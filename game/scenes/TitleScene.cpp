@@ -53,7 +53,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     touch.set_size({4000, 2000});
     auto& start = touch.add<eng::Button>();
     start.set_press_shrink(false);
-    start.on_click([&home] { home.home_loading(); });
+    start.on_click([&home] { home.enter_lobby(); });
     Node& prompt = touch.add_child("Prompt");
     prompt.set_position({0, -430});
     prompt.set_size({620, 90});
@@ -63,7 +63,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     auto& pulse = prompt.add<eng::Animator>();
     pulse.add_state("Pulse", {eng::Look::kPulse, 1.2f, true, "", 1.0f});
     pulse.set_default("Pulse");
-    home.touch_scenes_btn = &touch;
+    home.touch_to_start = &touch;
 
     // Loading bar: the plate, the empty bar, the fill and the percentage.
     Node& bar = canvas.add_child("LoadingBar");
@@ -85,7 +85,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     source.set_clip("Music/Title");
     source.set_loop(true);
     source.set_streaming(true);
-    home.music_object = &source;
+    home.title_music = &source;
 }
 
 }  // namespace jq

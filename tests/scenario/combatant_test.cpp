@@ -173,9 +173,9 @@ TEST_F(Fight, DangerLineColoursTheBarAndShowsTheBlood) {
     party->max_hp = 300;
     ASSERT_EQ(party->danger_hp(), 105);
     party->hp(106);
-    EXPECT_FALSE(battle->spray_blood->active_self());
+    EXPECT_FALSE(battle->danger_tint->active_self());
     party->hp(105);
-    EXPECT_TRUE(battle->spray_blood->active_self());
+    EXPECT_TRUE(battle->danger_tint->active_self());
     EXPECT_EQ(party->bars->hp_bar->color(), party->danger_life_color);
 }
 

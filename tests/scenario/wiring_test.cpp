@@ -77,7 +77,7 @@ TEST(Wiring, AMissingHandOverStopsTheStartAndNamesIt) {
         {"the tab bar", [](jq::GameController& g) { g.navigator->home_button = nullptr; },
          "PageControl: missing the tab bar"},
         {"the command menu's waiting line",
-         [](jq::GameController& g) { g.battle->command_menu->conduct_group = nullptr; },
+         [](jq::GameController& g) { g.battle->command_menu->waiting_panel = nullptr; },
          "Command: missing the waiting line"},
         {"the hero actions", [](jq::GameController& g) { g.battle->hero_party->hero_skills = nullptr; },
          "Party: missing the hero actions (HeroSkills)"},
@@ -108,7 +108,7 @@ TEST(Wiring, TheTitleNamesAMissingPart) {
         const char* error;
     };
     const Case cases[] = {
-        {"the music", [](jq::TitleFlow& t) { t.music_object = nullptr; }, "Canvas: missing the title music"},
+        {"the music", [](jq::TitleFlow& t) { t.title_music = nullptr; }, "Canvas: missing the title music"},
         {"the loading bar's fill", [](jq::TitleFlow& t) { t.loading_fill = nullptr; },
          "Canvas: missing the loading bar's fill"},
     };

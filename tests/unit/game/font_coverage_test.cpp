@@ -19,7 +19,8 @@ namespace {
 void for_each_text(const std::function<void(const std::string&, const std::string&)>& visit) {
     const jq::TextTables l;
     test::for_each_table_text(l, visit);
-    for (int i = 0; i < 3; ++i) visit("Home::Lang(" + std::to_string(i) + ")", jq::TitleFlow::lang(i));
+    for (int i = 0; i < 3; ++i)
+        visit("Home::Lang(" + std::to_string(i) + ")", jq::TitleFlow::language_name(i));
     const jq::Hangul k;
     for (const auto& row : k.syllables)
         for (const auto& s : row) visit("Korean_Forty", s);
