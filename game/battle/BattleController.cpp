@@ -297,7 +297,7 @@ void BattleController::fixed_update() {
         foe_gauge_value = std::min(299.0f, foe_gauge_value);
         step(*hero_party, -0.5f);
         open_hero_commands();
-        if (hero_party->hp() > 0) hero_party->action();
+        if (hero_party->hp() > 0) hero_party->gain_turn_mana();
     } else if (foe_gauge_value >= kGoal) {
         play_turn_effect();
         begin_turn(BattleSide::kFoe);
@@ -501,7 +501,7 @@ void BattleController::show_danger(bool on) { danger_tint->set_active(on); }
 
 Scoreboard& BattleController::score() { return quiz_panel->score; }
 
-void BattleController::add_extra_coins(int gold) { result_panel->extra_coins(gold); }
+void BattleController::add_extra_coins(int gold) { result_panel->add_extra_coins(gold); }
 
 FloatingTextPool& BattleController::floating_text() const { return game_.floating_text; }
 SoundPlayer& BattleController::sound() const { return game_.sound; }

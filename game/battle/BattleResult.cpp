@@ -117,10 +117,10 @@ void BattleResult::roll_drops(int enemy_number, bool is_boss) {
     auto& rnd = game_.random;
     const float m = level_gap_factor;
     // Three chances, each with its own draw, in this order.
-    m_drop_a = m * 35.0f > static_cast<float>(rnd.range(0, 100));
-    m_drop_b = m * 15.0f > static_cast<float>(rnd.range(0, 100));
-    m_drop_c = m * 20.0f > static_cast<float>(rnd.range(0, 100)) &&
-               game_.save.leader() == to_int(TargetHero::kQueen);
+    first_drop = m * 35.0f > static_cast<float>(rnd.range(0, 100));
+    second_drop = m * 15.0f > static_cast<float>(rnd.range(0, 100));
+    honey_drop = m * 20.0f > static_cast<float>(rnd.range(0, 100)) &&
+                 game_.save.leader() == to_int(TargetHero::kQueen);
 
     int& gold = reward(item_quantity, kGold);
     int& crystals = reward(item_quantity, kCrystal);
@@ -144,18 +144,18 @@ void BattleResult::roll_drops(int enemy_number, bool is_boss) {
     // Numbers without a row give the gold and crystals alone.
     if (row) {
         if (row->always) ++reward(item_quantity, *row->always);
-        if (m_drop_a) ++reward(item_quantity, row->a);
-        if (m_drop_b) ++reward(item_quantity, row->b);
+        if (first_drop) ++reward(item_quantity, row->a);
+        if (second_drop) ++reward(item_quantity, row->b);
     }
     // Consolation gold for each chance missed.
-    if (!m_drop_a) gold += is_boss ? 150 : 30;
-    if (!m_drop_b) gold += is_boss ? 75 : 15;
-    if (m_drop_c) ++reward(item_quantity, kHoney);  // Queen's leader bonus
-    game_.log.line("掉落A=" + str(m_drop_a) + ",掉落B=" + str(m_drop_b) + ",掉落C=" + str(m_drop_c) +
+    if (!first_drop) gold += is_boss ? 150 : 30;
+    if (!second_drop) gold += is_boss ? 75 : 15;
+    if (honey_drop) ++reward(item_quantity, kHoney);  // Queen's leader bonus
+    game_.log.line("掉落A=" + str(first_drop) + ",掉落B=" + str(second_drop) + ",掉落C=" + str(honey_drop) +
                    ",掉落金幣=" + std::to_string(gold));
 }
 
-void BattleResult::extra_coins(int x) {
+void BattleResult::add_extra_coins(int x) {
     reward(item_quantity, kGold) += x;
     game_.log.line("戰鬥後，額外獲得" + std::to_string(x) + "金幣!");
 }
@@ -316,7 +316,7 @@ eng::Task BattleResult::show_stars(int stage) {
     game_.reports().report(boss ? Achievement::kBossesBeaten : Achievement::kNormalEnemiesBeaten, 1);
 }
 
-void BattleResult::title_flow() { game_.battle->leave_battle(false); }
+void BattleResult::leave_for_home() { game_.battle->leave_battle(false); }
 
 void BattleResult::crystal_bonus() {
     // The offer grants its crystals through the reward window of the chests, which

@@ -50,9 +50,9 @@ public:
     float level_gap_factor = 1.0f;
     // The three drop chances of the last roll (A and B pick the enemy's pieces, C is
     // Queen's honey).
-    bool m_drop_a = false;
-    bool m_drop_b = false;
-    bool m_drop_c = false;
+    bool first_drop = false;
+    bool second_drop = false;
+    bool honey_drop = false;
 
     // At the battle opening: clears and rolls the rewards, hides the closing group.
     void reset_rewards(int player_lv, int enemy_number, int enemy_lv, bool is_boss);
@@ -63,7 +63,7 @@ public:
     // Rolls gold, crystals and the food pieces; the draws come in a fixed order.
     void roll_drops(int enemy_number, bool is_boss);
     // Gold a hero took during the battle, paid with the other rewards.
-    void extra_coins(int x);
+    void add_extra_coins(int x);
     // After a win: the panel and its four count-ups; opens the next stage when the
     // newest one was won.
     void show_victory(int level_number, const std::string& level, int correct, int wrong, int props);
@@ -71,7 +71,7 @@ public:
     // with the bonuses of a faultless battle.
     int experience_for(int correct, int wrong, int props);
     // The return control: back to the main screen.
-    void title_flow();
+    void leave_for_home();
     // The crystal offer's control.
     void crystal_bonus();
 

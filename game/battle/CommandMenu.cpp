@@ -31,7 +31,7 @@ void CommandMenu::awake() {
     eng::required(waiting_panel, "Command", "the waiting line");
 }
 
-int CommandMenu::tutorial() const { return game_.save.tutorial_step(); }
+int CommandMenu::tutorial_step() const { return game_.save.tutorial_step(); }
 bool CommandMenu::tutorial_done() const { return game_.save.tutorial_done(); }
 
 void CommandMenu::play_sound(const char* name) { game_.sound.play_sound_effect(name); }
@@ -64,7 +64,7 @@ void CommandMenu::choose_command(int x) {
     if (x != 0) return;  // during the tutorial only the attack command works
     select_attack();
     if (true) {
-        if (tutorial() == 4) game_.tutorial->open_explanation();
+        if (tutorial_step() == 4) game_.tutorial->open_explanation();
     }
 }
 

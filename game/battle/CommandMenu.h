@@ -37,7 +37,7 @@ protected:
     void awake() override;
 
 private:
-    int tutorial() const;
+    int tutorial_step() const;
     bool tutorial_done() const;
     void play_sound(const char* name);
     eng::Button* button_at(eng::Node* row, size_t i) const;

@@ -19,15 +19,15 @@
 
 namespace jq {
 
-void Party::collect() {
+void Party::check_wiring() {
     eng::required(hero_skills, "Party", "the hero actions (HeroSkills)");
     eng::required(marker_face, "Party", "the gauge marker's face");
-    for (HeroFigure* hero : target_hero) eng::required(hero, "Party", "a hero figure");
+    for (HeroFigure* hero : hero_figures) eng::required(hero, "Party", "a hero figure");
     for (eng::Node* button : skill_buttons) eng::required(button, "Party", "a hero-skill button");
 }
 
 void Party::on_enable() {
-    collect();
+    check_wiring();
     start_sequence(rest_later());
 }
 
@@ -40,15 +40,15 @@ void Party::return_to_camp() {
     node().set_position({-1.7f, 0.0f});
     campfire.set_active(true);
     const Save& save = game_.save;
-    for (size_t i = 0; i < target_hero.size(); ++i) {
-        eng::Node& fig = target_hero[i]->node();
+    for (size_t i = 0; i < hero_figures.size(); ++i) {
+        eng::Node& fig = hero_figures[i]->node();
         engine().tweens().cancel(fig);
         // Locked heroes shrink to nothing.
         const float unlocked = save.hero_unlocked(static_cast<int>(i)) ? 1.0f : 0.0f;
         fig.set_position(rest_positions[i]);
-        fig.set_scale(rest_scale[i] * unlocked);
-        target_hero[i]->pose(true);
-        target_hero[i]->play_animation("Rest");
+        fig.set_scale(rest_scales[i] * unlocked);
+        hero_figures[i]->pose(true);
+        hero_figures[i]->play_animation("Rest");
     }
 }
 
@@ -87,23 +87,23 @@ void Party::load_hero_stats(int x) {
 void Party::active_hero(int h) {
     h = std::clamp(h, 0, 5);
     now_hero_ = h;
-    for (size_t i = 0; i < target_hero.size(); ++i) {
-        eng::Node& fig = target_hero[i]->node();
-        target_hero[i]->pose(false);
+    for (size_t i = 0; i < hero_figures.size(); ++i) {
+        eng::Node& fig = hero_figures[i]->node();
+        hero_figures[i]->pose(false);
         if (static_cast<int>(i) == h) {
             engine().tweens().cancel(fig);
             fig.set_scale({1, 1});
-            target_hero[i]->play_animation("Jump");
+            hero_figures[i]->play_animation("Jump");
             fig.set_position({0, 0});
         } else {
             fig.set_scale({-1, 1});
-            target_hero[i]->play_animation("Walk");
+            hero_figures[i]->play_animation("Walk");
             engine().tweens().to(fig, eng::Tweens::Target::kPosition, {-10.0f, fig.position().y}, 0.6);
         }
     }
     const int col = game_.save.text_column();
     name_label->set_text(game_.texts.hero_introduction[0][static_cast<size_t>(h)][static_cast<size_t>(col)]);
-    animator = target_hero[static_cast<size_t>(h)]->animator;
+    animator = hero_figures[static_cast<size_t>(h)]->animator;
     for (int s = 1; s <= 3; ++s) {
         eng::Node* b = skill_buttons[static_cast<size_t>(s - 1)];
         if (auto* icon = b->get<eng::Image>())
@@ -128,14 +128,14 @@ void Party::change_hero(int x) {
 }
 
 eng::Task Party::battle_walk() {
-    HeroFigure* fig = target_hero[static_cast<size_t>(now_hero_)];
+    HeroFigure* fig = hero_figures[static_cast<size_t>(now_hero_)];
     fig->play_animation("Walk");
     fig->node().set_position({0, 0});
     co_await eng::wait(1.5);
     fig->play_animation("Idle");
 }
 
-void Party::action() {
+void Party::gain_turn_mana() {
     int gain = mana_regen;
     const Save& save = game_.save;
     // Jieun's leader bonus: one more mana point now and then when the party has none.
@@ -156,7 +156,7 @@ void Party::action() {
 }
 
 void Party::perform_skill(int skill_type, float magnification) {
-    hero_skills->acting_figure = target_hero[static_cast<size_t>(now_hero_)];
+    hero_skills->acting_figure = hero_figures[static_cast<size_t>(now_hero_)];
     hero_skills->attack = attack;
     hero_skills->critical_rate = critical_rate;
     game_.log.line("攻擊力=" + std::to_string(attack) + ",暴擊率=" + std::to_string(critical_rate));

@@ -19,18 +19,18 @@ public:
     // 0..5) in hero order, and the campfire they rest around.
     Party(BattleContext& battle, BattleHost& game, const StatusPanel& panel,
           const std::array<HeroFigure*, 6>& heroes, eng::Node& campfire)
-        : Combatant(battle, panel), target_hero(heroes), campfire(campfire), game_(game) {}
+        : Combatant(battle, panel), hero_figures(heroes), campfire(campfire), game_(game) {}
 
     // The hero actions, made after the party on the same object (checked when shown).
     jq::HeroSkills* hero_skills = nullptr;
-    const std::array<HeroFigure*, 6> target_hero;
+    const std::array<HeroFigure*, 6> hero_figures;
     std::array<eng::Vec2, 6> rest_positions = {{{-0.317f, 0.0f},
                                                 {2.588f, 1.185f},
                                                 {2.685f, -0.93f},
                                                 {0.6f, -1.15f},
                                                 {3.611f, 0.229f},
                                                 {0.58f, 1.66f}}};
-    std::array<eng::Vec2, 6> rest_scale = {{{1, 1}, {-1, 1}, {-1, 1}, {1, 1}, {-1, 1}, {1, 1}}};
+    std::array<eng::Vec2, 6> rest_scales = {{{1, 1}, {-1, 1}, {-1, 1}, {1, 1}, {-1, 1}, {1, 1}}};
     eng::Node& campfire;
     // Hero-skill buttons 1..3 of the command menu and the hero's gauge marker face.
     std::array<eng::Node*, 3> skill_buttons{};
@@ -45,14 +45,14 @@ public:
     void change_hero(int x);
     void reset_life_and_mana();
     void load_hero_stats(int x);
-    void action();
+    void gain_turn_mana();
     void perform_skill(int skill_type, float magnification);
 
 protected:
     void on_enable() override;
 
 private:
-    void collect();
+    void check_wiring();
     eng::Task rest_later();
     int now_hero_ = 0;
     BattleHost& game_;

@@ -12,7 +12,7 @@
 namespace jq {
 
 void SyllableSheet::check_parts() const {
-    eng::required(detail_a, "SyllableSheet", "the syllable text");
+    eng::required(syllable_text, "SyllableSheet", "the syllable text");
     eng::required(voice_a, "SyllableSheet", "the first voice button");
     eng::required(voice_b, "SyllableSheet", "the second voice button");
 }
@@ -20,7 +20,7 @@ void SyllableSheet::check_parts() const {
 void SyllableSheet::awake() { check_parts(); }
 
 void SyllableSheet::show_syllable(const std::string& x) {
-    detail_a->set_text(x);
+    syllable_text->set_text(x);
     for (auto [b, label] : {std::pair{voice_a, "Ilu"}, std::pair{voice_b, "Marn"}}) {
         b->set_interactable(true);
         if (eng::Node* c = b->node().child(0)) {
@@ -47,13 +47,13 @@ std::string HangulChart::sheet_text(const Hangul& k, int x, int y) {
 void HangulChart::play_voice(int name) {
     game_.sound.play_voice(
         name,
-        game_.hangul.romanisation[static_cast<size_t>(play_voice_x)][static_cast<size_t>(play_voice_y)]);
+        game_.hangul.romanisation[static_cast<size_t>(shown_vowel)][static_cast<size_t>(shown_consonant)]);
 }
 
 void HangulChart::open_letter_sheet(int xxx, int yyy) {
-    play_voice_x = std::clamp(xxx, 0, kVowelCount - 1);
-    play_voice_y = std::clamp(yyy, 0, kConsonantCount - 1);
-    syllable_sheet->show_syllable(sheet_text(game_.hangul, play_voice_x, play_voice_y));
+    shown_vowel = std::clamp(xxx, 0, kVowelCount - 1);
+    shown_consonant = std::clamp(yyy, 0, kConsonantCount - 1);
+    syllable_sheet->show_syllable(sheet_text(game_.hangul, shown_vowel, shown_consonant));
     play_voice(game_.save.voice_actor());
 }
 

@@ -19,7 +19,7 @@ public:
     explicit SyllableSheet(BattleHost& game) : game_(game) {}
 
     // Set by the scene after construction; see check_parts().
-    eng::Text* detail_a = nullptr;
+    eng::Text* syllable_text = nullptr;
     eng::Button* voice_a = nullptr;  // actor 1
     eng::Button* voice_b = nullptr;  // actor 2
     void show_syllable(const std::string& x);
@@ -42,8 +42,8 @@ public:
     HangulChart(BattleHost& game, SyllableSheet& sheet) : syllable_sheet(&sheet), game_(game) {}
 
     SyllableSheet* const syllable_sheet;
-    int play_voice_x = 0;
-    int play_voice_y = 0;
+    int shown_vowel = 0;
+    int shown_consonant = 0;
 
     void play_voice(int name);
     void open_letter_sheet(int xxx, int yyy);

@@ -75,7 +75,7 @@ void StageMapPage::check_parts() const {
     eng::required(battle_label, "Page_Battle", "the battle button label");
 }
 
-int StageMapPage::tutorial() const { return game_.save.tutorial_step(); }
+int StageMapPage::tutorial_step() const { return game_.save.tutorial_step(); }
 bool StageMapPage::tutorial_done() const { return game_.save.tutorial_done(); }
 
 int StageMapPage::region(int stage) {
@@ -99,7 +99,7 @@ void StageMapPage::show_stars(eng::Node* row, int stars) {
 
 void StageMapPage::start() {
     complete();
-    lang = game_.save.text_column();
+    text_column = game_.save.text_column();
 }
 
 void StageMapPage::on_enable() { detail_panel->set_active(false); }
@@ -148,7 +148,7 @@ void StageMapPage::open_stage_detail(int x) {
 
     const int score = std::min(9999, save.stage_score(x));
     std::string text;
-    text = game_.texts.stage_description[static_cast<size_t>(x)][static_cast<size_t>(lang)];
+    text = game_.texts.stage_description[static_cast<size_t>(x)][static_cast<size_t>(text_column)];
     description_text->set_text(text + "\n<size=14><color=#FFF58D>(累積評分：" + std::to_string(score) +
                                ")</color></size>");
     show_stars(detail_stars, game_.stars(x));
@@ -179,7 +179,7 @@ void StageMapPage::open_stage_detail(int x) {
         new_marker->set_active(false);
         complete_icon->set_active(false);
     }
-    if (x == 0 && tutorial() == 1) game_.tutorial->open_explanation();
+    if (x == 0 && tutorial_step() == 1) game_.tutorial->open_explanation();
 }
 
 std::optional<StageMapPage::BossGate> StageMapPage::boss_gate(int stage) {
@@ -216,7 +216,7 @@ void StageMapPage::close_stage_detail() {
 }
 
 void StageMapPage::go_battle() {
-    if (!tutorial_done() && tutorial() != 3) return;
+    if (!tutorial_done() && tutorial_step() != 3) return;
     if (!boss_gate_open(level_number)) return;
     close_stage_detail();
     // A second press while the first battle is opening starts nothing and leaves the
@@ -228,7 +228,7 @@ void StageMapPage::go_battle() {
 void StageMapPage::play_voice(int x) {
     if (x < 0 || x >= kLetterButtons || !valid_stage(level_number)) return;
     const auto& names = kRoma[static_cast<size_t>(level_number)];
-    const int step = tutorial();
+    const int step = tutorial_step();
     // While the tutorial runs only the first letter plays.
     if (!tutorial_done() && x != 0) return;
     if (static_cast<size_t>(x) >= names.size()) return;

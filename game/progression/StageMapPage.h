@@ -42,7 +42,7 @@ public:
     eng::Node* voice_group = nullptr;
     eng::Button* battle_button = nullptr;
     eng::Text* battle_label = nullptr;
-    int lang = 0;
+    int text_column = 0;
     int level_number = 0;
 
     // Per stage, the letters on the buttons and the names of their voices; the boss
@@ -86,7 +86,7 @@ protected:
     void on_enable() override;
 
 private:
-    int tutorial() const;
+    int tutorial_step() const;
     BattleHost& game_;
     bool tutorial_done() const;
 };

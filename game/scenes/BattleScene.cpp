@@ -242,8 +242,8 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
     slate.set_position({0, 40});
     slate.set_size({660, 380});
     slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
-    syllable_sheet.detail_a = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
-    syllable_sheet.detail_a->set_tag_scale(1.3f);
+    syllable_sheet.syllable_text = &ui::text(*w.body, "Detail", "", 40, eng::kWhite, {0, 40}, 640);
+    syllable_sheet.syllable_text->set_tag_scale(1.3f);
     auto& vos = ui::label_button(*w.body, "VoiceVos", "Image/UI/ButtonBlue", "Vos", 30, eng::kWhite,
                                  {-220, -230}, {180, 96}, [] {});
     auto& a = ui::label_button(*w.body, "VoiceA", "Image/UI/ButtonBlue", "Ilu", 30, eng::kWhite, {0, -230},

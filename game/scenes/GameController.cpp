@@ -205,7 +205,7 @@ void GameController::close_item_popup() { hero_roster->detail_popup->node().set_
 
 void GameController::open_letter_sheet(int a, int b) { hangul_chart->open_letter_sheet(a, b); }
 
-void GameController::test_battle() {
+void GameController::rig_battle_for_test() {
     if (!battle->current_enemy) {
         // Outside a battle there is no enemy and no quiz record to change.
         log.line("測試戰鬥：目前沒有戰鬥中的敵人");

@@ -88,7 +88,7 @@ public:
     void open_facebook_page();
     void open_instagram_page();
     // Debugging control: ends the current battle's enemy and adds 100 right answers.
-    void test_battle();
+    void rig_battle_for_test();
 
     // What the battle reports and asks of the main screen.
     void show_main_screen(bool shown) override;

@@ -393,7 +393,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         debug.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kTop);
         debug.set_position({ui::kSideSafe + 150, -170});
         ui::label_button(debug, "TestBattle", "Image/UI/ButtonGrey", "測試戰鬥", 30, ui::kPlum, {0, 0},
-                         {300, 100}, [&game] { game.test_battle(); });
+                         {300, 100}, [&game] { game.rig_battle_for_test(); });
         // Answers the question on show, right or wrong, for scripted runs.
         Node& answers = debug.add_child("Answers");
         answers.set_position({0, -760});

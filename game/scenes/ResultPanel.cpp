@@ -72,7 +72,7 @@ BattleResult& build_result_panel(Node& ui_root, GameController& game) {
     Node& home = body.add_child("GoHome");
     home.set_position(in_body({0, -328}));
     ui::label_button(home, "Home", "Image/UI/Button", "返回首頁", 34, ui::kPlum, {0, 0}, {320, 104},
-                     [&victory] { victory.title_flow(); });
+                     [&victory] { victory.leave_for_home(); });
     auto& crystal = ui::label_button(home, "Crystal", "Image/UI/ButtonBlue", "水晶獎勵", 30, eng::kWhite,
                                      {370, 0}, {280, 104}, [&victory] { victory.crystal_bonus(); });
     ui::image(crystal.node(), "Icon", "Image/UI/Icon_Crystal", {-102, 2}, {60, 60});

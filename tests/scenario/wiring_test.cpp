@@ -94,7 +94,7 @@ TEST(Wiring, AMissingHandOverStopsTheStartAndNamesIt) {
         {"the hero page's popup", [](jq::GameController& g) { g.hero_roster->detail_popup = nullptr; },
          "Page_Character: missing the description popup"},
         {"the syllable sheet's text",
-         [](jq::GameController& g) { g.hangul_chart->syllable_sheet->detail_a = nullptr; },
+         [](jq::GameController& g) { g.hangul_chart->syllable_sheet->syllable_text = nullptr; },
          "SyllableSheet: missing the syllable text"},
     };
     for (const Case& c : cases) EXPECT_EQ(start_without(c.drop), c.error) << c.what;

@@ -82,7 +82,7 @@ TEST_F(Result, EqualLevelsWithoutPiecesPayConsolationGold) {
     EXPECT_EQ(food(0), 117) << "ceil(1.2 x 35 + 30) + 30 + 15";
     EXPECT_EQ(food(1), 3);
     for (int i = 2; i < BattleResult::kRewardKinds; ++i) EXPECT_EQ(food(i), 0) << "item " << i;
-    v->extra_coins(40);
+    v->add_extra_coins(40);
     EXPECT_EQ(food(0), 157) << "stolen gold is paid with the rest";
     v->reset_rewards(7, 0, 7, false);
     EXPECT_LT(food(0), 157) << "the next opening rolls afresh";
@@ -106,8 +106,8 @@ TEST_F(Result, FarBelowTheEnemyTheChancesShrinkToATenth) {
         h.engine().random().seed(
             seed_for(5, 10, [&](int a, int b, int, int coin) { return a == c.a && b == c.b && coin == 9; }));
         v->reset_rewards(20, 4, 5, false);
-        EXPECT_EQ(v->m_drop_a, c.drop_a) << "draw " << c.a;
-        EXPECT_EQ(v->m_drop_b, c.drop_b) << "draw " << c.b;
+        EXPECT_EQ(v->first_drop, c.drop_a) << "draw " << c.a;
+        EXPECT_EQ(v->second_drop, c.drop_b) << "draw " << c.b;
         EXPECT_EQ(food(3), c.drop_a ? 1 : 0) << "Honey";
         EXPECT_EQ(food(2), c.drop_b ? 1 : 0) << "Ginseng";
         EXPECT_EQ(food(0), c.gold);
