@@ -107,7 +107,7 @@ bool Autoplay::grant_hero_for(int stage) {
     if (battle_->hero_party) battle_->hero_party->return_to_camp();
     game_->report_unlocked_heroes();
     if (game_->stage_map) {
-        game_->stage_map->complete();
+        game_->stage_map->refresh_stages();
         game_->stage_map->open_stage_detail(stage);
     }
     return true;
@@ -159,11 +159,11 @@ void Autoplay::lobby() {
     const int stage = choose_stage();
     // The adventure tab, the stage's button, then the battle button of its panel.
     press("Canvas/HomeBtn/Tabs/Tab_2");
-    if (!map || !map->touch_bar || !map->touch_bar->child(static_cast<size_t>(stage))) {
+    if (!map || !map->stage_buttons || !map->stage_buttons->child(static_cast<size_t>(stage))) {
         fail("the stage map has no button for stage " + std::to_string(stage));
         return;
     }
-    if (!engine_.click(*map->touch_bar->child(static_cast<size_t>(stage)))) {
+    if (!engine_.click(*map->stage_buttons->child(static_cast<size_t>(stage)))) {
         fail("stage " + std::to_string(stage) + " cannot be chosen");
         return;
     }

@@ -16,7 +16,7 @@ int BattleBackdrop::map_of(int stage) {
 
 void BattleBackdrop::awake() { eng::required(map_node, "MapControl", "the map object"); }
 
-void BattleBackdrop::change_map(int x) {
+void BattleBackdrop::show_map_for(int x) {
     if (auto* img = map_node->get<eng::Image>())
         img->set_sprite("Image/Map/Map_" + std::to_string(map_of(x)));
 }

@@ -11,7 +11,7 @@ public:
 
     // Region of a stage: 0 below stage 4 and above 16, else 1,1,1,2,2,3,3,3,4,4,5,5,6.
     static int map_of(int stage);
-    void change_map(int x);
+    void show_map_for(int x);
 
 protected:
     void awake() override;

@@ -49,7 +49,7 @@ void BattleController::check_parts() const {
     eng::required(party_marker_node, kSelf, "the party's gauge marker");
     eng::required(foe_marker_node, kSelf, "the enemy's gauge marker");
     eng::required(screen_shake, kSelf, "the view shake (ScreenShake)");
-    eng::required(fx, kSelf, "the effects holder");
+    eng::required(battle_effects, kSelf, "the effects holder");
     eng::required(quiz_panel, kSelf, "the quiz panel");
     eng::required(command_menu, kSelf, "the command menu");
     eng::required(result_panel, kSelf, "the result panel");
@@ -182,7 +182,7 @@ bool BattleController::battle_start(int x) {
     return true;
 }
 
-bool BattleController::clone_enemy() {
+bool BattleController::spawn_enemy() {
     game_.log.line("製造敵人!!");
     int k = 0;
     do {
@@ -228,8 +228,8 @@ eng::Task BattleController::opening() {
     co_await eng::wait(1.5);
 
     game_.log.line("關卡等級=" + std::to_string(level_number));
-    game_.backdrop->change_map(level_number);
-    if (!clone_enemy()) {
+    game_.backdrop->show_map_for(level_number);
+    if (!spawn_enemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
         stage_cover->set_bool("Transitions", false);
         enter(BattlePhase::kIdle, turn_side_, false);
@@ -319,9 +319,10 @@ void BattleController::step(Combatant& c, float z) {
 // Played as a gauge reaches the goal, before the turn changes hands: on the heroes when
 // they reach it or held the last turn, else on the enemy.
 void BattleController::play_turn_effect() {
-    BattleEffects::play_at(fx->turn_fx, turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
-                                            ? hero_party->local_position()
-                                            : current_enemy->local_position());
+    BattleEffects::play_at(battle_effects->turn_fx,
+                           turn_side_ == BattleSide::kHero || party_gauge_value >= kGoal
+                               ? hero_party->local_position()
+                               : current_enemy->local_position());
 }
 
 void BattleController::open_hero_commands() {
@@ -385,9 +386,9 @@ bool BattleController::answer_the_questions(int hero, int skill_type) {
 void BattleController::begin_skill(int skill_type) {
     command_menu->hide_menus();
     skill_dimmer->set_bool("Skill_In", true);
-    if (fx->quiz_fx) {
-        fx->quiz_fx->node().set_active(true);
-        BattleEffects::play_at(fx->quiz_fx, hero_party->local_position());
+    if (battle_effects->quiz_fx) {
+        battle_effects->quiz_fx->node().set_active(true);
+        BattleEffects::play_at(battle_effects->quiz_fx, hero_party->local_position());
     }
     game_.close_item_popup();
     const bool nora_leads = game_.save.leader() == to_int(TargetHero::kNora) &&

@@ -50,7 +50,7 @@ public:
     explicit BattleController(BattleHost& game) : game_(game) {}
 
     EnemyStats* enemy_stats = nullptr;
-    BattleEffects* fx = nullptr;
+    BattleEffects* battle_effects = nullptr;
     eng::Animator* stage_cover = nullptr;
     eng::Animator* skill_dimmer = nullptr;
     ScreenShake* screen_shake = nullptr;
@@ -130,7 +130,7 @@ public:
     Scoreboard& score() override;
     void add_extra_coins(int gold) override;
     ScreenShake& shake() const override { return *screen_shake; }
-    BattleEffects& effects() const override { return *fx; }
+    BattleEffects& effects() const override { return *battle_effects; }
     FloatingTextPool& floating_text() const override;
     SoundPlayer& sound() const override;
     TextTables& texts() const override;
@@ -164,7 +164,7 @@ private:
     eng::Task win_sequence();
     eng::Task loss_sequence();
     eng::Task return_sequence();
-    bool clone_enemy();
+    bool spawn_enemy();
     void step(Combatant& c, float z);
     void set_markers();
     void set_life_fill(float f);

@@ -85,7 +85,7 @@ void BattleResult::check_parts() const {
     eng::required(level_text, "Victory", "the stage title");
     eng::required(correct_banner, "Victory", "the right-answer line");
     eng::required(wrong_banner, "Victory", "the wrong-answer line");
-    eng::required(exp_banner, "Victory", "the score line");
+    eng::required(score_banner, "Victory", "the score line");
     eng::required(item_banner, "Victory", "the reward slots");
     eng::required(go_home, "Victory", "the way home");
     eng::required(crystal_offer, "Victory", "the crystal offer");
@@ -199,7 +199,7 @@ void BattleResult::show_victory(int level_number, const std::string& level, int 
 
     start_sequence(count_up(correct_banner, 0.5, correct, "答對 <color=#9EFF94>", "</color> 題"));
     start_sequence(count_up(wrong_banner, 0.7, wrong, "答錯 <color=#FF5151>", "</color> 題"));
-    start_sequence(score_count(level_number, experience_for(correct, wrong, props)));
+    start_sequence(count_up_score(level_number, experience_for(correct, wrong, props)));
     start_sequence(pay_items());
 
     // Winning the newest open stage opens the next one and marks it new; winning an
@@ -226,7 +226,7 @@ eng::Task BattleResult::count_up(eng::Node* banner, double delay, int target, st
     }
 }
 
-eng::Task BattleResult::score_count(int stage, int score) {
+eng::Task BattleResult::count_up_score(int stage, int score) {
     const Save& save = game_.save;
     int bonus = 0;
     std::string bonus_text;
@@ -236,7 +236,7 @@ eng::Task BattleResult::score_count(int stage, int score) {
         bonus = static_cast<int>(std::ceil(share * static_cast<float>(score)));
         bonus_text = "<color=#FFA64F>+" + std::to_string(bonus) + "</color>";
     }
-    co_await count_up(exp_banner, 0.9, score, "獲得 <color=#FFDF6C>", "</color>" + bonus_text + " 評分");
+    co_await count_up(score_banner, 0.9, score, "獲得 <color=#FFDF6C>", "</color>" + bonus_text + " 評分");
 
     const int total = score + bonus;
     game_.add_stage_score(stage, total);

@@ -31,7 +31,7 @@ public:
     // The three count-up lines; each shows its text on its child 0.
     eng::Node* correct_banner = nullptr;
     eng::Node* wrong_banner = nullptr;
-    eng::Node* exp_banner = nullptr;
+    eng::Node* score_banner = nullptr;
     // Child 0 holds the ten slots, slot i for ItemIndex i; a slot's child 1 is its count.
     eng::Node* item_banner = nullptr;
     // The closing group: the return control and the crystal offer.
@@ -84,7 +84,7 @@ protected:
 
 private:
     eng::Task count_up(eng::Node* banner, double delay, int target, std::string head, std::string tail);
-    eng::Task score_count(int stage, int score);
+    eng::Task count_up_score(int stage, int score);
     eng::Task pay_items();
     eng::Task show_stars(int stage);
     BattleHost& game_;

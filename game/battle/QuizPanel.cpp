@@ -33,7 +33,7 @@ void QuizPanel::check_parts() const {
     eng::required(question_text, "Quiz", "the question text");
     eng::required(bounce_text, "Quiz", "the bonus line");
     eng::required(correct_fx, "Quiz", "the right-answer mark");
-    eng::required(wrong_obj, "Quiz", "the wrong-answer panel");
+    eng::required(wrong_panel, "Quiz", "the wrong-answer panel");
     eng::required(voice_group, "Quiz", "the voice buttons");
     for (auto* part : option_buttons) eng::required(part, "Quiz", "an answer button");
 }
@@ -224,7 +224,7 @@ void QuizPanel::choose_option(int ans) {
     }
     game_.battle->shake().shake_critical_hit();
     next_question_pending = false;
-    wrong_obj->set_active(true);
+    wrong_panel->set_active(true);
     start_sequence(reveal_answer(false));
 }
 
@@ -236,7 +236,7 @@ eng::Task QuizPanel::reveal_answer(bool correct) {
         co_await eng::until([this] { return next_question_pending; });
     }
     correct_fx->set_active(false);
-    wrong_obj->set_active(false);
+    wrong_panel->set_active(false);
     ask_next_question();
 }
 

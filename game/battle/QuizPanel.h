@@ -26,7 +26,7 @@ public:
     std::array<std::array<int, 3>, 2> button_pos = {{{-25, -120, -500}, {10, -75, -160}}};
     eng::Text* bounce_text = nullptr;
     eng::Node* correct_fx = nullptr;
-    eng::Node* wrong_obj = nullptr;
+    eng::Node* wrong_panel = nullptr;
     eng::Node* voice_group = nullptr;
     bool next_question_pending = false;
     // Scale of the button positions: the panel is laid out larger than the

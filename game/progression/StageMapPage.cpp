@@ -63,7 +63,7 @@ bool valid_stage(int x) { return x >= 0 && x < StageMapPage::kStages; }
 void StageMapPage::awake() { check_parts(); }
 
 void StageMapPage::check_parts() const {
-    eng::required(touch_bar, "Page_Battle", "the stage buttons");
+    eng::required(stage_buttons, "Page_Battle", "the stage buttons");
     eng::required(new_marker, "Page_Battle", "the new-stage mark");
     eng::required(complete_icon, "Page_Battle", "the cleared marks");
     eng::required(detail_panel, "Page_Battle", "the stage description");
@@ -98,13 +98,13 @@ void StageMapPage::show_stars(eng::Node* row, int stars) {
 }
 
 void StageMapPage::start() {
-    complete();
+    refresh_stages();
     text_column = game_.save.text_column();
 }
 
 void StageMapPage::on_enable() { detail_panel->set_active(false); }
 
-void StageMapPage::complete() {
+void StageMapPage::refresh_stages() {
     const Save& save = game_.save;
     const int c = save.stages_cleared();
     const int newest = save.newest_stage();
@@ -112,7 +112,7 @@ void StageMapPage::complete() {
     complete_icon->set_active(false);
     const int open = std::min(kStages, c + 1);
     for (int i = 0; i < open; ++i) {
-        eng::Node* button = touch_bar->child(static_cast<size_t>(i));
+        eng::Node* button = stage_buttons->child(static_cast<size_t>(i));
         if (!button) continue;
         button->set_active(true);
         if (auto* b = button->get<eng::Button>()) b->set_interactable(true);

@@ -27,7 +27,7 @@ public:
     static constexpr eng::Vec2 kNewMarkerAt{78, 46};
 
     // Child i is the button of stage i; a button's child "Stars" holds its star row.
-    eng::Node* touch_bar = nullptr;
+    eng::Node* stage_buttons = nullptr;
     // The region columns of the list (emblem, name, stage buttons); dimmed until open.
     std::vector<eng::Node*> regions;
     // The new-stage marker (moved onto the newest stage's button) and the glow under
@@ -52,7 +52,7 @@ public:
 
     // Redraws the stage list (open stages, stars, the new-stage marker); also after
     // each battle.
-    void complete();
+    void refresh_stages();
     // A stage button: opens the description of stage x.
     void open_stage_detail(int x);
     // Whether stage x may be fought now.

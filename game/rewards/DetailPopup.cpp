@@ -20,7 +20,7 @@ namespace jq {
 void DetailPopup::awake() { check_parts(); }
 
 void DetailPopup::check_parts() const {
-    eng::required(anim, "ItemDec", "its animator");
+    eng::required(animator, "ItemDec", "its animator");
     eng::required(picture_image, "ItemDec", "the picture");
     eng::required(mana_badge, "ItemDec", "the mana cost");
     eng::required(description_text, "ItemDec", "the description");
@@ -45,7 +45,7 @@ std::string DetailPopup::describe(const std::string& text) {
 
 void DetailPopup::show_or_replay(bool re) {
     if (node().active_self() && re) {
-        anim->play("ItemDec");
+        animator->play("ItemDec");
     } else {
         node().set_active(true);
     }

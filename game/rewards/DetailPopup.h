@@ -18,7 +18,7 @@ public:
 
     int shown_number = 0;
     int shown_hero = 0;
-    eng::Animator* anim = nullptr;
+    eng::Animator* animator = nullptr;
     eng::Image* picture_image = nullptr;
     eng::Node* mana_badge = nullptr;
     eng::Text* description_text = nullptr;

@@ -231,7 +231,7 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
     veil.add<eng::Panel>(Color::rgb(0xFF7A6B, 0.18f));
     ui::label_button(wrong, "Next", "Image/UI/Button", "下一題", 34, ui::kPlum, {380, -250}, {240, 100},
                      [&quiz_panel] { quiz_panel.next_question(); });
-    quiz_panel.wrong_obj = &wrong;
+    quiz_panel.wrong_panel = &wrong;
     out = &quiz_panel;
 
     // The syllable sheet the quiz opens.
@@ -284,7 +284,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     build_party(battle_node, game, battle, roster);
     battle.screen_shake = &battle_node.add<ScreenShake>(game.random);
     Node& fx = battle_node.add_child("Effects");
-    battle.fx = &fx.add<BattleEffects>(fx);
+    battle.battle_effects = &fx.add<BattleEffects>(fx);
     battle.background = &map;
 
     // The battle's interface.
@@ -329,7 +329,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     ui::Window dec_window = ui::window(ui_root, "ItemDec", "", {820, 560});
     auto& dec = dec_window.root->add<DetailPopup>(game);
     add_ui_look(dec_window.root->add<eng::Animator>(), "ItemDec");
-    dec.anim = dec_window.root->get<eng::Animator>();
+    dec.animator = dec_window.root->get<eng::Animator>();
     dec.picture_image =
         ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
     Node& mana = ui::image(*dec_window.body, "Mana", "Image/UI/Icon_Crystal", {-180, 150}, {64, 64});

@@ -197,7 +197,7 @@ void GameController::open_instagram_page() {
 
 void GameController::show_main_screen(bool shown) { navigator->show_navigation(shown); }
 
-void GameController::stage_won() { stage_map->complete(); }
+void GameController::stage_won() { stage_map->refresh_stages(); }
 
 void GameController::follow_hero(int hero) { hero_roster->shown_hero = hero; }
 

@@ -56,7 +56,7 @@ BattleResult& build_result_panel(Node& ui_root, GameController& game) {
 
     victory.correct_banner = &banner(body, "Correct", 75);
     victory.wrong_banner = &banner(body, "Wrong", 5);
-    victory.exp_banner = &banner(body, "Exp", -65);
+    victory.score_banner = &banner(body, "Exp", -65);
 
     Node& items = body.add_child("Items");
     items.set_position(in_body({0, -185}));

@@ -98,7 +98,7 @@ void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
         star_row(button.node(), {0, -24}, boss ? 3 : 2, kStarSize, kStarSize + 6);
         button.node().set_active(false);
     }
-    map.touch_bar = &list;
+    map.stage_buttons = &list;
 
     Node& marker = ui::image(page, "New", "Image/UI/NewMarker", {0, 0}, {96, 60});
     ui::text(marker, "Label", "NEW", 24, eng::kWhite, {-4, 8});

@@ -31,7 +31,7 @@ TEST(StageMap, NewGameShowsStageZeroMarkedNewUntilOpened) {
     EXPECT_TRUE(m.shown(at("Dec")));
     EXPECT_EQ(m.get("New"), 999);
     EXPECT_FALSE(m.shown(stage(0) + "/New"));
-    m.page().complete();
+    m.page().refresh_stages();
     EXPECT_FALSE(m.shown(stage(0) + "/New")) << "seen for good";
 }
 

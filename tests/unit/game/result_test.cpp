@@ -147,7 +147,7 @@ TEST_F(Result, NineTailRaisesTheScoreAddedToTheStage) {
     h.store().set_int("Pass_4", 20);
     v->show_victory(4, "2 - 1", 10, 0, 0);
     h.seconds(2.5);
-    EXPECT_EQ(shown(v->exp_banner), "獲得 144+22 評分");
+    EXPECT_EQ(shown(v->score_banner), "獲得 144+22 評分");
     EXPECT_EQ(h.store().get_int("Pass_4"), 20 + 166);
     EXPECT_TRUE(h.engine().log().contains("關卡4獲得166評分"));
 }
