@@ -36,11 +36,11 @@ std::optional<std::string> Autoplay::check_policy(const std::string& name) {
 }
 
 Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
-    : engine_(engine), opt_(std::move(options)), rng_(opt_.seed * 7919 + 13) {
-    if (!opt_.report.empty()) {
-        csv_.open(opt_.report);
+    : engine_(engine), options_(std::move(options)), random_(options_.seed * 7919 + 13) {
+    if (!options_.report.empty()) {
+        csv_.open(options_.report);
         if (!csv_) {
-            error_ = "cannot write the report " + opt_.report;
+            error_ = "cannot write the report " + options_.report;
             return;
         }
         csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left\n";
@@ -96,7 +96,7 @@ int Autoplay::choose_stage() {
 }
 
 bool Autoplay::grant_hero_for(int stage) {
-    if (!opt_.stand_ins) return false;
+    if (!options_.stand_ins) return false;
     const std::optional<StageMapPage::BossGate> gate = StageMapPage::boss_gate(stage);
     if (!gate) return false;
     Save stored = save();
@@ -123,7 +123,7 @@ int Autoplay::next_hero(int state) const {
 }
 
 void Autoplay::stock_up() {
-    if (!opt_.stand_ins) return;
+    if (!options_.stand_ins) return;
     // The shop's prices: chicken soup for 9,999 gold, fried chicken and beer for 50
     // crystals; three soups and fifteen drinks are kept in the bag.
     const Save stored = save();
@@ -149,8 +149,8 @@ void Autoplay::lobby() {
         if (!press("Teaching/Skip/Button")) fail("the tutorial cannot be skipped");
         return;
     }
-    if (static_cast<int>(records_.size()) >= opt_.battles ||
-        (opt_.until_cleared && stored.stages_cleared() >= Save::kStageCount)) {
+    if (static_cast<int>(records_.size()) >= options_.battles ||
+        (options_.until_cleared && stored.stages_cleared() >= Save::kStageCount)) {
         done_ = true;
         return;
     }
@@ -204,7 +204,7 @@ void Autoplay::hero_turn() {
         return;
     }
     Plan chosen{p->active_hero(), 0};
-    if (opt_.policy == "balanced") {
+    if (options_.policy == "balanced") {
         for (int item : foods()) {
             if (stored.item(item) <= 0) continue;
             press(std::string(kMenu) + "Main/Items");
@@ -223,7 +223,7 @@ void Autoplay::hero_turn() {
         }
     }
     press(std::string(kMenu) + "Main/Attack");
-    if (opt_.policy == "balanced") {
+    if (options_.policy == "balanced") {
         const int team = team_skill();
         if (team >= 0 && press(std::string(kMenu) + "Skill/Team/Team" + std::to_string(team))) {
             press("BattleCanvas/ItemDec/Card/Body/UseSkill");
@@ -392,7 +392,7 @@ Autoplay::Plan Autoplay::plan() const {
 
 void Autoplay::answer() {
     Scoreboard& score = battle_->quiz_panel->score;
-    const bool right = rng_.range(0.0f, 1.0f) < opt_.accuracy;
+    const bool right = random_.range(0.0f, 1.0f) < options_.accuracy;
     const int slot = right ? score.right_button : (score.right_button + 1) % std::max(2, score.option_count);
     press("BattleCanvas/Quiz/Options/Option" + std::to_string(slot));
 }
@@ -425,7 +425,7 @@ void Autoplay::fight() {
     if (shown("BattleCanvas/Victory")) {
         // The crystal offer: the reward window that pays it is not in the game yet, so the
         // bot stands in for it and adds its 25 crystals (counted in the summary).
-        if (opt_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
+        if (options_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
             press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
             game_->add_item(GameController::kCrystals, 25);
             ++offers_taken_;
@@ -471,7 +471,7 @@ void Autoplay::finish_battle() {
     records_.push_back(current_);
     int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
     losses = current_.won ? 0 : losses + 1;
-    if (opt_.stand_ins && losses >= 5) {
+    if (options_.stand_ins && losses >= 5) {
         // The next locked hero, else the next passive, in roster order.
         const bool passive = next_hero(0) < 0;
         const int n = next_hero(passive ? 1 : 0);
@@ -496,7 +496,7 @@ void Autoplay::finish_battle() {
         losses_in_a_row_ = 0;
     }
     const BattleRecord& r = current_;
-    if (opt_.print) {
+    if (options_.print) {
         std::printf(
             "battle %zu: stage %d %s Lv%d %s, %d turns, %.1f s, score %d, gold %+d, crystals %+d, stars "
             "%d%s\n",
@@ -564,7 +564,7 @@ std::string Autoplay::summary() const {
     out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
         << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
         << save().stages_cleared() << ", level " << save().level();
-    if (opt_.stand_ins) {
+    if (options_.stand_ins) {
         out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
             << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";
     }

@@ -121,8 +121,8 @@ private:
     void fail(const std::string& why);
 
     eng::Engine& engine_;
-    AutoplayOptions opt_;
-    eng::Random rng_;
+    AutoplayOptions options_;
+    eng::Random random_;
     Phase phase_ = Phase::kLobby;
     GameController* game_ = nullptr;
     BattleController* battle_ = nullptr;

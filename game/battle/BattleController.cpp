@@ -295,7 +295,7 @@ void BattleController::fixed_update() {
         game_.sound.play_sound_effect("GOAL");
         party_gauge_value = kGoal;
         foe_gauge_value = std::min(299.0f, foe_gauge_value);
-        step(*hero_party, -0.5f);
+        step_forward(*hero_party, -0.5f);
         open_hero_commands();
         if (hero_party->hp() > 0) hero_party->gain_turn_mana();
     } else if (foe_gauge_value >= kGoal) {
@@ -303,7 +303,7 @@ void BattleController::fixed_update() {
         begin_turn(BattleSide::kFoe);
         game_.sound.play_sound_effect("GOAL2");
         foe_gauge_value = kGoal;
-        step(*current_enemy, -0.5f);
+        step_forward(*current_enemy, -0.5f);
         if (current_enemy->hp() > 0) current_enemy->action();
     }
     set_markers();
@@ -311,7 +311,7 @@ void BattleController::fixed_update() {
 
 // The side that acts steps towards the viewer. The scene is flat, so a step forward is
 // drawn as a slight enlargement rather than a change of depth.
-void BattleController::step(Combatant& c, float z) {
+void BattleController::step_forward(Combatant& c, float z) {
     const float s = z < 0.0f ? 1.06f : 1.0f;
     engine().tweens().to(c.node(), eng::Tweens::Target::kScale, {s, s}, 0.05);
 }
@@ -334,8 +334,8 @@ void BattleController::open_hero_commands() {
 void BattleController::compute_speeds() {
     if (!current_enemy) return;
     if (!decided()) {
-        step(*hero_party, 0.0f);
-        step(*current_enemy, 0.0f);
+        step_forward(*hero_party, 0.0f);
+        step_forward(*current_enemy, 0.0f);
         command_menu->waiting_panel->set_active(true);
         float hero_factor = 4.0f;
         if (hero_party->counters->speed_up() > 0) {

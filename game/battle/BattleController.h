@@ -165,7 +165,7 @@ private:
     eng::Task loss_sequence();
     eng::Task return_sequence();
     bool spawn_enemy();
-    void step(Combatant& c, float z);
+    void step_forward(Combatant& c, float z);
     void set_markers();
     void set_life_fill(float f);
     void set_status_shown(bool shown);

@@ -89,23 +89,23 @@ void QuizPanel::ask_next_question() {
 void QuizPanel::present_question() {
     switch (score.drawing_kind) {
         case kQuizFindVowel:
-            quiz_find_vowel();
+            ask_vowel_by_sound();
             return;
         case kQuizFindConsonant:
-            quiz_find_consonant();
+            ask_consonant_by_sound();
             return;
         default:
             break;
     }
     switch (score.presentation_kind) {
         case 1:
-            quiz_roma_a();
+            ask_romanisation();
             break;
         case 2:
-            quiz_roma_b();
+            ask_syllable_for_romanisation();
             break;
         default:
-            quiz_hearing();
+            ask_by_sound();
             break;
     }
 }
@@ -146,14 +146,14 @@ namespace {
 std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" + s + "</color></size>"; }
 }  // namespace
 
-void QuizPanel::quiz_hearing() {
+void QuizPanel::ask_by_sound() {
     const Hangul& k = game_.hangul;
     present("選出語音播放的韓文字？", true, k.syllables[score.answer_vowel][score.answer_consonant],
             k.syllables[score.wrong1_vowel][score.wrong1_consonant],
             k.syllables[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
-void QuizPanel::quiz_roma_a() {
+void QuizPanel::ask_romanisation() {
     const Hangul& k = game_.hangul;
     present(
         "選出「 " + highlight(k.syllables[score.answer_vowel][score.answer_consonant]) + " 」的羅馬拼音？",
@@ -162,7 +162,7 @@ void QuizPanel::quiz_roma_a() {
         k.romanisation[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
-void QuizPanel::quiz_roma_b() {
+void QuizPanel::ask_syllable_for_romanisation() {
     const Hangul& k = game_.hangul;
     present("選出羅馬音「 " + highlight(k.romanisation[score.answer_vowel][score.answer_consonant]) +
                 " 」的對應字？",
@@ -171,14 +171,14 @@ void QuizPanel::quiz_roma_b() {
             k.syllables[score.wrong2_vowel][score.wrong2_consonant]);
 }
 
-void QuizPanel::quiz_find_vowel() {
+void QuizPanel::ask_vowel_by_sound() {
     const Hangul& k = game_.hangul;
     present(
         "語音播放的字，\n是子音「 " + highlight(k.consonant[score.answer_consonant]) + " 」與哪個母音組成？",
         true, k.vowel[score.answer_vowel], k.vowel[score.wrong1_vowel], k.vowel[score.wrong2_vowel]);
 }
 
-void QuizPanel::quiz_find_consonant() {
+void QuizPanel::ask_consonant_by_sound() {
     const Hangul& k = game_.hangul;
     present("語音播放的字，\n是母音「 " + highlight(k.vowel[score.answer_vowel]) + " 」與哪個子音組成？",
             true, k.consonant[score.answer_consonant], k.consonant[score.wrong1_consonant],

@@ -37,11 +37,11 @@ public:
     void start_quiz(int skill_type);
     void ask_next_question();
     void present_question();
-    void quiz_hearing();
-    void quiz_roma_a();
-    void quiz_roma_b();
-    void quiz_find_vowel();
-    void quiz_find_consonant();
+    void ask_by_sound();
+    void ask_romanisation();
+    void ask_syllable_for_romanisation();
+    void ask_vowel_by_sound();
+    void ask_consonant_by_sound();
     void play_question_voice(int x);
     void choose_option(int ans);
     void next_question();
