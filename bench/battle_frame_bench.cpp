@@ -24,7 +24,7 @@ void BM_BattleFrameSoftware1280(benchmark::State& state) {
     engine.load_scene("Lobby");
     for (int i = 0; i < 5; ++i) engine.step(1.0 / 60.0);
     auto* battle = engine.root().find("GameControl/BattleControl")->get<jq::BattleController>();
-    battle->battle_start(0);
+    battle->start_battle(0);
     for (int i = 0; i < 360; ++i) engine.step(1.0 / 60.0);  // the opening is over: a battle on screen
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);

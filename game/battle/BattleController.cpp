@@ -167,7 +167,7 @@ void BattleController::end_turn() {
     enter(phase_ == BattlePhase::kActing ? BattlePhase::kRacing : phase_, turn_side_, false);
 }
 
-bool BattleController::battle_start(int x) {
+bool BattleController::start_battle(int x) {
     if (in_battle()) return false;
     if (x < 0 || x > 15) {
         game_.log.line("沒有這個關卡: " + std::to_string(x));
@@ -371,7 +371,7 @@ eng::Task BattleController::end_round_wait(Combatant* who) {
     end_turn();
 }
 
-bool BattleController::answer_the_questions(int hero, int skill_type) {
+bool BattleController::skill_needs_quiz(int hero, int skill_type) {
     // The parameter hides the type's name here.
     using Skill = jq::SkillType;
     const auto is = [skill_type](Skill s) { return skill_type == to_int(s); };
@@ -393,7 +393,7 @@ void BattleController::begin_skill(int skill_type) {
     game_.close_item_popup();
     const bool nora_leads = game_.save.leader() == to_int(TargetHero::kNora) &&
                             skill_type == to_int(jq::SkillType::kNormalAttack);
-    if (answer_the_questions(hero_party->active_hero(), skill_type) && !nora_leads) {
+    if (skill_needs_quiz(hero_party->active_hero(), skill_type) && !nora_leads) {
         game_.log.line("進行技能答題階段");
         quiz_panel->start_quiz(skill_type);
     } else {

@@ -79,13 +79,13 @@ public:
 
     // Starts a battle on a stage (0..15). Returns false, with a log line, when the
     // stage's enemy does not exist yet.
-    bool battle_start(int x);
+    bool start_battle(int x);
     // Ends the turn of the side that holds it: new speeds (unless the battle is decided),
     // then, after a short wait, that side's counters tick down, poison strikes and the
     // turn closes.
     void compute_speeds();
     void begin_skill(int skill_type);
-    static bool answer_the_questions(int hero, int skill_type);
+    static bool skill_needs_quiz(int hero, int skill_type);
     // Leaves for the main screen: a retreat (Run) during a heroes' turn, or the way home
     // from the result or defeat panel. Refused (nothing happens) at any other time.
     void leave_battle(bool run);

@@ -221,7 +221,7 @@ void StageMapPage::go_battle() {
     close_stage_detail();
     // A second press while the first battle is opening starts nothing and leaves the
     // music alone.
-    if (!game_.battle->battle_start(level_number)) return;
+    if (!game_.battle->start_battle(level_number)) return;
     game_.sound.play_music(BattleHost::is_boss_stage(level_number) ? "OVER" : "Battle", 0.2f);
 }
 

@@ -413,7 +413,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                 stages, "Stage" + std::to_string(st), "Image/UI/ButtonGrey", std::to_string(st), 28,
                 ui::kPlum,
                 {-100.0f + 100.0f * static_cast<float>(st % 3), -100.0f * static_cast<float>(st / 3)},
-                {96, 96}, [&game, st] { game.battle->battle_start(st); });
+                {96, 96}, [&game, st] { game.battle->start_battle(st); });
         }
     }
 }

@@ -21,7 +21,7 @@ struct Battle : ::testing::Test, battle_test::BattleDriver {
     Battle() : BattleDriver(7, {{"DoubleCheck", 1}}) {}
     // Starts stage 0 and waits for the first hero turn.
     void open() {
-        ASSERT_TRUE(battle->battle_start(0));
+        ASSERT_TRUE(battle->start_battle(0));
         h.seconds(4.0);
         ASSERT_NE(battle->current_enemy, nullptr);
         h.store().set_int("Teaching", 999);
@@ -127,10 +127,10 @@ TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {
 
 TEST_F(Battle, StagesWithoutTheirEnemyRefuseClearly) {
     h.store().set_int("Teaching", 999);
-    ASSERT_TRUE(battle->battle_start(15));
+    ASSERT_TRUE(battle->start_battle(15));
     h.seconds(2.0);
     EXPECT_TRUE(h.engine().log().contains("這個敵人還不能出戰") || battle->current_enemy != nullptr);
-    EXPECT_FALSE(battle->battle_start(16));
+    EXPECT_FALSE(battle->start_battle(16));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ struct TimelineStep {
 const std::vector<TimelineStep> kOpening = {
     {"before any battle", [](PhaseRun&) {}, BattlePhase::kIdle, {}},
     {"stage 0 chosen",
-     [](PhaseRun& r) { ASSERT_TRUE(r.battle->battle_start(0)); },
+     [](PhaseRun& r) { ASSERT_TRUE(r.battle->start_battle(0)); },
      BattlePhase::kOpening,
      {}},
     {"the opening ends",
@@ -188,7 +188,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
                             [](PhaseRun& x) { return x.battle->begin_turn(BattleSide::kHero); }};
     const Attempt foe_turn{"the enemy takes a turn",
                            [](PhaseRun& x) { return x.battle->begin_turn(BattleSide::kFoe); }};
-    const Attempt start{"another battle starts", [](PhaseRun& x) { return x.battle->battle_start(1); }};
+    const Attempt start{"another battle starts", [](PhaseRun& x) { return x.battle->start_battle(1); }};
     const Attempt retreat{"the heroes retreat", [](PhaseRun& x) {
                               x.battle->leave_battle(true);
                               return false;
@@ -210,7 +210,7 @@ TEST(BattlePhases, StepsOutsideTheFlowAreRefused) {
     const std::vector<Stop> stops = {
         {"idle", [](PhaseRun&) {}, BattlePhase::kIdle, {hero_turn, foe_turn, retreat, home, party_falls}},
         {"opening",
-         [](PhaseRun& x) { ASSERT_TRUE(x.battle->battle_start(0)); },
+         [](PhaseRun& x) { ASSERT_TRUE(x.battle->start_battle(0)); },
          BattlePhase::kOpening,
          {hero_turn, start, retreat, home}},
         {"the heroes' turn",

@@ -16,7 +16,7 @@ namespace {
 struct BattleReports : ::testing::Test, battle_test::BattleDriver {
     BattleReports() : BattleDriver(7, {{"DoubleCheck", 1}}) {}
     void open() {
-        ASSERT_TRUE(battle->battle_start(0));
+        ASSERT_TRUE(battle->start_battle(0));
         h.seconds(4.0);
         ASSERT_NE(battle->current_enemy, nullptr);
         h.store().set_int("Teaching", 999);

@@ -50,7 +50,7 @@ TEST(BossBattle, EachBossIsBeatenAfterUsingItsSkills) {
         SCOPED_TRACE(b.log_name);
         Fight f;
         const std::clock_t t0 = std::clock();
-        ASSERT_TRUE(f.battle->battle_start(b.stage));
+        ASSERT_TRUE(f.battle->start_battle(b.stage));
         ASSERT_TRUE(f.wait_for([&] { return f.hero_turn(); }, 30.0));
         ASSERT_TRUE(f.battle->current_enemy->is_boss);
         EXPECT_EQ(f.battle->current_enemy->log_name, b.log_name);
@@ -84,7 +84,7 @@ TEST(BossBattle, EachBossWinsAgainstAFallingParty) {
         SCOPED_TRACE(b.log_name);
         Fight f;
         const std::clock_t t0 = std::clock();
-        ASSERT_TRUE(f.battle->battle_start(b.stage));
+        ASSERT_TRUE(f.battle->start_battle(b.stage));
         for (int turn = 0; turn < 20 && !f.battle->decided(); ++turn) {
             ASSERT_TRUE(f.wait_for([&] { return f.hero_turn() || f.battle->decided(); }, 60.0));
             if (f.battle->decided()) break;
@@ -108,7 +108,7 @@ TEST(BossBattle, ManaRhythmAndSkillsAtFullManaWhateverTheSilence) {
     for (const Boss& b : kBosses) {
         SCOPED_TRACE(b.log_name);
         Fight f;
-        ASSERT_TRUE(f.battle->battle_start(b.stage));
+        ASSERT_TRUE(f.battle->start_battle(b.stage));
         ASSERT_TRUE(f.wait_for([&] { return f.battle->phase() == jq::BattlePhase::kRacing; }, 10.0));
         f.battle->hold_gauges(true);
         f.h.seconds(0.5);

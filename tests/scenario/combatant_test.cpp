@@ -32,7 +32,7 @@ struct Fight : ::testing::Test {
     void SetUp() override {
         battle = h.find("GameControl/BattleControl")->get<BattleController>();
         h.frames(2);
-        ASSERT_TRUE(battle->battle_start(0));
+        ASSERT_TRUE(battle->start_battle(0));
         h.seconds(3.0);
         party = battle->hero_party;
         foe = battle->current_enemy;

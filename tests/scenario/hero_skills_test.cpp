@@ -65,7 +65,7 @@ TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
     for (int hero = 0; hero < 6; ++hero) {
         SCOPED_TRACE("hero " + std::to_string(hero));
         PartyDriver p(hero);
-        ASSERT_TRUE(p.battle->battle_start(12));
+        ASSERT_TRUE(p.battle->start_battle(12));
         for (int s = 1; s <= 3; ++s) {
             SCOPED_TRACE("skill " + std::to_string(s));
             ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
@@ -104,7 +104,7 @@ TEST(HeroSkills, EveryHeroUsesEachOfItsSkillsInBattle) {
 TEST(HeroSkills, ASkillOfAHeroBroughtInDuringBattle) {
     PartyDriver p(0);
     p.h.store().set_int("UnlockChar_2", 1);
-    ASSERT_TRUE(p.battle->battle_start(12));
+    ASSERT_TRUE(p.battle->start_battle(12));
     ASSERT_TRUE(p.wait_for([&] { return p.hero_turn(); }, 60.0));
     jq::Party& party = *p.battle->hero_party;
     party.mp(5);

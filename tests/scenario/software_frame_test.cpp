@@ -40,7 +40,7 @@ long differing(SDL_Surface* a, SDL_Surface* b, int by) {
 
 TEST(SoftwareFrame, SizedCopiesDrawTheSameBattleFrame) {
     lobby::Lobby l(lobby::veteran());
-    l.h.find("GameControl/BattleControl")->get<jq::BattleController>()->battle_start(0);
+    l.h.find("GameControl/BattleControl")->get<jq::BattleController>()->start_battle(0);
     l.h.frames(360);  // the opening is over: heroes, foe, bars and menu on screen
 
     eng::Log log;

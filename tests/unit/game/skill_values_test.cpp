@@ -32,7 +32,7 @@ struct Bench {
         h.store().set_int("Item_3", 2);
         battle = h.find("GameControl/BattleControl")->get<BattleController>();
         h.frames(2);
-        EXPECT_TRUE(battle->battle_start(4));
+        EXPECT_TRUE(battle->start_battle(4));
         for (int i = 0; i < 600 && battle->phase() != BattlePhase::kRacing; ++i) h.frames(1);
         EXPECT_EQ(battle->phase(), BattlePhase::kRacing);
         battle->hold_gauges(true);  // nothing acts unless the test says so
