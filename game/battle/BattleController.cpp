@@ -286,8 +286,8 @@ eng::Task BattleController::opening() {
 void BattleController::fixed_update() {
     if (phase_ != BattlePhase::kRacing || gauges_held_ || !hero_party || !current_enemy) return;
     const float dt = static_cast<float>(eng::Clock::kFixedStep);
-    party_gauge_value += player_speed * dt;
-    foe_gauge_value += enemy_speed * dt;
+    party_gauge_value += party_speed * dt;
+    foe_gauge_value += foe_speed * dt;
     if (party_gauge_value >= kGoal) {
         // Tested first: the heroes win a tie, and the enemy waits at 299.
         play_turn_effect();
@@ -344,9 +344,9 @@ void BattleController::compute_speeds() {
                               ? 5.5f
                               : 5.0f;
         }
-        player_speed = hero_factor * static_cast<float>(hero_party->speed);
+        party_speed = hero_factor * static_cast<float>(hero_party->speed);
         const int enemy_factor = (current_enemy->counters->speed_up() > 0) ? 5 : 4;
-        enemy_speed = static_cast<float>(enemy_factor * current_enemy->speed);
+        foe_speed = static_cast<float>(enemy_factor * current_enemy->speed);
     }
     start_sequence(end_round_wait(turn_side_ == BattleSide::kHero ? static_cast<Combatant*>(hero_party)
                                                                   : static_cast<Combatant*>(current_enemy)));

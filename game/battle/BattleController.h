@@ -61,8 +61,8 @@ public:
     eng::Node* party_marker_node = nullptr;
     eng::Node* foe_marker_node = nullptr;
     int level_number = 0;
-    float player_speed = 0.0f;
-    float enemy_speed = 0.0f;
+    float party_speed = 0.0f;
+    float foe_speed = 0.0f;
     float party_gauge_value = 0.0f;
     float foe_gauge_value = 0.0f;
     QuizPanel* quiz_panel = nullptr;

@@ -79,7 +79,7 @@ public:
     virtual void follow_hero(int hero) = 0;
     virtual void close_item_popup() = 0;
     // The syllable sheet of a question's two letters.
-    virtual void open_letter_sheet(int a, int b) = 0;
+    virtual void open_letter_sheet(int vowel, int consonant) = 0;
 
     // True for the boss stages 3, 6, 8, 11, 13 and 15.
     static bool is_boss_stage(int x);

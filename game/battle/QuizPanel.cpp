@@ -31,7 +31,7 @@ void QuizPanel::awake() {
 
 void QuizPanel::check_parts() const {
     eng::required(question_text, "Quiz", "the question text");
-    eng::required(bounce_text, "Quiz", "the bonus line");
+    eng::required(damage_bonus_text, "Quiz", "the bonus line");
     eng::required(correct_fx, "Quiz", "the right-answer mark");
     eng::required(wrong_panel, "Quiz", "the wrong-answer panel");
     eng::required(voice_group, "Quiz", "the voice buttons");
@@ -256,8 +256,8 @@ eng::Task QuizPanel::count_up_damage(int old_score) {
         return r[static_cast<size_t>(std::clamp(score.right_in_series, 0, static_cast<int>(r.size()) - 1))];
     };
     auto show = [&](int pct) {
-        bounce_text->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) +
-                              "%</color></size> 傷害");
+        damage_bonus_text->set_text("造成 <size=35><color=#FFF469>" + std::to_string(pct) +
+                                    "%</color></size> 傷害");
     };
     for (int n = 0; n < 15; ++n) {
         t += static_cast<float>(engine().clock().delta_time()) * 4.0f;

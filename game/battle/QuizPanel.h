@@ -24,7 +24,7 @@ public:
     eng::Text* question_text = nullptr;
     std::array<eng::Button*, 3> option_buttons{};
     std::array<std::array<int, 3>, 2> button_pos = {{{-25, -120, -500}, {10, -75, -160}}};
-    eng::Text* bounce_text = nullptr;
+    eng::Text* damage_bonus_text = nullptr;
     eng::Node* correct_fx = nullptr;
     eng::Node* wrong_panel = nullptr;
     eng::Node* voice_group = nullptr;

@@ -50,9 +50,9 @@ void HangulChart::play_voice(int name) {
         game_.hangul.romanisation[static_cast<size_t>(shown_vowel)][static_cast<size_t>(shown_consonant)]);
 }
 
-void HangulChart::open_letter_sheet(int xxx, int yyy) {
-    shown_vowel = std::clamp(xxx, 0, kVowelCount - 1);
-    shown_consonant = std::clamp(yyy, 0, kConsonantCount - 1);
+void HangulChart::open_letter_sheet(int vowel, int consonant) {
+    shown_vowel = std::clamp(vowel, 0, kVowelCount - 1);
+    shown_consonant = std::clamp(consonant, 0, kConsonantCount - 1);
     syllable_sheet->show_syllable(sheet_text(game_.hangul, shown_vowel, shown_consonant));
     play_voice(game_.save.voice_actor());
 }

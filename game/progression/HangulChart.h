@@ -46,7 +46,7 @@ public:
     int shown_consonant = 0;
 
     void play_voice(int name);
-    void open_letter_sheet(int xxx, int yyy);
+    void open_letter_sheet(int vowel, int consonant);
     // The sheet text of vowel x and consonant y.
     static std::string sheet_text(const Hangul& k, int x, int y);
 

@@ -198,8 +198,8 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
     bounce_plate.set_position({0, 160});
     bounce_plate.set_size({460, 60});
     bounce_plate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.85f));
-    quiz_panel.bounce_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
-    quiz_panel.bounce_text->set_tag_scale(1.4f);
+    quiz_panel.damage_bonus_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
+    quiz_panel.damage_bonus_text->set_tag_scale(1.4f);
     Node& options = quiz.add_child("Options");
     options.set_position({0, 40});
     for (int i = 0; i < 3; ++i) {

@@ -203,7 +203,9 @@ void GameController::follow_hero(int hero) { hero_roster->shown_hero = hero; }
 
 void GameController::close_item_popup() { hero_roster->detail_popup->node().set_active(false); }
 
-void GameController::open_letter_sheet(int a, int b) { hangul_chart->open_letter_sheet(a, b); }
+void GameController::open_letter_sheet(int vowel, int consonant) {
+    hangul_chart->open_letter_sheet(vowel, consonant);
+}
 
 void GameController::rig_battle_for_test() {
     if (!battle->current_enemy) {

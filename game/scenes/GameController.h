@@ -95,7 +95,7 @@ public:
     void stage_won() override;
     void follow_hero(int hero) override;
     void close_item_popup() override;
-    void open_letter_sheet(int a, int b) override;
+    void open_letter_sheet(int vowel, int consonant) override;
 
 protected:
     void awake() override;

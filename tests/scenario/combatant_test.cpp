@@ -219,8 +219,8 @@ TEST_F(Fight, GaugesRaceInTheFixedStepAndHeroesWinTies) {
         }
         ASSERT_EQ(battle->phase(), BattlePhase::kRacing);
         battle->party_gauge_value = battle->foe_gauge_value = 0;
-        battle->player_speed = r.hero_speed;
-        battle->enemy_speed = r.enemy_speed;
+        battle->party_speed = r.hero_speed;
+        battle->foe_speed = r.enemy_speed;
         foe->hp(foe->max_hp);
         battle->hold_gauges(false);
         int steps = 0;
@@ -245,11 +245,11 @@ TEST_F(Fight, SpeedBonusCountsAtTheTurnEndThatUsesItUp) {
     party->counters->speed_up(1);
     ASSERT_TRUE(battle->hero_acting());
     battle->compute_speeds();
-    EXPECT_FLOAT_EQ(battle->player_speed, 550.0f) << "factor 5 while the bonus lasts";
+    EXPECT_FLOAT_EQ(battle->party_speed, 550.0f) << "factor 5 while the bonus lasts";
     h.seconds(0.4);
     EXPECT_EQ(party->counters->speed_up(), 0) << "the turn end lowers it";
     battle->compute_speeds();
-    EXPECT_FLOAT_EQ(battle->player_speed, 440.0f);
+    EXPECT_FLOAT_EQ(battle->party_speed, 440.0f);
 }
 
 TEST_F(Fight, PoisonStrikesAtTheTurnEndButNeverAfterTheEnd) {
