@@ -259,38 +259,26 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         w.close->on_click([&p] { p.close_page(); });
         return std::pair<ui::Window, Page*>{w, &p};
     };
-    auto mission_made = open_window("Mission_Page", "每日任務", static_cast<DailyMissionWindow*>(nullptr));
-    ui::Window& mission_w = mission_made.first;
-    auto* mission = mission_made.second;
-    auto achievement_made = open_window("Achievement_Page", "成就", static_cast<AchievementWindow*>(nullptr));
-    ui::Window& achievement_w = achievement_made.first;
-    auto* achievement = achievement_made.second;
-    auto challenge_made = open_window("Challenge_Page", "挑戰", static_cast<ChallengeWindow*>(nullptr));
-    ui::Window& challenge_w = challenge_made.first;
-    auto* challenge = challenge_made.second;
-    auto advertise_made = open_window("Advertise_Page", "免費寶箱", static_cast<FreeChestWindow*>(nullptr));
-    ui::Window& advertise_w = advertise_made.first;
-    auto* free_chests = advertise_made.second;
-    auto system_made = open_window("System_Page", "設定", static_cast<SettingsWindow*>(nullptr));
-    ui::Window& system_w = system_made.first;
-    auto* system = system_made.second;
-    auto help_made = open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr));
-    ui::Window& help_w = help_made.first;
-    auto* help = help_made.second;
+    // Each window's page; the mission and settings windows' bodies are filled below.
+    const auto missions = open_window("Mission_Page", "每日任務", static_cast<DailyMissionWindow*>(nullptr));
+    auto* mission = missions.second;
+    auto* achievement =
+        open_window("Achievement_Page", "成就", static_cast<AchievementWindow*>(nullptr)).second;
+    auto* challenge = open_window("Challenge_Page", "挑戰", static_cast<ChallengeWindow*>(nullptr)).second;
+    auto* free_chests =
+        open_window("Advertise_Page", "免費寶箱", static_cast<FreeChestWindow*>(nullptr)).second;
+    const auto settings = open_window("System_Page", "設定", static_cast<SettingsWindow*>(nullptr));
+    auto* system = settings.second;
+    auto* help = open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr)).second;
     game.day_missions = mission;
     game.achievement = achievement;
     game.challenge = challenge;
     game.free_chests = free_chests;
     game.wire_reports(*mission, *achievement, *challenge);
-    (void)mission_w;
-    (void)achievement_w;
-    (void)challenge_w;
-    (void)advertise_w;
-    (void)help_w;
 
     // The settings window's options.
     {
-        Node& body = *system_w.body;
+        Node& body = *settings.first.body;
         Node& sound = body.add_child("SoundChoose");
         sound.set_position({0, 200});
         ui::text(sound, "MusicCaption", "音樂", 36, ui::kPlum, {-360, 0});
@@ -344,7 +332,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
-    auto& tutorial = teaching.add<Tutorial>(services, *control.home_button, *mission_w.body);
+    auto& tutorial = teaching.add<Tutorial>(services, *control.home_button, *missions.first.body);
     // The guide's dialogue box, hidden until the guided steps are in.
     teaching.add_child("Dialogue").set_active(false);
     // Until the guided steps are in, a new player leaves the tutorial with this button.

@@ -42,6 +42,16 @@ struct BattleDriver {
             press("BattleCanvas/Quiz/Wrong/Next");
         }
     }
+    // Starts stage 0 while the tutorial runs (the grass slime at level 1, Jieun
+    // leading), switches the tutorial off once the battle has begun and waits for the
+    // first hero turn.
+    void open_first_stage() {
+        ASSERT_TRUE(battle->start_battle(0));
+        h.seconds(4.0);
+        ASSERT_NE(battle->current_enemy, nullptr);
+        h.store().set_int("Teaching", 999);
+        ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
+    }
     void normal_attack(bool right) {
         press("BattleCanvas/Command/Main/Attack");
         press("BattleCanvas/Command/Skill/Heroes/NormalAttack");

@@ -19,19 +19,11 @@ using jq::BattleController;
 // at level 1) and is switched off once the battle has begun.
 struct Battle : ::testing::Test, battle_test::BattleDriver {
     Battle() : BattleDriver(7, {{"DoubleCheck", 1}}) {}
-    // Starts stage 0 and waits for the first hero turn.
-    void open() {
-        ASSERT_TRUE(battle->start_battle(0));
-        h.seconds(4.0);
-        ASSERT_NE(battle->current_enemy, nullptr);
-        h.store().set_int("Teaching", 999);
-        ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
-    }
     bool quiz_open() { return shown("BattleCanvas/Quiz"); }
 };
 
 TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {
-    open();
+    open_first_stage();
     EXPECT_EQ(battle->current_enemy->log_name, "草史萊姆");
     EXPECT_EQ(battle->current_enemy->max_hp, 60) << "during the tutorial every enemy has 60 life";
     EXPECT_EQ(battle->hero_party->max_hp, 300);
@@ -43,7 +35,7 @@ TEST_F(Battle, OpeningFieldsTheStageEnemyAndRacesTheGauges) {
 }
 
 TEST_F(Battle, WonByAnsweringRight) {
-    open();
+    open_first_stage();
     int attacks = 0;
     while (battle->current_enemy && battle->current_enemy->hp() > 0 && attacks < 20) {
         ASSERT_TRUE(wait_for([&] { return hero_turn() || battle->decided(); }, 30.0));
@@ -70,7 +62,7 @@ TEST_F(Battle, WonByAnsweringRight) {
 }
 
 TEST_F(Battle, LostWhenThePartyFalls) {
-    open();
+    open_first_stage();
     battle->hero_party->hp(1);
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return h.find("BattleCanvas/Defeat")->active_in_hierarchy(); }, 30.0));
@@ -83,7 +75,7 @@ TEST_F(Battle, LostWhenThePartyFalls) {
 }
 
 TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
-    open();
+    open_first_stage();
     normal_attack(true);
     ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 30.0));
     press("BattleCanvas/Command/Main/Retreat");
@@ -95,7 +87,7 @@ TEST_F(Battle, RetreatKeepsTheRightAnswersForTheChallenge) {
 }
 
 TEST_F(Battle, ItemsLeaveTheTurnOpen) {
-    open();
+    open_first_stage();
     const int kimchi = h.store().get_int("Item_6");
     battle->hero_party->hp(100);
     press("BattleCanvas/Command/Main/Items");
@@ -112,7 +104,7 @@ TEST_F(Battle, ItemsLeaveTheTurnOpen) {
 TEST_F(Battle, AtNoManaOnlyTheLeaderCanComeIn) {
     h.store().set_int("UnlockChar_1", 1);
     h.store().set_int("Leader", 1);
-    open();
+    open_first_stage();
     battle->hero_party->mp(0);
     press("BattleCanvas/Command/Main/Change");
     auto usable = [&](int n) {

@@ -15,13 +15,6 @@ namespace {
 // is switched off once the battle has begun.
 struct BattleReports : ::testing::Test, battle_test::BattleDriver {
     BattleReports() : BattleDriver(7, {{"DoubleCheck", 1}}) {}
-    void open() {
-        ASSERT_TRUE(battle->start_battle(0));
-        h.seconds(4.0);
-        ASSERT_NE(battle->current_enemy, nullptr);
-        h.store().set_int("Teaching", 999);
-        ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 20.0));
-    }
     int mission(int id, int amount) {
         return h.log_count("日常任務回報-" + std::to_string(id) + ",+" + std::to_string(amount));
     }
@@ -31,7 +24,7 @@ struct BattleReports : ::testing::Test, battle_test::BattleDriver {
 };
 
 TEST_F(BattleReports, AWonBattle) {
-    open();
+    open_first_stage();
     int attacks = 0;
     while (battle->current_enemy->hp() > 0 && attacks < 20) {
         ASSERT_TRUE(wait_for([&] { return hero_turn() || shown("BattleCanvas/Victory"); }, 30.0));
@@ -62,7 +55,7 @@ TEST_F(BattleReports, AWonBattle) {
 }
 
 TEST_F(BattleReports, ALostBattle) {
-    open();
+    open_first_stage();
     battle->hero_party->hp(1);
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Defeat"); }, 30.0));
