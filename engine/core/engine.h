@@ -35,6 +35,26 @@ namespace eng {
 class SettingsStore;
 class Button;
 
+// How saving goes, for the game to tell the player. The engine commits the store once a
+// frame; a commit that fails (a full disk, another program holding the file's lock)
+// does not stop the game: the writes stay pending and are tried again every
+// kRetrySeconds of real time, and the status says so until one succeeds.
+struct SaveStatus {
+    enum class Trouble { kNone, kFull, kBusy, kOther };
+    static constexpr double kRetrySeconds = 1.0;
+
+    Trouble trouble = Trouble::kNone;
+    std::string error;  // the last failure, as the store put it
+    // Set at open: where a file that was not a valid store was moved.
+    std::filesystem::path moved_to;
+    // Set when the save file was replaced while the game ran: the replaced file, and
+    // the kept copy the game saves to from then on.
+    std::filesystem::path replaced;
+    std::filesystem::path kept_in;
+    // Counts every change of the fields above, for watchers.
+    int changes = 0;
+};
+
 // The main camera of world-space nodes: which world point is at the canvas centre and
 // how many world units the canvas height shows.
 struct Camera {
@@ -94,6 +114,10 @@ public:
     Input& input() { return input_; }
     Tweens& tweens() { return tweens_; }
     SettingsStore& store() { return store_; }
+    const SaveStatus& save_status() const { return save_status_; }
+    // Commits and checkpoints now (the window lost focus, the game goes to the
+    // background); a failure is reported through save_status(), never thrown.
+    void save_now();
     Platform& platform() { return platform_; }
     Viewport& viewport() { return viewport_; }
     Camera& camera() { return camera_; }
@@ -127,6 +151,9 @@ public:
 
 private:
     void apply_scene(const std::string& name);
+    // One commit (and, when `checkpoint`, a checkpoint) with the failure handling of
+    // SaveStatus; returns whether it succeeded.
+    bool save(bool checkpoint);
     void deliver_pointer_events();
     void build_draw_list();
 
@@ -163,6 +190,8 @@ private:
     int next_audio_source_ = 1;
     static constexpr int kCheckpointAfterQuietFrames = 120;
     int quiet_frames_ = 0;
+    SaveStatus save_status_;
+    double retry_in_ = 0.0;  // real seconds until a failed save is tried again
 };
 
 }  // namespace eng
