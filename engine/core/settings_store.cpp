@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,16 +40,25 @@ bool says_not_a_store(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// Whether writes to `file` fail for want of room: the disk holding it is (all but) full,
+// or the process has a file-size limit. SQLite reports both as a plain write error, and
+// the errno behind it is gone by the time the error comes back.
+bool out_of_room(const fs::path& file) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    struct statvfs vfs {};
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    constexpr unsigned long long kLittle = 1 << 20;
+    return statvfs(folder.c_str(), &vfs) == 0 &&
+           static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize < kLittle;
+}
+
 // How a failed step is reported to the caller.
-StoreError::Kind kind_of(sqlite3* db, int rc) {
+StoreError::Kind kind_of(int rc, const fs::path& file) {
     const int primary = rc & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreError::Kind::kBusy;
-    const int err = db ? sqlite3_system_errno(db) : 0;
-    // A write past the file-size limit fails with EFBIG, which SQLite reports as an I/O
-    // error; for the player it is the same as a full disk.
-    if (primary == SQLITE_FULL || err == ENOSPC || err == EFBIG || err == EDQUOT) {
-        return StoreError::Kind::kFull;
-    }
+    if (primary == SQLITE_FULL) return StoreError::Kind::kFull;
+    if (primary == SQLITE_IOERR && !file.empty() && out_of_room(file)) return StoreError::Kind::kFull;
     return StoreError::Kind::kOther;
 }
 
@@ -160,7 +171,7 @@ void check_store(sqlite3* db, const fs::path& file) {
         const std::string msg = sqlite3_errmsg(db);
         if (says_not_a_store(rc)) throw NotAStore{msg};
         throw StoreError("cannot read the settings store " + file.string() + " (" + step + "): " + msg,
-                         kind_of(db, rc));
+                         kind_of(rc, file));
     };
 
     // The first read of the file: this is where a file that is not SQLite shows itself.
@@ -387,7 +398,7 @@ void SettingsStore::fail(const std::string& what) const {
     StoreError::Kind kind = StoreError::Kind::kOther;
     if (db_ && sqlite3_errcode(db_.get()) != SQLITE_OK) {
         msg += std::string(": ") + sqlite3_errmsg(db_.get());
-        kind = kind_of(db_.get(), sqlite3_extended_errcode(db_.get()));
+        kind = kind_of(sqlite3_extended_errcode(db_.get()), file_);
     }
     throw StoreError(msg, kind);
 }
@@ -545,7 +556,7 @@ void SettingsStore::commit() {
     };
     auto failed = [&](int rc) {
         const std::string msg = sqlite3_errmsg(db);
-        const StoreError::Kind kind = kind_of(db, rc);
+        const StoreError::Kind kind = kind_of(rc, file_);
         if (!sqlite3_get_autocommit(db)) step(rollback_.get());
         last_commit_failed_ = true;
         throw StoreError("cannot save the settings" + where(file_) + ": " + msg, kind);
