@@ -184,7 +184,7 @@ TEST(SaveNotice, TheTitleSaysWhereAnUnreadableSaveWasMoved) {
     ASSERT_FALSE(moved.empty());
     EXPECT_TRUE(fs::exists(moved));
     EXPECT_TRUE(title.shown(kBanner));
-    EXPECT_EQ(title.text(kBannerText), jq::save_texts::moved_aside(moved).substr(0, std::string::npos));
+    EXPECT_EQ(title.text(kBannerText), jq::save_texts::moved_aside(moved));
     EXPECT_NE(title.text(kBannerText).find(moved.filename().string()), std::string::npos);
     // Touching the banner closes it.
     EXPECT_EQ(title.press(kBanner), "");
