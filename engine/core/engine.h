@@ -115,6 +115,10 @@ public:
     Tweens& tweens() { return tweens_; }
     SettingsStore& store() { return store_; }
     const SaveStatus& save_status() const { return save_status_; }
+    // The status as the player was last told of it (kept here, so that what one scene
+    // said is not said again by the next).
+    const SaveStatus& save_status_told() const { return save_status_told_; }
+    void set_save_status_told(const SaveStatus& s) { save_status_told_ = s; }
     // Commits and checkpoints now (the window lost focus, the game goes to the
     // background); a failure is reported through save_status(), never thrown.
     void save_now();
@@ -191,6 +195,7 @@ private:
     static constexpr int kCheckpointAfterQuietFrames = 120;
     int quiet_frames_ = 0;
     SaveStatus save_status_;
+    SaveStatus save_status_told_;
     double retry_in_ = 0.0;  // real seconds until a failed save is tried again
 };
 

@@ -405,7 +405,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                 {96, 96}, [&game, st] { game.battle->start_battle(st); });
         }
     }
-    add_save_notice(root, false);
+    add_save_notice(root);
 }
 
 }  // namespace jq

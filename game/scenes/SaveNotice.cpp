@@ -48,29 +48,34 @@ void SaveNotice::awake() {
     eng::required(label, "SaveNotice", "the banner's text");
 }
 
-void SaveNotice::start() {
-    const eng::SaveStatus& status = engine().save_status();
-    // A new scene says only what happens from now on; what was said stays said.
-    seen_changes_ = status.changes;
-    was_failing_ = status.trouble != eng::SaveStatus::Trouble::kNone;
-    kept_seen_ = status.kept_in;
-    if (tell_moved_aside_ && !status.moved_to.empty()) show(save_texts::moved_aside(status.moved_to));
-}
+void SaveNotice::start() { update(); }
 
 void SaveNotice::update() {
-    const eng::SaveStatus& status = engine().save_status();
-    if (status.changes != seen_changes_) {
-        seen_changes_ = status.changes;
-        const bool failing = status.trouble != eng::SaveStatus::Trouble::kNone;
-        std::string text;
-        if (status.kept_in != kept_seen_) {
-            kept_seen_ = status.kept_in;
-            text = replaced_text(status);
-        } else if (failing != was_failing_) {
-            text = save_texts::for_status(status, was_failing_);
+    const eng::SaveStatus& now = engine().save_status();
+    eng::SaveStatus told = engine().save_status_told();
+    std::string text;
+    const bool failing = now.trouble != eng::SaveStatus::Trouble::kNone;
+    const bool was_failing = told.trouble != eng::SaveStatus::Trouble::kNone;
+    if (now.moved_to != told.moved_to) {
+        text = save_texts::moved_aside(now.moved_to);
+    } else if (now.kept_in != told.kept_in) {
+        text = replaced_text(now);
+    } else if (failing != was_failing) {
+        text = save_texts::for_status(now, was_failing);
+    }
+    // One thing at a time: a banner stays up at least kMinShowSeconds before the next
+    // news takes its place.
+    if (!text.empty() && (left_ <= 0.0 || kShowSeconds - left_ >= kMinShowSeconds)) {
+        if (now.moved_to != told.moved_to) {
+            told.moved_to = now.moved_to;
+        } else if (now.kept_in != told.kept_in) {
+            told.kept_in = now.kept_in;
+            told.replaced = now.replaced;
+        } else {
+            told.trouble = now.trouble;
         }
-        was_failing_ = failing;
-        if (!text.empty()) show(text);
+        engine().set_save_status_told(told);
+        show(text);
     }
     if (left_ > 0.0) {
         left_ -= engine().clock().unscaled_delta_time();
@@ -89,10 +94,10 @@ void SaveNotice::hide() {
     left_ = 0.0;
 }
 
-SaveNotice& add_save_notice(eng::Node& root, bool tell_moved_aside) {
+SaveNotice& add_save_notice(eng::Node& root) {
     eng::Node& top = root.add_child("SaveNotice");
     top.set_layer(1000);  // above everything the scene draws
-    auto& notice = top.add<SaveNotice>(tell_moved_aside);
+    auto& notice = top.add<SaveNotice>();
     eng::Node& banner = top.add_child("Banner");
     banner.set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     banner.set_position({0, -110});

@@ -1,10 +1,11 @@
 #pragma once
 // What the player is told about the save: a banner at the top of the screen (object
 // "SaveNotice") when saving fails and when it works again, when the save file was
-// replaced while the game ran, and, on the title, when the save found at start could not
-// be read and was moved aside. Each is said once; the banner goes after kShowSeconds or
-// when it is touched. The texts of the start-up refusals (another copy running, no save
-// folder) are here too, for the message window the application shows.
+// replaced while the game ran, and when the save found at start could not be read and
+// was moved aside (which the first scene, the title, says). Each is said once, in
+// whichever scene is showing; the banner goes after kShowSeconds or when it is touched. The texts of the
+// start-up refusals (another copy running, no save folder) are here too, for the message window the
+// application shows.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,10 +33,8 @@ std::string moved_aside(const std::filesystem::path& moved_to);
 
 class SaveNotice : public eng::Behaviour {
 public:
-    // `tell_moved_aside`: also says so when the save was moved aside at start (the title).
-    explicit SaveNotice(bool tell_moved_aside) : tell_moved_aside_(tell_moved_aside) {}
-
     static constexpr double kShowSeconds = 8.0;
+    static constexpr double kMinShowSeconds = 3.0;
 
     // Set by the builder.
     eng::Node* banner = nullptr;
@@ -50,15 +49,11 @@ protected:
 
 private:
     void show(const std::string& text);
-    bool tell_moved_aside_;
-    int seen_changes_ = 0;
-    bool was_failing_ = false;
-    std::filesystem::path kept_seen_;
     double left_ = 0.0;
 };
 
 // Adds the banner under `root` (hidden until there is something to say).
-SaveNotice& add_save_notice(eng::Node& root, bool tell_moved_aside);
+SaveNotice& add_save_notice(eng::Node& root);
 
 // A scene of one message and an OK button (object "Message", button "Message/OK"), for
 // the small window the application shows when it cannot start; `on_close` runs when OK

@@ -88,7 +88,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     source.set_streaming(true);
     home.title_music = &source;
 
-    add_save_notice(root, true);
+    add_save_notice(root);
 }
 
 }  // namespace jq

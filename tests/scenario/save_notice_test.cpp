@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/widgets.h"
 #include "game/scenes/SaveNotice.h"
 #include "tests/support/harness.h"
 
@@ -97,6 +98,45 @@ TEST(SaveNotice, ALockHeldByAnotherProgramIsSaidOnceAndTheWritesWaitForIt) {
     EXPECT_TRUE(game.shown(kBanner));
     EXPECT_EQ(game.text(kBannerText), "存檔已恢復，進度都已保存。");
     EXPECT_EQ(count_lines_starting(game.engine().log(), "saving again"), 1);
+}
+
+// A trouble that starts while one scene gives way to the next is told by the next.
+TEST(SaveNotice, WhatOneSceneHadNoTimeToSayTheNextSays) {
+    test::TempDir dir;
+    const fs::path file = dir.path() / "settings.sqlite3";
+    test::GameHarness game("", 1, file);
+    game.frames(3);
+    LockHolder other(file);
+    game.store().set_int("Music", 1);
+    game.engine().load_scene("Lobby");  // the scene changes at the end of the frame, then the save fails
+    game.frames(3);
+    EXPECT_EQ(game.engine().scene_name(), "Lobby");
+    EXPECT_TRUE(game.shown(kBanner));
+    EXPECT_NE(game.text(kBannerText).find("存檔正被其他程式使用"), std::string::npos)
+        << game.text(kBannerText);
+    // Said once: a later scene does not say it again.
+    game.engine().load_scene("Lobby");
+    game.frames(3);
+    EXPECT_FALSE(game.shown(kBanner));
+    other.release();
+}
+
+TEST(SaveNotice, TheMessageWindowClosesWithItsButton) {
+    test::EngineFixture f;
+    bool closed = false;
+    f.engine().register_scene("Message", [&](eng::Engine&, eng::Node& root) {
+        jq::build_message_scene(root, jq::save_texts::in_use(), [&closed] { closed = true; });
+    });
+    f.engine().load_scene("Message");
+    f.frames(2);
+    eng::Node* text = f.engine().root().find("Message/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->get<eng::Text>()->shown_text(), "遊戲已在另一個視窗開啟\n請先關閉那個視窗，再開啟遊戲。");
+    eng::Node* ok = f.engine().root().find("Message/OK");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(f.engine().click(*ok));
+    EXPECT_TRUE(closed);
 }
 
 // A full disk, as the file-size limit of a child process gives it (SIGXFSZ ignored, so
