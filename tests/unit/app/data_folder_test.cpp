@@ -37,18 +37,40 @@ TEST(DataFolder, FollowsTheXdgRulesAndKeepsSavesFoundAtTheOldPlaces) {
     const std::vector<Case> cases = {
         {"XDG_DATA_HOME first", xdg.c_str(), home.c_str(), account, {}, t / "xdg/JamoQuest/jamoquest", false},
         {"then HOME", kUnset, home.c_str(), account, {}, t / "home/.local/share/JamoQuest/jamoquest", false},
-        {"a relative XDG_DATA_HOME is ignored", rel.c_str(), home.c_str(), account, {},
-         t / "home/.local/share/JamoQuest/jamoquest", false},
-        {"an empty XDG_DATA_HOME is ignored", empty.c_str(), home.c_str(), account, {},
-         t / "home/.local/share/JamoQuest/jamoquest", false},
-        {"HOME unset: the account's home", kUnset, kUnset, account, {},
-         t / "account/.local/share/JamoQuest/jamoquest", false},
-        {"HOME empty: the account's home", kUnset, empty.c_str(), account, {},
-         t / "account/.local/share/JamoQuest/jamoquest", false},
+        {"a relative XDG_DATA_HOME is ignored",
+         rel.c_str(),
+         home.c_str(),
+         account,
+         {},
+         t / "home/.local/share/JamoQuest/jamoquest",
+         false},
+        {"an empty XDG_DATA_HOME is ignored",
+         empty.c_str(),
+         home.c_str(),
+         account,
+         {},
+         t / "home/.local/share/JamoQuest/jamoquest",
+         false},
+        {"HOME unset: the account's home",
+         kUnset,
+         kUnset,
+         account,
+         {},
+         t / "account/.local/share/JamoQuest/jamoquest",
+         false},
+        {"HOME empty: the account's home",
+         kUnset,
+         empty.c_str(),
+         account,
+         {},
+         t / "account/.local/share/JamoQuest/jamoquest",
+         false},
         {"no home anywhere", kUnset, kUnset, "", {}, {}, false},
         // Saves earlier builds put elsewhere are still found.
-        {"an old save in ./.jamoquest", kUnset, kUnset, account, cwd / ".jamoquest", cwd / ".jamoquest", true},
-        {"an old save in ./.jamoquest, no home", kUnset, kUnset, "", cwd / ".jamoquest", cwd / ".jamoquest", true},
+        {"an old save in ./.jamoquest", kUnset, kUnset, account, cwd / ".jamoquest", cwd / ".jamoquest",
+         true},
+        {"an old save in ./.jamoquest, no home", kUnset, kUnset, "", cwd / ".jamoquest", cwd / ".jamoquest",
+         true},
         {"an old save under a relative XDG_DATA_HOME", rel.c_str(), home.c_str(), account,
          cwd / "rel/JamoQuest/jamoquest", cwd / "rel/JamoQuest/jamoquest", true},
         {"a save at the new place wins", kUnset, kUnset, account, cwd / ".jamoquest",
@@ -66,8 +88,7 @@ TEST(DataFolder, FollowsTheXdgRulesAndKeepsSavesFoundAtTheOldPlaces) {
             fs::create_directories(c.expected);
             std::ofstream(c.expected / app::kSaveFileName) << "";
         }
-        const app::DataFolder got =
-            app::choose_data_folder({c.xdg_data_home, c.home, c.account_home, cwd});
+        const app::DataFolder got = app::choose_data_folder({c.xdg_data_home, c.home, c.account_home, cwd});
         EXPECT_EQ(got.path.lexically_normal(), c.expected.lexically_normal());
         EXPECT_EQ(got.error.empty(), !c.expected.empty()) << got.error;
         EXPECT_EQ(!got.note.empty(), c.note) << got.note;
