@@ -33,6 +33,7 @@ Engine::Engine(Platform& platform, std::filesystem::path resource_root, Settings
     platform_.attach(resources_, log_);
     viewport_.resize(platform_.window_size());
     save_status_.moved_to = store_.moved_to();
+    save_status_.stale_log = store_.stale_log();
 }
 
 Engine::~Engine() {

@@ -45,8 +45,10 @@ struct SaveStatus {
 
     Trouble trouble = Trouble::kNone;
     std::string error;  // the last failure, as the store put it
-    // Set at open: where a file that was not a valid store was moved.
+    // Set at open: where a file that was not a valid store was moved, and where a
+    // write-ahead log found beside a file it was not written for was moved.
     std::filesystem::path moved_to;
+    std::filesystem::path stale_log;
     // Set when the save file was replaced while the game ran: the replaced file, and
     // the kept copy the game saves to from then on.
     std::filesystem::path replaced;

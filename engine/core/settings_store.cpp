@@ -230,6 +230,35 @@ void check_store(sqlite3* db, const fs::path& file) {
     }
 }
 
+// What the lock file keeps of the main file: its size and a hash of its bytes (a copy of
+// the folder keeps both; a different file does not). Empty for a file that is missing,
+// unreadable or too large to read whole each time (then nothing is checked).
+std::string fingerprint(const fs::path& file) {
+    constexpr std::uintmax_t kLargest = 16u << 20;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > kLargest) return {};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f == nullptr) return {};
+    uint64_t h = 1469598103934665603ull;
+    unsigned char buf[16384];
+    size_t got = 0;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        for (size_t i = 0; i < got; ++i) {
+            h ^= buf[i];
+            h *= 1099511628211ull;
+        }
+    }
+    const bool read_all = std::feof(f) != 0;
+    std::fclose(f);
+    if (!read_all) return {};
+    char out[64];
+    std::snprintf(out, sizeof out, "main %ju %016llx", size, static_cast<unsigned long long>(h));
+    return out;
+}
+
+constexpr const char* kCheckpointing = "checkpointing";
+
 }  // namespace
 
 void SettingsStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -260,14 +289,50 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
         }
     }
     lock_ = std::make_unique<ProcessLock>(file_);
+    set_aside_stale_log();
     open_file();
     prepare_statements();
     load();
     remember_file();
 }
 
+void SettingsStore::set_aside_stale_log() {
+    // Only a log left by a store that was killed is ever there when a store opens (a
+    // store that closes folds its log in and removes it). It was written for the file as
+    // the lock file describes it; if the file is not that one any more, someone put
+    // another file there since, and the log is not applied to it.
+    const std::string& known = lock_->record();
+    const fs::path wal = with_suffix(file_, "-wal");
+    std::error_code ec;
+    if (!known.starts_with("main ") || !fs::exists(file_, ec) || fs::file_size(wal, ec) == 0 || ec) return;
+    if (fingerprint(file_) == known) return;
+    // A file that is not SQLite at all is moved aside with its companions instead.
+    char magic[16] = {};
+    if (std::FILE* f = std::fopen(file_.c_str(), "rb")) {
+        const size_t got = std::fread(magic, 1, sizeof magic, f);
+        std::fclose(f);
+        if (got != sizeof magic || std::memcmp(magic, "SQLite format 3", sizeof magic) != 0) return;
+    }
+    const fs::path base = with_suffix(file_, ".stale-log-" + local_stamp());
+    fs::path target = base;
+    for (int n = 2; path_taken(target); ++n) {
+        if (n > 1000) throw StoreError("no free name to set " + wal.string() + " aside");
+        target = with_suffix(base, "-" + std::to_string(n));
+    }
+    fs::rename(wal, target, ec);
+    if (ec) throw StoreError("cannot set the stale log " + wal.string() + " aside: " + ec.message());
+    fs::remove(with_suffix(file_, "-shm"), ec);
+    stale_log_ = target;
+    notice_ = "The write-ahead log beside " + file_.string() +
+              " was written for another file (this one was put there while the game was not running); it "
+              "was moved to " +
+              target.string() + " and not applied.";
+}
+
 SettingsStore::~SettingsStore() {
     if (file_.empty()) return;
+    // The last try waits for a lock like a first one.
+    last_commit_failed_ = false;
     try {
         commit();
         const fs::path before = file_;
@@ -283,6 +348,20 @@ SettingsStore::~SettingsStore() {
         // Whatever the file is now, a log this store cannot vouch for is not folded into it.
         if (db_ && file_replaced()) close_db(false);
     }
+    // Closing folds the log into the file: a checkpoint, marked as one in the lock file.
+    if (db_) {
+        record_file(kCheckpointing);
+        close_db(true);
+        remember_file();
+    }
+}
+
+void SettingsStore::record_file(const std::string& record) {
+    // The lock file describes the file it is named after; once the store writes to a
+    // kept copy, the log beside that file is not this store's any more.
+    if (!lock_) return;
+    const bool marker = record == kCheckpointing;
+    lock_->write_record(kept_from_.empty() ? record : std::string("none"), marker);
 }
 
 SettingsStore::ProcessLock::ProcessLock(const fs::path& store_file) {
@@ -292,31 +371,43 @@ SettingsStore::ProcessLock::ProcessLock(const fs::path& store_file) {
     if (fd_ < 0) {
         throw StoreError("cannot open the lock file " + lock_file.string() + ": " + std::strerror(errno));
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        char buf[32] = {};
-        const ssize_t n = ::pread(fd_, buf, sizeof buf - 1, 0);
-        std::string holder = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-        holder.erase(std::remove_if(holder.begin(), holder.end(), [](char c) { return !std::isdigit(c); }),
-                     holder.end());
+    const bool locked = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    const int err = errno;
+    // "<pid>\n<record>\n": who holds the lock, and what the holder last knew of the file.
+    char buf[256] = {};
+    const ssize_t n = ::pread(fd_, buf, sizeof buf - 1, 0);
+    const std::string content = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+    const size_t first_end = content.find('\n');
+    const std::string holder = content.substr(0, first_end);
+    if (first_end != std::string::npos) {
+        const size_t second_end = content.find('\n', first_end + 1);
+        if (second_end != std::string::npos)
+            record_ = content.substr(first_end + 1, second_end - first_end - 1);
+    }
+    if (!locked) {
         ::close(fd_);
         fd_ = -1;
+        const bool pid_ok = !holder.empty() && holder.find_first_not_of("0123456789") == std::string::npos;
         if (err == EWOULDBLOCK) {
             throw StoreError("the settings store " + store_file.string() + " is in use by another process" +
-                                 (holder.empty() ? std::string() : " (pid " + holder + ")"),
+                                 (pid_ok ? " (pid " + holder + ")" : std::string()),
                              StoreError::Kind::kInUse);
         }
         throw StoreError("cannot lock " + lock_file.string() + ": " + std::strerror(err));
     }
-    // Who holds it, for the message the next one gets.
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd_, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
-    }
+    write_record(record_, false);
 }
 
 SettingsStore::ProcessLock::~ProcessLock() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+void SettingsStore::ProcessLock::write_record(const std::string& record, bool durable) {
+    const std::string content = std::to_string(::getpid()) + "\n" + record + "\n";
+    if (::pwrite(fd_, content.data(), content.size(), 0) == static_cast<ssize_t>(content.size())) {
+        [[maybe_unused]] const int truncated = ::ftruncate(fd_, static_cast<off_t>(content.size()));
+        if (durable) ::fdatasync(fd_);
+    }
 }
 
 SettingsStore::FileState SettingsStore::state_of(const fs::path& p) {
@@ -335,6 +426,7 @@ void SettingsStore::remember_file() {
     file_state_ = state_of(file_);
     wal_state_ = state_of(with_suffix(file_, "-wal"));
     shm_state_ = state_of(with_suffix(file_, "-shm"));
+    record_file(fingerprint(file_));
 }
 
 bool SettingsStore::file_replaced() const {
@@ -584,6 +676,9 @@ void SettingsStore::commit() {
 void SettingsStore::checkpoint() {
     commit();
     if (file_replaced()) keep_aside();
+    // Durable before the file is written: a kill (or a power cut) in the middle of the
+    // checkpoint must not make the log look like another file's at the next start.
+    record_file(kCheckpointing);
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Busy means another connection is in the way; the next checkpoint catches up.
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {

@@ -33,7 +33,9 @@
 // differ, everything the store holds, pending writes included, goes into a new store
 // "<file>.kept-YYYYMMDD-HHMMSS" beside it, the old file's log is removed, and from then on
 // the store writes there; kept_from() names the replaced file. The new file is left as
-// it was found, for the next start to read.
+// it was found, for the next start to read. The same holds across a kill: the lock file
+// remembers which file (size and bytes) the log beside it was written for, and a log
+// found at open beside another file is set aside, never applied (stale_log()).
 //
 // Errors that say nothing about the file's contents (a folder or file we may not write,
 // a disk that is full, another process holding SQLite's lock) throw StoreError and leave
@@ -107,6 +109,9 @@ public:
     const std::string& notice() const { return notice_; }
     // Where the file found at open was moved (empty when it was not).
     const std::filesystem::path& moved_to() const { return moved_to_; }
+    // Where a write-ahead log found beside a file it was not written for was moved at
+    // open (empty when none was).
+    const std::filesystem::path& stale_log() const { return stale_log_; }
     // The file the store writes to; empty for a store kept in memory.
     const std::filesystem::path& file() const { return file_; }
     // Empty, unless the file was replaced while open: then the file the store was opened
@@ -147,17 +152,30 @@ private:
     static FileState state_of(const std::filesystem::path& p);
 
     // The lock of "<file>.lock", held while the store lives.
+    // Its file also keeps one line about the store file (see record_file).
     class ProcessLock {
     public:
         explicit ProcessLock(const std::filesystem::path& store_file);
         ~ProcessLock();
         ProcessLock(const ProcessLock&) = delete;
         ProcessLock& operator=(const ProcessLock&) = delete;
+        // The line the last holder left.
+        const std::string& record() const { return record_; }
+        // Replaces the line; `durable` waits until it is on disk.
+        void write_record(const std::string& record, bool durable);
 
     private:
         int fd_ = -1;
+        std::string record_;
     };
 
+    // What the lock file says of the store file, for the next start: "main SIZE HASH"
+    // (the file the log beside it is written for), "checkpointing" while a checkpoint
+    // may be writing to the file, "none" once the store writes elsewhere.
+    void record_file(const std::string& record);
+    // A log left beside a file it was not written for is renamed to
+    // "<file>.stale-log-YYYYMMDD-HHMMSS" before SQLite can apply it.
+    void set_aside_stale_log();
     void open_file();
     // Renames the file and its companions to a free "<file>.invalid-..." name.
     std::filesystem::path move_aside() const;
@@ -174,6 +192,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path kept_from_;
     std::filesystem::path moved_to_;
+    std::filesystem::path stale_log_;
     std::string notice_;
     Values values_;
     // Entries of values_ written since the last commit (map nodes never move, and keys

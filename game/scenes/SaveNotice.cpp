@@ -16,6 +16,11 @@ std::string moved_aside(const std::filesystem::path& moved_to) {
     return "原本的存檔無法讀取，已保留為 " + moved_to.filename().string() + "\n遊戲從新的存檔開始。";
 }
 
+std::string stale_log(const std::filesystem::path& stale_log) {
+    return "存檔在遊戲關閉時被換成了另一個檔案，舊存檔最後的進度沒有寫進新檔案，\n已保留為 " +
+           stale_log.filename().string();
+}
+
 std::string for_status(const eng::SaveStatus& status, bool was_failing) {
     using Trouble = eng::SaveStatus::Trouble;
     switch (status.trouble) {
@@ -58,6 +63,8 @@ void SaveNotice::update() {
     const bool was_failing = told.trouble != eng::SaveStatus::Trouble::kNone;
     if (now.moved_to != told.moved_to) {
         text = save_texts::moved_aside(now.moved_to);
+    } else if (now.stale_log != told.stale_log) {
+        text = save_texts::stale_log(now.stale_log);
     } else if (now.kept_in != told.kept_in) {
         text = replaced_text(now);
     } else if (failing != was_failing) {
@@ -68,6 +75,8 @@ void SaveNotice::update() {
     if (!text.empty() && (left_ <= 0.0 || kShowSeconds - left_ >= kMinShowSeconds)) {
         if (now.moved_to != told.moved_to) {
             told.moved_to = now.moved_to;
+        } else if (now.stale_log != told.stale_log) {
+            told.stale_log = now.stale_log;
         } else if (now.kept_in != told.kept_in) {
             told.kept_in = now.kept_in;
             told.replaced = now.replaced;

@@ -1,8 +1,9 @@
 #pragma once
 // What the player is told about the save: a banner at the top of the screen (object
 // "SaveNotice") when saving fails and when it works again, when the save file was
-// replaced while the game ran, and when the save found at start could not be read and
-// was moved aside (which the first scene, the title, says). Each is said once, in
+// replaced while the game ran, when the save found at start could not be read and was
+// moved aside, and when the last progress of a save replaced while the game was closed
+// was set aside (the start-up news, which the first scene, the title, says). Each is said once, in
 // whichever scene is showing; the banner goes after kShowSeconds or when it is touched. The texts of the
 // start-up refusals (another copy running, no save folder) are here too, for the message window the
 // application shows.
@@ -29,6 +30,9 @@ std::string cannot_open(const std::string& detail);
 std::string for_status(const eng::SaveStatus& status, bool was_failing);
 // The save found at start was moved to `moved_to`.
 std::string moved_aside(const std::filesystem::path& moved_to);
+// The last progress of a save that was replaced while the game was closed was kept in
+// `stale_log` instead of being written into the new file.
+std::string stale_log(const std::filesystem::path& stale_log);
 }  // namespace save_texts
 
 class SaveNotice : public eng::Behaviour {

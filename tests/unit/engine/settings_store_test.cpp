@@ -890,5 +890,89 @@ TEST_F(SettingsStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
               std::vector<std::string>{"2"});
 }
 
+// A store killed with commits still in its log, then, before the next start: the file
+// replaced by another (the log must not be applied to it), the folder copied elsewhere
+// (the log belongs to the copy as much as to the original), or nothing at all.
+TEST_F(SettingsStoreTest, ALogLeftBesideAFileItWasNotWrittenForIsNotApplied) {
+    const fs::path other_dir = dir_ / "other";
+    fs::create_directory(other_dir);
+    {
+        SettingsStore other(other_dir / "settings.db");
+        other.set_int("Lv", 1);
+    }
+    const std::string replacement = read_bytes(other_dir / "settings.db");
+
+    // Frames 1..20, a checkpoint at 10, then a kill: frames 11..20 are only in the log.
+    auto killed_run = [&](const fs::path& f) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t pid = fork();
+        ASSERT_NE(pid, -1);
+        if (pid == 0) {
+            try {
+                SettingsStore store(f);
+                for (int frame = 1; frame <= 20; ++frame) {
+                    store.set_int("Lv", frame);
+                    store.commit();
+                    if (frame == 10) store.checkpoint();
+                }
+                [[maybe_unused]] const ssize_t n = write(ready[1], "x", 1);
+                pause();
+            } catch (...) {
+            }
+            _exit(3);
+        }
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        close(ready[0]);
+        close(ready[1]);
+        ASSERT_GT(fs::file_size(f.string() + "-wal"), 0u);
+    };
+
+    {
+        SCOPED_TRACE("nothing replaced");
+        killed_run(file());
+        SettingsStore store(file());
+        EXPECT_TRUE(store.notice().empty()) << store.notice();
+        EXPECT_TRUE(store.stale_log().empty());
+        EXPECT_EQ(store.get_int("Lv"), 20);
+    }
+    {
+        SCOPED_TRACE("the folder copied elsewhere");
+        killed_run(file());
+        const fs::path copy_dir = dir_ / "copy";
+        fs::create_directory(copy_dir);
+        for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+            fs::copy_file(file().string() + suffix, (copy_dir / "settings.db").string() + suffix);
+        }
+        SettingsStore store(copy_dir / "settings.db");
+        EXPECT_TRUE(store.notice().empty()) << store.notice();
+        EXPECT_EQ(store.get_int("Lv"), 20);
+    }
+    {
+        SCOPED_TRACE("the file replaced");
+        killed_run(file());
+        const std::string log = read_bytes(file().string() + "-wal");
+        write_bytes(dir_ / "incoming", replacement);
+        fs::rename(dir_ / "incoming", file());
+        fs::path stale;
+        {
+            SettingsStore store(file());
+            stale = store.stale_log();
+            ASSERT_FALSE(stale.empty());
+            EXPECT_NE(store.notice().find(stale.string()), std::string::npos) << store.notice();
+            EXPECT_EQ(store.get_int("Lv"), 1);  // the replacement, as it was put there
+            EXPECT_TRUE(store.moved_to().empty());
+        }
+        EXPECT_EQ(read_bytes(stale), log);
+        SettingsStore again(file());
+        EXPECT_TRUE(again.notice().empty()) << again.notice();
+        EXPECT_EQ(again.get_int("Lv"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace eng
