@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 
 TEST(DataFolder, FollowsTheXdgRulesAndKeepsSavesFoundAtTheOldPlaces) {
     test::TempDir tmp;
-    const fs::path t = tmp.path();
+    const fs::path& t = tmp.path();
     const std::string home = (t / "home").string();
     const std::string xdg = (t / "xdg").string();
     const std::string account = (t / "account").string();
     const fs::path cwd = t / "cwd";
-    const char* kUnset = nullptr;
+    constexpr const char* kUnset = nullptr;
 
     struct Case {
         const char* name;
