@@ -348,20 +348,20 @@ SettingsStore::~SettingsStore() {
         // Whatever the file is now, a log this store cannot vouch for is not folded into it.
         if (db_ && file_replaced()) close_db(false);
     }
-    // Closing folds the log into the file: a checkpoint, marked as one in the lock file.
+    // Closing folds the log into the file: a checkpoint, marked as one in the lock file
+    // (when the mark cannot be written, the log stays, to be applied at the next start).
     if (db_) {
-        record_file(kCheckpointing);
-        close_db(true);
+        close_db(record_file(kCheckpointing));
         remember_file();
     }
 }
 
-void SettingsStore::record_file(const std::string& record) {
+bool SettingsStore::record_file(const std::string& record) {
     // The lock file describes the file it is named after; once the store writes to a
     // kept copy, the log beside that file is not this store's any more.
-    if (!lock_) return;
+    if (!lock_) return true;
     const bool marker = record == kCheckpointing;
-    lock_->write_record(kept_from_.empty() ? record : std::string("none"), marker);
+    return lock_->write_record(kept_from_.empty() ? record : std::string("none"), marker);
 }
 
 SettingsStore::ProcessLock::ProcessLock(const fs::path& store_file) {
@@ -402,12 +402,12 @@ SettingsStore::ProcessLock::~ProcessLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void SettingsStore::ProcessLock::write_record(const std::string& record, bool durable) {
+bool SettingsStore::ProcessLock::write_record(const std::string& record, bool durable) {
     const std::string content = std::to_string(::getpid()) + "\n" + record + "\n";
-    if (::pwrite(fd_, content.data(), content.size(), 0) == static_cast<ssize_t>(content.size())) {
-        [[maybe_unused]] const int truncated = ::ftruncate(fd_, static_cast<off_t>(content.size()));
-        if (durable) ::fdatasync(fd_);
-    }
+    if (::pwrite(fd_, content.data(), content.size(), 0) != static_cast<ssize_t>(content.size()))
+        return false;
+    if (::ftruncate(fd_, static_cast<off_t>(content.size())) != 0) return false;
+    return !durable || ::fdatasync(fd_) == 0;
 }
 
 SettingsStore::FileState SettingsStore::state_of(const fs::path& p) {
@@ -678,7 +678,7 @@ void SettingsStore::checkpoint() {
     if (file_replaced()) keep_aside();
     // Durable before the file is written: a kill (or a power cut) in the middle of the
     // checkpoint must not make the log look like another file's at the next start.
-    record_file(kCheckpointing);
+    if (!record_file(kCheckpointing)) fail("cannot mark the checkpoint in the lock file");
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Busy means another connection is in the way; the next checkpoint catches up.
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {

@@ -161,8 +161,8 @@ private:
         ProcessLock& operator=(const ProcessLock&) = delete;
         // The line the last holder left.
         const std::string& record() const { return record_; }
-        // Replaces the line; `durable` waits until it is on disk.
-        void write_record(const std::string& record, bool durable);
+        // Replaces the line; `durable` waits until it is on disk. Whether it was written.
+        bool write_record(const std::string& record, bool durable);
 
     private:
         int fd_ = -1;
@@ -172,7 +172,7 @@ private:
     // What the lock file says of the store file, for the next start: "main SIZE HASH"
     // (the file the log beside it is written for), "checkpointing" while a checkpoint
     // may be writing to the file, "none" once the store writes elsewhere.
-    void record_file(const std::string& record);
+    bool record_file(const std::string& record);
     // A log left beside a file it was not written for is renamed to
     // "<file>.stale-log-YYYYMMDD-HHMMSS" before SQLite can apply it.
     void set_aside_stale_log();
