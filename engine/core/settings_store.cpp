@@ -430,9 +430,17 @@ void SettingsStore::remember_file() {
 }
 
 bool SettingsStore::file_replaced() const {
+    if (file_.empty()) return false;
+    // SQLite knows whether the name still leads to the file it has open (renamed over or
+    // removed), even when that happened before this store first looked at the name.
+    int moved = 0;
+    if (db_ && sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+        moved) {
+        return true;
+    }
     // In WAL mode only a checkpoint writes to the main file, and this store remembers the
     // file after each of its own: any other change is someone else's.
-    return !file_.empty() && !(state_of(file_) == file_state_);
+    return !(state_of(file_) == file_state_);
 }
 
 void SettingsStore::close_db(bool fold_log) {

@@ -121,6 +121,11 @@ d="$out/replaced"
 "$bin" --headless --autoplay 300 --seed 1 --data-dir "$d" > "$out/replaced.out" 2> "$out/replaced.err" &
 game=$!
 wait_for_lock "$d" || fail "replaced: the game never held the save"
+# Once SQLite has read the file (its log exists), the game has it open.
+for _ in $(seq 1 600); do
+  [ -e "$d/settings.sqlite3-wal" ] && break
+  sleep 0.05
+done
 sleep 0.2
 cp "$out/backup/settings.sqlite3" "$d/incoming"
 mv "$d/incoming" "$d/settings.sqlite3"
