@@ -80,12 +80,20 @@ def reference(binary, work, seed, battles):
     return states, seconds
 
 
-def integrity(store):
-    """None when the file is a sound store (or absent), else what is wrong."""
+def integrity(store, scratch):
+    """None when the file is a sound store (or absent), else what is wrong. SQLite reads a
+    copy of the file and its write-ahead log, so that the game's own next start is the
+    first to open the store itself."""
     if not os.path.exists(store):
         return None
+    shutil.rmtree(scratch, ignore_errors=True)
+    os.makedirs(scratch)
+    copy = os.path.join(scratch, STORE)
+    shutil.copyfile(store, copy)
+    if os.path.exists(store + "-wal"):
+        shutil.copyfile(store + "-wal", copy + "-wal")
     try:
-        db = sqlite3.connect(store)
+        db = sqlite3.connect(copy)
         try:
             check = [r[0] for r in db.execute("PRAGMA integrity_check")]
             tables = [r[0] for r in db.execute("SELECT name FROM sqlite_schema WHERE type = 'table'")]
@@ -117,7 +125,8 @@ def kill_one(binary, work, number, seed, battles, delay):
     if not killed:
         shutil.rmtree(folder, ignore_errors=True)
         return False, None, None
-    problem = integrity(os.path.join(folder, STORE))
+    problem = integrity(os.path.join(folder, STORE), folder + "-copy")
+    shutil.rmtree(folder + "-copy", ignore_errors=True)
     if problem is None:
         dump = subprocess.run([binary, "--dump-store", "--data-dir", folder], env=ENV, capture_output=True,
                               text=True)
