@@ -5,15 +5,17 @@ SIGKILL at a random moment (200 kills by default). Every store left behind must 
   * pass SQLite's integrity check and hold the one settings table (or nothing at all,
     when the kill came before the first commit),
   * open in the game again without being moved aside, and
-  * hold the rewards of whole wins only: its reward keys (stage progress, stage scores,
-    the two enemies-beaten counts, the score total, gold and the food drops) must equal
-    those of the same run at a moment between two wins, never a win paid in part.
+  * hold what whole battles earned only: its reward keys (stage progress, stage scores,
+    the two enemies-beaten counts, the score total, the right answers counted for their
+    achievement and the challenge, gold and the food drops) must equal those of the
+    same run at a moment between two battles, never a battle paid in part.
 
-The runs are deterministic for a seed, so the moments between two wins are known from
-reference runs of 1, 2, ... battles that are not killed. The bot plays the "attack"
-policy, which never uses food in battle, so between two wins none of the reward keys
-changes; the crystals and the drinks are left out because the bot's stand-ins (the
-crystal offer, the drinks it buys) change them outside the reward frame.
+The runs are deterministic for a seed, so the moments between two battles are known
+from reference runs of 1, 2, ... battles that are not killed. The bot plays the
+"attack" policy, which never uses food in battle, so within a battle none of the
+reward keys changes but in the frame its result panel opens; the crystals and the
+drinks are left out because the bot's stand-ins (the crystal offer, the drinks it
+buys) change them outside that frame.
 
     kill_test.py BINARY WORK_DIR [--kills N] [--seeds 1,2,3,4] [--battles N] [--jobs N]
 """
@@ -31,7 +33,8 @@ import time
 
 DATE = "2024-05-20"
 STORE = "settings.sqlite3"
-REWARD_KEYS = (["Complete", "Achievement_2_Scale", "Achievement_3_Scale", "Achievement_9_Scale", "Item_0"] +
+REWARD_KEYS = (["Complete", "Achievement_2_Scale", "Achievement_3_Scale", "Achievement_4_Scale", "Achievement_9_Scale",
+                "Challenge", "Item_0"] +
                [f"Item_{i}" for i in range(2, 10)] + [f"Pass_{s}" for s in range(18)])
 ENV = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
 
@@ -59,7 +62,7 @@ def describe(state):
 
 
 def reference(binary, work, seed, battles):
-    """The reward keys between two wins of the seed's run, and the run's length in seconds."""
+    """The reward keys between two battles of the seed's run, and the run's length in seconds."""
     states = {rewards({}): "an empty store"}
     folder = os.path.join(work, f"ref-{seed}-lobby")
     out = subprocess.run([binary, "--headless", "--scene", "Lobby", "--frames", "10", "--date", DATE,
@@ -181,9 +184,9 @@ def main():
                     printed, state = where
                     states = refs[seed][0]
                     if problem is None and state not in states:
-                        problem = "rewards written in part: " + describe(state)
+                        problem = "a battle's rewards written in part: " + describe(state)
                     elif problem is None and states[state] == f"after battle {printed + 1}":
-                        in_panel += 1  # the next win's rewards are stored before its line is printed
+                        in_panel += 1  # a panel stores its battle before the bot prints the line
                     if problem:
                         failures.append(f"kill {n} (seed {seed}, after {delay * 1000:.1f} ms, "
                                         f"{printed} battles printed): {problem}")
@@ -192,7 +195,8 @@ def main():
         for f in failures:
             print("FAIL:", f)
         print(f"kill test: {killed} kills ({finished} runs ended before their kill), "
-              f"{in_panel} between a win and its return, {len(failures)} stores damaged or holding part of a win")
+              f"{in_panel} between a result panel and its return, "
+              f"{len(failures)} stores damaged or holding part of a battle")
         if killed < a.kills:
             print(f"FAIL: only {killed} of {a.kills} runs were still running when killed")
             return 1
