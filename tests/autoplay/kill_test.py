@@ -115,9 +115,10 @@ def kill_one(binary, work, number, seed, battles, delay):
     """Runs, kills after `delay` seconds and checks the store. Returns (killed, problem, where)."""
     folder = os.path.join(work, f"kill-{number}")
     shutil.rmtree(folder, ignore_errors=True)
-    with open(os.path.join(work, f"kill-{number}.out"), "w+") as out:
+    with open(os.path.join(work, f"kill-{number}.out"), "w+") as out, \
+            open(os.path.join(work, f"kill-{number}.err"), "w+") as err:
         proc = subprocess.Popen([binary, *run_args(seed, battles), "--data-dir", folder], env=ENV, stdout=out,
-                                stderr=subprocess.DEVNULL)
+                                stderr=err)
         time.sleep(delay)
         killed = proc.poll() is None
         if killed:
@@ -125,8 +126,12 @@ def kill_one(binary, work, number, seed, battles, delay):
         proc.wait()
         out.seek(0)
         printed = sum(1 for line in out if line.startswith("battle "))
+        err.seek(0)
+        errors = err.read().strip()
     if not killed:
         shutil.rmtree(folder, ignore_errors=True)
+        if proc.returncode != 0:
+            return True, f"the run failed on its own (status {proc.returncode}): {errors[:500]}", (printed, None)
         return False, None, None
     problem = integrity(os.path.join(folder, STORE), folder + "-copy")
     shutil.rmtree(folder + "-copy", ignore_errors=True)
