@@ -175,6 +175,7 @@ bool BattleController::start_battle(int x) {
     }
     game_.log.line("戰鬥開始!!");
     level_number = x;
+    answers_credited_ = false;
     const int col = game_.save.text_column();
     stage_cover_text->set_text(game_.texts.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     enter(BattlePhase::kOpening, turn_side_, false);
@@ -435,6 +436,7 @@ eng::Task BattleController::win_sequence() {
     game_.sound.play_sound_effect("win_good");
     result_panel->show_victory(level_number, title, quiz_panel->score.right_in_battle,
                                quiz_panel->score.wrong_in_battle, quiz_panel->score.items_used);
+    credit_answers();
     command_menu->waiting_panel->set_active(false);
 }
 
@@ -449,6 +451,7 @@ eng::Task BattleController::loss_sequence() {
     game_.log.line("玩家失敗!!");
     game_.sound.play_sound_effect("Lose");
     defeat->set_active(true);
+    credit_answers();
     command_menu->waiting_panel->set_active(false);
 }
 
@@ -482,15 +485,23 @@ eng::Task BattleController::return_sequence() {
     hero_party->return_to_camp();
     result_panel->node().set_active(false);
     defeat->set_active(false);
-    const int correct = quiz_panel->score.right_in_battle;
-    game_.reports().report(Achievement::kRightAnswers, correct);
-    game_.reports().report_challenge_answers(correct);
+    credit_answers();  // after a retreat; a win or a loss credited them with its panel
     co_await eng::wait(0.5);
     game_.refresh_level();
     game_.refresh_wallet();
     game_.stage_won();
     stage_cover->set_bool("Transitions", false);
     enter(BattlePhase::kIdle, turn_side_, false);
+}
+
+void BattleController::credit_answers() {
+    // Once a battle, in the frame the win's or the loss's panel opens, with the rest of
+    // what the battle earned, so that closing the game on a panel loses none of it.
+    if (answers_credited_) return;
+    answers_credited_ = true;
+    const int correct = quiz_panel->score.right_in_battle;
+    game_.reports().report(Achievement::kRightAnswers, correct);
+    game_.reports().report_challenge_answers(correct);
 }
 
 Combatant* BattleController::party() const { return hero_party; }

@@ -174,6 +174,9 @@ private:
     BattleSide turn_side_ = BattleSide::kFoe;
     bool turn_open_ = false;
     bool gauges_held_ = false;
+    // The battle's right answers, for their achievement and the challenge chest.
+    void credit_answers();
+    bool answers_credited_ = false;
     BattleHost& game_;
 };
 
