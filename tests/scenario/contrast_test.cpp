@@ -15,12 +15,17 @@
 // outline that fully surrounds the glyphs at least r wide is what the pixels around them
 // are, and the text is measured against its outline; a thin or broken one leaves art in
 // that ring, and the text is measured against the art there. A run fading in or out
-// (opacity below 1) is measured once it is opaque.
+// (opacity below 1) is measured once it is opaque. A run that something drawn after it
+// changes for most of its glyphs (a popup over it, a shade of about half opacity or
+// more) is not read on that screen and is left out; it is measured where it is
+// uncovered.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -74,26 +79,72 @@ public:
     ContrastProbe(const ContrastProbe&) = delete;
     ContrastProbe& operator=(const ContrastProbe&) = delete;
 
-    // Every run of `list` and how it reads; `runs` counts the runs measured.
+    // Every uncovered run of `list` and how it reads; `runs` counts them.
     std::vector<Finding> measure(const eng::DrawList& list, int* runs) {
-        std::vector<Finding> all;
-        *runs = 0;
+        std::vector<Run> measured;
+        Run* waiting = nullptr;  // the run just drawn, whose pixels are read before the next command
+        auto take_drawn = [&] {
+            if (!waiting) return;
+            SDL_RenderFlush(renderer_);
+            waiting->drawn = read(waiting->core);
+            waiting = nullptr;
+        };
+        measured.reserve(list.cmds.size());
         raster_.set_before_command([&](size_t i) {
+            take_drawn();
             const eng::DrawCmd& c = list.cmds[i];
             if (c.kind != eng::DrawKind::kText || c.outline > 0 || c.color.a < 0.99f) return;
             SDL_RenderFlush(renderer_);
-            if (auto f = measure_run(c)) {
-                ++*runs;
-                all.push_back(*f);
+            if (auto r = measure_run(c)) {
+                measured.push_back(std::move(*r));
+                waiting = &measured.back();
             }
         });
         raster_.draw(list, vp_);
+        take_drawn();
         raster_.set_before_command(nullptr);
-        return all;
+        SDL_RenderFlush(renderer_);
+        std::vector<Finding> out;
+        for (const Run& r : measured) {
+            if (!covered(r)) out.push_back(r.finding);
+        }
+        *runs = static_cast<int>(out.size());
+        return out;
+    }
+    // Keeps the last frame measured as a PNG.
+    void save(const std::string& png) {
+        SDL_RenderFlush(renderer_);
+        IMG_SavePNG(surface_, png.c_str());
     }
 
 private:
-    std::optional<Finding> measure_run(const eng::DrawCmd& c) {
+    struct Run {
+        Finding finding;
+        std::vector<std::pair<int, int>> core;  // screen pixels the glyphs fully cover
+        std::vector<eng::Color> drawn;          // those pixels right after the run was drawn
+    };
+
+    std::vector<eng::Color> read(const std::vector<std::pair<int, int>>& at) const {
+        std::vector<eng::Color> out;
+        out.reserve(at.size());
+        for (const auto& [x, y] : at) out.push_back(pixel(surface_, x, y));
+        return out;
+    }
+
+    // Whether something drawn after the run (a popup, a shade of about half opacity or
+    // more) changed most of its glyphs: it is then not read on this screen.
+    bool covered(const Run& r) const {
+        const std::vector<eng::Color> now = read(r.core);
+        size_t changed = 0;
+        for (size_t i = 0; i < now.size(); ++i) {
+            const float d = std::max({std::abs(now[i].r - r.drawn[i].r), std::abs(now[i].g - r.drawn[i].g),
+                                      std::abs(now[i].b - r.drawn[i].b)});
+            changed += d > 0.25f ? 1 : 0;
+        }
+        return !now.empty() && changed * 2 > now.size();
+    }
+
+    std::optional<Run> measure_run(const eng::DrawCmd& c) {
         const int px =
             std::max(4, static_cast<int>(std::lround(static_cast<float>(c.font_size) * vp_.scale)));
         SDL_Surface* glyphs = fonts_.render(c.text, px, c.italic);
@@ -104,21 +155,25 @@ private:
         const int x0 = static_cast<int>(std::lround(centre.x - static_cast<float>(a->w) * 0.5f));
         const int y0 = static_cast<int>(std::lround(centre.y - static_cast<float>(a->h) * 0.5f));
         const int r = std::max(2, static_cast<int>(std::lround(static_cast<float>(px) / 14.0f)));
-        // Glyph pixels and the ring around them, on a grid padded by r.
+        // Glyph coverage and the ring around the glyphs, on a grid padded by r.
         const int gw = a->w + 2 * r;
         const int gh = a->h + 2 * r;
-        std::vector<uint8_t> ink(static_cast<size_t>(gw * gh), 0);
-        std::vector<uint8_t> ring(ink.size(), 0);
+        std::vector<uint8_t> cover(static_cast<size_t>(gw * gh), 0);
         for (int y = 0; y < a->h; ++y) {
             const auto* row = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-            for (int x = 0; x < a->w; ++x) {
-                if (row[x * 4 + 3] >= 128) ink[static_cast<size_t>((y + r) * gw + x + r)] = 1;
-            }
+            for (int x = 0; x < a->w; ++x) cover[static_cast<size_t>((y + r) * gw + x + r)] = row[x * 4 + 3];
         }
         SDL_FreeSurface(a);
+        Run run;
+        std::vector<uint8_t> ring(cover.size(), 0);
         for (int y = 0; y < gh; ++y) {
             for (int x = 0; x < gw; ++x) {
-                if (!ink[static_cast<size_t>(y * gw + x)]) continue;
+                const uint8_t v = cover[static_cast<size_t>(y * gw + x)];
+                const int sx = x0 - r + x;
+                const int sy = y0 - r + y;
+                const bool on_screen = sx >= 0 && sy >= 0 && sx < kW && sy < kH;
+                if (v >= 240 && on_screen) run.core.emplace_back(sx, sy);
+                if (v < 128) continue;
                 for (int dy = -r; dy <= r; ++dy) {
                     for (int dx = -r; dx <= r; ++dx) {
                         if (dx * dx + dy * dy > r * r) continue;
@@ -126,12 +181,12 @@ private:
                         const int ny = y + dy;
                         if (nx < 0 || ny < 0 || nx >= gw || ny >= gh) continue;
                         const auto k = static_cast<size_t>(ny * gw + nx);
-                        if (!ink[k]) ring[k] = 1;
+                        if (cover[k] == 0) ring[k] = 1;  // the glyphs' own soft edges are not ground
                     }
                 }
             }
         }
-        const eng::Color ink_colour = c.color;
+        const eng::Color ink = c.color;
         std::vector<float> ratios;
         for (int y = 0; y < gh; ++y) {
             for (int x = 0; x < gw; ++x) {
@@ -140,23 +195,22 @@ private:
                 const int sy = y0 - r + y;
                 if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
                 const eng::Color under = pixel(surface_, sx, sy);
-                const float o = ink_colour.a;
-                const eng::Color over{ink_colour.r * o + under.r * (1 - o),
-                                      ink_colour.g * o + under.g * (1 - o),
-                                      ink_colour.b * o + under.b * (1 - o), 1};
+                const float o = ink.a;
+                const eng::Color over{ink.r * o + under.r * (1 - o), ink.g * o + under.g * (1 - o),
+                                      ink.b * o + under.b * (1 - o), 1};
                 ratios.push_back(eng::contrast_ratio(over, under));
             }
         }
         if (ratios.empty()) return std::nullopt;  // off screen
         const auto k = static_cast<size_t>(static_cast<float>(ratios.size()) * kAllowedShare);
         std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(k), ratios.end());
-        Finding f;
+        Finding& f = run.finding;
         f.text = c.text;
         f.ratio = ratios[k];
         f.font_size = c.font_size;
         f.goal = c.font_size >= eng::kLargeTextSize ? eng::kReadableLargeContrast : eng::kReadableContrast;
         f.at = c.dst.center;
-        return f;
+        return run;
     }
 
     eng::Log log_;
@@ -167,10 +221,17 @@ private:
     eng::Viewport vp_;
 };
 
+// With JQ_CONTRAST_SHOTS=DIR in the environment, each screen measured is kept there.
 // The runs of one screen that don't reach their goal, one line each.
 std::string unreadable(ContrastProbe& probe, test::GameHarness& h, const std::string& screen, int* runs) {
     std::ostringstream out;
-    for (const Finding& f : probe.measure(h.engine().draw_list(), runs)) {
+    const std::vector<Finding> found = probe.measure(h.engine().draw_list(), runs);
+    if (const char* dir = std::getenv("JQ_CONTRAST_SHOTS")) {
+        std::string file = screen;
+        std::replace(file.begin(), file.end(), ' ', '-');
+        probe.save(std::string(dir) + "/" + file + ".png");
+    }
+    for (const Finding& f : found) {
         if (f.ratio >= f.goal) continue;
         out << screen << ": \"" << f.text << "\" (" << f.font_size << " units at " << f.at.x << "," << f.at.y
             << ") reads " << f.ratio << ":1, needs " << f.goal << ":1\n";
@@ -234,7 +295,7 @@ TEST_P(BattleContrast, MenusAndQuizReadOnTheMap) {
     quiz.ask_vowel_by_sound();
     h.seconds(0.3);
     check("vowel question", 4);
-    EXPECT_EQ(faults, "");
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenMaps, BattleContrast, ::testing::ValuesIn(kMaps),
@@ -261,7 +322,7 @@ TEST(BagContrast, ItemDescriptionsReadOnTheCard) {
         ASSERT_EQ(h.press("BattleCanvas/ItemDec/Card/Close"), "");
         h.seconds(0.6);
     }
-    EXPECT_EQ(faults, "");
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 // The measure itself: a white caption fails on snow and passes once outlined; plum on
