@@ -1,5 +1,5 @@
-// Every text on the battle screens and the description popups reads against what is
-// drawn behind it, on each of the seven battle maps.
+// Every text on the battle screens (on each of the seven battle maps), the description
+// popups, the camp's pages and the title reads against what is drawn behind it.
 //
 // How a text is measured. The frame is drawn at 1920x1080 (one pixel per canvas unit)
 // through the software rasterizer; just before a text run's fill is drawn, the pixels
@@ -14,11 +14,13 @@
 // An outline is drawn before every fill of its text, so it is among the pixels read: an
 // outline that fully surrounds the glyphs at least r wide is what the pixels around them
 // are, and the text is measured against its outline; a thin or broken one leaves art in
-// that ring, and the text is measured against the art there. A run fading in or out
-// (opacity below 1) is measured once it is opaque. A run that something drawn after it
-// changes for most of its glyphs (a popup over it, a shade of about half opacity or
-// more) is not read on that screen and is left out; it is measured where it is
-// uncovered.
+// that ring, and the text is measured against the art there.
+//
+// Left out: a run drawn below full opacity, which is either fading in or out (it is
+// measured once opaque) or part of a locked control faded out as a whole (inactive
+// controls are exempt from the goal); and a run that something drawn after it changes
+// for most of its glyphs (a popup over it, a shade of about half opacity or more): it
+// is not read on that screen, and is measured on the screen where it is uncovered.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -322,6 +324,28 @@ TEST(BagContrast, ItemDescriptionsReadOnTheCard) {
         ASSERT_EQ(h.press("BattleCanvas/ItemDec/Card/Close"), "");
         h.seconds(0.6);
     }
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+TEST(LobbyContrast, CampPagesAndTitleRead) {
+    lobby::Lobby l(lobby::veteran());
+    test::GameHarness& h = l.h;
+    h.seconds(1.0);
+    ContrastProbe probe(h.engine().resources());
+    std::string faults;
+    int runs = 0;
+    faults += unreadable(probe, h, "camp", &runs);
+    EXPECT_GE(runs, 10);
+    for (int tab : {0, 1, 3, 4}) {
+        ASSERT_EQ(h.press("Canvas/HomeBtn/Tabs/Tab_" + std::to_string(tab)), "");
+        h.seconds(0.5);
+        faults += unreadable(probe, h, "page " + std::to_string(tab), &runs);
+    }
+    test::GameHarness title("Title");
+    title.seconds(2.0);
+    ContrastProbe title_probe(title.engine().resources());
+    faults += unreadable(title_probe, title, "title", &runs);
+    EXPECT_GE(runs, 2);
     EXPECT_TRUE(faults.empty()) << faults;
 }
 
