@@ -256,9 +256,11 @@ TEST_P(BattleContrast, MenusAndQuizReadOnTheMap) {
     jq::BattleController& battle = *h.find("GameControl/BattleControl")->get<jq::BattleController>();
     for (int n = 2; n <= 10; ++n) h.store().set_int("Item_" + std::to_string(n), 3);
     ASSERT_TRUE(battle.start_battle(m.stage));
-    if (m.map == 6) l.game().backdrop->show_map_for(16);
     ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Command/Main"); }, 40.0));
-    ASSERT_EQ(jq::BattleBackdrop::map_of(m.map == 6 ? 16 : m.stage), m.map);
+    // The opening shows the stage's own map; the last one is put in place once it is over.
+    if (m.map == 6) l.game().backdrop->show_map_for(16);
+    ASSERT_EQ(l.game().backdrop->map_node->get<eng::Image>()->sprite(),
+              "Image/Map/Map_" + std::to_string(m.map));
     h.seconds(2.5);  // the turn's floating texts have faded
 
     ContrastProbe probe(h.engine().resources());
