@@ -343,6 +343,15 @@ TEST(LobbyContrast, CampPagesAndTitleRead) {
         h.seconds(0.5);
         faults += unreadable(probe, h, "page " + std::to_string(tab), &runs);
     }
+    // The windows the function column opens, each over a fresh camp.
+    for (const char* fn : {"Missions", "Achievements", "Challenge", "FreeChest", "Settings", "Help"}) {
+        lobby::Lobby w(lobby::veteran());
+        ASSERT_EQ(w.h.press(std::string("Canvas/FunctionBtn/") + fn), "") << fn;
+        w.h.seconds(0.8);
+        ContrastProbe window_probe(w.h.engine().resources());
+        faults += unreadable(window_probe, w.h, std::string("window ") + fn, &runs);
+        EXPECT_GE(runs, 2) << fn;
+    }
     test::GameHarness title("Title");
     title.seconds(2.0);
     ContrastProbe title_probe(title.engine().resources());
