@@ -20,12 +20,9 @@ TEST(Contrast, RatiosOfKnownPairs) {
     };
     // Values as the accessibility guidelines' own calculator gives them.
     const Case cases[] = {
-        {eng::kWhite, eng::kBlack, 21.0f},
-        {eng::kBlack, eng::kWhite, 21.0f},
-        {Color::rgb(0x777777), eng::kWhite, 4.48f},
-        {Color::rgb(0x767676), eng::kWhite, 4.54f},
-        {Color::rgb(0xFF0000), eng::kWhite, 4.0f},
-        {Color::rgb(0x808080), Color::rgb(0x808080), 1.0f},
+        {eng::kWhite, eng::kBlack, 21.0f},          {eng::kBlack, eng::kWhite, 21.0f},
+        {Color::rgb(0x777777), eng::kWhite, 4.48f}, {Color::rgb(0x767676), eng::kWhite, 4.54f},
+        {Color::rgb(0xFF0000), eng::kWhite, 4.0f},  {Color::rgb(0x808080), Color::rgb(0x808080), 1.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(eng::contrast_ratio(c.a, c.b), c.ratio, 0.02f) << c.ratio;
