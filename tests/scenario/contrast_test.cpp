@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -59,7 +60,8 @@ struct Finding {
 };
 
 eng::Color pixel(const SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    const auto* p = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch +
+                    static_cast<ptrdiff_t>(x) * 4;
     return {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f,
             static_cast<float>(p[2]) / 255.0f, 1.0f};
 }
@@ -160,17 +162,20 @@ private:
         // Glyph coverage and the ring around the glyphs, on a grid padded by r.
         const int gw = a->w + 2 * r;
         const int gh = a->h + 2 * r;
-        std::vector<uint8_t> cover(static_cast<size_t>(gw * gh), 0);
+        auto cell = [gw](int x, int y) {
+            return static_cast<size_t>(y) * static_cast<size_t>(gw) + static_cast<size_t>(x);
+        };
+        std::vector<uint8_t> cover(cell(0, gh), 0);
         for (int y = 0; y < a->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
-            for (int x = 0; x < a->w; ++x) cover[static_cast<size_t>((y + r) * gw + x + r)] = row[x * 4 + 3];
+            const auto* row = static_cast<const Uint8*>(a->pixels) + static_cast<ptrdiff_t>(y) * a->pitch;
+            for (int x = 0; x < a->w; ++x) cover[cell(x + r, y + r)] = row[x * 4 + 3];
         }
         SDL_FreeSurface(a);
         Run run;
         std::vector<uint8_t> ring(cover.size(), 0);
         for (int y = 0; y < gh; ++y) {
             for (int x = 0; x < gw; ++x) {
-                const uint8_t v = cover[static_cast<size_t>(y * gw + x)];
+                const uint8_t v = cover[cell(x, y)];
                 const int sx = x0 - r + x;
                 const int sy = y0 - r + y;
                 const bool on_screen = sx >= 0 && sy >= 0 && sx < kW && sy < kH;
@@ -182,7 +187,7 @@ private:
                         const int nx = x + dx;
                         const int ny = y + dy;
                         if (nx < 0 || ny < 0 || nx >= gw || ny >= gh) continue;
-                        const auto k = static_cast<size_t>(ny * gw + nx);
+                        const size_t k = cell(nx, ny);
                         if (cover[k] == 0) ring[k] = 1;  // the glyphs' own soft edges are not ground
                     }
                 }
@@ -192,7 +197,7 @@ private:
         std::vector<float> ratios;
         for (int y = 0; y < gh; ++y) {
             for (int x = 0; x < gw; ++x) {
-                if (!ring[static_cast<size_t>(y * gw + x)]) continue;
+                if (!ring[cell(x, y)]) continue;
                 const int sx = x0 - r + x;
                 const int sy = y0 - r + y;
                 if (sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
