@@ -41,7 +41,10 @@
 #include "engine/sdl/sdl_text.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/Party.h"
 #include "game/battle/QuizPanel.h"
+#include "game/combat/FloatingTextPool.h"
+#include "game/enemies/Enemy.h"
 #include "game/scenes/GameController.h"
 #include "tests/scenario/lobby_fixture.h"
 
@@ -276,6 +279,20 @@ TEST_P(BattleContrast, MenusAndQuizReadOnTheMap) {
         EXPECT_GE(runs, at_least) << screen << ": the runs measured";
     };
     check("battle menu", 4);
+    // Numbers and status texts fly over the fighters and their bars.
+    jq::FloatingTextPool& flying = battle.floating_text();
+    const eng::Vec2 hero = battle.hero_party->local_position();
+    const eng::Vec2 foe = battle.current_enemy->local_position();
+    flying.show_number({foe.x, foe.y + 1.0f}, jq::FloatingTextKind::kHit, 128);
+    flying.show_number({foe.x - 0.4f, foe.y + 1.0f}, jq::FloatingTextKind::kCriticalHit, 256);
+    flying.show_number({foe.x + 0.4f, foe.y + 1.0f}, jq::FloatingTextKind::kPoison, 32);
+    flying.show_number({hero.x, hero.y + 0.8f}, jq::FloatingTextKind::kHeal, 64);
+    flying.show_number({hero.x - 0.5f, hero.y + 1.0f}, jq::FloatingTextKind::kMana, 3);
+    flying.show_status({hero.x + 0.5f, hero.y + 0.8f}, true, "攻擊上升");
+    flying.show_status({foe.x, foe.y + 0.6f}, false, "中毒");
+    h.seconds(0.5);  // risen over the bars, not yet fading
+    check("floating texts", 11);
+    h.seconds(1.5);
     ASSERT_EQ(h.press("BattleCanvas/Command/Main/Items"), "");
     h.seconds(0.5);
     check("item menu", 4);
