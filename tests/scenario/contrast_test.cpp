@@ -327,6 +327,29 @@ TEST_P(BattleContrast, MenusAndQuizReadOnTheMap) {
 INSTANTIATE_TEST_SUITE_P(SevenMaps, BattleContrast, ::testing::ValuesIn(kMaps),
                          [](const auto& info) { return "Map" + std::to_string(info.param.map); });
 
+TEST(ResultContrast, VictoryCardReads) {
+    lobby::Lobby l(lobby::veteran());
+    test::GameHarness& h = l.h;
+    h.store().set_int("DoubleCheck", 1);  // the attack goes straight to its quiz
+    jq::BattleController& battle = *h.find("GameControl/BattleControl")->get<jq::BattleController>();
+    ASSERT_TRUE(battle.start_battle(0));
+    ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Command/Main"); }, 40.0));
+    l.game().rig_battle_for_test();
+    ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
+    ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
+    jq::QuizPanel& quiz = *battle.quiz_panel;
+    ASSERT_TRUE(
+        h.wait_for([&] { return h.shown("BattleCanvas/Quiz") && quiz.score.accepting_answer; }, 10.0));
+    quiz.choose_option(quiz.score.right_button);
+    ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 30.0));
+    h.seconds(1.0);
+    ContrastProbe probe(h.engine().resources());
+    int runs = 0;
+    const std::string faults = unreadable(probe, h, "victory", &runs);
+    EXPECT_GE(runs, 6);
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
 TEST(BagContrast, ItemDescriptionsReadOnTheCard) {
     lobby::Lobby l(lobby::veteran());
     test::GameHarness& h = l.h;
@@ -374,6 +397,13 @@ TEST(LobbyContrast, CampPagesAndTitleRead) {
         faults += unreadable(window_probe, w.h, std::string("window ") + fn, &runs);
         EXPECT_GE(runs, 2) << fn;
     }
+    // The stage card, over the adventure page.
+    ASSERT_EQ(h.press("Canvas/HomeBtn/Tabs/Tab_2"), "");
+    h.store().set_int("DoubleCheck", 1);
+    ASSERT_EQ(h.press("Canvas/PageGroup/Page_Battle/TouchBar/Stage0"), "");
+    h.seconds(0.6);
+    faults += unreadable(probe, h, "stage card", &runs);
+    EXPECT_GE(runs, 4);
     test::GameHarness title("Title");
     title.seconds(2.0);
     ContrastProbe title_probe(title.engine().resources());
