@@ -344,6 +344,7 @@ void Engine::build_draw_list() {
         h = fnv(h, &c.color, sizeof c.color);
         h = fnv(h, &c.flash, sizeof c.flash);
         h = fnv(h, &c.rotation, sizeof c.rotation);
+        h = fnv(h, &c.outline, sizeof c.outline);
         h = fnv(h, &c.uv_min, sizeof(Vec2) * 2);
         h = fnv(h, c.text.data(), c.text.size());
     }

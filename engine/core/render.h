@@ -24,6 +24,9 @@ struct DrawCmd {
     Color color;            // tint and opacity
     float flash = 0.0f;     // 0..1 towards white
     float rotation = 0.0f;  // degrees, counter-clockwise
+    // Text only: above 0, the run's glyphs are stroked this wide (canvas units) in
+    // `color` instead of filled. An outlined text's strokes all come before its fills.
+    float outline = 0.0f;
 };
 
 struct DrawList {

@@ -81,6 +81,15 @@ public:
     void set_rich(bool on);
     // Multiplies the sizes of <size=n> tags.
     void set_tag_scale(float s);
+    // Strokes the glyphs `width` canvas units wide in `c` under the text, so it reads on
+    // any art behind it. A width of 0 removes the outline.
+    void set_outline(Color c, float width);
+    Color outline_color() const { return outline_color_; }
+    float outline_width() const { return outline_width_; }
+    // The plain colour the text sits on: tag colours too close to it for reading are
+    // shaded (same hue, darker on a light backdrop, lighter on a dark one) until they
+    // read. Texts written once with highlight colours can so sit on light and dark cards.
+    void set_backdrop(Color c);
     // What a player reads (tags removed).
     std::string shown_text() const;
     void draw(const Placement& at, DrawList& out) override;
@@ -107,6 +116,10 @@ private:
     Align align_ = Align::kCenter;
     bool rich_ = true;
     float tag_scale_ = 1.0f;
+    Color outline_color_{0, 0, 0, 0};
+    float outline_width_ = 0;
+    bool has_backdrop_ = false;
+    Color backdrop_{1, 1, 1, 1};
     bool dirty_ = true;
     float laid_width_ = -1;
     std::vector<Line> lines_;

@@ -104,18 +104,19 @@ SDL_Texture* SdlRasterizer::white() {
     return white_;
 }
 
-SDL_Texture* SdlRasterizer::text(const std::string& str, int px, bool italic, int* w, int* h) {
+SDL_Texture* SdlRasterizer::text(const std::string& str, int px, bool italic, int outline, int* w, int* h) {
     std::string key = str;
     key += '\x1f';
     key += std::to_string(px);
     key += italic ? 'i' : 'n';
+    if (outline > 0) key += 'o' + std::to_string(outline);
     if (auto it = texts_.find(key); it != texts_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         *w = it->second.w;
         *h = it->second.h;
         return it->second.tex;
     }
-    SDL_Surface* s = fonts_.render(str, px, italic);
+    SDL_Surface* s = fonts_.render(str, px, italic, outline);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
     *w = s->w;
@@ -146,7 +147,9 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
     SDL_RenderFillRectF(r_, &canvas);
     const bool dense = vp.scale > 1.25f;
 
-    for (const DrawCmd& c : list.cmds) {
+    for (size_t index = 0; index < list.cmds.size(); ++index) {
+        const DrawCmd& c = list.cmds[index];
+        if (before_command_) before_command_(index);
         const Vec2 center = vp.to_window(c.dst.center);
         SDL_FRect dst{center.x - c.dst.size.x * vp.scale * 0.5f, center.y - c.dst.size.y * vp.scale * 0.5f,
                       c.dst.size.x * vp.scale, c.dst.size.y * vp.scale};
@@ -176,8 +179,11 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
             case DrawKind::kText: {
                 const int px =
                     std::max(4, static_cast<int>(std::lround(static_cast<float>(c.font_size) * vp.scale)));
+                // A stroke is at least a pixel wide, whatever the window's scale.
+                const int stroke =
+                    c.outline > 0 ? std::max(1, static_cast<int>(std::lround(c.outline * vp.scale))) : 0;
                 int w = 0, h = 0;
-                tex = text(c.text, px, c.italic, &w, &h);
+                tex = text(c.text, px, c.italic, stroke, &w, &h);
                 if (!tex) continue;
                 // Draw the run at the size it was rendered, centred where the layout put it.
                 dst = {center.x - static_cast<float>(w) * 0.5f, center.y - static_cast<float>(h) * 0.5f,

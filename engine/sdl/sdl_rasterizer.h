@@ -4,6 +4,7 @@
 // as textures.
 #include <SDL.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -28,6 +29,9 @@ public:
     SdlRasterizer& operator=(const SdlRasterizer&) = delete;
 
     void draw(const DrawList& list, const Viewport& vp);
+    // Called with a command's index just before it is drawn (tests read the pixels a
+    // text is drawn over); none by default.
+    void set_before_command(std::function<void(size_t)> fn) { before_command_ = std::move(fn); }
     size_t cached_textures() const { return images_.size() + texts_.size(); }
     // Pictures decoded ahead of time are taken from these (they must outlive the frames
     // that draw their pictures).
@@ -42,7 +46,7 @@ public:
 
 private:
     SDL_Texture* image(int id, bool dense);
-    SDL_Texture* text(const std::string& s, int px, bool italic, int* w, int* h);
+    SDL_Texture* text(const std::string& s, int px, bool italic, int outline, int* w, int* h);
     SDL_Texture* placeholder();
     SDL_Texture* dot();
     SDL_Texture* white();
@@ -87,6 +91,7 @@ private:
     bool recording_ = true;
     std::vector<std::filesystem::path> recorded_;
     uint64_t draws_ = 0;
+    std::function<void(size_t)> before_command_;
 };
 
 }  // namespace eng

@@ -21,12 +21,14 @@ SdlFonts::~SdlFonts() {
     fonts_.clear();
 }
 
-TTF_Font* SdlFonts::font(int px, bool italic) {
+TTF_Font* SdlFonts::font(int px, bool italic, int outline) {
     px = std::clamp(px, 4, 400);
-    auto key = std::make_pair(px, italic);
+    outline = std::clamp(outline, 0, 64);
+    auto key = std::make_tuple(px, italic, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = ok_ ? TTF_OpenFont(file_.c_str(), px) : nullptr;
     if (f && italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);
+    if (f && outline > 0) TTF_SetFontOutline(f, outline);
     if (ok_ && !f) log_->line(std::string("font failed to open: ") + TTF_GetError());
     fonts_[key] = f;
     return f;
@@ -55,8 +57,8 @@ bool SdlFonts::has_glyph(char32_t cp) {
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp)) != 0;
 }
 
-SDL_Surface* SdlFonts::render(const std::string& utf8, int px, bool italic) {
-    TTF_Font* f = font(px, italic);
+SDL_Surface* SdlFonts::render(const std::string& utf8, int px, bool italic, int outline) {
+    TTF_Font* f = font(px, italic, outline);
     if (!f || utf8.empty()) return nullptr;
     return TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
 }

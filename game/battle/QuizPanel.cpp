@@ -143,7 +143,8 @@ void QuizPanel::present(const std::string& question, bool hearing, const std::st
 }
 
 namespace {
-std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" + s + "</color></size>"; }
+// The asked letter or romanisation: a deep blue that reads on the orange header and on the cream.
+std::string highlight(const std::string& s) { return "<size=25><color=#1F4FB8>" + s + "</color></size>"; }
 }  // namespace
 
 void QuizPanel::ask_by_sound() {

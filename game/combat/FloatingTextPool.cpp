@@ -1,6 +1,7 @@
 #include "game/combat/FloatingTextPool.h"
 
 #include "engine/core/engine.h"
+#include "game/presentation/Legibility.h"
 #include "game/save/GameIds.h"
 
 namespace jq {
@@ -67,6 +68,7 @@ PooledFloatingText* FloatingTextPool::make(int type) {
     n.add<eng::Group>();
     auto& label = n.add_child("Label");
     auto& t = label.add<eng::Text>("", k.size, eng::Color::rgb(k.color));
+    outline(t);  // over the fighters, their bars and the map
     t.set_rich(true);
     t.set_tag_scale(1.5f);  // the kind's label ("MANA", "CRITICAL") stays small but readable
     auto& d = n.add<PooledFloatingText>(*this, t, static_cast<FloatingTextKind>(type));

@@ -17,6 +17,7 @@
 #include "game/combat/ScreenShake.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/presentation/Legibility.h"
 #include "game/presentation/Looks.h"
 #include "game/progression/HangulChart.h"
 #include "game/progression/HeroRosterPage.h"
@@ -92,8 +93,9 @@ eng::Button& icon_button(Node& parent, const std::string& name, const std::strin
     return ui::button(parent, name, sprite, pos, size, std::move(fn));
 }
 
+// A command's name under its picture, over the battle map.
 void caption(Node& parent, const std::string& text, Vec2 pos, int size = 28) {
-    ui::text(parent, "Label", text, size, eng::kWhite, pos);
+    outline(ui::text(parent, "Label", text, size, eng::kWhite, pos));
 }
 
 void build_command_menu(Node& ui_root, GameController& game, BattleController& battle, CommandMenu& menu,
@@ -103,7 +105,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     root.set_position({-420, 300});
 
     Node& conduct = root.add_child("Conduct");
-    ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180});
+    outline(ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180}));
     menu.waiting_panel = &conduct;
 
     Node& main = root.add_child("Main");
@@ -131,12 +133,12 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
         auto& b = icon_button(heroes, "Skill" + std::to_string(s), "Skill/0/Skill_" + std::to_string(s),
                               {-300.0f + 170.0f * static_cast<float>(s), 80}, {150, 150},
                               [&roster, s] { roster.use_skill_or_confirm(s); });
-        ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95});
+        outline(ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95}));
         Node& cost = b.node().add_child("CostBadge");
         cost.set_position({55, 55});
         cost.set_size({52, 52});
         cost.add<eng::Panel>(Color::rgb(0x3A6FD9));
-        ui::text(b.node(), "Cost", "", 30, eng::kWhite, {55, 55});
+        outline(ui::text(b.node(), "Cost", "", 30, eng::kWhite, {55, 55}));
     }
     Node& team = skill.add_child("Team");
     for (int t = 0; t < 3; ++t) {
@@ -160,7 +162,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
             {110, 110}, [&game, n] { game.hero_roster->detail_popup->use_item_or_confirm(n); });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
-        ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42});
+        outline(ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42}));
     }
     ui::label_button(items, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -230}, {200, 96},
                      [&menu] { menu.go_back(); });
@@ -333,11 +335,12 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     dec.picture_image =
         ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
     Node& mana = ui::image(*dec_window.body, "Mana", "Image/UI/Icon_Crystal", {-180, 150}, {64, 64});
-    ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0});
+    outline(ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0}));
     dec.mana_badge = &mana;
     dec.description_text =
         &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::kLeft);
     dec.description_text->set_tag_scale(1.8f);
+    on_card(*dec.description_text);
     dec.use_skill_btn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34,
                                           ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.use_skill(); });
     dec.use_item_btn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34,

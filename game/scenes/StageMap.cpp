@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/widgets.h"
+#include "game/presentation/Legibility.h"
 #include "game/progression/StageMapPage.h"
 #include "game/quiz/TextTables.h"
 #include "game/scenes/GameController.h"
@@ -101,7 +102,7 @@ void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
     map.stage_buttons = &list;
 
     Node& marker = ui::image(page, "New", "Image/UI/NewMarker", {0, 0}, {96, 60});
-    ui::text(marker, "Label", "NEW", 24, eng::kWhite, {-4, 8});
+    outline(ui::text(marker, "Label", "NEW", 24, eng::kWhite, {-4, 8}));
     marker.set_active(false);
     map.new_marker = &marker;
 }
