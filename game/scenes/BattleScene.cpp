@@ -362,6 +362,12 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     add_transition_looks(cover.add<eng::Animator>());
     battle.stage_cover = cover.get<eng::Animator>();
     battle.stage_cover_text = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
+    // Over everything of the battle and the main screen, from the frame the cover is asked
+    // for: the cover itself takes no touch while it is still clear.
+    Node& shield = fullscreen(ui_root, "InputShield", Color::rgb(0x000000, 0.0f));
+    shield.get<eng::Panel>()->set_raycast_target(true);
+    shield.set_active(false);
+    battle.input_shield = &shield;
 
     Party* player = battle.hero_party;
     player->marker_face = face.get<eng::Image>();

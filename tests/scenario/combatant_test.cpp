@@ -147,12 +147,23 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
 }
 
 TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
-    party->hp(100);
+    struct InjuredHeal {
+        int heal;
+        int healed;
+    };
+    // 30 % rounded up from the exact value: the single-precision product of 200 and
+    // 0.3 is a hair over 60 and would round up to 61.
+    const InjuredHeal cases[] = {{200, 60}, {100, 30}, {10, 3}, {1, 1}, {101, 31}, {7, 3}, {1000, 300}};
+    const int max_hp = party->max_hp;
+    party->max_hp = 100000;
     party->counters->injured(2);
-    party->heal(10);
-    EXPECT_EQ(party->hp(), 103) << "30 % of 10, rounded up";
-    party->heal(1);
-    EXPECT_EQ(party->hp(), 104);
+    for (const InjuredHeal& c : cases) {
+        party->hp(100);
+        party->heal(c.heal);
+        EXPECT_EQ(party->hp(), 100 + c.healed) << "a heal of " << c.heal << " while injured";
+    }
+    party->max_hp = max_hp;
+    party->hp(100);
     party->counters->injured(0);
     party->heal(50000);
     EXPECT_EQ(party->hp(), party->max_hp);
