@@ -298,6 +298,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     Node& battle_node = battle.node();
     battle.enemy_stats = &values;
     build_party(battle_node, game, battle, roster);
+    game.floating_text.keep_clear_of_bars_under(&battle_node);
     battle.screen_shake = &battle_node.add<ScreenShake>(game.random);
     Node& fx = battle_node.add_child("Effects");
     battle.battle_effects = &fx.add<BattleEffects>(fx);
