@@ -150,10 +150,10 @@ TEST(StageMap, TutorialKeepsThePanelAndOnlyTheFirstLetter) {
 // function buttons drawn above the pages too, tapped where a finger would.
 TEST(StageMap, TheCardCoversTheWholeScreen) {
     Map m(lobby::veteran());
-    const char* const kBelow[] = {"Canvas/FunctionBtn/Settings", "Canvas/FunctionBtn/Quit",
-                                  "Canvas/HomeBtn/Tabs/Tab_3"};
+    const char* const below[] = {"Canvas/FunctionBtn/Settings", "Canvas/FunctionBtn/Quit",
+                                 "Canvas/HomeBtn/Tabs/Tab_3"};
     std::vector<eng::Vec2> points;
-    for (const char* path : kBelow) {
+    for (const char* path : below) {
         const std::optional<eng::Vec2> p = m.h.tap_point(path);
         ASSERT_TRUE(p.has_value()) << path << " takes a tap before the card opens";
         points.push_back(*p);
@@ -161,7 +161,7 @@ TEST(StageMap, TheCardCoversTheWholeScreen) {
     m.open(0);
     m.h.frames(1);
     for (size_t i = 0; i < points.size(); ++i) {
-        EXPECT_FALSE(m.h.tap_point(kBelow[i]).has_value()) << kBelow[i] << " is covered";
+        EXPECT_FALSE(m.h.tap_point(below[i]).has_value()) << below[i] << " is covered";
         m.h.engine().tap(points[i]);
         m.h.frames(1);
     }
@@ -173,7 +173,7 @@ TEST(StageMap, TheCardCoversTheWholeScreen) {
     m.h.engine().tap(*m.h.tap_point(at("Dec/Card/Close")));
     m.h.frames(1);
     EXPECT_FALSE(m.shown(at("Dec")));
-    EXPECT_TRUE(m.h.tap_point(kBelow[0]).has_value()) << "live again once the card is closed";
+    EXPECT_TRUE(m.h.tap_point(below[0]).has_value()) << "live again once the card is closed";
 }
 
 }  // namespace
