@@ -202,7 +202,9 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
     bounce_plate.set_position({0, 155});
     bounce_plate.set_size({460, 60});
     bounce_plate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.85f));
-    quiz_panel.damage_bonus_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 155});
+    // A little above the plate's middle: the line's large percentage sets its height and
+    // the smaller words sit on its baseline.
+    quiz_panel.damage_bonus_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 163});
     quiz_panel.damage_bonus_text->set_tag_scale(1.4f);
     // After a wrong answer: a tint under the answers (inside the panel's round corners)
     // and the button on to the next question, right of the answers' marks.
