@@ -39,7 +39,7 @@ bool BattleController::tutorial_done() const { return game_.save.tutorial_done()
 
 void BattleController::awake() {
     check_parts();
-    stage_cover->set_bool("Transitions", false);
+    cover_screen(false);
     enemy_holder = &node();
 }
 
@@ -62,6 +62,7 @@ void BattleController::check_parts() const {
     eng::required(action_bar, kSelf, "the action bar");
     eng::required(background, kSelf, "the map object");
     eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
+    eng::required(input_shield, kSelf, "the input shield");
 }
 
 void BattleController::start() { game_.sound.play_music("Lobby", 0.5f); }
@@ -224,15 +225,20 @@ void BattleController::set_markers() {
     foe_marker_node->set_position({foe_gauge_value - kMarkerOffset, 0.0f});
 }
 
+void BattleController::cover_screen(bool on) {
+    stage_cover->set_bool("Transitions", on);
+    input_shield->set_active(on);
+}
+
 eng::Task BattleController::opening() {
-    stage_cover->set_bool("Transitions", true);
+    cover_screen(true);
     co_await eng::wait(1.5);
 
     game_.log.line("關卡等級=" + std::to_string(level_number));
     game_.backdrop->show_map_for(level_number);
     if (!spawn_enemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
-        stage_cover->set_bool("Transitions", false);
+        cover_screen(false);
         enter(BattlePhase::kIdle, turn_side_, false);
         co_return;
     }
@@ -256,7 +262,7 @@ eng::Task BattleController::opening() {
     lobby_backdrop->set_active(false);
     co_await eng::wait(0.5);
 
-    stage_cover->set_bool("Transitions", false);
+    cover_screen(false);
     start_sequence(hero_party->battle_walk());
     engine().tweens().to(current_enemy->node(), eng::Tweens::Target::kPosition, {kEnemyRestX, 0.0f}, 1.5);
     engine().tweens().to(*background, eng::Tweens::Target::kPosition, {0.0f, 0.0f}, 1.5);
@@ -385,6 +391,8 @@ bool BattleController::skill_needs_quiz(int hero, int skill_type) {
 }
 
 void BattleController::begin_skill(int skill_type) {
+    // Skills are the heroes' turn's: none starts on the way home or in the enemy's turn.
+    if (!hero_acting()) return;
     command_menu->hide_menus();
     skill_dimmer->set_bool("Skill_In", true);
     if (battle_effects->quiz_fx) {
@@ -459,6 +467,12 @@ void BattleController::leave_battle(bool run) {
     // The retreat is a command of the heroes' turn; the way home is the panels' button.
     if (run ? !hero_acting() : !decided()) return;
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
+    // From this frame on nothing of the battle takes a touch: the cover blocks what lies
+    // below it before it has faded in, and the menus a retreat leaves open are put away.
+    cover_screen(true);
+    command_menu->hide_menus();
+    command_menu->waiting_panel->set_active(false);
+    game_.close_item_popup();
     if (run) {
         game_.sound.play_sound_effect("Run");
         engine().tweens().to(hero_party->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
@@ -469,7 +483,6 @@ void BattleController::leave_battle(bool run) {
 }
 
 eng::Task BattleController::return_sequence() {
-    stage_cover->set_bool("Transitions", true);
     game_.sound.play_music("Lobby", 1.0f);
     co_await eng::wait(1.5);
     danger_tint->set_active(false);
@@ -490,7 +503,7 @@ eng::Task BattleController::return_sequence() {
     game_.refresh_level();
     game_.refresh_wallet();
     game_.stage_won();
-    stage_cover->set_bool("Transitions", false);
+    cover_screen(false);
     enter(BattlePhase::kIdle, turn_side_, false);
 }
 

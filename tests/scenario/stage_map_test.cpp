@@ -2,6 +2,9 @@
 // new-stage marker, the description panel, the boss requirements and the letters.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "game/battle/BattleController.h"
 #include "game/progression/StageMapPage.h"
 #include "tests/scenario/lobby_fixture.h"
@@ -141,6 +144,36 @@ TEST(StageMap, TutorialKeepsThePanelAndOnlyTheFirstLetter) {
     m.h.store().set_int("Teaching", 3);
     ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
     EXPECT_TRUE(battle->in_battle());
+}
+
+// The card's shade takes every touch outside the card: the top bar, the tabs and the
+// function buttons drawn above the pages too, tapped where a finger would.
+TEST(StageMap, TheCardCoversTheWholeScreen) {
+    Map m(lobby::veteran());
+    const char* const below[] = {"Canvas/FunctionBtn/Settings", "Canvas/FunctionBtn/Quit",
+                                 "Canvas/HomeBtn/Tabs/Tab_3"};
+    std::vector<eng::Vec2> points;
+    for (const char* path : below) {
+        const std::optional<eng::Vec2> p = m.h.tap_point(path);
+        ASSERT_TRUE(p.has_value()) << path << " takes a tap before the card opens";
+        points.push_back(*p);
+    }
+    m.open(0);
+    m.h.frames(1);
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_FALSE(m.h.tap_point(below[i]).has_value()) << below[i] << " is covered";
+        m.h.engine().tap(points[i]);
+        m.h.frames(1);
+    }
+    EXPECT_FALSE(m.shown("Windows/System_Page")) << "no settings over the card";
+    EXPECT_FALSE(m.h.engine().quit_requested());
+    EXPECT_TRUE(m.shown(kPage)) << "still on the adventure page";
+    EXPECT_TRUE(m.shown(at("Dec")));
+    ASSERT_TRUE(m.h.tap_point(at("Dec/Card/Close")).has_value()) << "the card's own buttons stay live";
+    m.h.engine().tap(*m.h.tap_point(at("Dec/Card/Close")));
+    m.h.frames(1);
+    EXPECT_FALSE(m.shown(at("Dec")));
+    EXPECT_TRUE(m.h.tap_point(below[0]).has_value()) << "live again once the card is closed";
 }
 
 }  // namespace

@@ -124,11 +124,14 @@ struct Session {
                     10.0));
                 const std::vector<std::string> asked = voices_since_clear();
                 seen.quiz_voices.insert(seen.quiz_voices.end(), asked.begin(), asked.end());
+                // The sheet is offered once the question is answered.
+                press("BattleCanvas/Quiz/Options/Option" +
+                      std::to_string(battle->quiz_panel->score.right_button));
+                voices_since_clear();
                 press("BattleCanvas/Quiz/Sheet");
                 const std::vector<std::string> sheet = voices_since_clear();
                 seen.sheet_voices.insert(seen.sheet_voices.end(), sheet.begin(), sheet.end());
-                press("BattleCanvas/Quiz/Options/Option" +
-                      std::to_string(battle->quiz_panel->score.right_button));
+                press("BattleCanvas/SyllableSheet/Card/Close");
             }
             seen.quiz_kinds = kind_lines();
         }();

@@ -65,6 +65,10 @@ public:
     bool sound_played(const std::string& name) { return platform().recorder().was_played(name); }
     // Runs an automation script to its end; returns the error, or "" when it passed.
     std::string run_script(const std::string& source, int max_frames = 100000);
+    // The canvas point a tap must hit to reach the button at `path` in the frame drawn
+    // last (the centre of the points that reach it), or nothing when no point does:
+    // hidden, unusable or covered by something else.
+    std::optional<eng::Vec2> tap_point(const std::string& path);
 };
 
 }  // namespace test
