@@ -403,7 +403,8 @@ TEST_F(Fight, FloatingTextsCoverNeitherEachOtherNorTheBars) {
         for (const eng::DrawCmd& c : cmds) {
             if (c.kind == eng::DrawKind::kRect && c.color == bar_back && c.dst.size.x > 5 * c.dst.size.y)
                 bars.push_back(c.dst);
-            if (c.kind != eng::DrawKind::kText || c.font_size < 30) continue;  // the floating sizes
+            // The floating sizes, by their fills (an outlined text's strokes come first).
+            if (c.kind != eng::DrawKind::kText || c.font_size < 30 || c.outline > 0) continue;
             for (size_t t = 0; t < texts.size(); ++t) {
                 if (std::find(texts[t].begin(), texts[t].end(), c.text) != texts[t].end())
                     lines[t].push_back(c.dst);

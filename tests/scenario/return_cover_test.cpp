@@ -73,6 +73,8 @@ TEST(ReturnCover, EachWayHomeTappedTwiceCountsTheBattleOnce) {
         r.battle->current_enemy->hp(100000);
         r.normal_attack(true);
         r.h.seconds(0.5);
+        // A win or a loss credits the answers as its panel opens, a retreat on its way home.
+        const int32_t challenge_before = r.challenge();
         way.reach(r);
         const int right = r.battle->quiz_panel->score.right_in_battle;
         ASSERT_GT(right, 0);
@@ -80,7 +82,6 @@ TEST(ReturnCover, EachWayHomeTappedTwiceCountsTheBattleOnce) {
         const std::optional<eng::Vec2> at = r.canvas_point(way.button);
         ASSERT_TRUE(at.has_value()) << way.button << " takes no tap";
         const std::optional<eng::Vec2> attack = r.canvas_point("BattleCanvas/Command/Main/Attack");
-        const int32_t challenge_before = r.challenge();
 
         r.h.engine().tap(*at);
         r.h.frames(1);
