@@ -29,7 +29,8 @@ void make_folder() {
     fs::create_directories(g_root / "Image" / "UI");
     fs::create_directories(g_dir / "outside");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    for (const char* name : {"Image/A.png", "Image/B.png", "Image/UI/C.png"}) IMG_SavePNG(s, (g_root / name).c_str());
+    for (const char* name : {"Image/A.png", "Image/B.png", "Image/UI/C.png"})
+        IMG_SavePNG(s, (g_root / name).c_str());
     SDL_FreeSurface(s);
     std::ofstream(g_root / "Image" / "Broken.png") << "not a picture";
     std::ofstream(g_dir / "outside" / "Secret.png") << "x";
@@ -51,13 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path list = g_dir / "first-frame-Fuzz.txt";
     std::ofstream(list, std::ios::binary | std::ios::trunc) << text;
     const auto files = PicturePrefetch::read_list(list, g_root);
-    if (files != PicturePrefetch::parse_list(std::string_view(text).substr(0, PicturePrefetch::kMaxListBytes), g_root))
+    if (files !=
+        PicturePrefetch::parse_list(std::string_view(text).substr(0, PicturePrefetch::kMaxListBytes), g_root))
         std::abort();
     if (files.size() > PicturePrefetch::kMaxFiles) std::abort();
     std::set<fs::path> seen;
     for (const fs::path& f : files) {
         const fs::path rel = f.lexically_relative(g_root);
-        if (rel.empty() || *rel.begin() == ".." || f.extension() != ".png" || !seen.insert(f).second) std::abort();
+        if (rel.empty() || *rel.begin() == ".." || f.extension() != ".png" || !seen.insert(f).second)
+            std::abort();
     }
     std::vector<fs::path> twice = files;
     twice.insert(twice.end(), files.begin(), files.end());

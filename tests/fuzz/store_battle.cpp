@@ -38,8 +38,10 @@ constexpr int kFrameBudget = 20000;  // one battle is about 2,000 frames of 1/60
 struct Tally {
     long inputs = 0, battles = 0, bot_stopped = 0;
     ~Tally() {
-        std::fprintf(stderr, "fuzz_store_battle: %ld inputs, %ld with a battle played, %ld stopped by the bot's checks\n",
-                     inputs, battles, bot_stopped);
+        std::fprintf(
+            stderr,
+            "fuzz_store_battle: %ld inputs, %ld with a battle played, %ld stopped by the bot's checks\n",
+            inputs, battles, bot_stopped);
     }
 };
 Tally g_tally;
