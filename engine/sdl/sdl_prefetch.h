@@ -55,7 +55,7 @@ public:
 
     static constexpr size_t kMaxFiles = 64;
     // 64 lines of well over 100 characters each.
-    static constexpr size_t kMaxListBytes = 16 * 1024;
+    static constexpr size_t kMaxListBytes = size_t{16} * 1024;
 
 private:
     void work();

@@ -8,6 +8,7 @@
 
 #include "engine/core/rich_text.h"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     // The first two bytes choose the base size (1..64) and the tag scale (0.25..4).

@@ -7,6 +7,7 @@
 
 #include "engine/core/script.h"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string source(reinterpret_cast<const char*>(data), size);
     const eng::ScriptRunner runner("fuzz.jqs", source);

@@ -73,6 +73,7 @@ void collect_keys() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* res = std::getenv("JQ_FUZZ_RES");
     if (!res || !fs::is_directory(fs::path(res) / "Font")) {
@@ -86,6 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name libFuzzer calls
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const uint64_t seed = data[0];
