@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
             if (bot) {
                 bot->tick();
                 if (bot->finished()) {
+                    ended_by = "the autoplay run ended";
                     std::printf("%s\n", bot->summary().c_str());
                     if (!bot->error().empty()) {
                         std::fprintf(stderr, "autoplay: %s\n", bot->error().c_str());

@@ -50,6 +50,7 @@ script wait_inf "wait inf\n"
 script wait_negative "wait -1\n"
 script shown_nan "wait-shown Canvas/Nope nan\n"
 script shown_inf "frames 1\nwait-shown Canvas/Nope inf\n"
+script outlived "frames 2\nwait 600\n"
 script passes "frames 3\nexpect-shown Canvas/PageGroup/Page_Battle\n"
 check 1 "$fx: is a folder, not a script" --headless --script "$fx"
 check 1 "$fx/absent.jqs: cannot read the script" --headless --script "$fx/absent.jqs"
@@ -57,6 +58,8 @@ check 1 "$fx/empty.jqs: the script has no commands" --headless --script "$fx/emp
 check 1 "$fx/comments.jqs: the script has no commands" --headless --script "$fx/comments.jqs"
 check 1 "$fx/unfinished.jqs:1: --frames 5 ended the run here; the script did not finish" \
   --headless --frames 5 --script "$fx/unfinished.jqs"
+check 1 "$fx/outlived.jqs:2: the autoplay run ended here; the script did not finish" \
+  --headless --autoplay 1 --script "$fx/outlived.jqs"
 check 1 "$fx/text_blank.jqs:1: text is \"韓語40音\", expected \"\"" --headless --script "$fx/text_blank.jqs"
 check 1 "$fx/text_space.jqs:1: text is \"韓語40音\", expected \"\"" --headless --script "$fx/text_space.jqs"
 check 1 "$fx/wait_nan.jqs:2: wait needs a number of seconds" --headless --script "$fx/wait_nan.jqs"
