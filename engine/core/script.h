@@ -18,7 +18,9 @@
 //   screenshot FILE            a PNG of the current frame
 //   quit
 //
-// A failing expectation or a bad line stops the script with "FILE:LINE: reason".
+// A failing expectation or a bad line stops the script with "FILE:LINE: reason". Numbers
+// are checked while parsing: a time is finite and not negative. A script with no command
+// at all is an error too.
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +42,9 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     bool wants_quit() const { return quit_; }
+    // "FILE:LINE: why" for the line the script is at, when something else ends the run
+    // before the script does (the error instead when it failed; "" when it finished).
+    std::string stopped(const std::string& why) const;
 
 private:
     struct Line {

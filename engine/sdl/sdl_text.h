@@ -14,6 +14,10 @@
 
 namespace eng {
 
+// Why the font file cannot show the game's texts (missing, not a file, empty, not a
+// font, no glyphs for Latin, Hangul and Han letters, nothing drawn); "" when it can.
+std::string font_problem(const std::filesystem::path& file);
+
 class SdlFonts : public TextMeasurer {
 public:
     SdlFonts(std::filesystem::path font_file, Log& log);

@@ -44,6 +44,7 @@ Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
             return;
         }
         csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left\n";
+        if (!csv_.flush()) error_ = "cannot write the report " + options_.report;
     }
 }
 
@@ -507,10 +508,12 @@ void Autoplay::finish_battle() {
                         .c_str());
         std::fflush(stdout);
     }
-    if (csv_) {
+    if (csv_.is_open()) {
         csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
              << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << ','
              << r.foe_life << '\n';
+        // Each line reaches the file before the next battle, so a full disk stops the run.
+        if (!csv_.flush()) fail("cannot write the report " + options_.report);
     }
     check_invariants();
     phase_ = Phase::kLobby;

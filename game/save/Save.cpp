@@ -87,7 +87,7 @@ int32_t Save::tutorial_step() const {
 }
 void Save::finish_tutorial() { set(keys::kTeaching, kTutorialDone); }
 
-int32_t Save::level() const { return get(keys::kLv); }
+int32_t Save::level() const { return std::clamp(get(keys::kLv), 0, kMaxLevel); }
 void Save::set_level(int32_t level) { set(keys::kLv, level); }
 
 int32_t Save::stages_cleared() const { return std::clamp(get(keys::kComplete), 0, kStageCount); }

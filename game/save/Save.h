@@ -36,6 +36,8 @@ public:
 
     static constexpr int kHeroCount = 6;
     static constexpr int kStageCount = 16;
+    // The most stars there are: no stage gives more than three.
+    static constexpr int32_t kMaxLevel = 3 * kStageCount;
     static constexpr int kItemCount = 11;
     static constexpr int kMissionSlots = 5;
     static constexpr int kAchievementCount = 14;
@@ -92,7 +94,9 @@ public:
 
     // --- progress
 
-    // "Lv": the party level, the stars of the cleared stages, as stored.
+    // "Lv": the party level, the stars of the cleared stages, read as 0..kMaxLevel: a
+    // value the game never writes (a stray or edited one) cannot push the heroes' values,
+    // summed over the party, past the range of an int.
     int32_t level() const;
     void set_level(int32_t level);
 

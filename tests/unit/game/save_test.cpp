@@ -30,6 +30,7 @@ TEST(SaveRules, EachKeyReadsByItsRule) {
     auto se = [](const Save& s) { return s.volume_level(VolumeChannel::kSe); };
     auto column = [](const Save& s) { return s.text_column(); };
     auto cleared = [](const Save& s) { return s.stages_cleared(); };
+    auto level = [](const Save& s) { return s.level(); };
     auto done = [](const Save& s) { return s.tutorial_done() ? 1 : 0; };
     auto step = [](const Save& s) { return s.tutorial_step(); };
     auto leader = [](const Save& s) { return s.leader(); };
@@ -49,6 +50,11 @@ TEST(SaveRules, EachKeyReadsByItsRule) {
         {"SE is its own key", {{"Music", 2}, {"SE", 1}}, se, 1},
         {"English", {{"Language", 1}}, column, 1},
         {"Japanese has no column", {{"Language", 2}}, column, 0},
+        {"Lv in range", {{"Lv", 11}}, level, 11},
+        {"Lv at the most stars", {{"Lv", 48}}, level, 48},
+        {"Lv above the stars there are", {{"Lv", 49}}, level, 48},
+        {"Lv at the top", {{"Lv", INT_MAX}}, level, 48},
+        {"Lv below", {{"Lv", INT_MIN}}, level, 0},
         {"Complete below", {{"Complete", -4}}, cleared, 0},
         {"Complete above", {{"Complete", 99}}, cleared, 16},
         {"Complete in range", {{"Complete", 7}}, cleared, 7},
