@@ -24,6 +24,9 @@ struct DrawCmd {
     Color color;            // tint and opacity
     float flash = 0.0f;     // 0..1 towards white
     float rotation = 0.0f;  // degrees, counter-clockwise
+    // 1: the picture's own colours; 0: grey. Controls that can't be used are drawn
+    // mostly grey.
+    float saturation = 1.0f;
 };
 
 struct DrawList {
