@@ -178,7 +178,7 @@ void Engine::tap(Vec2 canvas) {
     input_.push_pointer(PointerPhase::kUp, canvas);
 }
 
-bool Engine::click(Node& node, std::string* why) {
+bool Engine::reachable(Node& node, std::string* why) {
     Button* b = node.get<Button>();
     auto fail = [&](const std::string& reason) {
         if (why) *why = reason;
@@ -190,7 +190,7 @@ bool Engine::click(Node& node, std::string* why) {
     // The targets as the tree is now: a cover opened earlier in this frame counts.
     gather_frame(false);
     const auto own = std::find_if(hits_.rbegin(), hits_.rend(), [b](const Hit& h) { return h.button == b; });
-    if (own == hits_.rend()) return fail("is not drawn");
+    if (own == hits_.rend()) return fail("is not on the screen");
     // The part of it on the screen; a finger goes to its middle.
     const Rect& r = own->rect;
     const float left = std::max(r.center.x - r.size.x * 0.5f, -viewport_.visible.x * 0.5f);
@@ -200,6 +200,12 @@ bool Engine::click(Node& node, std::string* why) {
     if (left > right || bottom > top) return fail("is off the screen");
     const Hit* over = top_hit({(left + right) * 0.5f, (bottom + top) * 0.5f});
     if (over && over->button != b) return fail("is covered by " + over->node->path());
+    return true;
+}
+
+bool Engine::click(Node& node, std::string* why) {
+    if (!reachable(node, why)) return false;
+    Button* b = node.get<Button>();
     b->press();
     b->release(true);
     return true;
@@ -355,17 +361,19 @@ void Engine::gather_frame(bool draw) {
                 shade(Button::kPressedShade);
             }
         }
-        // A mirrored node (negative scale) still covers its area.
+        // A mirrored node (negative scale) still covers its area; one scaled to nothing
+        // (a panel opening from a point) is not there to be touched yet.
         const Vec2 extent = n.size() * me.at.scale;
         const Rect rect{me.at.center, {std::fabs(extent.x), std::fabs(extent.y)}};
+        const bool touchable = !me.blocked && rect.size.x > 0.0f && rect.size.y > 0.0f;
         for (const auto& c : n.components()) {
             if (!c->live_enabled_) continue;
             if (auto* gph = dynamic_cast<Graphic*>(c.get())) {
                 if (draw) gph->draw(me.at, draw_list_);
-                if (gph->raycast_target() && !me.blocked) hits_.push_back({rect, &n, nullptr});
+                if (gph->raycast_target() && touchable) hits_.push_back({rect, &n, nullptr});
             }
         }
-        if (!me.blocked && button) hits_.push_back({rect, &n, button});
+        if (touchable && button) hits_.push_back({rect, &n, button});
         for (size_t i = 0; i < n.child_count(); ++i) visit(*n.child(i), me, false);
     };
 

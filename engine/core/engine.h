@@ -120,6 +120,8 @@ public:
     // pointer target there. Returns false with a reason when it can't be pressed
     // ("is covered by PATH" names what lies on top).
     bool click(Node& node, std::string* why = nullptr);
+    // Whether click() would press it now (nothing is pressed).
+    bool reachable(Node& node, std::string* why = nullptr);
     // Taps a canvas point: pointer down and up in this frame.
     void tap(Vec2 canvas);
     // The button a pointer pressing this point would press (nullptr: none, or one that

@@ -16,7 +16,13 @@ std::string stage(int s) { return at("TouchBar/Stage" + std::to_string(s)); }
 struct Map : lobby::Lobby {
     using Lobby::Lobby;
     jq::StageMapPage& page() { return *h.find(kPage)->get<jq::StageMapPage>(); }
-    void open(int s) { ASSERT_EQ(h.press(stage(s)), "") << s; }
+    // Opens a stage's card, closing the one on show first (it lies over the list).
+    void open(int s) {
+        if (shown(at("Dec"))) {
+            ASSERT_EQ(h.press(at("Dec/Card/Close")), "");
+        }
+        ASSERT_EQ(h.press(stage(s)), "") << s;
+    }
     std::string description_text() { return h.find(at("Dec/Card/Text"))->get<eng::Text>()->shown_text(); }
     std::string battle_label() { return h.text(at("Dec/Card/Battle/Label")); }
     bool battle_usable() { return h.find(at("Dec/Card/Battle"))->get<eng::Button>()->interactable(); }

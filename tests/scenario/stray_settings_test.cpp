@@ -119,7 +119,8 @@ struct Session {
                 press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
                 ASSERT_TRUE(h.wait_for(
                     [&] {
-                        return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer;
+                        return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer &&
+                               h.touchable("BattleCanvas/Quiz/Sheet");
                     },
                     10.0));
                 const std::vector<std::string> asked = voices_since_clear();
@@ -127,8 +128,14 @@ struct Session {
                 press("BattleCanvas/Quiz/Sheet");
                 const std::vector<std::string> sheet = voices_since_clear();
                 seen.sheet_voices.insert(seen.sheet_voices.end(), sheet.begin(), sheet.end());
-                press("BattleCanvas/Quiz/Options/Option" +
-                      std::to_string(battle->quiz_panel->score.right_button));
+                // The sheet lies over the answers: it is closed before one is tapped.
+                const std::string close = "BattleCanvas/SyllableSheet/Card/Close";
+                ASSERT_TRUE(h.wait_for([&] { return h.touchable(close); }, 5.0));
+                press(close);
+                const std::string right = "BattleCanvas/Quiz/Options/Option" +
+                                          std::to_string(battle->quiz_panel->score.right_button);
+                ASSERT_TRUE(h.wait_for([&] { return h.touchable(right); }, 5.0));
+                press(right);
             }
             seen.quiz_kinds = kind_lines();
         }();
