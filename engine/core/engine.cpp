@@ -178,34 +178,41 @@ void Engine::tap(Vec2 canvas) {
     input_.push_pointer(PointerPhase::kUp, canvas);
 }
 
-bool Engine::reachable(Node& node, std::string* why) {
+Engine::Reach Engine::reach(Node& node, std::string* why) {
     Button* b = node.get<Button>();
-    auto fail = [&](const std::string& reason) {
+    auto fail = [&](Reach r, const std::string& reason) {
         if (why) *why = reason;
-        return false;
+        return r;
     };
-    if (!b) return fail("has no button");
-    if (!node.active_in_hierarchy()) return fail("is hidden");
-    if (!b->pressable()) return fail("is not interactable");
+    if (!b) return fail(Reach::kNo, "has no button");
+    if (!node.active_in_hierarchy()) return fail(Reach::kNo, "is hidden");
+    // Switched off or under a group that takes no touches: nothing there to touch.
+    if (!b->pressable() && b->interactable()) return fail(Reach::kNo, "is not interactable");
     // The targets as the tree is now: a cover opened earlier in this frame counts.
     gather_frame(false);
     const auto own = std::find_if(hits_.rbegin(), hits_.rend(), [b](const Hit& h) { return h.button == b; });
-    if (own == hits_.rend()) return fail("is not on the screen");
+    if (own == hits_.rend()) return fail(Reach::kNo, "is not on the screen");
     // The part of it on the screen; a finger goes to its middle.
     const Rect& r = own->rect;
     const float left = std::max(r.center.x - r.size.x * 0.5f, -viewport_.visible.x * 0.5f);
     const float right = std::min(r.center.x + r.size.x * 0.5f, viewport_.visible.x * 0.5f);
     const float bottom = std::max(r.center.y - r.size.y * 0.5f, -viewport_.visible.y * 0.5f);
     const float top = std::min(r.center.y + r.size.y * 0.5f, viewport_.visible.y * 0.5f);
-    if (left > right || bottom > top) return fail("is off the screen");
+    if (left > right || bottom > top) return fail(Reach::kNo, "is off the screen");
     const Hit* over = top_hit({(left + right) * 0.5f, (bottom + top) * 0.5f});
-    if (over && over->button != b) return fail("is covered by " + over->node->path());
-    return true;
+    if (over && over->button != b) return fail(Reach::kNo, "is covered by " + over->node->path());
+    if (!b->interactable()) return fail(Reach::kRefused, "is not interactable");
+    return Reach::kYes;
 }
 
+bool Engine::reachable(Node& node, std::string* why) { return reach(node, why) == Reach::kYes; }
+
 bool Engine::click(Node& node, std::string* why) {
-    if (!reachable(node, why)) return false;
+    const Reach r = reach(node, why);
     Button* b = node.get<Button>();
+    // A touch on a control that can't be used reaches it, which may say why.
+    if (r == Reach::kRefused) b->refuse();
+    if (r != Reach::kYes) return false;
     b->press();
     b->release(true);
     return true;

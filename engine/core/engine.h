@@ -118,7 +118,8 @@ public:
     // Presses and releases a button as a finger would (automation and tests): at the
     // middle of the part of it that is on the screen, and only when it is the topmost
     // pointer target there. Returns false with a reason when it can't be pressed
-    // ("is covered by PATH" names what lies on top).
+    // ("is covered by PATH" names what lies on top); one reached while it can't be used
+    // is refused (its refusal listeners hear it), as a tap on it would be.
     bool click(Node& node, std::string* why = nullptr);
     // Whether click() would press it now (nothing is pressed).
     bool reachable(Node& node, std::string* why = nullptr);
@@ -145,6 +146,10 @@ private:
     };
     // The topmost pointer target at a canvas point (nullptr: none).
     const Hit* top_hit(Vec2 canvas);
+    // Whether a finger at the middle of the node's visible part would press it (kYes),
+    // touch it while it can't be used (kRefused), or not reach it.
+    enum class Reach { kYes, kRefused, kNo };
+    Reach reach(Node& node, std::string* why);
 
     Platform& platform_;
     SettingsStore& store_;
