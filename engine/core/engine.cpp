@@ -353,11 +353,7 @@ void Engine::gather_frame(bool draw) {
         Button* button = n.get<Button>();
         if (button && !button->live_enabled_) button = nullptr;
         if (button) {
-            auto shade = [&](float k) {
-                me.at.tint.r *= k;
-                me.at.tint.g *= k;
-                me.at.tint.b *= k;
-            };
+            auto shade = [&](float k) { me.at.shade *= k; };
             if (!button->interactable() || me.group_off) {
                 if (!me.greyed) {
                     me.greyed = true;

@@ -42,7 +42,7 @@ void Image::draw(const Placement& at, DrawList& out) {
     DrawCmd cmd;
     cmd.kind = DrawKind::kImage;
     cmd.image = image_id_;
-    cmd.color = color_ * at.tint;
+    cmd.color = at.shaded(color_ * at.tint);
     cmd.flash = at.flash;
     cmd.rotation = at.rotation;
     cmd.saturation = at.saturation;
@@ -215,7 +215,7 @@ void Text::draw(const Placement& at, DrawList& out) {
             cmd.text = s.text;
             cmd.font_size = std::max(1, static_cast<int>(static_cast<float>(s.size) * sy + 0.5f));
             cmd.italic = s.italic;
-            cmd.color = s.color * at.tint;
+            cmd.color = at.text_shaded(s.color * at.tint);
             cmd.flash = at.flash;
             cmd.saturation = at.saturation;
             const float cx = start + s.x + s.width * 0.5f;
@@ -292,7 +292,7 @@ void Panel::draw(const Placement& at, DrawList& out) {
     DrawCmd cmd;
     cmd.kind = DrawKind::kRect;
     cmd.dst = {at.center, node().size() * at.scale};
-    cmd.color = color_ * at.tint;
+    cmd.color = at.shaded(color_ * at.tint);
     cmd.flash = at.flash;
     cmd.saturation = at.saturation;
     if (cmd.color.a > 0) out.cmds.push_back(std::move(cmd));

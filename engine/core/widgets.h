@@ -19,6 +19,15 @@ struct Placement {
     float flash = 0.0f;
     float rotation = 0.0f;
     float saturation = 1.0f;  // the least saturation asked by a node above
+    // Darkening of a control's look (unusable, pressed), times the colours. Texts take
+    // only part of it, so a light caption on a bright ground stays readable.
+    float shade = 1.0f;
+    static constexpr float kTextShadeShare = 0.35f;
+    Color shaded(Color c) const { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
+    Color text_shaded(Color c) const {
+        const float k = 1.0f - (1.0f - shade) * kTextShadeShare;
+        return {c.r * k, c.g * k, c.b * k, c.a};
+    }
 };
 
 class Graphic : public Component {

@@ -181,13 +181,18 @@ TEST(Controls, ThoseThatCannotBeUsedAreDrawnGreyAndDarkerAndPressedOnesDarker) {
         c.set(b);
         f.frames(1);
         const Drawn after = drawn(f.engine().draw_list());
-        const std::pair<eng::DrawCmd, eng::DrawCmd> pairs[] = {{before.picture, after.picture},
-                                                               {before.caption, after.caption}};
-        for (const auto& [was, now] : pairs) {
+        // The caption darkens by part of the picture's shade only.
+        const float caption_shade = 1.0f - (1.0f - c.shade) * eng::Placement::kTextShadeShare;
+        const struct {
+            eng::DrawCmd was, now;
+            float shade;
+        } parts[] = {{before.picture, after.picture, c.shade},
+                     {before.caption, after.caption, caption_shade}};
+        for (const auto& [was, now, shade] : parts) {
             EXPECT_FLOAT_EQ(now.saturation, c.saturation);
-            EXPECT_FLOAT_EQ(now.color.r, was.color.r * c.shade);
-            EXPECT_FLOAT_EQ(now.color.g, was.color.g * c.shade);
-            EXPECT_FLOAT_EQ(now.color.b, was.color.b * c.shade);
+            EXPECT_FLOAT_EQ(now.color.r, was.color.r * shade);
+            EXPECT_FLOAT_EQ(now.color.g, was.color.g * shade);
+            EXPECT_FLOAT_EQ(now.color.b, was.color.b * shade);
             EXPECT_FLOAT_EQ(now.color.a, was.color.a) << "the look is not a fade";
         }
         if (usable_hash == 0) {
