@@ -34,7 +34,7 @@ SDL_Surface* desaturated_copy(SDL_Surface* src, float s) {
             const float r = p[0], g = p[1], b = p[2];
             const float grey = luma(r, g, b);
             auto mix = [&](float v) {
-                return static_cast<Uint8>(std::clamp(grey + (v - grey) * s, 0.0f, 255.0f) + 0.5f);
+                return static_cast<Uint8>(std::lround(std::clamp(grey + (v - grey) * s, 0.0f, 255.0f)));
             };
             p[0] = mix(r);
             p[1] = mix(g);

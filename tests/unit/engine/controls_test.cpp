@@ -217,7 +217,8 @@ struct Pixels {
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
     const Uint8* at(int x, int y) const {
-        return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch +
+               static_cast<ptrdiff_t>(x) * 4;
     }
 };
 
@@ -248,7 +249,7 @@ TEST(Controls, TheSoftwareRendererGreysAControlThatCannotBeUsed) {
         eng::Node& ui = f.engine().root().add_child("Ui");
         add_button(ui, "Go", {0, 0}, {480, 240}, nullptr).set_interactable(usable);
         f.frames(1);
-        const auto png = dir.path() / (usable ? "usable.png" : "disabled.png");
+        auto png = dir.path() / (usable ? "usable.png" : "disabled.png");
         EXPECT_TRUE(f.platform().screenshot(f.engine().draw_list(), png));
         return png;
     };
@@ -272,7 +273,7 @@ TEST(Controls, TheSoftwareRendererDrawsMirroredPictures) {
         hero.set_scale({x_scale, 1.0f});
         hero.add<eng::Image>("Character/Jieun");
         f.frames(1);
-        const auto png = dir.path() / name;
+        auto png = dir.path() / name;
         EXPECT_TRUE(f.platform().screenshot(f.engine().draw_list(), png));
         return png;
     };
