@@ -2,7 +2,10 @@
 // Automation scripts: a small line-based language that drives the real game, headless
 // or in a window, one frame at a time. One command a line; "#" starts a comment.
 //
-//   press PATH                 click the button at PATH (names from the scene root, "/")
+//   press PATH                 tap the button at PATH (names from the scene root, "/")
+//                              as a finger would: at the middle of its part on the
+//                              screen, failing when something lies on top there
+//                              ("... is covered by OTHER") or it can't be used
 //   tap X Y                    pointer down and up at a canvas point
 //   key NAME                   a key press ("T", "Escape")
 //   wait SECONDS               game seconds

@@ -43,9 +43,10 @@ void Image::draw(const Placement& at, DrawList& out) {
     DrawCmd cmd;
     cmd.kind = DrawKind::kImage;
     cmd.image = image_id_;
-    cmd.color = color_ * at.tint;
+    cmd.color = at.shaded(color_ * at.tint);
     cmd.flash = at.flash;
     cmd.rotation = at.rotation;
+    cmd.saturation = at.saturation;
     cmd.dst = {at.center, size};
     if (fill_method_ != FillMethod::kNone && fill_ < 1.0f) {
         if (fill_ <= 0.0f) return;
@@ -236,8 +237,9 @@ void Text::draw(const Placement& at, DrawList& out) {
             cmd.text = s.text;
             cmd.font_size = std::max(1, static_cast<int>(static_cast<float>(s.size) * sy + 0.5f));
             cmd.italic = s.italic;
-            cmd.color = s.color * at.tint;
+            cmd.color = at.text_shaded(s.color * at.tint);
             cmd.flash = at.flash;
+            cmd.saturation = at.saturation;
             const float cx = start + s.x + s.width * 0.5f;
             // Runs of different sizes share the line's bottom, which keeps them close to
             // one baseline.
@@ -266,6 +268,7 @@ void Button::clear_listeners() {
     clicks_.clear();
     presses_.clear();
     releases_.clear();
+    refusals_.clear();
 }
 
 bool Button::pressable() const {
@@ -276,6 +279,19 @@ bool Button::pressable() const {
         }
     }
     return true;
+}
+
+bool Button::looks_disabled() const {
+    if (!interactable_) return true;
+    for (const Node* n = &node(); n; n = n->parent()) {
+        if (const auto* g = n->get<Group>(); g && !g->interactable()) return true;
+    }
+    return false;
+}
+
+void Button::refuse() {
+    auto fns = refusals_;
+    for (auto& f : fns) f();
 }
 
 void Button::press() {
@@ -308,8 +324,9 @@ void Panel::draw(const Placement& at, DrawList& out) {
     DrawCmd cmd;
     cmd.kind = DrawKind::kRect;
     cmd.dst = {at.center, node().size() * at.scale};
-    cmd.color = color_ * at.tint;
+    cmd.color = at.shaded(color_ * at.tint);
     cmd.flash = at.flash;
+    cmd.saturation = at.saturation;
     if (cmd.color.a > 0) out.cmds.push_back(std::move(cmd));
 }
 

@@ -46,6 +46,8 @@ public:
 
 private:
     SDL_Texture* image(int id, bool dense);
+    // The picture with its colours pulled towards grey (level: saturation in eighths).
+    SDL_Texture* greyed_image(int id, bool dense, int level);
     SDL_Texture* text(const std::string& s, int px, bool italic, int outline, int* w, int* h);
     SDL_Texture* placeholder();
     SDL_Texture* dot();
@@ -55,13 +57,14 @@ private:
     // after copy it instead (none for sizes that keep changing, such as a tween's). Only
     // picture textures get copies: they live as long as the rasterizer, so a key's
     // texture is never a freed one.
-    SDL_Texture* sized(SDL_Texture* tex, int w, int h);
+    SDL_Texture* sized(SDL_Texture* tex, int w, int h, SDL_RendererFlip flip);
     void forget_unused_sizes();  // copies not drawn for a second
 
     SDL_Renderer* r_;
     Resources& res_;
     SdlFonts& fonts_;
     std::unordered_map<int, SDL_Texture*> images_;
+    std::map<std::pair<int, int>, SDL_Texture*> greyed_;  // (image key, level)
     struct TextEntry {
         SDL_Texture* tex;
         int w, h;
@@ -76,7 +79,10 @@ private:
     struct SizedKey {
         SDL_Texture* tex;
         int w, h;
-        bool operator<(const SizedKey& o) const { return std::tie(tex, w, h) < std::tie(o.tex, o.w, o.h); }
+        int flip;
+        bool operator<(const SizedKey& o) const {
+            return std::tie(tex, w, h, flip) < std::tie(o.tex, o.w, o.h, o.flip);
+        }
     };
     struct SizedEntry {
         SDL_Texture* copy = nullptr;

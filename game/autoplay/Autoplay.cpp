@@ -60,6 +60,7 @@ bool Autoplay::shown(const std::string& path) const {
 bool Autoplay::press(const std::string& path) {
     eng::Node* n = engine_.root().find(path);
     if (!n) return false;
+    // As a finger would: a control still opening, or under a cover, is not pressed.
     return engine_.click(*n);
 }
 
@@ -158,8 +159,10 @@ void Autoplay::lobby() {
     stock_up();
     StageMapPage* map = game_->stage_map;
     const int stage = choose_stage();
-    // The adventure tab, the stage's button, then the battle button of its panel.
+    // The adventure tab, the stage's button, then the battle button of its panel. A card
+    // left open by a refused boss lies over the list: it is closed first.
     press("Canvas/HomeBtn/Tabs/Tab_2");
+    if (shown("Canvas/PageGroup/Page_Battle/Dec")) press("Canvas/PageGroup/Page_Battle/Dec/Card/Close");
     if (!map || !map->stage_buttons || !map->stage_buttons->child(static_cast<size_t>(stage))) {
         fail("the stage map has no button for stage " + std::to_string(stage));
         return;
@@ -444,6 +447,18 @@ void Autoplay::fight() {
             current_.won = false;
             if (battle_->current_enemy) current_.foe_life = battle_->current_enemy->hp();
             phase_ = Phase::kReturning;
+        }
+        return;
+    }
+    // A skill's or an item's card asks before it is used; its button is tapped once the
+    // card has opened far enough to be seen.
+    if (shown("BattleCanvas/ItemDec")) {
+        for (const char* use :
+             {"BattleCanvas/ItemDec/Card/Body/UseSkill", "BattleCanvas/ItemDec/Card/Body/UseItem"}) {
+            if (shown(use)) {
+                press(use);
+                break;
+            }
         }
         return;
     }

@@ -32,12 +32,13 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
         if (battle->decided()) break;
         ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
         ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
+        const auto right = [&] {
+            return "BattleCanvas/Quiz/Options/Option" +
+                   std::to_string(battle->quiz_panel->score.right_button);
+        };
         ASSERT_TRUE(h.wait_for(
-            [&] { return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer; },
-            10.0));
-        ASSERT_EQ(h.press("BattleCanvas/Quiz/Options/Option" +
-                          std::to_string(battle->quiz_panel->score.right_button)),
-                  "");
+            [&] { return battle->quiz_panel->score.accepting_answer && h.touchable(right()); }, 10.0));
+        ASSERT_EQ(h.press(right()), "");
         ++answers;
         h.seconds(0.5);
     }

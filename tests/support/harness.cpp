@@ -94,6 +94,11 @@ bool GameHarness::shown(const std::string& path) {
     return n && n->active_in_hierarchy();
 }
 
+bool GameHarness::touchable(const std::string& path) {
+    eng::Node* n = find(path);
+    return n && engine().reachable(*n);
+}
+
 bool GameHarness::wait_for(const std::function<bool()>& done, double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 60) {
         if (done()) return true;

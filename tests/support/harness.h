@@ -58,6 +58,8 @@ public:
     std::string text(const std::string& path);
     // Whether the object at `path` exists and is shown.
     bool shown(const std::string& path);
+    // Whether a finger could press the control at `path` now (shown, usable, on top).
+    bool touchable(const std::string& path);
     // Steps frames of 1/60 s until `done` holds, for at most `seconds`; whether it held.
     bool wait_for(const std::function<bool()>& done, double seconds);
     // How many log lines read exactly `line`.
