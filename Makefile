@@ -2,9 +2,10 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 ASAN := build/asan
+FUZZ := build/fuzz
 CMAKE_FLAGS ?=
 
-.PHONY: deps play release test asan bench lint art-sheet sound-sheet balance-report format clean
+.PHONY: deps play release test asan bench lint art-sheet sound-sheet balance-report format clean fuzz soak
 
 deps:
 	@scripts/install-deps
@@ -28,8 +29,23 @@ play: release
 # sanitizers, seconds without) uses the Release tree's binary of the same sources.
 test: asan $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS) --target jamoquest
+	tests/fuzz/build.sh . $(FUZZ) $(JOBS)
 	cmake -S . -B $(ASAN) -DJQ_WHOLE_ROAD_APP=$(abspath $(RELEASE))/app/jamoquest > /dev/null
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets (tests/fuzz/, clang and libFuzzer) for FUZZ_SECONDS each, from the
+# checked-in corpus; the inputs they find stay in $(FUZZ)/corpus-NAME.
+FUZZ_SECONDS ?= 60
+fuzz: asan
+	tests/fuzz/build.sh . $(FUZZ) $(JOBS)
+	for t in script rich_text first_frame_list store_battle; do \
+	  tests/fuzz/run.sh $(FUZZ) $(ASAN)/res $$t seconds $(FUZZ_SECONDS) || exit 1; \
+	done
+
+# 10,000 autoplay battles and more under ASan/UBSan, across seeds and policies, with
+# the memory at 1,000 and 10,000 battles (minutes; not part of `make test`).
+soak: asan
+	scripts/soak $(ASAN)/app/jamoquest $(ASAN)/soak $(JOBS)
 
 # clang-tidy over every source file: the naming rules and the checks in .clang-tidy.
 lint: release

@@ -19,6 +19,7 @@
 #include "engine/headless/headless_platform.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sdl_scene_pictures.h"
+#include "engine/sdl/sdl_text.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/scenes/SaveNotice.h"
 #include "game/scenes/Scenes.h"
@@ -151,6 +152,11 @@ int main(int argc, char** argv) {
     }
 
     const fs::path font = res / "Font" / "JamoQuest.otf";
+    // Without its font the game would run with every text blank.
+    if (const std::string why = eng::font_problem(font); !why.empty()) {
+        std::fprintf(stderr, "jamoquest: cannot start: %s\n", why.c_str());
+        return 1;
+    }
     std::unique_ptr<eng::Platform> platform;
     eng::SdlPlatform* sdl_platform = nullptr;
     try {
@@ -218,10 +224,15 @@ int main(int argc, char** argv) {
         int save_changes = 0;
         bool was_failing = false;
         fs::path kept_in;
+        // What ended the loop when neither the script nor the bot did.
+        std::string ended_by = "the game quit";
         auto last = Clock::now();
         while (!engine.quit_requested()) {
             const auto frame_start = Clock::now();
-            if (!platform->poll(engine.input())) break;
+            if (!platform->poll(engine.input())) {
+                ended_by = "the window was closed";
+                break;
+            }
             for (const auto& ev : engine.input().lifecycle_events()) {
                 if (ev == "background" || ev == "focus_lost") engine.save_now();
                 if (ev == "background") engine.audio().pause_all(true);
@@ -239,6 +250,7 @@ int main(int argc, char** argv) {
             if (bot) {
                 bot->tick();
                 if (bot->finished()) {
+                    ended_by = "the autoplay run ended";
                     std::printf("%s\n", bot->summary().c_str());
                     if (!bot->error().empty()) {
                         std::fprintf(stderr, "autoplay: %s\n", bot->error().c_str());
@@ -272,13 +284,22 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "first frame: %.1f ms\n", ms);
             }
             if (sdl_platform) pictures.after_present(*sdl_platform);
-            if (opt.frames && frame >= *opt.frames) break;
+            if (opt.frames && frame >= *opt.frames) {
+                ended_by = "--frames " + std::to_string(*opt.frames) + " ended the run";
+                break;
+            }
             if (!opt.headless && !bot) {
                 // Our own pacing at 60 frames per second; an idle frame sleeps the same.
                 const auto deadline = frame_start + std::chrono::duration_cast<Clock::duration>(
                                                         std::chrono::duration<double>(kFrame));
                 std::this_thread::sleep_until(deadline);
             }
+        }
+        // A script that did not reach its end did not check what it was asked to.
+        if (script && exit_code == 0 && !script->finished() && !script->wants_quit()) {
+            std::fprintf(stderr, "%s\n",
+                         script->stopped(ended_by + " here; the script did not finish").c_str());
+            exit_code = 1;
         }
         if (opt.dump_store) {
             engine.save_now();

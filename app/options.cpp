@@ -140,7 +140,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
             try {
                 size_t used = 0;
                 o.accuracy = std::stof(v, &used);
-                if (used != v.size() || o.accuracy < 0.0f || o.accuracy > 1.0f)
+                // Written so that "nan" fails too.
+                if (used != v.size() || !(o.accuracy >= 0.0f && o.accuracy <= 1.0f))
                     return err("--accuracy needs a number from 0 to 1");
             } catch (const std::exception&) {
                 return err("--accuracy needs a number from 0 to 1");
@@ -160,6 +161,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
             return err("unknown option \"" + a + "\"");
         }
     }
+    if (!o.report.empty() && o.autoplay == 0)
+        return err("--report needs --autoplay: only the bot writes one");
     o.only_dump = o.dump_store && actions == 0;
     return {o, {}};
 }

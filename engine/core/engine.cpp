@@ -129,6 +129,7 @@ void Engine::apply_scene(const std::string& name) {
     }
     log_.line("scene: " + (scene_name_.empty() ? std::string("(none)") : scene_name_) + " -> " + name);
     pressed_ = nullptr;
+    hits_stale_ = true;
     if (root_) {
         root_->set_active(false);  // on_disable everywhere, sequences stop
         std::vector<Node*> stack{root_.get()};
@@ -172,6 +173,7 @@ Node* Engine::instantiate(const std::string& name, Node& parent) {
 
 void Engine::forget_node(Node* n) {
     if (pressed_ && &pressed_->node() == n) pressed_ = nullptr;
+    hits_stale_ = true;  // the targets may point at it
     tweens_.cancel(*n);
     std::replace(destroy_queue_.begin(), destroy_queue_.end(), n, static_cast<Node*>(nullptr));
 }
@@ -209,11 +211,17 @@ void for_each_active(Node& n, F&& f) {
 }  // namespace
 
 void Engine::deliver_pointer_events() {
+    if (input_.pointer_events().empty()) return;
+    if (hits_stale_) gather_frame(false);
     for (const auto& ev : input_.pointer_events()) {
         if (ev.phase == PointerPhase::kDown) {
-            if (Button* b = hit_test(ev.canvas)) {
+            const Hit* top = top_hit(ev.canvas);
+            Button* b = top ? top->button : nullptr;
+            if (b && b->pressable()) {
                 pressed_ = b;
                 b->press();
+            } else if (b) {
+                b->refuse();
             }
         } else if (ev.phase == PointerPhase::kUp && pressed_) {
             Button* b = pressed_;
@@ -228,15 +236,41 @@ void Engine::tap(Vec2 canvas) {
     input_.push_pointer(PointerPhase::kUp, canvas);
 }
 
-bool Engine::click(Node& node, std::string* why) {
+Engine::Reach Engine::reach(Node& node, std::string* why) {
     Button* b = node.get<Button>();
-    auto fail = [&](const char* reason) {
+    auto fail = [&](Reach r, const std::string& reason) {
         if (why) *why = reason;
-        return false;
+        return r;
     };
-    if (!b) return fail("has no button");
-    if (!node.active_in_hierarchy()) return fail("is hidden");
-    if (!b->pressable()) return fail("is not interactable");
+    if (!b) return fail(Reach::kNo, "has no button");
+    if (!node.active_in_hierarchy()) return fail(Reach::kNo, "is hidden");
+    // Switched off or under a group that takes no touches: nothing there to touch.
+    if (!b->pressable() && b->interactable()) return fail(Reach::kNo, "is not interactable");
+    // The targets as the tree is now: a cover opened earlier in this frame counts.
+    gather_frame(false);
+    const auto own = std::find_if(hits_.rbegin(), hits_.rend(), [b](const Hit& h) { return h.button == b; });
+    if (own == hits_.rend()) return fail(Reach::kNo, "is not on the screen");
+    // The part of it on the screen; a finger goes to its middle.
+    const Rect& r = own->rect;
+    const float left = std::max(r.center.x - r.size.x * 0.5f, -viewport_.visible.x * 0.5f);
+    const float right = std::min(r.center.x + r.size.x * 0.5f, viewport_.visible.x * 0.5f);
+    const float bottom = std::max(r.center.y - r.size.y * 0.5f, -viewport_.visible.y * 0.5f);
+    const float top = std::min(r.center.y + r.size.y * 0.5f, viewport_.visible.y * 0.5f);
+    if (left > right || bottom > top) return fail(Reach::kNo, "is off the screen");
+    const Hit* over = top_hit({(left + right) * 0.5f, (bottom + top) * 0.5f});
+    if (over && over->button != b) return fail(Reach::kNo, "is covered by " + over->node->path());
+    if (!b->interactable()) return fail(Reach::kRefused, "is not interactable");
+    return Reach::kYes;
+}
+
+bool Engine::reachable(Node& node, std::string* why) { return reach(node, why) == Reach::kYes; }
+
+bool Engine::click(Node& node, std::string* why) {
+    const Reach r = reach(node, why);
+    Button* b = node.get<Button>();
+    // A touch on a control that can't be used reaches it, which may say why.
+    if (r == Reach::kRefused) b->refuse();
+    if (r != Reach::kYes) return false;
     b->press();
     b->release(true);
     return true;
@@ -310,7 +344,11 @@ void Engine::step(double real_dt) {
         if (loading_ && loading_->done) loading_.reset();
     }
     input_.end_frame();
-    if (drawing_) build_draw_list();
+    if (drawing_) {
+        build_draw_list();
+    } else {
+        hits_stale_ = true;
+    }
     // One transaction per frame; once the store has been quiet for two seconds the
     // write-ahead log is folded back, away from busy frames.
     // A failed save is tried again after a pause of real time, not every frame.
@@ -325,15 +363,20 @@ void Engine::step(double real_dt) {
     in_frame_ = false;
 }
 
-void Engine::build_draw_list() {
-    draw_list_.cmds.clear();
+void Engine::build_draw_list() { gather_frame(true); }
+
+void Engine::gather_frame(bool draw) {
+    if (draw) draw_list_.cmds.clear();
     hits_.clear();
+    hits_stale_ = false;
 
     struct Ctx {
         Placement at;
         Vec2 parent_size;
         bool blocked;  // raycasts off in a group above
         bool world;
+        bool group_off;  // a group above is not interactable
+        bool greyed;     // drawn as a control that can't be used (from here down)
     };
     std::function<void(Node&, const Ctx&, bool top_ui)> visit = [&](Node& n, const Ctx& up, bool top_ui) {
         if (!n.active_self()) return;
@@ -364,19 +407,36 @@ void Engine::build_draw_list() {
         if (const Group* g = n.get<Group>()) {
             me.at.tint.a *= g->alpha();
             if (!g->blocks_raycasts() || !g->interactable()) me.blocked = true;
+            if (!g->interactable()) me.group_off = true;
         }
         if (me.at.tint.a <= 0.0f) return;
-        const Rect rect{me.at.center, n.size() * me.at.scale};
+        Button* button = n.get<Button>();
+        if (button && !button->live_enabled_) button = nullptr;
+        if (button) {
+            auto shade = [&](float k) { me.at.shade *= k; };
+            if (!button->interactable() || me.group_off) {
+                if (!me.greyed) {
+                    me.greyed = true;
+                    me.at.saturation = std::min(me.at.saturation, Button::kDisabledSaturation);
+                    shade(Button::kDisabledShade);
+                }
+            } else if (button->pressed()) {
+                shade(Button::kPressedShade);
+            }
+        }
+        // A mirrored node (negative scale) still covers its area; one scaled to nothing
+        // (a panel opening from a point) is not there to be touched yet.
+        const Vec2 extent = n.size() * me.at.scale;
+        const Rect rect{me.at.center, {std::fabs(extent.x), std::fabs(extent.y)}};
+        const bool touchable = !me.blocked && rect.size.x > 0.0f && rect.size.y > 0.0f;
         for (const auto& c : n.components()) {
             if (!c->live_enabled_) continue;
             if (auto* gph = dynamic_cast<Graphic*>(c.get())) {
-                gph->draw(me.at, draw_list_);
-                if (gph->raycast_target() && !me.blocked) hits_.push_back({rect, nullptr});
+                if (draw) gph->draw(me.at, draw_list_);
+                if (gph->raycast_target() && touchable) hits_.push_back({rect, &n, nullptr});
             }
         }
-        if (!me.blocked) {
-            if (Button* b = n.get<Button>(); b && b->live_enabled_) hits_.push_back({rect, b});
-        }
+        if (touchable && button) hits_.push_back({rect, &n, button});
         for (size_t i = 0; i < n.child_count(); ++i) visit(*n.child(i), me, false);
     };
 
@@ -394,8 +454,11 @@ void Engine::build_draw_list() {
         ctx.parent_size = viewport_.visible;
         ctx.blocked = false;
         ctx.world = false;
+        ctx.group_off = false;
+        ctx.greyed = false;
         visit(top, ctx, !top.world_space_self());
     }
+    if (!draw) return;
     uint64_t h = 1469598103934665603ull;
     for (const auto& c : draw_list_.cmds) {
         h = fnv(h, &c.kind, sizeof c.kind);
@@ -404,21 +467,26 @@ void Engine::build_draw_list() {
         h = fnv(h, &c.color, sizeof c.color);
         h = fnv(h, &c.flash, sizeof c.flash);
         h = fnv(h, &c.rotation, sizeof c.rotation);
+        h = fnv(h, &c.outline, sizeof c.outline);
+        h = fnv(h, &c.saturation, sizeof c.saturation);
         h = fnv(h, &c.uv_min, sizeof(Vec2) * 2);
         h = fnv(h, c.text.data(), c.text.size());
     }
     draw_list_.hash = fnv(h, &viewport_.window, sizeof viewport_.window);
 }
 
-Button* Engine::hit_test(Vec2 canvas) {
+const Engine::Hit* Engine::top_hit(Vec2 canvas) {
+    if (hits_stale_) gather_frame(false);
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
-        if (it->rect.contains(canvas)) {
-            if (!it->button) return nullptr;  // a backdrop blocks what is below
-            if (it->button->pressable()) return it->button;
-            return nullptr;  // a disabled button still covers what is below it
-        }
+        if (it->rect.contains(canvas)) return &*it;
     }
     return nullptr;
+}
+
+Button* Engine::hit_test(Vec2 canvas) {
+    // A backdrop blocks what is below it, and so does a button that can't be used.
+    const Hit* top = top_hit(canvas);
+    return top && top->button && top->button->pressable() ? top->button : nullptr;
 }
 
 }  // namespace eng

@@ -145,14 +145,22 @@ public:
     // --- used by nodes and widgets
     void queue_destroy(Node* n) { destroy_queue_.push_back(n); }
     void forget_node(Node* n);
-    // Presses and releases a button as a pointer would (automation and tests).
-    // Returns false with a reason when it can't be pressed.
+    // Presses and releases a button as a finger would (automation and tests): at the
+    // middle of the part of it that is on the screen, and only when it is the topmost
+    // pointer target there. Returns false with a reason when it can't be pressed
+    // ("is covered by PATH" names what lies on top); one reached while it can't be used
+    // is refused (its refusal listeners hear it), as a tap on it would be.
     bool click(Node& node, std::string* why = nullptr);
+    // Whether click() would press it now (nothing is pressed).
+    bool reachable(Node& node, std::string* why = nullptr);
     // Taps a canvas point: pointer down and up in this frame.
     void tap(Vec2 canvas);
+    // The button a pointer pressing this point would press (nullptr: none, or one that
+    // can't be used, or something that blocks pointers lies on top).
     Button* hit_test(Vec2 canvas);
     // Simulation without drawing (the headless bot and benchmarks): no draw list is
-    // built, so screenshots and taps at points see the last frame that was drawn.
+    // built, so screenshots see the last frame that was drawn. Pointer targets are
+    // still gathered from the current tree whenever a press needs them.
     void set_drawing(bool on) { drawing_ = on; }
 
 private:
@@ -162,6 +170,19 @@ private:
     bool save(bool checkpoint);
     void deliver_pointer_events();
     void build_draw_list();
+    // Walks the shown tree once: the pointer targets always, the draw list when asked.
+    void gather_frame(bool draw);
+    struct Hit {
+        Rect rect;
+        Node* node;
+        Button* button;  // nullptr: a graphic that blocks pointers
+    };
+    // The topmost pointer target at a canvas point (nullptr: none).
+    const Hit* top_hit(Vec2 canvas);
+    // Whether a finger at the middle of the node's visible part would press it (kYes),
+    // touch it while it can't be used (kRefused), or not reach it.
+    enum class Reach { kYes, kRefused, kNo };
+    Reach reach(Node& node, std::string* why);
 
     Platform& platform_;
     SettingsStore& store_;
@@ -184,11 +205,8 @@ private:
     std::vector<Component*> frame_components_;
     DrawList draw_list_;
     Button* pressed_ = nullptr;
-    struct Hit {
-        Rect rect;
-        Button* button;
-    };
-    std::vector<Hit> hits_;  // pointer targets of the last drawn frame, in draw order
+    std::vector<Hit> hits_;   // pointer targets in draw order
+    bool hits_stale_ = true;  // a frame ran without gathering them
     std::optional<Date> date_override_;
     bool quit_requested_ = false;
     bool in_frame_ = false;

@@ -86,6 +86,8 @@ void Particles::draw(const Placement& at, DrawList& out) {
             Color{lerp(def_.color_start.r, def_.color_end.r), lerp(def_.color_start.g, def_.color_end.g),
                   lerp(def_.color_start.b, def_.color_end.b), lerp(def_.color_start.a, def_.color_end.a)} *
             at.tint;
+        cmd.color = at.shaded(cmd.color);
+        cmd.saturation = at.saturation;
         if (cmd.color.a > 0.0f) out.cmds.push_back(std::move(cmd));
     }
 }

@@ -24,6 +24,12 @@ struct DrawCmd {
     Color color;            // tint and opacity
     float flash = 0.0f;     // 0..1 towards white
     float rotation = 0.0f;  // degrees, counter-clockwise
+    // Text only: above 0, the run's glyphs are stroked this wide (canvas units) in
+    // `color` instead of filled. An outlined text's strokes all come before its fills.
+    float outline = 0.0f;
+    // 1: the picture's own colours; 0: grey. Controls that can't be used are drawn
+    // mostly grey.
+    float saturation = 1.0f;
 };
 
 struct DrawList {

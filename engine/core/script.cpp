@@ -1,6 +1,8 @@
 #include "engine/core/script.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -43,6 +45,38 @@ std::optional<long> to_int(const std::string& s) {
     return v;
 }
 
+// A length of time: a finite number, not below 0 ("nan" or "inf" would wait forever).
+std::optional<double> to_seconds(const std::string& s) {
+    auto v = to_number(s);
+    if (!v || !std::isfinite(*v) || *v < 0) return std::nullopt;
+    return v;
+}
+
+// What is wrong with the arguments of a line whose count is right; "" when nothing.
+// Checked while parsing, so a script with a bad number fails before it runs.
+std::string check_arguments(const std::string& op, const std::vector<std::string>& args) {
+    if (op == "tap") {
+        for (const std::string& a : args) {
+            auto v = to_number(a);
+            if (!v || !std::isfinite(*v)) return "tap needs two numbers";
+        }
+    } else if (op == "wait") {
+        if (!to_seconds(args[0])) return "wait needs a number of seconds";
+    } else if (op == "frames") {
+        auto n = to_int(args[0]);
+        if (!n || *n < 0) return "frames needs a whole number";
+    } else if (op == "wait-shown") {
+        if (args.size() > 1 && !to_seconds(args[1])) return "wait-shown limit must be a number of seconds";
+    } else if (op == "expect-store" || op == "set-store") {
+        auto v = to_int(args[1]);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX) return "value must be a 32-bit integer";
+    } else if (op == "expect-interactable") {
+        if (args[1] != "yes" && args[1] != "true" && args[1] != "no" && args[1] != "false")
+            return "expected yes or no";
+    }
+    return {};
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::string file_name, const std::string& source) : file_(std::move(file_name)) {
@@ -80,24 +114,45 @@ ScriptRunner::ScriptRunner(std::string file_name, const std::string& source) : f
             const size_t s = body.find_first_not_of(" \t");
             std::string text = s == std::string::npos ? "" : body.substr(s);
             if (l.op == "expect-text") {
+                // The text after the path; only blanks after it (or none) expect an empty text.
                 const size_t sp = text.find_first_of(" \t");
-                text = sp == std::string::npos ? "" : text.substr(text.find_first_not_of(" \t", sp));
+                const size_t start = sp == std::string::npos ? sp : text.find_first_not_of(" \t", sp);
+                text = start == std::string::npos ? "" : text.substr(start);
             }
             l.rest = text;
         }
+        if (const std::string why = check_arguments(l.op, l.args); !why.empty()) {
+            fail(l, why);
+            return;
+        }
         lines_.push_back(std::move(l));
     }
+    if (lines_.empty()) error_ = file_ + ": the script has no commands";
 }
 
 std::optional<ScriptRunner> ScriptRunner::from_file(const std::string& path, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = path + ": cannot read the script";
+    std::error_code ec;
+    // A folder opens like a file here and reads as nothing.
+    const bool folder = std::filesystem::is_directory(path, ec);
+    std::ifstream in;
+    if (!folder) in.open(path);
+    if (folder || !in) {
+        if (error) *error = path + (folder ? ": is a folder, not a script" : ": cannot read the script");
         return std::nullopt;
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        if (error) *error = path + ": cannot read the script";
+        return std::nullopt;
+    }
     return ScriptRunner(path, ss.str());
+}
+
+std::string ScriptRunner::stopped(const std::string& why) const {
+    if (!error_.empty()) return error_;
+    if (pc_ >= lines_.size()) return {};
+    return file_ + ":" + std::to_string(lines_[pc_].number) + ": " + why;
 }
 
 bool ScriptRunner::fail(const Line& l, const std::string& why) {
@@ -141,8 +196,8 @@ bool ScriptRunner::run(const Line& l, Engine& e) {
         return true;
     }
     if (op == "wait") {
-        auto s = to_number(l.args[0]);
-        if (!s || *s < 0) return fail(l, "wait needs a number of seconds");
+        auto s = to_seconds(l.args[0]);
+        if (!s) return fail(l, "wait needs a number of seconds");
         if (!waiting_) {
             waiting_ = true;
             wait_until_ = e.clock().time() + *s;
@@ -161,7 +216,7 @@ bool ScriptRunner::run(const Line& l, Engine& e) {
     if (op == "wait-shown") {
         double limit = 10.0;
         if (l.args.size() > 1) {
-            auto s = to_number(l.args[1]);
+            auto s = to_seconds(l.args[1]);
             if (!s) return fail(l, "wait-shown limit must be a number of seconds");
             limit = *s;
         }

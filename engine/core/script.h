@@ -2,7 +2,10 @@
 // Automation scripts: a small line-based language that drives the real game, headless
 // or in a window, one frame at a time. One command a line; "#" starts a comment.
 //
-//   press PATH                 click the button at PATH (names from the scene root, "/")
+//   press PATH                 tap the button at PATH (names from the scene root, "/")
+//                              as a finger would: at the middle of its part on the
+//                              screen, failing when something lies on top there
+//                              ("... is covered by OTHER") or it can't be used
 //   tap X Y                    pointer down and up at a canvas point
 //   key NAME                   a key press ("T", "Escape")
 //   wait SECONDS               game seconds
@@ -18,7 +21,9 @@
 //   screenshot FILE            a PNG of the current frame
 //   quit
 //
-// A failing expectation or a bad line stops the script with "FILE:LINE: reason".
+// A failing expectation or a bad line stops the script with "FILE:LINE: reason". Numbers
+// are checked while parsing: a time is finite and not negative. A script with no command
+// at all is an error too.
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +45,9 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     bool wants_quit() const { return quit_; }
+    // "FILE:LINE: why" for the line the script is at, when something else ends the run
+    // before the script does (the error instead when it failed; "" when it finished).
+    std::string stopped(const std::string& why) const;
 
 private:
     struct Line {

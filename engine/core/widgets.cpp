@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/contrast.h"
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -42,9 +43,10 @@ void Image::draw(const Placement& at, DrawList& out) {
     DrawCmd cmd;
     cmd.kind = DrawKind::kImage;
     cmd.image = image_id_;
-    cmd.color = color_ * at.tint;
+    cmd.color = at.shaded(color_ * at.tint);
     cmd.flash = at.flash;
     cmd.rotation = at.rotation;
+    cmd.saturation = at.saturation;
     cmd.dst = {at.center, size};
     if (fill_method_ != FillMethod::kNone && fill_ < 1.0f) {
         if (fill_ <= 0.0f) return;
@@ -95,6 +97,18 @@ void Text::set_color(Color c) {
 
 void Text::set_tag_scale(float s) {
     tag_scale_ = s;
+    dirty_ = true;
+}
+
+void Text::set_outline(Color c, float width) {
+    outline_color_ = c;
+    outline_width_ = width > 0 ? width : 0;
+}
+
+void Text::set_backdrop(Color c) {
+    if (has_backdrop_ && c == backdrop_) return;
+    has_backdrop_ = true;
+    backdrop_ = c;
     dirty_ = true;
 }
 
@@ -153,7 +167,11 @@ const std::vector<Text::Line>& Text::layout() {
             continue;
         }
         Line* line = &lines_.back();
-        Segment seg{"", run.color, run.size, run.italic, line->width, 0};
+        // A little above the goal, so 8-bit drawing and blended glyph edges keep it.
+        constexpr float kInkMargin = 0.3f;
+        const Color ink =
+            has_backdrop_ ? readable_on(run.color, backdrop_, kReadableContrast + kInkMargin) : run.color;
+        Segment seg{"", ink, run.size, run.italic, line->width, 0};
         auto push_seg = [&] {
             if (!seg.text.empty()) {
                 seg.width = m.measure(seg.text, seg.size, seg.italic).x;
@@ -174,7 +192,7 @@ const std::vector<Text::Line>& Text::layout() {
                 push_seg();
                 new_line();
                 line = &lines_.back();
-                seg = Segment{"", run.color, run.size, run.italic, 0, 0};
+                seg = Segment{"", ink, run.size, run.italic, 0, 0};
                 if (unit == " ") continue;  // no leading space on a wrapped line
             }
             seg.text += unit;
@@ -194,6 +212,11 @@ void Text::draw(const Placement& at, DrawList& out) {
     const float sy = at.scale.y;
     const float box_w = node().size().x;
     float y = total_h * 0.5f;
+    const Color outline = outline_color_ * at.tint;
+    const bool outlined = outline_width_ > 0 && outline.a > 0;
+    // With an outline, every run's stroke is drawn before any run's fill: a stroke
+    // reaching into the neighbouring run never covers that run's glyphs.
+    std::vector<DrawCmd> fills;
     for (const auto& l : lines) {
         const float base_y = y - l.height * 0.5f;
         float start;
@@ -214,18 +237,29 @@ void Text::draw(const Placement& at, DrawList& out) {
             cmd.text = s.text;
             cmd.font_size = std::max(1, static_cast<int>(static_cast<float>(s.size) * sy + 0.5f));
             cmd.italic = s.italic;
-            cmd.color = s.color * at.tint;
+            cmd.color = at.text_shaded(s.color * at.tint);
             cmd.flash = at.flash;
+            cmd.saturation = at.saturation;
             const float cx = start + s.x + s.width * 0.5f;
             // Runs of different sizes share the line's bottom, which keeps them close to
             // one baseline.
             const float seg_h = static_cast<float>(s.size) * 1.25f;
             const float cy = base_y - (l.height - seg_h) * 0.5f;
             cmd.dst = {{at.center.x + cx * sx, at.center.y + cy * sy}, {s.width * sx, seg_h * sy}};
-            if (cmd.color.a > 0) out.cmds.push_back(std::move(cmd));
+            if (cmd.color.a <= 0) continue;
+            if (!outlined) {
+                out.cmds.push_back(std::move(cmd));
+                continue;
+            }
+            DrawCmd stroke = cmd;
+            stroke.color = outline;
+            stroke.outline = outline_width_ * sy;
+            out.cmds.push_back(std::move(stroke));
+            fills.push_back(std::move(cmd));
         }
         y -= l.height;
     }
+    for (auto& f : fills) out.cmds.push_back(std::move(f));
 }
 
 // ---------------------------------------------------------------- Button
@@ -234,6 +268,7 @@ void Button::clear_listeners() {
     clicks_.clear();
     presses_.clear();
     releases_.clear();
+    refusals_.clear();
 }
 
 bool Button::pressable() const {
@@ -244,6 +279,19 @@ bool Button::pressable() const {
         }
     }
     return true;
+}
+
+bool Button::looks_disabled() const {
+    if (!interactable_) return true;
+    for (const Node* n = &node(); n; n = n->parent()) {
+        if (const auto* g = n->get<Group>(); g && !g->interactable()) return true;
+    }
+    return false;
+}
+
+void Button::refuse() {
+    auto fns = refusals_;
+    for (auto& f : fns) f();
 }
 
 void Button::press() {
@@ -276,8 +324,9 @@ void Panel::draw(const Placement& at, DrawList& out) {
     DrawCmd cmd;
     cmd.kind = DrawKind::kRect;
     cmd.dst = {at.center, node().size() * at.scale};
-    cmd.color = color_ * at.tint;
+    cmd.color = at.shaded(color_ * at.tint);
     cmd.flash = at.flash;
+    cmd.saturation = at.saturation;
     if (cmd.color.a > 0) out.cmds.push_back(std::move(cmd));
 }
 

@@ -18,6 +18,16 @@ struct Placement {
     Color tint{1, 1, 1, 1};
     float flash = 0.0f;
     float rotation = 0.0f;
+    float saturation = 1.0f;  // the least saturation asked by a node above
+    // Darkening of a control's look (unusable, pressed), times the colours. Texts take
+    // only part of it, so a light caption on a bright ground stays readable.
+    float shade = 1.0f;
+    static constexpr float kTextShadeShare = 0.35f;
+    Color shaded(Color c) const { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
+    Color text_shaded(Color c) const {
+        const float k = 1.0f - (1.0f - shade) * kTextShadeShare;
+        return {c.r * k, c.g * k, c.b * k, c.a};
+    }
 };
 
 class Graphic : public Component {
@@ -81,6 +91,15 @@ public:
     void set_rich(bool on);
     // Multiplies the sizes of <size=n> tags.
     void set_tag_scale(float s);
+    // Strokes the glyphs `width` canvas units wide in `c` under the text, so it reads on
+    // any art behind it. A width of 0 removes the outline.
+    void set_outline(Color c, float width);
+    Color outline_color() const { return outline_color_; }
+    float outline_width() const { return outline_width_; }
+    // The plain colour the text sits on: tag colours too close to it for reading are
+    // shaded (same hue, darker on a light backdrop, lighter on a dark one) until they
+    // read. Texts written once with highlight colours can so sit on light and dark cards.
+    void set_backdrop(Color c);
     // What a player reads (tags removed).
     std::string shown_text() const;
     void draw(const Placement& at, DrawList& out) override;
@@ -107,6 +126,10 @@ private:
     Align align_ = Align::kCenter;
     bool rich_ = true;
     float tag_scale_ = 1.0f;
+    Color outline_color_{0, 0, 0, 0};
+    float outline_width_ = 0;
+    bool has_backdrop_ = false;
+    Color backdrop_{1, 1, 1, 1};
     bool dirty_ = true;
     float laid_width_ = -1;
     std::vector<Line> lines_;
@@ -114,6 +137,13 @@ private:
 
 class Button : public Component {
 public:
+    // How the engine draws a button's whole subtree (picture, caption, icon) when it
+    // can't be used: mostly grey and darker, so it reads as off on cream and on coloured
+    // art alike while its caption stays readable. While pressed it is a little darker.
+    static constexpr float kDisabledSaturation = 0.15f;
+    static constexpr float kDisabledShade = 0.7f;
+    static constexpr float kPressedShade = 0.82f;
+
     bool interactable() const { return interactable_; }
     void set_interactable(bool on) { interactable_ = on; }
     // Shrinks the node a little while pressed.
@@ -121,13 +151,19 @@ public:
     void on_click(std::function<void()> fn) { clicks_.push_back(std::move(fn)); }
     void on_press(std::function<void()> fn) { presses_.push_back(std::move(fn)); }
     void on_release(std::function<void()> fn) { releases_.push_back(std::move(fn)); }
+    // A pointer pressed it while it can't be used (the game may say why).
+    void on_refused(std::function<void()> fn) { refusals_.push_back(std::move(fn)); }
     void clear_listeners();
     bool pressed() const { return pressed_; }
     // Whether a pointer could press it now: shown, interactable, not blocked by a group.
     bool pressable() const;
+    // Whether it is drawn as one that can't be used: its flag is off, or a group above
+    // is not interactable.
+    bool looks_disabled() const;
 
     void press();
     void release(bool click);
+    void refuse();
 
 protected:
     void on_disable() override;
@@ -136,6 +172,7 @@ private:
     std::vector<std::function<void()>> clicks_;
     std::vector<std::function<void()>> presses_;
     std::vector<std::function<void()>> releases_;
+    std::vector<std::function<void()>> refusals_;
     bool interactable_ = true;
     bool shrink_ = true;
     bool pressed_ = false;

@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,38 @@ namespace eng {
 
 namespace {
 int mix_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// The ALSA library, which SDL loads for its sound driver, writes every step of a failed
+// device open to stderr (eight lines on a machine with no sound card). While the device
+// is opened its messages go to a handler that drops them; the failure itself is logged
+// once by us. The library is only looked up, never loaded here: when SDL chose another
+// driver there is nothing to quiet.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt,
+                                  ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
+
+void drop_alsa_message(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+                       const char* /*fmt*/, ...) {}
+
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        lib_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+        if (!lib_) return;
+        set_ = reinterpret_cast<AlsaSetErrorHandler>(dlsym(lib_, "snd_lib_error_set_handler"));
+        if (set_) set_(&drop_alsa_message);
+    }
+    ~QuietAlsa() {
+        if (set_) set_(nullptr);  // the library's own handler again
+        if (lib_) dlclose(lib_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    void* lib_ = nullptr;
+    AlsaSetErrorHandler set_ = nullptr;
+};
 }  // namespace
 
 SdlAudio::SdlAudio(Log& log) : log_(&log) {
@@ -17,7 +50,12 @@ SdlAudio::SdlAudio(Log& log) : log_(&log) {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    int opened = 0;
+    {
+        const QuietAlsa quiet;
+        opened = Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+    }
+    if (opened != 0) {
         log_->line(std::string("no sound device: ") + Mix_GetError());
         return;
     }

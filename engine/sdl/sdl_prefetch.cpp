@@ -2,7 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace eng {
@@ -27,8 +33,13 @@ bool surface_fully_opaque(SDL_Surface* s) {
 
 PicturePrefetch::PicturePrefetch(std::vector<std::filesystem::path> files, int threads, size_t max_files)
     : files_(std::move(files)) {
-    if (files_.size() > max_files) files_.resize(max_files);
-    for (const auto& f : files_) entries_[f];
+    // Each picture once: a repeated file would be decoded again into the same entry.
+    std::vector<std::filesystem::path> unique;
+    for (auto& f : files_) {
+        if (unique.size() >= max_files) break;
+        if (entries_.try_emplace(f).second) unique.push_back(std::move(f));
+    }
+    files_ = std::move(unique);
     if (files_.empty()) return;
     IMG_Init(IMG_INIT_PNG);  // once, here, before the workers start
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
@@ -78,22 +89,50 @@ PicturePrefetch::Picture PicturePrefetch::take(const std::filesystem::path& file
     return it->second.picture;
 }
 
-std::vector<std::filesystem::path> PicturePrefetch::read_list(const std::filesystem::path& list,
-                                                              const std::filesystem::path& root) {
+std::vector<std::filesystem::path> PicturePrefetch::parse_list(std::string_view text,
+                                                               const std::filesystem::path& root) {
     std::vector<std::filesystem::path> out;
-    std::ifstream in(list);
-    std::string line;
-    while (out.size() < kMaxFiles && std::getline(in, line)) {
+    std::set<std::filesystem::path> seen;
+    while (out.size() < kMaxFiles && !text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string line(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         const std::filesystem::path rel(line);
-        if (line.empty() || rel.is_absolute() || rel.extension() != ".png") continue;
+        if (line.empty() || line.find('\0') != std::string::npos || rel.is_absolute() ||
+            rel.extension() != ".png") {
+            continue;
+        }
         bool climbs = false;
         for (const auto& part : rel) climbs = climbs || part == "..";
         if (climbs) continue;
         std::error_code ec;
         if (!std::filesystem::is_regular_file(root / rel, ec)) continue;
-        out.push_back(root / rel);
+        if (seen.insert(root / rel).second) out.push_back(root / rel);
     }
     return out;
+}
+
+std::vector<std::filesystem::path> PicturePrefetch::read_list(const std::filesystem::path& list,
+                                                              const std::filesystem::path& root) {
+    // Not blocking on open, so a FIFO in the list's place cannot hold up the start; then
+    // only a regular file is read, and only its first kMaxListBytes.
+    const int fd = ::open(list.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return {};
+    std::string text;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(kMaxListBytes);
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    return parse_list(text, root);
 }
 
 bool PicturePrefetch::write_list(const std::filesystem::path& list, const std::filesystem::path& root,

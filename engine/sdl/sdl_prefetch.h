@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
         bool opaque = false;
     };
 
-    // Starts decoding `files` (absolute paths, at most `max_files` of them) on `threads`
-    // workers.
+    // Starts decoding `files` (absolute paths, at most `max_files` different ones; a
+    // repeated path is decoded once) on `threads` workers.
     explicit PicturePrefetch(std::vector<std::filesystem::path> files, int threads = 2,
                              size_t max_files = kMaxFiles);
     ~PicturePrefetch();
@@ -39,15 +40,22 @@ public:
     Picture take(const std::filesystem::path& file);
 
     // The list file: one path per line, relative to `root`. Lines that are absolute,
-    // climb out of `root` with "..", do not name a .png or name no file are skipped, so a
-    // damaged or edited list can only make the prefetch smaller.
+    // climb out of `root` with "..", do not name a .png, name no file or repeat an earlier
+    // line are skipped, so a damaged or edited list can only make the prefetch smaller.
+    // Only a regular file is read (a FIFO or a device in its place reads as no list), and
+    // only its first kMaxListBytes.
     static std::vector<std::filesystem::path> read_list(const std::filesystem::path& list,
                                                         const std::filesystem::path& root);
+    // The same from the list's text.
+    static std::vector<std::filesystem::path> parse_list(std::string_view text,
+                                                         const std::filesystem::path& root);
     // Writes the list (files outside `root` are left out); false when it cannot.
     static bool write_list(const std::filesystem::path& list, const std::filesystem::path& root,
                            const std::vector<std::filesystem::path>& files);
 
     static constexpr size_t kMaxFiles = 64;
+    // 64 lines of well over 100 characters each.
+    static constexpr size_t kMaxListBytes = size_t{16} * 1024;
 
 private:
     void work();

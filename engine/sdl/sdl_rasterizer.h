@@ -4,6 +4,7 @@
 // as textures.
 #include <SDL.h>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -28,6 +29,9 @@ public:
     SdlRasterizer& operator=(const SdlRasterizer&) = delete;
 
     void draw(const DrawList& list, const Viewport& vp);
+    // Called with a command's index just before it is drawn (tests read the pixels a
+    // text is drawn over); none by default.
+    void set_before_command(std::function<void(size_t)> fn) { before_command_ = std::move(fn); }
     size_t cached_textures() const { return images_.size() + texts_.size(); }
     // Pictures decoded ahead of time are taken from these (they must outlive the frames
     // that draw their pictures).
@@ -42,7 +46,9 @@ public:
 
 private:
     SDL_Texture* image(int id, bool dense);
-    SDL_Texture* text(const std::string& s, int px, bool italic, int* w, int* h);
+    // The picture with its colours pulled towards grey (level: saturation in eighths).
+    SDL_Texture* greyed_image(int id, bool dense, int level);
+    SDL_Texture* text(const std::string& s, int px, bool italic, int outline, int* w, int* h);
     SDL_Texture* placeholder();
     SDL_Texture* dot();
     SDL_Texture* white();
@@ -51,13 +57,14 @@ private:
     // after copy it instead (none for sizes that keep changing, such as a tween's). Only
     // picture textures get copies: they live as long as the rasterizer, so a key's
     // texture is never a freed one.
-    SDL_Texture* sized(SDL_Texture* tex, int w, int h);
+    SDL_Texture* sized(SDL_Texture* tex, int w, int h, SDL_RendererFlip flip);
     void forget_unused_sizes();  // copies not drawn for a second
 
     SDL_Renderer* r_;
     Resources& res_;
     SdlFonts& fonts_;
     std::unordered_map<int, SDL_Texture*> images_;
+    std::map<std::pair<int, int>, SDL_Texture*> greyed_;  // (image key, level)
     struct TextEntry {
         SDL_Texture* tex;
         int w, h;
@@ -72,7 +79,10 @@ private:
     struct SizedKey {
         SDL_Texture* tex;
         int w, h;
-        bool operator<(const SizedKey& o) const { return std::tie(tex, w, h) < std::tie(o.tex, o.w, o.h); }
+        int flip;
+        bool operator<(const SizedKey& o) const {
+            return std::tie(tex, w, h, flip) < std::tie(o.tex, o.w, o.h, o.flip);
+        }
     };
     struct SizedEntry {
         SDL_Texture* copy = nullptr;
@@ -87,6 +97,7 @@ private:
     bool recording_ = true;
     std::vector<std::filesystem::path> recorded_;
     uint64_t draws_ = 0;
+    std::function<void(size_t)> before_command_;
 };
 
 }  // namespace eng

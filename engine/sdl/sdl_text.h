@@ -6,12 +6,17 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 
 namespace eng {
+
+// Why the font file cannot show the game's texts (missing, not a file, empty, not a
+// font, no glyphs for Latin, Hangul and Han letters, nothing drawn); "" when it can.
+std::string font_problem(const std::filesystem::path& file);
 
 class SdlFonts : public TextMeasurer {
 public:
@@ -23,16 +28,18 @@ public:
     Vec2 measure(std::string_view utf8, int size, bool italic) override;
     bool has_glyph(char32_t cp) override;
     // White text on transparent, for tinting; nullptr when the font is unavailable.
-    SDL_Surface* render(const std::string& utf8, int px, bool italic);
+    // With `outline` above 0, the glyphs stroked that many pixels wide on both sides of
+    // their edges, on a surface 2 * outline larger each way (same centre).
+    SDL_Surface* render(const std::string& utf8, int px, bool italic, int outline = 0);
     bool available() const { return ok_; }
     void set_log(Log& log) { log_ = &log; }
 
 private:
-    TTF_Font* font(int px, bool italic);
+    TTF_Font* font(int px, bool italic, int outline = 0);
     std::filesystem::path file_;
     Log* log_;
     bool ok_ = false;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Vec2> measured_;
 };
 

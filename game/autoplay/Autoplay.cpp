@@ -44,6 +44,7 @@ Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
             return;
         }
         csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left\n";
+        if (!csv_.flush()) error_ = "cannot write the report " + options_.report;
     }
 }
 
@@ -59,6 +60,7 @@ bool Autoplay::shown(const std::string& path) const {
 bool Autoplay::press(const std::string& path) {
     eng::Node* n = engine_.root().find(path);
     if (!n) return false;
+    // As a finger would: a control still opening, or under a cover, is not pressed.
     return engine_.click(*n);
 }
 
@@ -157,8 +159,10 @@ void Autoplay::lobby() {
     stock_up();
     StageMapPage* map = game_->stage_map;
     const int stage = choose_stage();
-    // The adventure tab, the stage's button, then the battle button of its panel.
+    // The adventure tab, the stage's button, then the battle button of its panel. A card
+    // left open by a refused boss lies over the list: it is closed first.
     press("Canvas/HomeBtn/Tabs/Tab_2");
+    if (shown("Canvas/PageGroup/Page_Battle/Dec")) press("Canvas/PageGroup/Page_Battle/Dec/Card/Close");
     if (!map || !map->stage_buttons || !map->stage_buttons->child(static_cast<size_t>(stage))) {
         fail("the stage map has no button for stage " + std::to_string(stage));
         return;
@@ -446,6 +450,18 @@ void Autoplay::fight() {
         }
         return;
     }
+    // A skill's or an item's card asks before it is used; its button is tapped once the
+    // card has opened far enough to be seen.
+    if (shown("BattleCanvas/ItemDec")) {
+        for (const char* use :
+             {"BattleCanvas/ItemDec/Card/Body/UseSkill", "BattleCanvas/ItemDec/Card/Body/UseItem"}) {
+            if (shown(use)) {
+                press(use);
+                break;
+            }
+        }
+        return;
+    }
     if (shown("BattleCanvas/Quiz/Wrong")) {
         press("BattleCanvas/Quiz/Wrong/Next");
         return;
@@ -507,10 +523,12 @@ void Autoplay::finish_battle() {
                         .c_str());
         std::fflush(stdout);
     }
-    if (csv_) {
+    if (csv_.is_open()) {
         csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
              << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << ','
              << r.foe_life << '\n';
+        // Each line reaches the file before the next battle, so a full disk stops the run.
+        if (!csv_.flush()) fail("cannot write the report " + options_.report);
     }
     check_invariants();
     phase_ = Phase::kLobby;

@@ -39,7 +39,7 @@ bool BattleController::tutorial_done() const { return game_.save.tutorial_done()
 
 void BattleController::awake() {
     check_parts();
-    stage_cover->set_bool("Transitions", false);
+    cover_screen(false);
     enemy_holder = &node();
 }
 
@@ -62,6 +62,7 @@ void BattleController::check_parts() const {
     eng::required(action_bar, kSelf, "the action bar");
     eng::required(background, kSelf, "the map object");
     eng::required(lobby_backdrop, kSelf, "the main screen's scenery");
+    eng::required(input_shield, kSelf, "the input shield");
 }
 
 void BattleController::start() { game_.sound.play_music("Lobby", 0.5f); }
@@ -175,6 +176,7 @@ bool BattleController::start_battle(int x) {
     }
     game_.log.line("戰鬥開始!!");
     level_number = x;
+    answers_credited_ = false;
     const int col = game_.save.text_column();
     stage_cover_text->set_text(game_.texts.stage_name[static_cast<size_t>(x)][static_cast<size_t>(col)]);
     enter(BattlePhase::kOpening, turn_side_, false);
@@ -223,15 +225,20 @@ void BattleController::set_markers() {
     foe_marker_node->set_position({foe_gauge_value - kMarkerOffset, 0.0f});
 }
 
+void BattleController::cover_screen(bool on) {
+    stage_cover->set_bool("Transitions", on);
+    input_shield->set_active(on);
+}
+
 eng::Task BattleController::opening() {
-    stage_cover->set_bool("Transitions", true);
+    cover_screen(true);
     co_await eng::wait(1.5);
 
     game_.log.line("關卡等級=" + std::to_string(level_number));
     game_.backdrop->show_map_for(level_number);
     if (!spawn_enemy()) {
         // The stage's enemy is not in the game yet: back to the main screen.
-        stage_cover->set_bool("Transitions", false);
+        cover_screen(false);
         enter(BattlePhase::kIdle, turn_side_, false);
         co_return;
     }
@@ -255,7 +262,7 @@ eng::Task BattleController::opening() {
     lobby_backdrop->set_active(false);
     co_await eng::wait(0.5);
 
-    stage_cover->set_bool("Transitions", false);
+    cover_screen(false);
     start_sequence(hero_party->battle_walk());
     engine().tweens().to(current_enemy->node(), eng::Tweens::Target::kPosition, {kEnemyRestX, 0.0f}, 1.5);
     engine().tweens().to(*background, eng::Tweens::Target::kPosition, {0.0f, 0.0f}, 1.5);
@@ -384,6 +391,8 @@ bool BattleController::skill_needs_quiz(int hero, int skill_type) {
 }
 
 void BattleController::begin_skill(int skill_type) {
+    // Skills are the heroes' turn's: none starts on the way home or in the enemy's turn.
+    if (!hero_acting()) return;
     command_menu->hide_menus();
     skill_dimmer->set_bool("Skill_In", true);
     if (battle_effects->quiz_fx) {
@@ -435,6 +444,7 @@ eng::Task BattleController::win_sequence() {
     game_.sound.play_sound_effect("win_good");
     result_panel->show_victory(level_number, title, quiz_panel->score.right_in_battle,
                                quiz_panel->score.wrong_in_battle, quiz_panel->score.items_used);
+    credit_answers();
     command_menu->waiting_panel->set_active(false);
 }
 
@@ -449,6 +459,7 @@ eng::Task BattleController::loss_sequence() {
     game_.log.line("玩家失敗!!");
     game_.sound.play_sound_effect("Lose");
     defeat->set_active(true);
+    credit_answers();
     command_menu->waiting_panel->set_active(false);
 }
 
@@ -456,6 +467,12 @@ void BattleController::leave_battle(bool run) {
     // The retreat is a command of the heroes' turn; the way home is the panels' button.
     if (run ? !hero_acting() : !decided()) return;
     if (!enter(BattlePhase::kReturning, turn_side_, turn_open_)) return;
+    // From this frame on nothing of the battle takes a touch: the cover blocks what lies
+    // below it before it has faded in, and the menus a retreat leaves open are put away.
+    cover_screen(true);
+    command_menu->hide_menus();
+    command_menu->waiting_panel->set_active(false);
+    game_.close_item_popup();
     if (run) {
         game_.sound.play_sound_effect("Run");
         engine().tweens().to(hero_party->node(), eng::Tweens::Target::kPosition, {-5.0f, 0.0f}, 1.0);
@@ -466,7 +483,6 @@ void BattleController::leave_battle(bool run) {
 }
 
 eng::Task BattleController::return_sequence() {
-    stage_cover->set_bool("Transitions", true);
     game_.sound.play_music("Lobby", 1.0f);
     co_await eng::wait(1.5);
     danger_tint->set_active(false);
@@ -482,15 +498,23 @@ eng::Task BattleController::return_sequence() {
     hero_party->return_to_camp();
     result_panel->node().set_active(false);
     defeat->set_active(false);
-    const int correct = quiz_panel->score.right_in_battle;
-    game_.reports().report(Achievement::kRightAnswers, correct);
-    game_.reports().report_challenge_answers(correct);
+    credit_answers();  // after a retreat; a win or a loss credited them with its panel
     co_await eng::wait(0.5);
     game_.refresh_level();
     game_.refresh_wallet();
     game_.stage_won();
-    stage_cover->set_bool("Transitions", false);
+    cover_screen(false);
     enter(BattlePhase::kIdle, turn_side_, false);
+}
+
+void BattleController::credit_answers() {
+    // Once a battle, in the frame the win's or the loss's panel opens, with the rest of
+    // what the battle earned, so that closing the game on a panel loses none of it.
+    if (answers_credited_) return;
+    answers_credited_ = true;
+    const int correct = quiz_panel->score.right_in_battle;
+    game_.reports().report(Achievement::kRightAnswers, correct);
+    game_.reports().report_challenge_answers(correct);
 }
 
 Combatant* BattleController::party() const { return hero_party; }

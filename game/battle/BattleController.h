@@ -76,6 +76,9 @@ public:
     eng::Node* enemy_holder = nullptr;    // where enemies are created (this object)
     eng::Node* background = nullptr;      // the map object of BattleBackdrop
     eng::Node* lobby_backdrop = nullptr;  // the main screen's scenery, not drawn during a battle
+    // A clear full-screen block over both interfaces: shown from the frame the stage cover
+    // is asked for until it lifts, so nothing below it takes a touch while it fades in.
+    eng::Node* input_shield = nullptr;
 
     // Starts a battle on a stage (0..15). Returns false, with a log line, when the
     // stage's enemy does not exist yet.
@@ -169,11 +172,16 @@ private:
     void set_markers();
     void set_life_fill(float f);
     void set_status_shown(bool shown);
+    // Asks for the stage cover (or lifts it), blocking every touch below it while it is asked for.
+    void cover_screen(bool on);
     bool tutorial_done() const;
     BattlePhase phase_ = BattlePhase::kIdle;
     BattleSide turn_side_ = BattleSide::kFoe;
     bool turn_open_ = false;
     bool gauges_held_ = false;
+    // The battle's right answers, for their achievement and the challenge chest.
+    void credit_answers();
+    bool answers_credited_ = false;
     BattleHost& game_;
 };
 

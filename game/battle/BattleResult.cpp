@@ -197,19 +197,52 @@ void BattleResult::show_victory(int level_number, const std::string& level, int 
         if (auto* img = fill ? fill->get<eng::Image>() : nullptr) img->set_fill_amount(0.0f);
     }
 
+    const int score = experience_for(correct, wrong, props);
+    const std::optional<int> bonus = leader_bonus(score);
+    store_rewards(level_number, score + bonus.value_or(0));
+
     start_sequence(count_up(correct_banner, 0.5, correct, "答對 <color=#9EFF94>", "</color> 題"));
     start_sequence(count_up(wrong_banner, 0.7, wrong, "答錯 <color=#FF5151>", "</color> 題"));
-    start_sequence(count_up_score(level_number, experience_for(correct, wrong, props)));
-    start_sequence(pay_items());
+    start_sequence(count_up_score(level_number, score, bonus));
+    start_sequence(show_items());
+}
 
+std::optional<int> BattleResult::leader_bonus(int score) {
+    const Save& save = game_.save;
+    if (save.leader() != to_int(TargetHero::kNineTail)) return std::nullopt;
+    game_.log.line("隊長是九尾狐，提升5~20%評分。");
+    const float share = std::min(0.2f, static_cast<float>(save.level()) * 0.01f + 0.05f);
+    return static_cast<int>(std::ceil(share * static_cast<float>(score)));
+}
+
+void BattleResult::store_rewards(int stage, int score) {
+    // All of it in the frame of the win: the engine commits a frame's writes in one
+    // transaction, so a game closed at any moment of the panel keeps the whole win or
+    // none of it. The panel's count-ups only show what is stored here.
+    Save& save = game_.save;
     // Winning the newest open stage opens the next one and marks it new; winning an
     // earlier stage again changes neither.
-    Save& save = game_.save;
-    if (level_number == save.stages_cleared()) {
-        save.set_stages_cleared(level_number + 1);
-        save.set_newest_stage(level_number + 1);
+    if (stage == save.stages_cleared()) {
+        save.set_stages_cleared(stage + 1);
+        save.set_newest_stage(stage + 1);
         game_.log.line("通關，開放下一關!!");
     }
+
+    game_.add_stage_score(stage, score);
+    game_.reports().report(DailyMission::kScoreGained, score);
+    game_.reports().report(Achievement::kScoreGained, score);
+    game_.log.line("關卡" + std::to_string(stage) + "獲得" + std::to_string(score) + "評分");
+
+    // Battle drops are written directly; the missions hear of gold and crystals here.
+    for (int i = 0; i < kRewardKinds; ++i) {
+        const int amount = item_quantity[static_cast<size_t>(i)];
+        if (amount > 0) save.add_item(i, amount);
+    }
+    game_.reports().report(DailyMission::kGoldGained, reward(item_quantity, kGold));
+    game_.reports().report(DailyMission::kCrystalsGained, reward(item_quantity, kCrystal));
+
+    const bool boss = BattleHost::is_boss_stage(stage);
+    game_.reports().report(boss ? Achievement::kBossesBeaten : Achievement::kNormalEnemiesBeaten, 1);
 }
 
 eng::Task BattleResult::count_up(eng::Node* banner, double delay, int target, std::string head,
@@ -226,29 +259,16 @@ eng::Task BattleResult::count_up(eng::Node* banner, double delay, int target, st
     }
 }
 
-eng::Task BattleResult::count_up_score(int stage, int score) {
-    const Save& save = game_.save;
-    int bonus = 0;
-    std::string bonus_text;
-    if (save.leader() == to_int(TargetHero::kNineTail)) {
-        game_.log.line("隊長是九尾狐，提升5~20%評分。");
-        const float share = std::min(0.2f, static_cast<float>(save.level()) * 0.01f + 0.05f);
-        bonus = static_cast<int>(std::ceil(share * static_cast<float>(score)));
-        bonus_text = "<color=#FFA64F>+" + std::to_string(bonus) + "</color>";
-    }
+eng::Task BattleResult::count_up_score(int stage, int score, std::optional<int> bonus) {
+    const std::string bonus_text = bonus ? "<color=#FFA64F>+" + std::to_string(*bonus) + "</color>" : "";
     co_await count_up(score_banner, 0.9, score, "獲得 <color=#FFDF6C>", "</color>" + bonus_text + " 評分");
-
-    const int total = score + bonus;
-    game_.add_stage_score(stage, total);
-    game_.reports().report(DailyMission::kScoreGained, total);
-    game_.reports().report(Achievement::kScoreGained, total);
-    game_.log.line("關卡" + std::to_string(stage) + "獲得" + std::to_string(total) + "評分");
     co_await show_stars(stage);
 }
 
-eng::Task BattleResult::pay_items() {
+eng::Task BattleResult::show_items() {
     eng::Node* slots = item_banner->child(0);
-    // The paid slots stand side by side in ItemIndex order, centred in the row.
+    // The paid slots stand side by side in ItemIndex order, centred in the row, and
+    // appear one by one.
     int shown = 0;
     for (int q : item_quantity) shown += q > 0 ? 1 : 0;
     constexpr float kSlotGap = 150.0f;
@@ -257,7 +277,6 @@ eng::Task BattleResult::pay_items() {
         for (size_t i = 0; i < slots->child_count(); ++i) slots->child(i)->set_active(false);
     }
     co_await eng::wait(1.8);
-    Save& save = game_.save;
     for (int i = 0; i < kRewardKinds; ++i) {
         const int amount = item_quantity[static_cast<size_t>(i)];
         if (amount <= 0) continue;
@@ -269,19 +288,12 @@ eng::Task BattleResult::pay_items() {
             slot->set_active(true);
         }
         x += kSlotGap;
-        // Battle drops are written directly; the missions hear of gold and crystals below.
-        save.add_item(i, amount);
         co_await eng::wait(0.3);
-    }
-    {
-        game_.reports().report(DailyMission::kGoldGained, reward(item_quantity, kGold));
-        game_.reports().report(DailyMission::kCrystalsGained, reward(item_quantity, kCrystal));
     }
 }
 
 eng::Task BattleResult::show_stars(int stage) {
     const Save& save = game_.save;
-    const bool boss = BattleHost::is_boss_stage(stage);
     const int pass = save.stage_score(stage);
     const int complete = save.stages_cleared();
     struct Look {
@@ -313,7 +325,6 @@ eng::Task BattleResult::show_stars(int stage) {
         crystal_offer->set_active(false);
         game_.tutorial->open_explanation();
     }
-    game_.reports().report(boss ? Achievement::kBossesBeaten : Achievement::kNormalEnemiesBeaten, 1);
 }
 
 void BattleResult::leave_for_home() { game_.battle->leave_battle(false); }

@@ -3,11 +3,14 @@
 //
 // The rewards (gold, crystals, food) are rolled when the battle opens, from the level
 // difference between the party and the enemy and from the enemy's kind; Nora's
-// stealing adds gold during the battle. After a win the panel counts up the right and
-// wrong answers and the battle score, adds the score to the stage ("Pass_" + stage),
-// pays the items one by one, shows the stage's stars and then the way home, sometimes
-// with a crystal offer. A loss or a retreat pays nothing.
+// stealing adds gold during the battle. A win stores all of its rewards at once, in the
+// frame of the win (one transaction): the next stage opened, the score added to the
+// stage ("Pass_" + stage), the items, and what the missions and achievements hear of
+// it. The panel then only shows them: it counts up the right and wrong answers and the
+// battle score, brings in the paid items one by one, shows the stage's stars and then
+// the way home, sometimes with a crystal offer. A loss or a retreat pays nothing.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
@@ -64,8 +67,8 @@ public:
     void roll_drops(int enemy_number, bool is_boss);
     // Gold a hero took during the battle, paid with the other rewards.
     void add_extra_coins(int x);
-    // After a win: the panel and its four count-ups; opens the next stage when the
-    // newest one was won.
+    // After a win: stores every reward of it (store_rewards), then opens the panel and
+    // its four count-ups.
     void show_victory(int level_number, const std::string& level, int correct, int wrong, int props);
     // The battle score: right answers less 1.4 per wrong one, scaled by the items used,
     // with the bonuses of a faultless battle.
@@ -83,9 +86,14 @@ protected:
     void awake() override;
 
 private:
+    // Nine-tail's share of the score when she leads (logged); nothing otherwise.
+    std::optional<int> leader_bonus(int score);
+    // Opens the next stage when the newest one was won, adds the score to the stage,
+    // pays the items and reports the score, the gold, the crystals and the enemy beaten.
+    void store_rewards(int stage, int score);
     eng::Task count_up(eng::Node* banner, double delay, int target, std::string head, std::string tail);
-    eng::Task count_up_score(int stage, int score);
-    eng::Task pay_items();
+    eng::Task count_up_score(int stage, int score, std::optional<int> bonus);
+    eng::Task show_items();
     eng::Task show_stars(int stage);
     BattleHost& game_;
 };

@@ -37,6 +37,10 @@ eng::Task Party::rest_later() {
 }
 
 void Party::return_to_camp() {
+    // The party may come back from its own turn (a retreat), enlarged by its step
+    // forward and still running: it rests at its own size and place.
+    engine().tweens().cancel(node());
+    node().set_scale(1.0f);
     node().set_position({-1.7f, 0.0f});
     campfire.set_active(true);
     const Save& save = game_.save;

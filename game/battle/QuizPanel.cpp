@@ -22,7 +22,14 @@
 
 namespace jq {
 
-namespace {}  // namespace
+namespace {
+// The answer buttons' tints: the right answer turns green and a wrong choice red,
+// while their letters stay as readable as before.
+constexpr eng::Color kRightTint{0.70f, 1.0f, 0.62f, 1.0f};
+constexpr eng::Color kWrongTint{1.0f, 0.70f, 0.66f, 1.0f};
+// Where a mark sits on its button: over the right end, clear of the centred letters.
+constexpr float kMarkX = 262.0f;
+}  // namespace
 
 void QuizPanel::awake() {
     check_parts();
@@ -33,6 +40,8 @@ void QuizPanel::check_parts() const {
     eng::required(question_text, "Quiz", "the question text");
     eng::required(damage_bonus_text, "Quiz", "the bonus line");
     eng::required(correct_fx, "Quiz", "the right-answer mark");
+    eng::required(wrong_mark, "Quiz", "the wrong-answer mark");
+    eng::required(sheet_button, "Quiz", "the syllable sheet button");
     eng::required(wrong_panel, "Quiz", "the wrong-answer panel");
     eng::required(voice_group, "Quiz", "the voice buttons");
     for (auto* part : option_buttons) eng::required(part, "Quiz", "an answer button");
@@ -52,7 +61,7 @@ void QuizPanel::prepare_for_stage(int level_number) {
     score.accepting_answer = false;
     score.right_in_series = score.right_in_battle = score.wrong_in_battle = score.items_used =
         score.team_skills_used = 0;
-    correct_fx->set_active(false);
+    clear_reveal();
     score.option_count = option_count_for(level_number, game_.save.leader());
     const auto& row = button_pos[score.option_count == 3 ? 1 : 0];
     for (size_t i = 0; i < option_buttons.size(); ++i) {
@@ -75,6 +84,7 @@ void QuizPanel::ask_next_question() {
     score.questions_asked += 1;
     game_.log.line("第 " + std::to_string(score.questions_asked) + " 題");
     for (auto* b : option_buttons) b->set_interactable(true);
+    clear_reveal();
     if (score.questions_asked > score.series_length) {
         game_.log.line("測驗結束!開始攻擊");
         if (game_.battle->hero_party)
@@ -125,10 +135,19 @@ void QuizPanel::set_label(int slot, const std::string& text) {
 }
 
 void QuizPanel::present(const std::string& question, bool hearing, const std::string& right,
-                        const std::string& wrong1, const std::string& wrong2) {
+                        const std::string& wrong1, const std::string& wrong2, bool single_letters) {
     std::vector<int> free;
     for (int i = 0; i < score.option_count; ++i) free.push_back(i);
+    // A question of two lines is set smaller so that both stay inside the header.
+    const bool two_lines = question.find('\n') != std::string::npos;
+    question_text->set_font_size(two_lines ? kTwoLineQuestionTextSize : kQuestionTextSize);
+    question_text->set_tag_scale(two_lines ? 1.6f : 2.0f);
     question_text->set_text(question);
+    for (eng::Button* b : option_buttons) {
+        eng::Node* c = b ? b->node().child(0) : nullptr;
+        if (auto* t = c ? c->get<eng::Text>() : nullptr)
+            t->set_font_size(single_letters ? kLetterAnswerTextSize : kAnswerTextSize);
+    }
     if (hearing) play_question_voice(game_.save.voice_actor());
     set_label(score.right_button, right);
     std::erase(free, score.right_button);
@@ -139,11 +158,39 @@ void QuizPanel::present(const std::string& question, bool hearing, const std::st
     }
     if (score.option_count > 2 && !free.empty()) set_label(free.front(), wrong2);
     voice_group->set_active(hearing);
+    // The sheet shows the asked syllable: it would give a hearing question away.
+    sheet_button->set_active(false);
     score.accepting_answer = true;
 }
 
+void QuizPanel::reveal_buttons(int chosen) {
+    for (int i = 0; i < 3; ++i) {
+        eng::Button* b = option_buttons[static_cast<size_t>(i)];
+        auto* look = b ? b->node().get<eng::Image>() : nullptr;
+        if (!look) continue;
+        look->set_color(i == score.right_button ? kRightTint : i == chosen ? kWrongTint : eng::kWhite);
+    }
+    auto mark = [this](eng::Node& m, int slot) {
+        const eng::Vec2 at = option_buttons[static_cast<size_t>(slot)]->node().position();
+        m.set_position({at.x + kMarkX, at.y});
+        m.set_active(true);
+    };
+    if (score.right_button >= 0 && score.right_button < 3) mark(*correct_fx, score.right_button);
+    if (chosen >= 0 && chosen < 3 && chosen != score.right_button) mark(*wrong_mark, chosen);
+    sheet_button->set_active(true);
+}
+
+void QuizPanel::clear_reveal() {
+    for (eng::Button* b : option_buttons) {
+        if (auto* look = b ? b->node().get<eng::Image>() : nullptr) look->set_color(eng::kWhite);
+    }
+    correct_fx->set_active(false);
+    wrong_mark->set_active(false);
+}
+
 namespace {
-std::string highlight(const std::string& s) { return "<size=25><color=#D3FF92>" + s + "</color></size>"; }
+// The asked letter or romanisation: a deep blue that reads on the orange header and on the cream.
+std::string highlight(const std::string& s) { return "<size=25><color=#1F4FB8>" + s + "</color></size>"; }
 }  // namespace
 
 void QuizPanel::ask_by_sound() {
@@ -175,14 +222,14 @@ void QuizPanel::ask_vowel_by_sound() {
     const Hangul& k = game_.hangul;
     present(
         "語音播放的字，\n是子音「 " + highlight(k.consonant[score.answer_consonant]) + " 」與哪個母音組成？",
-        true, k.vowel[score.answer_vowel], k.vowel[score.wrong1_vowel], k.vowel[score.wrong2_vowel]);
+        true, k.vowel[score.answer_vowel], k.vowel[score.wrong1_vowel], k.vowel[score.wrong2_vowel], true);
 }
 
 void QuizPanel::ask_consonant_by_sound() {
     const Hangul& k = game_.hangul;
     present("語音播放的字，\n是母音「 " + highlight(k.vowel[score.answer_vowel]) + " 」與哪個子音組成？",
             true, k.consonant[score.answer_consonant], k.consonant[score.wrong1_consonant],
-            k.consonant[score.wrong2_consonant]);
+            k.consonant[score.wrong2_consonant], true);
 }
 
 void QuizPanel::play_question_voice(int x) {
@@ -200,8 +247,7 @@ void QuizPanel::choose_option(int ans) {
         score.right_in_battle += 1;
         game_.reports().report(DailyMission::kRightAnswer, 1);
         if (hero) hero->counters->nine_tails(hero->counters->nine_tails() + 1);
-        correct_fx->set_position(option_buttons[static_cast<size_t>(ans)]->node().position());
-        correct_fx->set_active(true);
+        reveal_buttons(-1);
         const auto& row = score.damage_percent[static_cast<size_t>(score_row())];
         const int idx = std::clamp(score.right_in_series - 1, 0, static_cast<int>(row.size()) - 1);
         start_sequence(count_up_damage(row[static_cast<size_t>(idx)]));
@@ -212,10 +258,13 @@ void QuizPanel::choose_option(int ans) {
     game_.log.line("錯誤答案!!");
     game_.sound.play_sound_effect("XXX");
     score.wrong_in_battle += 1;
+    // The other buttons go out of use and the right one is shown: the learner sees the
+    // answer before going on.
     for (int i = 0; i < 3; ++i) {
         if (option_buttons[static_cast<size_t>(i)])
             option_buttons[static_cast<size_t>(i)]->set_interactable(i == score.right_button);
     }
+    reveal_buttons(ans);
     if (game_.save.leader() == to_int(TargetHero::kJaeyeol) && hero) {
         hero->counters->attack_up(hero->counters->attack_up() + 1);
         BattleEffects::play_at(game_.battle->effects().item_power_fx, hero->local_position());
@@ -235,7 +284,7 @@ eng::Task QuizPanel::reveal_answer(bool correct) {
     } else {
         co_await eng::until([this] { return next_question_pending; });
     }
-    correct_fx->set_active(false);
+    clear_reveal();
     wrong_panel->set_active(false);
     ask_next_question();
 }

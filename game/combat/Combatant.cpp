@@ -82,7 +82,9 @@ void Combatant::take_poison(int value) {
 
 void Combatant::heal(int value) {
     if (value <= 0 || hp_ <= 0) return;  // the dead are not healed
-    if (counters->injured() > 0) value = static_cast<int>(std::ceil(static_cast<float>(value) * 0.3f));
+    // While injured a heal keeps 30 %, rounded up from the exact tenths (200 -> 60,
+    // 101 -> 31): whole numbers, so no single-precision product adds a stray point.
+    if (counters->injured() > 0) value = (value * 3 + 9) / 10;
     const eng::Vec2 p = local_position();
     battle_.floating_text().show_number({p.x, p.y + 0.8f}, FloatingTextKind::kHeal, value);
     hp(std::min(value + hp_, max_hp));

@@ -28,6 +28,7 @@
 #include "game/enemies/E7_Elves.h"
 #include "game/enemies/E8_FoxFire.h"
 #include "game/enemies/E9_FoxIce.h"
+#include "game/presentation/Legibility.h"
 #include "game/presentation/Looks.h"
 
 namespace jq {
@@ -108,6 +109,8 @@ StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
     mp_img.set_fill_method(eng::FillMethod::kHorizontal);
     eng::Node& hp_text = bars.add_child("HPText");
     auto& hp_label = hp_text.add<eng::Text>("", 24, eng::Color::rgb(0x3B2A4A));
+    // The bar's dark border comes close to the digits: a cream stroke keeps them apart.
+    outline(hp_label, kCardCream);
     auto& bar_group = bars.add<StatusBars>(hp_img, mp_img, hp_label);
     if (!hero) mp.set_active(true);
 
@@ -121,7 +124,7 @@ StatusPanel build_status_panel(eng::Node& parent, float height, bool hero) {
                                   {static_cast<float>(i) * 46.0f, 0}, {44, 44});
         eng::Node& label = icon.add_child("Count");
         label.set_position({14, -14});
-        numbers[i] = &label.add<eng::Text>("", 24, eng::kWhite);
+        numbers[i] = &outline(label.add<eng::Text>("", 24, eng::kWhite));
         icon.set_active(false);
         icons[i] = &icon;
     }

@@ -57,6 +57,8 @@ std::vector<std::string> ResourceManifest::faces() {
     std::vector<std::string> out;
     add_numbered(out, "Face/Char_", 0, kHeroes - 1);
     add_numbered(out, "Face/Teaching/f0", 1, 5);
+    // The three voices of the quiz, each its own portrait.
+    add_all(out, "Face/Voice/", {"Vos", "Ilu", "Marn"});
     return out;
 }
 
@@ -114,7 +116,7 @@ std::vector<std::string> ResourceManifest::interface() {
     // Buttons.
     add_all(out, ui,
             {"Button", "ButtonBlue", "ButtonGrey", "Close", "AnswerButton", "AnswerButton_Right",
-             "AnswerButton_Wrong"});
+             "AnswerButton_Wrong", "Mark_Right", "Mark_Wrong"});
     add_numbered(out, ui + "Tab_", 0, 4);  // heroes, bag, adventure, shop, Hangul chart
     add_all(out, ui,
             {"Func_Missions", "Func_Achievements", "Func_Challenge", "Func_FreeChest", "Func_Settings",

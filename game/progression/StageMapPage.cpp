@@ -7,6 +7,7 @@
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleHost.h"
 #include "game/presentation/SoundPlayer.h"
+#include "game/presentation/ToastPool.h"
 #include "game/quiz/TextTables.h"
 #include "game/quiz/Tutorial.h"
 #include "game/save/Save.h"
@@ -98,6 +99,12 @@ void StageMapPage::show_stars(eng::Node* row, int stars) {
 }
 
 void StageMapPage::start() {
+    // The battle button of a boss whose demands are not met is greyed; a touch on it
+    // says what is missing.
+    battle_button->on_refused([this] {
+        const std::string wanting = gate_wanting(level_number);
+        if (toasts && !wanting.empty()) toasts->show(wanting);
+    });
     refresh_stages();
     text_column = game_.save.text_column();
 }
@@ -206,6 +213,19 @@ bool StageMapPage::boss_gate_open(int x) {
     if (!gate) return true;
     const Save& save = game_.save;
     return save.unlocked_heroes() > gate->heroes && save.level() > gate->level;
+}
+
+std::string StageMapPage::gate_wanting(int x) {
+    const std::optional<BossGate> gate = boss_gate(x);
+    if (!gate || boss_gate_open(x)) return {};
+    const Save& save = game_.save;
+    const int stars = gate->level + 1 - save.level();
+    const int heroes = gate->heroes + 1 - save.unlocked_heroes();
+    std::string text = "挑戰限制：還需";
+    if (stars > 0) text += "獲得" + std::to_string(stars) + "顆星星";
+    if (stars > 0 && heroes > 0) text += "並";
+    if (heroes > 0) text += "解鎖" + std::to_string(heroes) + "角色";
+    return text + "。";
 }
 
 void StageMapPage::close_stage_detail() {

@@ -16,6 +16,7 @@
 namespace jq {
 
 class BattleHost;
+class ToastPool;
 
 class StageMapPage : public eng::Behaviour {
 public:
@@ -42,6 +43,8 @@ public:
     eng::Node* voice_group = nullptr;
     eng::Button* battle_button = nullptr;
     eng::Text* battle_label = nullptr;
+    // Says why a boss's battle button can't be used when it is touched (optional).
+    ToastPool* toasts = nullptr;
     int text_column = 0;
     int level_number = 0;
 
@@ -67,6 +70,9 @@ public:
     // Panel buttons.
     void close_stage_detail();
     void go_battle();
+    // What a boss stage still asks for ("" when it may be fought), in the words of the
+    // stage descriptions.
+    std::string gate_wanting(int x);
     // Letter button x (0..4) of the stage shown.
     void play_voice(int x);
 

@@ -29,8 +29,8 @@ Save::Save(eng::Engine& engine) : store_(&engine.store()) {}
 int32_t Save::get(const std::string& key) const { return store_->get_int(key); }
 void Save::set(const std::string& key, int32_t value) { store_->set_int(key, value); }
 
-int32_t Save::add(const std::string& key, int64_t add) {
-    const int64_t sum = static_cast<int64_t>(get(key)) + add;
+int32_t Save::set_sum(const std::string& key, int32_t base, int64_t add) {
+    const int64_t sum = static_cast<int64_t>(base) + add;
     const int32_t value = static_cast<int32_t>(
         std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     set(key, value);
@@ -81,10 +81,13 @@ void Save::set_question_kind(int32_t kind) { set(keys::kQuestions, kind); }
 bool Save::double_check() const { return get(keys::kDoubleCheck) != 0; }
 
 bool Save::tutorial_done() const { return tutorial_step() == kTutorialDone; }
-int32_t Save::tutorial_step() const { return get(keys::kTeaching); }
+int32_t Save::tutorial_step() const {
+    const int32_t step = get(keys::kTeaching);
+    return step >= 0 && step < kTutorialSteps ? step : kTutorialDone;
+}
 void Save::finish_tutorial() { set(keys::kTeaching, kTutorialDone); }
 
-int32_t Save::level() const { return get(keys::kLv); }
+int32_t Save::level() const { return std::clamp(get(keys::kLv), 0, kMaxLevel); }
 void Save::set_level(int32_t level) { set(keys::kLv, level); }
 
 int32_t Save::stages_cleared() const { return std::clamp(get(keys::kComplete), 0, kStageCount); }
@@ -94,8 +97,10 @@ int32_t Save::newest_stage() const { return get(keys::kNew); }
 void Save::set_newest_stage(int32_t stage) { set(keys::kNew, stage); }
 void Save::mark_newest_seen() { set(keys::kNew, kNewSeen); }
 
-int32_t Save::stage_score(int stage) const { return get(keys::stage_score(stage)); }
-int32_t Save::add_stage_score(int stage, int64_t add) { return this->add(keys::stage_score(stage), add); }
+int32_t Save::stage_score(int stage) const { return std::max(0, get(keys::stage_score(stage))); }
+int32_t Save::add_stage_score(int stage, int64_t add) {
+    return set_sum(keys::stage_score(stage), stage_score(stage), add);
+}
 
 int32_t Save::hero_state(int hero) const {
     if (hero < 0 || hero >= kHeroCount) return 0;
@@ -131,8 +136,8 @@ void Save::set_leader(int32_t hero) { set(keys::kLeader, hero); }
 
 bool Save::jaeyeol_hat_on() const { return get(keys::kJaeyeolHat) == 0; }
 
-int32_t Save::item(int n) const { return get(keys::item(n)); }
-int32_t Save::add_item(int n, int64_t add) { return this->add(keys::item(n), add); }
+int32_t Save::item(int n) const { return std::max(0, get(keys::item(n))); }
+int32_t Save::add_item(int n, int64_t add) { return set_sum(keys::item(n), item(n), add); }
 void Save::set_item(int n, int32_t count) { set(keys::item(n), count); }
 
 bool Save::is_new_day(const eng::Date& today) const {

@@ -36,9 +36,12 @@ public:
 
     static constexpr int kHeroCount = 6;
     static constexpr int kStageCount = 16;
+    // The most stars there are: no stage gives more than three.
+    static constexpr int32_t kMaxLevel = 3 * kStageCount;
     static constexpr int kItemCount = 11;
     static constexpr int kMissionSlots = 5;
     static constexpr int kAchievementCount = 14;
+    static constexpr int32_t kTutorialSteps = 9;
     static constexpr int32_t kTutorialDone = 999;
 
     // --- first run and start-up
@@ -80,16 +83,20 @@ public:
 
     // --- tutorial
 
-    // "Teaching": the tutorial step as stored; exactly 999 means the tutorial is finished
-    // or skipped. Any other value, a stray one included, means the tutorial runs (and
-    // the main scene's start-up writes the first-run values again).
+    // "Teaching": the step 0..8 of a tutorial in progress, 999 once it is finished or
+    // skipped. Only 0..8 is a tutorial in progress (the main scene's start-up then
+    // writes the first-run values again and the tutorial starts over); any other value,
+    // one the game never writes, reads as finished: tutorial_step() gives 999 for it,
+    // and the start-up stores 999 over it.
     bool tutorial_done() const;
     int32_t tutorial_step() const;
     void finish_tutorial();
 
     // --- progress
 
-    // "Lv": the party level, the stars of the cleared stages, as stored.
+    // "Lv": the party level, the stars of the cleared stages, read as 0..kMaxLevel: a
+    // value the game never writes (a stray or edited one) cannot push the heroes' values,
+    // summed over the party, past the range of an int.
     int32_t level() const;
     void set_level(int32_t level);
 
@@ -104,8 +111,9 @@ public:
     void set_newest_stage(int32_t stage);
     void mark_newest_seen();
 
-    // "Pass_" + stage: the stage's accumulated score, as stored (the stage map shows it
-    // capped at 9999). Adding saturates like add_item.
+    // "Pass_" + stage: the stage's accumulated score (the stage map shows it capped at
+    // 9999); below 0, which the game never writes, reads 0. Adding starts from the value
+    // read and saturates like add_item.
     int32_t stage_score(int stage) const;
     int32_t add_stage_score(int stage, int64_t add);
 
@@ -135,13 +143,14 @@ public:
 
     // --- items ("Item_" + n, n = 0..10; 0 gold, 1 crystals)
 
-    // A count as stored, a negative one too: counts are shown and compared, never used
-    // as an index.
+    // A count as stored; below 0, which the game never writes, reads 0, so no screen
+    // shows or compares a negative count.
     int32_t item(int n) const;
     int32_t gold() const { return item(0); }
     int32_t crystals() const { return item(1); }
-    // Adds `add` and returns the new count. The sum is taken in 64 bits and kept inside
-    // the stored 32-bit range, so a huge stored count cannot overflow.
+    // Adds `add` to the count read (so a stray negative count starts from 0) and returns
+    // the new count. The sum is taken in 64 bits and kept inside the stored 32-bit range,
+    // so a huge stored count cannot overflow.
     int32_t add_item(int n, int64_t add);
     void set_item(int n, int32_t count);
 
@@ -188,7 +197,9 @@ public:
 private:
     int32_t get(const std::string& key) const;
     void set(const std::string& key, int32_t value);
-    int32_t add(const std::string& key, int64_t add);
+    // Writes `base` + `add`, kept inside the 32-bit range, and returns it.
+    int32_t set_sum(const std::string& key, int32_t base, int64_t add);
+    int32_t add(const std::string& key, int64_t add) { return set_sum(key, get(key), add); }
 
     eng::SettingsStore* store_;
 };

@@ -17,6 +17,7 @@
 #include "game/combat/ScreenShake.h"
 #include "game/enemies/EnemyStats.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/presentation/Legibility.h"
 #include "game/presentation/Looks.h"
 #include "game/progression/HangulChart.h"
 #include "game/progression/HeroRosterPage.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr std::array<const char*, 6> kHeroNames = {"Jieun", "Jaeyeol", "Yelim", "Nora", "Queen", "NineTail"};
 constexpr float kFigureW = HeroFigure::kFigureWidth;
 constexpr float kFigureH = HeroFigure::kFigureHeight;
+constexpr float kQuizPanelH = 680.0f;
 
 Node& fullscreen(Node& parent, const std::string& name, Color c) {
     Node& n = parent.add_child(name);
@@ -92,8 +94,9 @@ eng::Button& icon_button(Node& parent, const std::string& name, const std::strin
     return ui::button(parent, name, sprite, pos, size, std::move(fn));
 }
 
+// A command's name under its picture, over the battle map.
 void caption(Node& parent, const std::string& text, Vec2 pos, int size = 28) {
-    ui::text(parent, "Label", text, size, eng::kWhite, pos);
+    outline(ui::text(parent, "Label", text, size, eng::kWhite, pos));
 }
 
 void build_command_menu(Node& ui_root, GameController& game, BattleController& battle, CommandMenu& menu,
@@ -103,7 +106,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     root.set_position({-420, 300});
 
     Node& conduct = root.add_child("Conduct");
-    ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180});
+    outline(ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180}));
     menu.waiting_panel = &conduct;
 
     Node& main = root.add_child("Main");
@@ -131,12 +134,12 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
         auto& b = icon_button(heroes, "Skill" + std::to_string(s), "Skill/0/Skill_" + std::to_string(s),
                               {-300.0f + 170.0f * static_cast<float>(s), 80}, {150, 150},
                               [&roster, s] { roster.use_skill_or_confirm(s); });
-        ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95});
+        outline(ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95}));
         Node& cost = b.node().add_child("CostBadge");
         cost.set_position({55, 55});
         cost.set_size({52, 52});
         cost.add<eng::Panel>(Color::rgb(0x3A6FD9));
-        ui::text(b.node(), "Cost", "", 30, eng::kWhite, {55, 55});
+        outline(ui::text(b.node(), "Cost", "", 30, eng::kWhite, {55, 55}));
     }
     Node& team = skill.add_child("Team");
     for (int t = 0; t < 3; ++t) {
@@ -160,7 +163,7 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
             {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
             {110, 110}, [&game, n] { game.hero_roster->detail_popup->use_item_or_confirm(n); });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
-        ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42});
+        outline(ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42}));
     }
     ui::label_button(items, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -230}, {200, 96},
                      [&menu] { menu.go_back(); });
@@ -187,51 +190,68 @@ void build_quiz(Node& ui_root, GameController& game, QuizPanel*& out, SyllableSh
     Node& quiz = ui_root.add_child("Quiz");
     quiz.set_active(false);
     quiz.set_position({0, 20});
-    ui::image(quiz, "Panel", "Image/UI/QuizPanel", {0, 0}, {1100, 620});
+    // Taller than its picture's own 620: room for three answer rows of large letters.
+    ui::image(quiz, "Panel", "Image/UI/QuizPanel", {0, 0}, {1100, kQuizPanelH});
     auto& quiz_panel = quiz.add<QuizPanel>(game);
     add_ui_look(quiz.add<eng::Animator>(), "Quiz");
     // The texts' <size> tags are written for a smaller text scale: they are scaled along.
-    quiz_panel.question_text = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, 250}, 960);
+    // In the middle of the panel's header (its picture's top 120 of 620 units).
+    const float header_y = kQuizPanelH * 0.5f - kQuizPanelH * (60.0f / 620.0f);
+    quiz_panel.question_text = &ui::text(quiz, "Question", "", 40, ui::kPlum, {0, header_y}, 960);
     quiz_panel.question_text->set_tag_scale(2.0f);
     // The percentage line is light on a dark plate, as its highlight colour needs.
     Node& bounce_plate = quiz.add_child("BouncePlate");
-    bounce_plate.set_position({0, 160});
+    bounce_plate.set_position({0, 155});
     bounce_plate.set_size({460, 60});
     bounce_plate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.85f));
-    quiz_panel.damage_bonus_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 160});
+    // A little above the plate's middle: the line's large percentage sets its height and
+    // the smaller words sit on its baseline.
+    quiz_panel.damage_bonus_text = &ui::text(quiz, "Bounce", "", 30, eng::kWhite, {0, 163});
     quiz_panel.damage_bonus_text->set_tag_scale(1.4f);
-    Node& options = quiz.add_child("Options");
-    options.set_position({0, 40});
-    for (int i = 0; i < 3; ++i) {
-        auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "", 48,
-                                   ui::kPlum, {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 96},
-                                   [&quiz_panel, i] { quiz_panel.choose_option(i); });
-        quiz_panel.option_buttons[static_cast<size_t>(i)] = &b;
-    }
-    Node& correct = ui::image(options, "CorrectFX", "Image/UI/AnswerButton_Right", {0, 0}, {540, 112});
-    correct.set_active(false);
-    quiz_panel.correct_fx = &correct;
-    Node& voices = quiz.add_child("Voices");
-    voices.set_position({440, 120});
-    const std::array<const char*, 3> actors = {"Vos", "Ilu", "Marn"};
-    for (int a = 0; a < 3; ++a) {
-        auto& b = ui::label_button(voices, actors[static_cast<size_t>(a)],
-                                   "Face/Teaching/f0" + std::to_string(a + 1), "", 24, eng::kWhite,
-                                   {0, -110.0f * static_cast<float>(a)}, {100, 100},
-                                   [&quiz_panel, a] { quiz_panel.play_question_voice(a); });
-        ui::text(b.node(), "Name", actors[static_cast<size_t>(a)], 24, ui::kPlum, {0, -62});
-    }
-    quiz_panel.voice_group = &voices;
-    ui::label_button(quiz, "Sheet", "Image/UI/ButtonBlue", "字卡", 30, eng::kWhite, {-430, -250}, {180, 96},
-                     [&quiz_panel] { quiz_panel.open_letter_sheet(); });
+    // After a wrong answer: a tint under the answers (inside the panel's round corners)
+    // and the button on to the next question, right of the answers' marks.
     Node& wrong = quiz.add_child("Wrong");
     wrong.set_active(false);
     Node& veil = wrong.add_child("Veil");
-    veil.set_size({1100, 620});
+    veil.set_size({1072, kQuizPanelH - 28});
     veil.add<eng::Panel>(Color::rgb(0xFF7A6B, 0.18f));
-    ui::label_button(wrong, "Next", "Image/UI/Button", "下一題", 34, ui::kPlum, {380, -250}, {240, 100},
+    ui::label_button(wrong, "Next", "Image/UI/Button", "下一題", 34, ui::kPlum, {435, -250}, {190, 100},
                      [&quiz_panel] { quiz_panel.next_question(); });
     quiz_panel.wrong_panel = &wrong;
+    Node& options = quiz.add_child("Options");
+    options.set_position({0, 30});
+    for (int i = 0; i < 3; ++i) {
+        // The answers are what is being learned: the largest text on the panel.
+        auto& b = ui::label_button(options, "Option" + std::to_string(i), "Image/UI/AnswerButton", "",
+                                   QuizPanel::kAnswerTextSize, ui::kPlum,
+                                   {0, -40.0f - 120.0f * static_cast<float>(i)}, {520, 104},
+                                   [&quiz_panel, i] { quiz_panel.choose_option(i); });
+        quiz_panel.option_buttons[static_cast<size_t>(i)] = &b;
+    }
+    // The marks of a revealed answer, over their buttons' right ends.
+    Node& correct = ui::image(options, "CorrectFX", "Image/UI/Mark_Right", {0, 0}, {88, 88});
+    correct.set_active(false);
+    quiz_panel.correct_fx = &correct;
+    Node& wrong_mark = ui::image(options, "WrongMark", "Image/UI/Mark_Wrong", {0, 0}, {88, 88});
+    wrong_mark.set_active(false);
+    quiz_panel.wrong_mark = &wrong_mark;
+    // The three voices in a column at the right, each name under its own portrait.
+    Node& voices = quiz.add_child("Voices");
+    voices.set_position({440, 140});
+    const std::array<const char*, 3> actors = {"Vos", "Ilu", "Marn"};
+    for (int a = 0; a < 3; ++a) {
+        const std::string actor = actors[static_cast<size_t>(a)];
+        auto& b = ui::label_button(voices, actor, "Face/Voice/" + actor, "", 24, eng::kWhite,
+                                   {0, -125.0f * static_cast<float>(a)}, {92, 92},
+                                   [&quiz_panel, a] { quiz_panel.play_question_voice(a); });
+        ui::text(b.node(), "Name", actor, 24, ui::kPlum, {0, -62});
+    }
+    quiz_panel.voice_group = &voices;
+    quiz_panel.sheet_button =
+        &ui::label_button(quiz, "Sheet", "Image/UI/ButtonBlue", "字卡", 30, eng::kWhite, {-430, -250},
+                          {180, 96}, [&quiz_panel] { quiz_panel.open_letter_sheet(); })
+             .node();
+    quiz_panel.sheet_button->set_active(false);
     out = &quiz_panel;
 
     // The syllable sheet the quiz opens.
@@ -282,6 +302,7 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     Node& battle_node = battle.node();
     battle.enemy_stats = &values;
     build_party(battle_node, game, battle, roster);
+    game.floating_text.keep_clear_of_bars_under(&battle_node);
     battle.screen_shake = &battle_node.add<ScreenShake>(game.random);
     Node& fx = battle_node.add_child("Effects");
     battle.battle_effects = &fx.add<BattleEffects>(fx);
@@ -333,11 +354,12 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     dec.picture_image =
         ui::image(*dec_window.body, "Picture", "Image/Item/Item_0", {-250, 60}, {180, 180}).get<eng::Image>();
     Node& mana = ui::image(*dec_window.body, "Mana", "Image/UI/Icon_Crystal", {-180, 150}, {64, 64});
-    ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0});
+    outline(ui::text(mana, "Cost", "0", 30, eng::kWhite, {0, 0}));
     dec.mana_badge = &mana;
     dec.description_text =
         &ui::text(*dec_window.body, "Text", "", 30, ui::kPlum, {100, 60}, 460, eng::Align::kLeft);
     dec.description_text->set_tag_scale(1.8f);
+    on_card(*dec.description_text);
     dec.use_skill_btn = &ui::label_button(*dec_window.body, "UseSkill", "Image/UI/Button", "使用", 34,
                                           ui::kPlum, {0, -190}, {240, 100}, [&dec] { dec.use_skill(); });
     dec.use_item_btn = &ui::label_button(*dec_window.body, "UseItem", "Image/UI/Button", "使用", 34,
@@ -362,6 +384,12 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     add_transition_looks(cover.add<eng::Animator>());
     battle.stage_cover = cover.get<eng::Animator>();
     battle.stage_cover_text = &ui::text(cover, "StageName", "", 64, ui::kGold, {0, 0});
+    // Over everything of the battle and the main screen, from the frame the cover is asked
+    // for: the cover itself takes no touch while it is still clear.
+    Node& shield = fullscreen(ui_root, "InputShield", Color::rgb(0x000000, 0.0f));
+    shield.get<eng::Panel>()->set_raycast_target(true);
+    shield.set_active(false);
+    battle.input_shield = &shield;
 
     Party* player = battle.hero_party;
     player->marker_face = face.get<eng::Image>();

@@ -82,7 +82,8 @@ void GameController::awake() {
 }
 
 void GameController::start() {
-    // A tutorial not finished (a stray step too) writes the first-run values again.
+    // A tutorial in progress starts over from the first-run values; a stray "Teaching"
+    // reads as finished and resets nothing (the tutorial's skip below stores 999).
     if (!save.tutorial_done()) save.reset_to_new_game();
 
     day_missions->log_progress_check();
@@ -157,7 +158,7 @@ void GameController::refresh_level() {
 }
 
 void GameController::refresh_wallet() {
-    // Counts are shown as stored, a negative one with its sign: a number is never an index.
+    // A stray negative count reads, and shows, as 0 (Save::item).
     gold_text->set_text(with_thousands(save.gold()));
     crystal_text->set_text(with_thousands(save.crystals()));
 }

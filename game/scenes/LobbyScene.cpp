@@ -330,6 +330,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
     game.toasts = &push.add<ToastPool>(services.log);
+    game.stage_map->toasts = game.toasts;
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);

@@ -28,7 +28,8 @@ Node& banner(Node& body, const std::string& name, float card_y) {
     b.set_position(in_body({0, card_y}));
     b.set_size({640, 62});
     b.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.88f));
-    ui::text(b, "Text", "", 36, eng::kWhite, {0, 0});
+    // The ribbon as it shows over the cream card: the counts' colours stay light enough on it.
+    ui::text(b, "Text", "", 36, eng::kWhite, {0, 0}).set_backdrop(Color::rgb(0x52425A));
     return b;
 }
 

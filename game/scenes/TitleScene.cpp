@@ -6,6 +6,7 @@
 #include "engine/core/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
+#include "game/presentation/Legibility.h"
 #include "game/presentation/LocalizedText.h"
 #include "game/scenes/SaveNotice.h"
 #include "game/scenes/TitleFlow.h"
@@ -39,7 +40,7 @@ void build_title_scene(eng::Engine& engine, Node& root) {
 
     Node& logo = ui::image(canvas, "Logo", "Image/Title/Logo", {0, 250});
     ui::text(logo, "Name", "Jamo Quest", 76, ui::kPlum, {0, -40});
-    ui::text(canvas, "Subtitle", "韓語40音", 56, eng::kWhite, {0, 40});
+    outline(ui::text(canvas, "Subtitle", "韓語40音", 56, eng::kWhite, {0, 40}));
 
     // The stored language, low on the right.
     Node& lang = canvas.add_child("LanguageText");

@@ -1,5 +1,7 @@
 #include "game/scenes/UiKit.h"
 
+#include "game/presentation/Legibility.h"
+
 namespace jq::ui {
 
 eng::Node& image(eng::Node& parent, const std::string& name, const std::string& sprite, eng::Vec2 pos,
@@ -35,7 +37,9 @@ eng::Button& label_button(eng::Node& parent, const std::string& name, const std:
                           const std::string& label, int text_size, eng::Color text_color, eng::Vec2 pos,
                           eng::Vec2 size, std::function<void()> on_click) {
     eng::Button& b = button(parent, name, sprite, pos, size, std::move(on_click));
-    text(b.node(), "Label", label, text_size, text_color, {0, 4});
+    eng::Text& t = text(b.node(), "Label", label, text_size, text_color, {0, 4});
+    // White labels sit on the buttons' light tops: a stroke keeps them readable.
+    if (text_color == eng::kWhite) outline(t);
     return b;
 }
 

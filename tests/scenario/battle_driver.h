@@ -36,9 +36,13 @@ struct BattleDriver {
         ASSERT_TRUE(wait_for(
             [&] { return shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer; }, 10.0));
         const int slot = battle->quiz_panel->score.right_button;
-        press("BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2));
+        const std::string option =
+            "BattleCanvas/Quiz/Options/Option" + std::to_string(right ? slot : (slot + 1) % 2);
+        // The panel opens from a point: the answer is tapped once it can be seen.
+        ASSERT_TRUE(wait_for([&] { return h.touchable(option); }, 5.0)) << option;
+        press(option);
         if (!right) {
-            h.frames(2);
+            ASSERT_TRUE(wait_for([&] { return h.touchable("BattleCanvas/Quiz/Wrong/Next"); }, 5.0));
             press("BattleCanvas/Quiz/Wrong/Next");
         }
     }

@@ -36,6 +36,8 @@ TEST_F(BattleReports, AWonBattle) {
     ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 26.0));
     const auto* victory = h.find("BattleCanvas/Victory")->get<jq::BattleResult>();
     const int score = h.store().get_int("Pass_0");
+    EXPECT_EQ(achievement(4, attacks), 1) << "the right answers, with the panel";
+    EXPECT_EQ(h.store().get_int("Challenge"), attacks);
     press("BattleCanvas/Victory/Card/Body/GoHome/Home");
     h.seconds(2.5);
 
@@ -51,7 +53,8 @@ TEST_F(BattleReports, AWonBattle) {
     EXPECT_EQ(achievement(2, 1), 1) << "a normal enemy beaten";
     EXPECT_EQ(achievement(3, 1), 0) << "no boss";
     EXPECT_EQ(achievement(7, 1), 0) << "no loss";
-    EXPECT_EQ(achievement(4, attacks), 1) << "the right answers, on the way home";
+    EXPECT_EQ(achievement(4, attacks), 1) << "the right answers, once";
+    EXPECT_EQ(h.store().get_int("Challenge"), attacks);
 }
 
 TEST_F(BattleReports, ALostBattle) {
@@ -59,6 +62,7 @@ TEST_F(BattleReports, ALostBattle) {
     battle->hero_party->hp(1);
     normal_attack(false);
     ASSERT_TRUE(wait_for([&] { return shown("BattleCanvas/Defeat"); }, 30.0));
+    EXPECT_EQ(achievement(4, 0), 1) << "no right answers, reported with the panel all the same";
     press("BattleCanvas/Defeat/Card/Body/Home");
     h.seconds(2.5);
 
@@ -66,7 +70,7 @@ TEST_F(BattleReports, ALostBattle) {
     EXPECT_EQ(mission(0, 1), 0) << "no win";
     EXPECT_EQ(mission(6, 1), 0) << "no right answer";
     EXPECT_EQ(achievement(2, 1) + achievement(3, 1), 0) << "no enemy beaten";
-    EXPECT_EQ(achievement(4, 0), 1) << "no right answers, reported on the way home all the same";
+    EXPECT_EQ(achievement(4, 0), 1) << "once";
 }
 
 }  // namespace

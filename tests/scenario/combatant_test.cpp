@@ -2,6 +2,8 @@
 // main scene (stage 0 during the tutorial: the grass slime at level 1).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,12 +149,23 @@ TEST_F(Fight, OperationsReportToTheirMissionsAndAchievements) {
 }
 
 TEST_F(Fight, HealsAreCutWhileInjuredAndNeverHealTheDead) {
-    party->hp(100);
+    struct InjuredHeal {
+        int heal;
+        int healed;
+    };
+    // 30 % rounded up from the exact value: the single-precision product of 200 and
+    // 0.3 is a hair over 60 and would round up to 61.
+    const InjuredHeal cases[] = {{200, 60}, {100, 30}, {10, 3}, {1, 1}, {101, 31}, {7, 3}, {1000, 300}};
+    const int max_hp = party->max_hp;
+    party->max_hp = 100000;
     party->counters->injured(2);
-    party->heal(10);
-    EXPECT_EQ(party->hp(), 103) << "30 % of 10, rounded up";
-    party->heal(1);
-    EXPECT_EQ(party->hp(), 104);
+    for (const InjuredHeal& c : cases) {
+        party->hp(100);
+        party->heal(c.heal);
+        EXPECT_EQ(party->hp(), 100 + c.healed) << "a heal of " << c.heal << " while injured";
+    }
+    party->max_hp = max_hp;
+    party->hp(100);
     party->counters->injured(0);
     party->heal(50000);
     EXPECT_EQ(party->hp(), party->max_hp);
@@ -356,3 +369,63 @@ TEST(EnemyValues, FormulasInSinglePrecision) {
 }
 
 }  // namespace
+
+// A turn's burst of floating texts on both sides, as drawn over their lifetime: no text
+// covers another or a life or mana bar.
+TEST_F(Fight, FloatingTextsCoverNeitherEachOtherNorTheBars) {
+    auto& pool = *h.find("GameControl/DamageTextControl")->get<jq::FloatingTextPool>();
+    h.seconds(1.6);  // the texts of the turn's start are gone
+    party->max_hp = 100000;
+    party->hp(1000);
+    foe->max_hp = 100000;
+    foe->hp(100000);
+    const eng::Vec2 p = party->local_position();
+    pool.show_number({p.x, p.y + 0.8f}, jq::FloatingTextKind::kMana, 4);
+    pool.show_status({p.x, p.y + 0.8f}, true, "攻擊上升");
+    pool.show_status({p.x, p.y + 0.8f}, true, "暴擊上升");
+    party->heal(77);
+    foe->take_hit(33, false);
+    foe->take_hit(44, true);
+    // Each text's lines, by what they read.
+    const std::vector<std::vector<std::string>> texts = {{"MANA", "4"}, {"攻擊上升"}, {"暴擊上升"},
+                                                         {"+77"},       {"-33"},      {"CRITICAL", "-66"}};
+    auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+        return std::abs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
+               std::abs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
+    };
+    const eng::Color bar_back = eng::Color::rgb(0x3B2A4A);
+    h.frames(1);
+    int frames_checked = 0;
+    for (int frame = 0; frame < 85; frame += 4) {
+        const auto& cmds = h.engine().draw_list().cmds;
+        std::vector<eng::Rect> bars;
+        std::vector<std::vector<eng::Rect>> lines(texts.size());
+        for (const eng::DrawCmd& c : cmds) {
+            if (c.kind == eng::DrawKind::kRect && c.color == bar_back && c.dst.size.x > 5 * c.dst.size.y)
+                bars.push_back(c.dst);
+            // The floating sizes, by their fills (an outlined text's strokes come first).
+            if (c.kind != eng::DrawKind::kText || c.font_size < 30 || c.outline > 0) continue;
+            for (size_t t = 0; t < texts.size(); ++t) {
+                if (std::find(texts[t].begin(), texts[t].end(), c.text) != texts[t].end())
+                    lines[t].push_back(c.dst);
+            }
+        }
+        ASSERT_EQ(bars.size(), 4u) << "both sides' life and mana bars";
+        for (size_t t = 0; t < texts.size(); ++t) {
+            ASSERT_EQ(lines[t].size(), texts[t].size()) << texts[t].front() << " at frame " << frame;
+            for (const eng::Rect& line : lines[t]) {
+                for (const eng::Rect& bar : bars)
+                    EXPECT_FALSE(overlap(line, bar)) << texts[t].front() << " on a bar at frame " << frame;
+                for (size_t u = t + 1; u < texts.size(); ++u) {
+                    for (const eng::Rect& other : lines[u]) {
+                        EXPECT_FALSE(overlap(line, other))
+                            << texts[t].front() << " on " << texts[u].front() << " at frame " << frame;
+                    }
+                }
+            }
+        }
+        ++frames_checked;
+        h.frames(4);
+    }
+    EXPECT_GT(frames_checked, 15);
+}

@@ -52,7 +52,12 @@ struct PartyDriver : battle_test::BattleDriver {
     void use(int s) {
         press("BattleCanvas/Command/Main/Attack");
         press("BattleCanvas/Command/Skill/Heroes/Skill" + std::to_string(s));
-        auto ready = [&] { return battle->quiz_panel->score.accepting_answer && shown("BattleCanvas/Quiz"); };
+        // Answered once the panel has opened far enough to be tapped.
+        auto ready = [&] {
+            return battle->quiz_panel->score.accepting_answer && shown("BattleCanvas/Quiz") &&
+                   h.touchable("BattleCanvas/Quiz/Options/Option" +
+                               std::to_string(battle->quiz_panel->score.right_button));
+        };
         for (int q = 0; q < 3; ++q) {
             if (!wait_for([&] { return ready() || handed_back(); }, 10.0) || !ready()) break;
             press("BattleCanvas/Quiz/Options/Option" +

@@ -32,19 +32,25 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
         if (battle->decided()) break;
         ASSERT_EQ(h.press("BattleCanvas/Command/Main/Attack"), "");
         ASSERT_EQ(h.press("BattleCanvas/Command/Skill/Heroes/NormalAttack"), "");
+        const auto right = [&] {
+            return "BattleCanvas/Quiz/Options/Option" +
+                   std::to_string(battle->quiz_panel->score.right_button);
+        };
         ASSERT_TRUE(h.wait_for(
-            [&] { return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer; },
-            10.0));
-        ASSERT_EQ(h.press("BattleCanvas/Quiz/Options/Option" +
-                          std::to_string(battle->quiz_panel->score.right_button)),
-                  "");
+            [&] { return battle->quiz_panel->score.accepting_answer && h.touchable(right()); }, 10.0));
+        ASSERT_EQ(h.press(right()), "");
         ++answers;
         h.seconds(0.5);
     }
     ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Victory"); }, 20.0));
+    // Every reward is stored in the frame the panel opens; the panel adds nothing later.
     EXPECT_EQ(h.store().get_int("Complete"), 1) << "written at the moment of the win";
     const int rolled_gold = victory->item_quantity[0];
+    EXPECT_EQ(h.store().get_int("Item_0"), gold + rolled_gold) << "the gold is paid at the win";
+    EXPECT_GT(h.store().get_int("Pass_0"), 0) << "the score is added at the win";
+    const auto at_the_win = h.store().entries();
     ASSERT_TRUE(h.wait_for([&] { return h.shown("BattleCanvas/Victory/Card/Body/GoHome"); }, 6.0));
+    EXPECT_EQ(h.store().entries(), at_the_win);
 
     // Faultless battles of 1..5 right answers, no items.
     const int k_score[] = {0, 13, 25, 37, 49, 60};

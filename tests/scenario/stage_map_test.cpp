@@ -2,7 +2,11 @@
 // new-stage marker, the description panel, the boss requirements and the letters.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "game/battle/BattleController.h"
+#include "game/presentation/ToastPool.h"
 #include "game/progression/StageMapPage.h"
 #include "tests/scenario/lobby_fixture.h"
 
@@ -16,7 +20,13 @@ std::string stage(int s) { return at("TouchBar/Stage" + std::to_string(s)); }
 struct Map : lobby::Lobby {
     using Lobby::Lobby;
     jq::StageMapPage& page() { return *h.find(kPage)->get<jq::StageMapPage>(); }
-    void open(int s) { ASSERT_EQ(h.press(stage(s)), "") << s; }
+    // Opens a stage's card, closing the one on show first (it lies over the list).
+    void open(int s) {
+        if (shown(at("Dec"))) {
+            ASSERT_EQ(h.press(at("Dec/Card/Close")), "");
+        }
+        ASSERT_EQ(h.press(stage(s)), "") << s;
+    }
     std::string description_text() { return h.find(at("Dec/Card/Text"))->get<eng::Text>()->shown_text(); }
     std::string battle_label() { return h.text(at("Dec/Card/Battle/Label")); }
     bool battle_usable() { return h.find(at("Dec/Card/Battle"))->get<eng::Button>()->interactable(); }
@@ -75,6 +85,36 @@ TEST(StageMap, BossButtonsFollowTheirRequirements) {
             << "stage " << c.stage << " level " << c.level;
         EXPECT_EQ(m.battle_usable(), c.may) << "stage " << c.stage;
     }
+}
+
+TEST(StageMap, ATouchOnAClosedBossGateSaysWhatIsMissing) {
+    struct Case {
+        int stage, level, heroes;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {3, 2, 0, "挑戰限制：還需獲得2顆星星。"},
+        {6, 9, 0, "挑戰限制：還需解鎖1角色。"},
+        {11, 15, 0, "挑戰限制：還需獲得4顆星星並解鎖2角色。"},
+    };
+    auto preset = lobby::veteran();
+    preset.emplace_back("Complete", 16);
+    Map m(preset);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        m.h.store().set_int("Lv", c.level);
+        for (int n = 1; n <= 5; ++n)
+            m.h.store().set_int("UnlockChar_" + std::to_string(n), n <= c.heroes ? 1 : 0);
+        m.open(c.stage);
+        const std::string battle = at("Dec/Card/Battle");
+        EXPECT_EQ(m.h.press(battle), battle + " is not interactable");
+        EXPECT_EQ(m.h.find("PushPool")->get<jq::ToastPool>()->shown_text(), c.toast);
+        EXPECT_EQ(m.h.log_count(std::string("提示訊息：") + c.toast), 1);
+        EXPECT_FALSE(m.h.find("GameControl/BattleControl")->get<jq::BattleController>()->in_battle());
+    }
+    // The toast fades away on its own.
+    m.h.seconds(jq::ToastPool::kShownFor + 0.1);
+    EXPECT_EQ(m.h.find("PushPool")->get<jq::ToastPool>()->shown_text(), "");
 }
 
 TEST(StageMap, DescriptionShowsTheScoreCappedAndTheLetters) {
@@ -141,6 +181,36 @@ TEST(StageMap, TutorialKeepsThePanelAndOnlyTheFirstLetter) {
     m.h.store().set_int("Teaching", 3);
     ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
     EXPECT_TRUE(battle->in_battle());
+}
+
+// The card's shade takes every touch outside the card: the top bar, the tabs and the
+// function buttons drawn above the pages too, tapped where a finger would.
+TEST(StageMap, TheCardCoversTheWholeScreen) {
+    Map m(lobby::veteran());
+    const char* const below[] = {"Canvas/FunctionBtn/Settings", "Canvas/FunctionBtn/Quit",
+                                 "Canvas/HomeBtn/Tabs/Tab_3"};
+    std::vector<eng::Vec2> points;
+    for (const char* path : below) {
+        const std::optional<eng::Vec2> p = m.h.tap_point(path);
+        ASSERT_TRUE(p.has_value()) << path << " takes a tap before the card opens";
+        points.push_back(*p);
+    }
+    m.open(0);
+    m.h.frames(1);
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_FALSE(m.h.tap_point(below[i]).has_value()) << below[i] << " is covered";
+        m.h.engine().tap(points[i]);
+        m.h.frames(1);
+    }
+    EXPECT_FALSE(m.shown("Windows/System_Page")) << "no settings over the card";
+    EXPECT_FALSE(m.h.engine().quit_requested());
+    EXPECT_TRUE(m.shown(kPage)) << "still on the adventure page";
+    EXPECT_TRUE(m.shown(at("Dec")));
+    ASSERT_TRUE(m.h.tap_point(at("Dec/Card/Close")).has_value()) << "the card's own buttons stay live";
+    m.h.engine().tap(*m.h.tap_point(at("Dec/Card/Close")));
+    m.h.frames(1);
+    EXPECT_FALSE(m.shown(at("Dec")));
+    EXPECT_TRUE(m.h.tap_point(below[0]).has_value()) << "live again once the card is closed";
 }
 
 }  // namespace

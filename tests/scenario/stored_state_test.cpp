@@ -121,6 +121,56 @@ TEST(FirstRun, AfterTheTutorialOnlyTheLanguageIsWritten) {
     EXPECT_FALSE(h.find("Teaching")->active_self());
 }
 
+TEST(FirstRun, OnlyATutorialInProgressStartsOver) {
+    // A player with progress; "Teaching" 0..8 is a tutorial in progress, which starts
+    // over from the first-run values. Any other value is one the game never writes: it
+    // reads as finished, the tutorial stays hidden, 999 is stored over it and nothing
+    // else is written but the language.
+    struct Case {
+        int32_t teaching;
+        bool in_progress;
+    };
+    const Case cases[] = {{0, true},     {8, true},   {9, false},       {998, false},
+                          {1000, false}, {-1, false}, {INT_MIN, false}, {INT_MAX, false}};
+    for (const Case& c : cases) {
+        const std::string what = "Teaching " + std::to_string(c.teaching);
+        Preset preset = lobby::veteran();
+        preset.insert(preset.end(), {{"Language", 1},
+                                     {"Complete", 4},
+                                     {"Pass_2", 900},
+                                     {"Lv", 5},
+                                     {"Achievement_1_Scale", 5},
+                                     {"Achievement_5_Scale", 1},
+                                     {"UnlockChar_0", 1},
+                                     {"UnlockChar_3", 1},
+                                     {"Leader", 3},
+                                     {"Item_0", 12500},
+                                     {"Item_1", 40},
+                                     {"missions0", 19}});
+        preset.front() = {"Teaching", c.teaching};
+        test::GameHarness h;
+        for (const auto& [k, v] : preset) h.store().set_int(k, v);
+        h.store().commit();
+        auto before = h.store().entries();
+        h.engine().set_date_override(lobby::kToday);
+        h.engine().load_scene("Lobby");
+        h.frames(3);
+        EXPECT_EQ(h.find("Teaching")->active_self(), c.in_progress) << what;
+        if (c.in_progress) {
+            EXPECT_EQ(h.store().get_int("Teaching"), 0) << what;
+            EXPECT_EQ(h.store().get_int("Item_0"), 2000) << what;
+            EXPECT_EQ(h.store().get_int("Complete"), 0) << what;
+            continue;
+        }
+        for (auto& [k, v] : before) {
+            if (k == "Language") v = 0;
+            if (k == "Teaching") v = 999;
+        }
+        EXPECT_EQ(h.store().entries(), before) << what;
+        EXPECT_EQ(h.text("Canvas/Status/Gold/Value"), "12,500") << what;
+    }
+}
+
 struct DayCase {
     const char* what;
     eng::Date stored;
@@ -216,6 +266,40 @@ TEST(StrayValues, TheLobbyStartsAndShowsItself) {
         l.h.frames(2);
         EXPECT_FALSE(l.shown("Windows/System_Page")) << what;
     }
+}
+
+TEST(StrayValues, NegativeCountsShowAsZero) {
+    Preset preset = lobby::veteran();
+    preset.insert(preset.end(), {{"Complete", 3},
+                                 {"Item_0", INT_MIN},
+                                 {"Item_1", -5},
+                                 {"Item_3", -2},
+                                 {"Item_6", 4},
+                                 {"Pass_2", INT_MIN}});
+    Lobby l(preset);
+    EXPECT_EQ(l.h.text("Canvas/Status/Gold/Value"), "0");
+    EXPECT_EQ(l.h.text("Canvas/Status/Crystal/Value"), "0");
+
+    ASSERT_EQ(l.h.press("Canvas/HomeBtn/Tabs/Tab_1"), "");
+    l.h.frames(2);
+    const std::string bag = "Canvas/PageGroup/Page_Bag/Content/List/";
+    EXPECT_EQ(l.h.text(bag + "Item_0/Count"), "0");
+    EXPECT_EQ(l.h.text(bag + "Item_1/Count"), "0");
+    EXPECT_FALSE(l.shown(bag + "Item_3")) << "an empty slot is hidden";
+    EXPECT_EQ(l.h.text(bag + "Item_6/Count"), "4");
+
+    // The stage's score reads 0: no stars beyond clearing, and the description says 0.
+    EXPECT_EQ(l.game().stars(2), 1);
+    ASSERT_EQ(l.h.press("Canvas/HomeBtn/Tabs/Tab_2"), "");
+    ASSERT_EQ(l.h.press("Canvas/PageGroup/Page_Battle/TouchBar/Stage2"), "");
+    const std::string text =
+        l.h.find("Canvas/PageGroup/Page_Battle/Dec/Card/Text")->get<eng::Text>()->shown_text();
+    EXPECT_NE(text.find("(累積評分：0)"), std::string::npos) << text;
+
+    // A gain on a stray negative count starts from 0.
+    l.game().add_item(jq::GameController::kCrystals, 25);
+    l.game().refresh_wallet();
+    EXPECT_EQ(l.h.text("Canvas/Status/Crystal/Value"), "25");
 }
 
 TEST(StrayValues, AreReadByTheirRule) {

@@ -117,18 +117,26 @@ struct Session {
                 h.platform().recorder().clear();
                 press("BattleCanvas/Command/Main/Attack");
                 press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
+                const std::string right = "BattleCanvas/Quiz/Options/Option" +
+                                          std::to_string(battle->quiz_panel->score.right_button);
                 ASSERT_TRUE(h.wait_for(
                     [&] {
-                        return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer;
+                        return h.shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer &&
+                               h.touchable(right);
                     },
                     10.0));
                 const std::vector<std::string> asked = voices_since_clear();
                 seen.quiz_voices.insert(seen.quiz_voices.end(), asked.begin(), asked.end());
+                // The sheet is offered once the question is answered.
+                press(right);
+                ASSERT_TRUE(h.wait_for([&] { return h.touchable("BattleCanvas/Quiz/Sheet"); }, 5.0));
+                voices_since_clear();
                 press("BattleCanvas/Quiz/Sheet");
                 const std::vector<std::string> sheet = voices_since_clear();
                 seen.sheet_voices.insert(seen.sheet_voices.end(), sheet.begin(), sheet.end());
-                press("BattleCanvas/Quiz/Options/Option" +
-                      std::to_string(battle->quiz_panel->score.right_button));
+                const std::string close = "BattleCanvas/SyllableSheet/Card/Close";
+                ASSERT_TRUE(h.wait_for([&] { return h.touchable(close); }, 5.0));
+                press(close);
             }
             seen.quiz_kinds = kind_lines();
         }();

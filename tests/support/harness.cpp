@@ -63,6 +63,26 @@ std::string GameHarness::press(const std::string& path) {
     return {};
 }
 
+std::optional<eng::Vec2> GameHarness::tap_point(const std::string& path) {
+    eng::Node* n = find(path);
+    const eng::Button* target = n ? n->get<eng::Button>() : nullptr;
+    if (!target) return std::nullopt;
+    const eng::Vec2 half = engine().viewport().visible * 0.5f;
+    constexpr float kStep = 6.0f;
+    float sx = 0, sy = 0;
+    int count = 0;
+    for (float y = -half.y; y <= half.y; y += kStep) {
+        for (float x = -half.x; x <= half.x; x += kStep) {
+            if (engine().hit_test({x, y}) != target) continue;
+            sx += x;
+            sy += y;
+            ++count;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    return eng::Vec2{sx / static_cast<float>(count), sy / static_cast<float>(count)};
+}
+
 std::string GameHarness::text(const std::string& path) {
     eng::Node* n = find(path);
     if (!n) return "<no object at " + path + ">";
@@ -74,6 +94,11 @@ std::string GameHarness::text(const std::string& path) {
 bool GameHarness::shown(const std::string& path) {
     eng::Node* n = find(path);
     return n && n->active_in_hierarchy();
+}
+
+bool GameHarness::touchable(const std::string& path) {
+    eng::Node* n = find(path);
+    return n && engine().reachable(*n);
 }
 
 bool GameHarness::wait_for(const std::function<bool()>& done, double seconds) {

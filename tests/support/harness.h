@@ -60,6 +60,8 @@ public:
     std::string text(const std::string& path);
     // Whether the object at `path` exists and is shown.
     bool shown(const std::string& path);
+    // Whether a finger could press the control at `path` now (shown, usable, on top).
+    bool touchable(const std::string& path);
     // Steps frames of 1/60 s until `done` holds, for at most `seconds`; whether it held.
     bool wait_for(const std::function<bool()>& done, double seconds);
     // How many log lines read exactly `line`.
@@ -67,6 +69,10 @@ public:
     bool sound_played(const std::string& name) { return platform().recorder().was_played(name); }
     // Runs an automation script to its end; returns the error, or "" when it passed.
     std::string run_script(const std::string& source, int max_frames = 100000);
+    // The canvas point a tap must hit to reach the button at `path` in the frame drawn
+    // last (the centre of the points that reach it), or nothing when no point does:
+    // hidden, unusable or covered by something else.
+    std::optional<eng::Vec2> tap_point(const std::string& path);
 };
 
 }  // namespace test

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/sdl/sdl_prefetch.h"
@@ -83,6 +85,49 @@ TEST(PicturePrefetch, HandsEachDecodedPictureOverOnce) {
     EXPECT_EQ(prefetch.take(p.root / "Image/Other.png").surface, nullptr);
     SDL_FreeSurface(solid.surface);
     SDL_FreeSurface(holed.surface);
+}
+
+TEST(PicturePrefetch, RepeatedPicturesAreDecodedOnce) {
+    Pictures p;
+    // A list edited into 64 copies of one line reads as the one picture; a prefetch
+    // handed repeats decodes each once (the leak check of the sanitizer build sees a
+    // second decode of the same entry).
+    std::string text;
+    for (int i = 0; i < 64; ++i) text += i % 2 ? "Image/Solid.png\n" : "Image/Holed.png\n";
+    EXPECT_EQ(PicturePrefetch::read_list(p.list_with(text), p.root),
+              (std::vector<fs::path>{p.root / "Image/Holed.png", p.root / "Image/Solid.png"}));
+    std::vector<fs::path> repeated(100, p.root / "Image/Solid.png");
+    repeated.push_back(p.root / "Image/Holed.png");
+    PicturePrefetch prefetch(repeated, 2, 2);
+    PicturePrefetch::Picture solid = prefetch.take(p.root / "Image/Solid.png");
+    PicturePrefetch::Picture holed = prefetch.take(p.root / "Image/Holed.png");
+    ASSERT_NE(solid.surface, nullptr);
+    ASSERT_NE(holed.surface, nullptr) << "the repeats do not use up the two files allowed";
+    SDL_FreeSurface(solid.surface);
+    SDL_FreeSurface(holed.surface);
+}
+
+TEST(PicturePrefetch, OnlyTheStartOfARegularFileIsRead) {
+    Pictures p;
+    const fs::path dir = p.dir.path();
+    // A FIFO nobody writes to (opening it to read would wait for a writer), devices that
+    // never end, a folder: each reads as no list, at once.
+    ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.txt");
+    fs::create_symlink("/dev/urandom", dir / "random.txt");
+    for (const char* name : {"fifo.txt", "zero.txt", "random.txt", "."}) {
+        EXPECT_TRUE(PicturePrefetch::read_list(dir / name, p.root).empty()) << name;
+    }
+    // A link to a regular list is read.
+    const fs::path list = p.list_with("Image/Solid.png\n");
+    fs::create_symlink(list, dir / "link.txt");
+    EXPECT_EQ(PicturePrefetch::read_list(dir / "link.txt", p.root),
+              std::vector<fs::path>{p.root / "Image/Solid.png"});
+    // Lines past the first kMaxListBytes are not read.
+    const std::string filler(PicturePrefetch::kMaxListBytes, '#');
+    EXPECT_EQ(
+        PicturePrefetch::read_list(p.list_with("Image/Holed.png\n" + filler + "\nImage/Solid.png\n"), p.root),
+        std::vector<fs::path>{p.root / "Image/Holed.png"});
 }
 
 TEST(ScenePictures, ListFilesStayBesideTheSave) {

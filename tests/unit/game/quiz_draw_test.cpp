@@ -482,7 +482,7 @@ TEST(QuizDrawStageRules, FindTheConsonantOnStageNineShowsThreeOfItsFour) {
 // The tutorial and the no-repeat check.
 
 TEST(QuizTutorial, StageZeroAsksAhEveryTimeAgainstEoOrO) {
-    for (int teaching : {0, 5, 998}) {
+    for (int teaching : {0, 5, 8}) {
         Quiz quiz(static_cast<uint64_t>(teaching) + 1, 0, 2);
         quiz.store.set_int("Teaching", teaching);
         Set distractors;
@@ -503,9 +503,9 @@ TEST(QuizNoRepeat, PreviousTopicByTutorialProgress) {
         bool same;
         bool redraw;
     };
-    // Only 999 finishes the tutorial: a stray 4000 reads as a tutorial still running.
-    const Case cases[] = {{0, true, false},    {998, true, false},  {999, true, true},
-                          {4000, true, false}, {999, false, false}, {0, false, false}};
+    // Only 0..8 is a tutorial still running: a stray 998 or 4000 reads as finished.
+    const Case cases[] = {{0, true, false},   {8, true, false},    {999, true, true}, {998, true, true},
+                          {4000, true, true}, {999, false, false}, {0, false, false}};
     for (const Case& c : cases) {
         Quiz quiz;
         quiz.store.set_int("Teaching", c.teaching);

@@ -166,40 +166,79 @@ TEST_F(Result, WinningAnEarlierStageOpensNothing) {
     EXPECT_EQ(h.store().get_int("New"), 6);
 }
 
-TEST_F(Result, CountsRunUpAndItemsArePaidOneByOne) {
+TEST_F(Result, TheWinStoresEveryRewardAtOnceAndThePanelOnlyShowsThem) {
     h.engine().random().seed(seed_for(5, 10, [](int a, int b, int, int) { return a < 42 && b >= 18; }));
     v->reset_rewards(7, 4, 7, false);  // gold, crystals and Honey
     ASSERT_GT(food(0), 0);
     ASSERT_EQ(food(3), 1);
-    const int gold = h.store().get_int("Item_0");
-    const int crystals = h.store().get_int("Item_1");
-    const int honey = h.store().get_int("Item_3");
-    v->show_victory(0, "1 - 1", 7, 2, 0);
+    auto stored = [&](const char* key) { return h.store().get_int(key); };
+    const int gold = stored("Item_0");
+    const int crystals = stored("Item_1");
+    const int honey = stored("Item_3");
+    const int beaten = stored("Achievement_2_Scale");
+    const int scored = stored("Achievement_9_Scale");
+    ASSERT_EQ(stored("Complete"), 0);
+    h.frames(1);
+    ASSERT_FALSE(h.store().has_pending());
 
+    v->show_victory(0, "1 - 1", 7, 2, 0);
+    // In the frame of the win, before the panel has shown anything: 7 right and 2 wrong
+    // answers score ceil((7 - 2 x 1.4) x 8 x 1.3) = 44.
+    EXPECT_EQ(stored("Complete"), 1);
+    EXPECT_EQ(stored("New"), 1);
+    EXPECT_EQ(stored("Pass_0"), 44);
+    EXPECT_EQ(stored("Achievement_9_Scale"), scored + 44);
+    EXPECT_EQ(stored("Item_0"), gold + food(0));
+    EXPECT_EQ(stored("Item_1"), crystals + food(1));
+    EXPECT_EQ(stored("Item_3"), honey + 1);
+    EXPECT_EQ(stored("Achievement_2_Scale"), beaten + 1) << "the enemy beaten";
+    h.frames(1);
+    EXPECT_FALSE(h.store().has_pending()) << "committed with the frame";
+    const auto at_the_win = h.store().entries();
+
+    // The paid slots come in one by one, in ItemIndex order.
+    eng::Node* slots = v->item_banner->child(0);
     struct Step {
         double at;  // seconds after the win
-        int gold, crystals, honey;
+        bool gold, crystals, honey;
     };
     const Step steps[] = {
-        {1.7, 0, 0, 0},
-        {1.95, 1, 0, 0},
-        {2.25, 1, 1, 0},
-        {2.55, 1, 1, 1},
+        {1.7, false, false, false},
+        {1.95, true, false, false},
+        {2.25, true, true, false},
+        {2.55, true, true, true},
     };
     double now = 0;
     for (const Step& s : steps) {
         h.seconds(s.at - now);
         now = s.at;
-        EXPECT_EQ(h.store().get_int("Item_0"), gold + s.gold * food(0)) << "at " << s.at;
-        EXPECT_EQ(h.store().get_int("Item_1"), crystals + s.crystals * food(1)) << "at " << s.at;
-        EXPECT_EQ(h.store().get_int("Item_3"), honey + s.honey) << "at " << s.at;
+        EXPECT_EQ(slots->child(0)->active_self(), s.gold) << "at " << s.at;
+        EXPECT_EQ(slots->child(1)->active_self(), s.crystals) << "at " << s.at;
+        EXPECT_EQ(slots->child(3)->active_self(), s.honey) << "at " << s.at;
     }
-    EXPECT_EQ(shown(v->correct_banner), "答對 7 題");
-    EXPECT_EQ(shown(v->wrong_banner), "答錯 2 題");
-    eng::Node* slots = v->item_banner->child(0);
-    EXPECT_TRUE(slots->child(3)->active_self());
     EXPECT_FALSE(slots->child(2)->active_self()) << "no Ginseng this time";
     EXPECT_EQ(slots->child(3)->child(1)->get<eng::Text>()->text(), "1");
+    h.seconds(1.5);
+    ASSERT_TRUE(v->go_home->active_self());
+    EXPECT_EQ(shown(v->correct_banner), "答對 7 題");
+    EXPECT_EQ(shown(v->wrong_banner), "答錯 2 題");
+    EXPECT_EQ(shown(v->score_banner), "獲得 44 評分");
+    EXPECT_EQ(h.store().entries(), at_the_win) << "the panel writes nothing of its own";
+}
+
+TEST_F(Result, APanelCutShortByTheNextKeepsItsRewards) {
+    // A second win before the first panel has finished: each is paid in full once.
+    h.engine().random().seed(seed_for(5, 10, [](int a, int b, int, int) { return a >= 42 && b >= 18; }));
+    v->reset_rewards(7, 0, 7, false);
+    const int paid = food(0);
+    const int gold = h.store().get_int("Item_0");
+    v->show_victory(0, "1 - 1", 10, 0, 0);
+    h.seconds(0.5);
+    v->show_victory(0, "1 - 1", 10, 0, 0);
+    h.seconds(3.5);
+    EXPECT_EQ(h.store().get_int("Item_0"), gold + 2 * paid);
+    EXPECT_EQ(h.store().get_int("Pass_0"), 2 * 144);
+    EXPECT_EQ(h.store().get_int("Achievement_2_Scale"), 2);
 }
 
 TEST_F(Result, StarsOfNormalAndBossStages) {

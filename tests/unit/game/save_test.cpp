@@ -30,7 +30,9 @@ TEST(SaveRules, EachKeyReadsByItsRule) {
     auto se = [](const Save& s) { return s.volume_level(VolumeChannel::kSe); };
     auto column = [](const Save& s) { return s.text_column(); };
     auto cleared = [](const Save& s) { return s.stages_cleared(); };
+    auto level = [](const Save& s) { return s.level(); };
     auto done = [](const Save& s) { return s.tutorial_done() ? 1 : 0; };
+    auto step = [](const Save& s) { return s.tutorial_step(); };
     auto leader = [](const Save& s) { return s.leader(); };
     auto unlocked = [](int h) { return [h](const Save& s) { return s.hero_unlocked(h) ? 1 : 0; }; };
     auto passive = [](int h) { return [h](const Save& s) { return s.hero_passive(h) ? 1 : 0; }; };
@@ -48,14 +50,27 @@ TEST(SaveRules, EachKeyReadsByItsRule) {
         {"SE is its own key", {{"Music", 2}, {"SE", 1}}, se, 1},
         {"English", {{"Language", 1}}, column, 1},
         {"Japanese has no column", {{"Language", 2}}, column, 0},
+        {"Lv in range", {{"Lv", 11}}, level, 11},
+        {"Lv at the most stars", {{"Lv", 48}}, level, 48},
+        {"Lv above the stars there are", {{"Lv", 49}}, level, 48},
+        {"Lv at the top", {{"Lv", INT_MAX}}, level, 48},
+        {"Lv below", {{"Lv", INT_MIN}}, level, 0},
         {"Complete below", {{"Complete", -4}}, cleared, 0},
         {"Complete above", {{"Complete", 99}}, cleared, 16},
         {"Complete in range", {{"Complete", 7}}, cleared, 7},
+        {"tutorial not started", {}, done, 0},
+        {"tutorial step 0", {{"Teaching", 0}}, step, 0},
         {"tutorial step 8", {{"Teaching", 8}}, done, 0},
-        {"tutorial 998", {{"Teaching", 998}}, done, 0},
+        {"tutorial step 8 as stored", {{"Teaching", 8}}, step, 8},
         {"tutorial done", {{"Teaching", 999}}, done, 1},
-        {"tutorial stray above", {{"Teaching", 1000}}, done, 0},
-        {"tutorial stray below", {{"Teaching", -1}}, done, 0},
+        {"tutorial done step", {{"Teaching", 999}}, step, 999},
+        // A value the game never writes reads as finished, step 999 included.
+        {"tutorial one past the last step", {{"Teaching", 9}}, done, 1},
+        {"tutorial 998", {{"Teaching", 998}}, done, 1},
+        {"tutorial stray above", {{"Teaching", 1000}}, done, 1},
+        {"tutorial stray above step", {{"Teaching", 1000}}, step, 999},
+        {"tutorial stray below", {{"Teaching", -1}}, done, 1},
+        {"tutorial stray below step", {{"Teaching", INT_MIN}}, step, 999},
         {"leader unlocked", {{"UnlockChar_3", 1}, {"Leader", 3}}, leader, 3},
         {"leader with passive", {{"UnlockChar_5", 2}, {"Leader", 5}}, leader, 5},
         {"leader locked", {{"UnlockChar_3", 0}, {"Leader", 3}}, leader, 0},
@@ -81,7 +96,14 @@ TEST(SaveRules, EachKeyReadsByItsRule) {
          {{"missions3_Get", 2}},
          [](const Save& s) { return s.mission_claimed(3) ? 1 : 0; },
          0},
-        {"counts as stored", {{"Item_4", -7}}, [](const Save& s) { return s.item(4); }, -7},
+        {"count as stored", {{"Item_4", 7}}, [](const Save& s) { return s.item(4); }, 7},
+        {"huge count as stored", {{"Item_1", INT_MAX}}, [](const Save& s) { return s.crystals(); }, INT_MAX},
+        // Counts the game never writes below 0 read 0, gold and crystals included.
+        {"negative count", {{"Item_4", -7}}, [](const Save& s) { return s.item(4); }, 0},
+        {"negative gold", {{"Item_0", INT_MIN}}, [](const Save& s) { return s.gold(); }, 0},
+        {"negative crystals", {{"Item_1", -1}}, [](const Save& s) { return s.crystals(); }, 0},
+        {"stage score as stored", {{"Pass_3", 1500}}, [](const Save& s) { return s.stage_score(3); }, 1500},
+        {"negative stage score", {{"Pass_3", INT_MIN}}, [](const Save& s) { return s.stage_score(3); }, 0},
     };
     for (const Case& c : cases) {
         eng::SettingsStore store;
@@ -95,22 +117,37 @@ TEST(SaveCounters, AddAndSaturateInTheirOwnKeys) {
     Save save(store);
     store.set_int("Item_0", INT_MAX - 5);
     EXPECT_EQ(save.add_item(0, 1000), INT_MAX);
-    EXPECT_EQ(save.add_item(7, -3), -3);
+    EXPECT_EQ(save.add_item(7, -3), -3) << "a caller's overspending is written as it is";
+    // A stray negative count or score is added to from 0, the value it reads.
+    store.set_int("Item_2", -50);
+    EXPECT_EQ(save.add_item(2, 1), 1);
     store.set_int("Pass_4", INT_MIN + 1);
-    EXPECT_EQ(save.add_stage_score(4, -10), INT_MIN);
+    EXPECT_EQ(save.add_stage_score(4, 25), 25);
     EXPECT_EQ(save.add_mission_progress(2, 40), 40);
     EXPECT_EQ(save.add_achievement_progress(11, 6), 6);
     EXPECT_EQ(save.add_challenge(3), 3);
-    EXPECT_EQ(save.add_free_gold(2), 2);
+    store.set_int("FreeGold", INT_MIN + 1);
+    EXPECT_EQ(save.add_free_gold(-10), INT_MIN);
     save.assign_mission(1, 14);
     save.restore_free_chests();
     save.mark_newest_seen();
     save.finish_tutorial();
     const std::vector<std::pair<std::string, int32_t>> expected = {
-        {"Achievement_11_Scale", 6}, {"Challenge", 3},        {"FreeCopper", 1}, {"FreeGold", 2},
-        {"FreeSilver", 10},          {"Item_0", INT_MAX},     {"Item_7", -3},    {"New", 999},
-        {"Pass_4", INT_MIN},         {"Teaching", 999},       {"missions1", 14}, {"missions1_Get", 0},
-        {"missions1_Scale", 0},      {"missions2_Scale", 40},
+        {"Achievement_11_Scale", 6},
+        {"Challenge", 3},
+        {"FreeCopper", 1},
+        {"FreeGold", INT_MIN},
+        {"FreeSilver", 10},
+        {"Item_0", INT_MAX},
+        {"Item_2", 1},
+        {"Item_7", -3},
+        {"New", 999},
+        {"Pass_4", 25},
+        {"Teaching", 999},
+        {"missions1", 14},
+        {"missions1_Get", 0},
+        {"missions1_Scale", 0},
+        {"missions2_Scale", 40},
     };
     EXPECT_EQ(store.entries(), expected);
 }
