@@ -318,8 +318,17 @@ void Engine::gather_frame(bool draw) {
         bool group_off;  // a group above is not interactable
         bool greyed;     // drawn as a control that can't be used (from here down)
     };
+    // Subtrees drawn on top of their top-level object, with what they inherit, put off
+    // until the rest of that object is drawn.
+    std::vector<std::pair<Node*, Ctx>> on_top;
+    bool drawing_on_top = false;
     std::function<void(Node&, const Ctx&, bool top_ui)> visit = [&](Node& n, const Ctx& up, bool top_ui) {
         if (!n.active_self()) return;
+        if (n.draws_on_top() && !drawing_on_top) {
+            on_top.emplace_back(&n, up);
+            return;
+        }
+        drawing_on_top = false;
         Ctx up_here = up;
         if (n.world_space_self() && !up.world) {
             // A world-space subtree: its positions are world units through the camera.
@@ -397,6 +406,15 @@ void Engine::gather_frame(bool draw) {
         ctx.group_off = false;
         ctx.greyed = false;
         visit(top, ctx, !top.world_space_self());
+        // In the order they were met; one inside another waits for the next round.
+        while (!on_top.empty()) {
+            auto later = std::move(on_top);
+            on_top.clear();
+            for (auto& [node, up] : later) {
+                drawing_on_top = true;
+                visit(*node, up, false);
+            }
+        }
     }
     if (!draw) return;
     uint64_t h = 1469598103934665603ull;

@@ -138,6 +138,11 @@ public:
     // the tree order.
     int layer() const { return layer_; }
     void set_layer(int l) { layer_ = l; }
+    // A node drawn, and touched, above the rest of its top-level object: its subtree is
+    // drawn after everything else of that object, so a modal card deep inside a page
+    // (with its shade) covers the bars and buttons drawn after the page too.
+    bool draws_on_top() const { return on_top_; }
+    void set_draws_on_top(bool on) { on_top_ = on; }
     void set_world_space(bool on) { world_space_ = on; }
 
     // Visual-only adjustments written by animators and buttons: they move and tint
@@ -204,6 +209,7 @@ private:
     Vec2 size_{0, 0};
     float rotation_ = 0.0f;
     int layer_ = 0;
+    bool on_top_ = false;
     AnchorX anchor_x_ = AnchorX::kCenter;
     AnchorY anchor_y_ = AnchorY::kCenter;
     Visual visual_;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/widgets.h"
 #include "game/presentation/Legibility.h"
 #include "game/progression/StageMapPage.h"
@@ -34,30 +33,6 @@ constexpr eng::Color kGlow = Color::rgb(0xFFF6A0);
 constexpr eng::Color kDarkCard = Color::rgb(0x4A3760);
 
 float column_x(int region) { return (static_cast<float>(region) - 2.5f) * kColumnGap; }
-
-// The canvas parts drawn above the pages, which the stage card's shade cannot reach
-// from inside its page: while the card is open they are dimmed as the shade dims the
-// rest and take no touch, so the card covers the whole screen.
-constexpr std::array<const char*, 3> kAbovePages = {"Canvas/HomeBtn", "Canvas/FunctionBtn", "Canvas/Debug"};
-constexpr eng::Color kShadedTint{0.47f, 0.46f, 0.49f, 1.0f};
-
-class ShadeAbovePages : public eng::Behaviour {
-protected:
-    void on_enable() override { shade(true); }
-    void on_disable() override { shade(false); }
-
-private:
-    void shade(bool on) {
-        for (const char* path : kAbovePages) {
-            Node* n = engine().root().find(path);
-            if (!n) continue;
-            auto* group = n->get<eng::Group>();
-            if (!group) group = &n->add<eng::Group>();
-            group->set_interactable(!on);
-            n->visual().tint = on ? kShadedTint : eng::kWhite;
-        }
-    }
-};
 
 // The first stage of each region, in order.
 constexpr std::array<int, 6> kRegionStart = {0, 4, 7, 9, 12, 14};
@@ -134,13 +109,14 @@ void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
 
 void build_description(Node& page, StageMapPage& map) {
     Node& dec = page.add_child("Dec");
-    // Over the whole screen, taking the touches meant for what lies below it: the page,
-    // the top bar under it, and (see ShadeAbovePages) the parts drawn above the pages.
+    // Over the whole screen, taking the touches meant for what lies below it: drawn on
+    // top of the canvas, so its shade covers the page, the top bar, the tabs and the
+    // side buttons alike.
     dec.set_size({4000, 2400});
+    dec.set_draws_on_top(true);
     dec.set_position({0, -10});
     auto& shade = dec.add<eng::Panel>(Color::rgb(0x140E22, 0.55f));
     shade.set_raycast_target(true);
-    dec.add<ShadeAbovePages>();
     dec.set_active(false);
     map.detail_panel = &dec;
 
