@@ -300,7 +300,8 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     blood.set_active(false);
     battle.danger_tint = &blood;
 
-    Node& bar = ui::image(ui_root, "ActionBar", "Image/UI/ActionBar", {0, 415}, {1200, 60});
+    Node& bar = ui::image(ui_root, "ActionBar", "Image/UI/ActionBar", {0, -125}, {1200, 60});
+    bar.set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     bar.set_active(false);
     Node& track = bar.add_child("Track");
     track.set_scale(4.0f);
