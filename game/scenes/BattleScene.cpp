@@ -266,8 +266,8 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
                   HeroRosterPage& roster) {
     static EnemyStats values;  // read-only tables
     register_enemy_templates(engine, *game.battle, values);
-    engine.camera().height = 6.0f;
-    engine.camera().position = {0.0f, 0.55f};
+    engine.camera().height = GameController::kBattleView.height;
+    engine.camera().position = GameController::kBattleView.position;
     controllers.set_world_space(true);
     add_camera_looks(controllers.add<eng::Animator>());
     game.main_camera = controllers.get<eng::Animator>();

@@ -170,12 +170,12 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
                 page.add<HangulChartPage>();
                 break;
         }
-        // The adventure page lies over the camp, so it only darkens behind its title;
-        // the others are cards.
+        // The adventure page lies over the camp, so it only darkens behind its title,
+        // over its list on the left; the others are cards.
         if (i == PageNavigator::kAdventure) {
             Node& plate = page.add_child("TitlePlate");
-            plate.set_position({0, 290});
-            plate.set_size({360, 90});
+            plate.set_position({-400, 332});
+            plate.set_size({360, 80});
             plate.add<eng::Panel>(ui::kShade);
             ui::text(plate, "Title", pages[i].title, 48, eng::kWhite, {0, 0});
         } else {

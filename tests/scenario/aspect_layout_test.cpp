@@ -4,6 +4,7 @@
 // way home stays centred on its card.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -60,10 +61,70 @@ TEST(AspectLayout, TitleAndLobbyBackdropsCoverAndCornerButtonsStayInTheTopBar) {
     }
 }
 
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return std::fabs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
+           std::fabs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
+}
+
+// The canvas rectangle of an interface node whose ancestors are plain (unscaled).
+eng::Rect canvas_rect(eng::Engine& e, const eng::Node& n) {
+    const eng::Vec2 half = e.viewport().visible * 0.5f;
+    eng::Vec2 at{0, 0};
+    eng::Vec2 frame = half;
+    for (const eng::Node* p = &n; p && p->parent(); p = p->parent()) {
+        eng::Vec2 q = p->position();
+        if (p->anchor_x() == eng::AnchorX::kLeft) q.x -= frame.x;
+        if (p->anchor_x() == eng::AnchorX::kRight) q.x += frame.x;
+        if (p->anchor_y() == eng::AnchorY::kBottom) q.y -= frame.y;
+        if (p->anchor_y() == eng::AnchorY::kTop) q.y += frame.y;
+        at = at + q;
+    }
+    return {at, n.size()};
+}
+
 // The canvas rectangle of a world-space node of the given size at world point `at`.
 eng::Rect on_canvas(eng::Engine& e, eng::Vec2 at, eng::Vec2 size) {
     const float k = e.camera().units_to_canvas();
     return {e.world_to_canvas(at), size * k};
+}
+
+// Every hero resting at the camp is in full view on the adventure page: no stage row,
+// function button or bar lies over its figure (the middle of the picture: the figures
+// have empty margins).
+TEST(AspectLayout, TheRestingHeroesAreInFullViewAtTheCamp) {
+    for (const Shape& s : kShapes) {
+        lobby::Preset all = lobby::veteran();
+        for (int i = 0; i < 6; ++i) all.emplace_back("UnlockChar_" + std::to_string(i), 1);
+        lobby::Lobby l(all);
+        l.h.platform().set_window_size(s.window);
+        l.h.seconds(0.5);
+        eng::Engine& e = l.h.engine();
+        const eng::Vec2 half = e.viewport().visible * 0.5f;
+        std::vector<eng::Rect> cover;
+        for (int r = 0; r < 6; ++r) {
+            cover.push_back(
+                canvas_rect(e, *l.h.find("Canvas/PageGroup/Page_Battle/Regions/Region" + std::to_string(r))));
+        }
+        cover.push_back(canvas_rect(e, *l.h.find("Canvas/PageGroup/Page_Battle/TitlePlate")));
+        for (const char* f : {"Missions", "Achievements", "Challenge", "FreeChest", "Settings", "Help"})
+            cover.push_back(canvas_rect(e, *l.h.find(std::string("Canvas/FunctionBtn/") + f)));
+        cover.push_back({{0, half.y - 55}, {2 * half.x, 110}});   // the top bar
+        cover.push_back({{0, -half.y + 85}, {1230, 170}});        // the raised middle of the tab bar
+        cover.push_back({{0, -half.y + 60}, {2 * half.x, 120}});  // the tab bar's ends
+        const eng::Node& party = *l.h.find("GameControl/BattleControl/Party");
+        for (const char* hero : {"Jieun", "Jaeyeol", "Yelim", "Nora", "Queen", "NineTail"}) {
+            ASSERT_TRUE(l.seated(hero)) << hero;
+            const eng::Node& fig = *party.find(hero);
+            const eng::Node& model = *fig.find("Model");
+            const eng::Vec2 at = party.position() + fig.position() + model.position();
+            eng::Rect r = on_canvas(e, at, model.size());
+            r.size = r.size * 0.7f;
+            for (const eng::Rect& c : cover) {
+                EXPECT_FALSE(overlap(r, c)) << hero << " is covered at " << s.name << " by the rectangle at "
+                                            << c.center.x << "," << c.center.y;
+            }
+        }
+    }
 }
 
 TEST(AspectLayout, BattleMapCoversAndNoCommandCoversTheEnemy) {
