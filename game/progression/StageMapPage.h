@@ -24,7 +24,7 @@ public:
     static constexpr int kStages = 16;
     static constexpr int kLetterButtons = 5;
     // Where the new-stage marker sits on its stage button.
-    static constexpr eng::Vec2 kNewMarkerAt{56, 40};
+    static constexpr eng::Vec2 kNewMarkerAt{68, 46};
 
     // Child i is the button of stage i; a button's child "Stars" holds its star row.
     eng::Node* stage_buttons = nullptr;
