@@ -255,6 +255,10 @@ void Engine::step(double real_dt) {
     }
     scheduler_.resume_ready();
     tweens_.advance(clock_.delta_time(), clock_.unscaled_delta_time());
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = frame_components_[i];
+        if (c->live_enabled_ && c->started_) c->late_update();
+    }
 
     if (loading_ && !loading_->done) {
         loading_->steps_done = std::min(loading_->steps_done + 1, loading_->steps_total);
@@ -352,7 +356,10 @@ void Engine::gather_frame(bool draw) {
         me.at.tint = up_here.at.tint * vis.tint;
         me.at.flash = std::max(up_here.at.flash, vis.flash);
         me.at.rotation = up.at.rotation + vis.rotation + n.rotation();
-        me.parent_size = top_ui ? viewport_.visible : n.size();
+        // A group without a size of its own passes its frame on, so its children can
+        // anchor to the same edges as the group (a corner of a right-edge column).
+        const bool sized = n.size().x > 0.0f || n.size().y > 0.0f;
+        me.parent_size = top_ui ? viewport_.visible : (sized ? n.size() : up_here.parent_size);
         if (const Group* g = n.get<Group>()) {
             me.at.tint.a *= g->alpha();
             if (!g->blocks_raycasts() || !g->interactable()) me.blocked = true;
