@@ -313,6 +313,10 @@ void Engine::step(double real_dt) {
     }
     scheduler_.resume_ready();
     tweens_.advance(clock_.delta_time(), clock_.unscaled_delta_time());
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = frame_components_[i];
+        if (c->live_enabled_ && c->started_) c->late_update();
+    }
 
     if (loading_ && !loading_->done) {
         loading_->steps_done = std::min(loading_->steps_done + 1, loading_->steps_total);
@@ -378,8 +382,17 @@ void Engine::gather_frame(bool draw) {
         bool group_off;  // a group above is not interactable
         bool greyed;     // drawn as a control that can't be used (from here down)
     };
+    // Subtrees drawn on top of their top-level object, with what they inherit, put off
+    // until the rest of that object is drawn.
+    std::vector<std::pair<Node*, Ctx>> on_top;
+    bool drawing_on_top = false;
     std::function<void(Node&, const Ctx&, bool top_ui)> visit = [&](Node& n, const Ctx& up, bool top_ui) {
         if (!n.active_self()) return;
+        if (n.draws_on_top() && !drawing_on_top) {
+            on_top.emplace_back(&n, up);
+            return;
+        }
+        drawing_on_top = false;
         Ctx up_here = up;
         if (n.world_space_self() && !up.world) {
             // A world-space subtree: its positions are world units through the camera.
@@ -403,7 +416,10 @@ void Engine::gather_frame(bool draw) {
         me.at.tint = up_here.at.tint * vis.tint;
         me.at.flash = std::max(up_here.at.flash, vis.flash);
         me.at.rotation = up.at.rotation + vis.rotation + n.rotation();
-        me.parent_size = top_ui ? viewport_.visible : n.size();
+        // A group without a size of its own passes its frame on, so its children can
+        // anchor to the same edges as the group (a corner of a right-edge column).
+        const bool sized = n.size().x > 0.0f || n.size().y > 0.0f;
+        me.parent_size = top_ui ? viewport_.visible : (sized ? n.size() : up_here.parent_size);
         if (const Group* g = n.get<Group>()) {
             me.at.tint.a *= g->alpha();
             if (!g->blocks_raycasts() || !g->interactable()) me.blocked = true;
@@ -457,6 +473,15 @@ void Engine::gather_frame(bool draw) {
         ctx.group_off = false;
         ctx.greyed = false;
         visit(top, ctx, !top.world_space_self());
+        // In the order they were met; one inside another waits for the next round.
+        while (!on_top.empty()) {
+            auto later = std::move(on_top);
+            on_top.clear();
+            for (auto& [node, up] : later) {
+                drawing_on_top = true;
+                visit(*node, up, false);
+            }
+        }
     }
     if (!draw) return;
     uint64_t h = 1469598103934665603ull;

@@ -9,8 +9,9 @@
 //   4. update() of every active component, in tree order;
 //   5. sequences whose wait is over are resumed, in start order;
 //   6. tweens advance;
-//   7. destroyed nodes are removed, then a requested scene change happens;
-//   8. the draw list is built.
+//   7. late_update() of every active component, in tree order;
+//   8. destroyed nodes are removed, then a requested scene change happens;
+//   9. the draw list is built.
 #include <filesystem>
 #include <functional>
 #include <map>

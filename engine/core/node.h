@@ -10,6 +10,8 @@
 //   start()       once, before its first update (at the start of the next frame);
 //   fixed_update() every fixed step (0.02 s of scaled time), before update;
 //   update()      every frame;
+//   late_update() every frame, once the frame's sequences and tweens have moved their
+//                 nodes (for what must follow a moving node in the same frame);
 //   on_disable()  when the node or an ancestor is hidden, or before destruction;
 //   on_destroy()  once, when the node is destroyed (at the end of the frame in which
 //                 destroy() was called), after on_disable.
@@ -48,6 +50,7 @@ protected:
     virtual void start() {}
     virtual void fixed_update() {}
     virtual void update() {}
+    virtual void late_update() {}
     virtual void on_disable() {}
     virtual void on_destroy() {}
 
@@ -74,9 +77,11 @@ public:
     uint64_t invoke_repeating(std::function<void()> fn, double first, double interval);
 };
 
-// How a node is placed against the edges of the visible canvas (only meaningful for
-// the direct children of an interface root): the node's position is measured from the
-// chosen edge, so edge controls stay at the edge on any aspect.
+// How a node is placed against the edges of its frame: for the direct children of an
+// interface root the frame is the visible canvas, for the children of a sized node that
+// node's rectangle, and a group without a size passes its own frame on to its children
+// (measured from the group's place). The node's position is measured from the chosen
+// edge, so edge controls stay at the edge on any aspect.
 enum class AnchorX { kCenter, kLeft, kRight };
 enum class AnchorY { kCenter, kBottom, kTop };
 
@@ -138,6 +143,11 @@ public:
     // the tree order.
     int layer() const { return layer_; }
     void set_layer(int l) { layer_ = l; }
+    // A node drawn, and touched, above the rest of its top-level object: its subtree is
+    // drawn after everything else of that object, so a modal card deep inside a page
+    // (with its shade) covers the bars and buttons drawn after the page too.
+    bool draws_on_top() const { return on_top_; }
+    void set_draws_on_top(bool on) { on_top_ = on; }
     void set_world_space(bool on) { world_space_ = on; }
 
     // Visual-only adjustments written by animators and buttons: they move and tint
@@ -204,6 +214,7 @@ private:
     Vec2 size_{0, 0};
     float rotation_ = 0.0f;
     int layer_ = 0;
+    bool on_top_ = false;
     AnchorX anchor_x_ = AnchorX::kCenter;
     AnchorY anchor_y_ = AnchorY::kCenter;
     Visual visual_;

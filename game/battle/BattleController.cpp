@@ -268,9 +268,10 @@ eng::Task BattleController::opening() {
     engine().tweens().to(*background, eng::Tweens::Target::kPosition, {0.0f, 0.0f}, 1.5);
     co_await eng::wait(1.0);
 
-    action_bar->set_position({0.0f, 540.0f});
+    // The bar hangs from the top edge: it drops from the edge to just under the top bar.
+    action_bar->set_position({0.0f, 0.0f});
     action_bar->set_active(true);
-    engine().tweens().to(*action_bar, eng::Tweens::Target::kPosition, {0.0f, 415.0f}, 0.8,
+    engine().tweens().to(*action_bar, eng::Tweens::Target::kPosition, {0.0f, -125.0f}, 0.8,
                          eng::Ease::kOutBack);
     set_status_shown(true);
     set_life_fill(0.0f);

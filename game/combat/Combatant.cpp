@@ -17,6 +17,14 @@
 
 namespace jq {
 
+void Combatant::late_update() {
+    const eng::Node& me = node();
+    const float s = me.scale().x;
+    if (std::fabs(s) < 1e-4f) return;
+    const float x = me.position().x;
+    status_panel->set_position({(panel_x(x, is_player) - x) / s, status_panel->position().y});
+}
+
 float Combatant::random_x_offset() { return battle_.random().range(-0.15f, 0.15f); }
 
 void Combatant::hp(int value) {

@@ -4,6 +4,7 @@
 // operations that change life or mana in battle: plain, critical and poison hits,
 // heals and mana changes. Each shows its floating number, shakes the view where a hit
 // lands, plays the hit or death animation and reports to missions and achievements.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/animator.h"
@@ -80,7 +81,20 @@ public:
     // Where floating texts over this combatant are placed (its local position).
     eng::Vec2 local_position() const { return node().position(); }
 
+    // The status panel's centre stays at least this far from the middle of the field,
+    // on its own side (the party's on the left), so while a fighter lunges across the
+    // field its panel waits on its half and the two panels never cover each other.
+    static constexpr float kPanelClearance = 1.0f;
+    // Where the panel's centre is drawn for a fighter standing at field x `x`.
+    static float panel_x(float x, bool player) {
+        return player ? std::min(x, -kPanelClearance) : std::max(x, kPanelClearance);
+    }
+
 protected:
+    // Keeps the panel on its side once this frame's tweens have moved the fighter (the
+    // fighter's position is measured from the middle of the field).
+    void late_update() override;
+
     // The battle this combatant fights in.
     BattleContext& battle_;
 

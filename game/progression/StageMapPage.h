@@ -25,11 +25,11 @@ public:
     static constexpr int kStages = 16;
     static constexpr int kLetterButtons = 5;
     // Where the new-stage marker sits on its stage button.
-    static constexpr eng::Vec2 kNewMarkerAt{78, 46};
+    static constexpr eng::Vec2 kNewMarkerAt{68, 46};
 
     // Child i is the button of stage i; a button's child "Stars" holds its star row.
     eng::Node* stage_buttons = nullptr;
-    // The region columns of the list (emblem, name, stage buttons); dimmed until open.
+    // The region rows of the list (emblem, name, stage buttons); dimmed until open.
     std::vector<eng::Node*> regions;
     // The new-stage marker (moved onto the newest stage's button) and the glow under
     // that button (a node drawn before the list, sharing its position).

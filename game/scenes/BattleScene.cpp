@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/animator.h"
+#include "engine/core/cover_fit.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
 #include "game/battle/BattleBackdrop.h"
@@ -101,12 +102,15 @@ void caption(Node& parent, const std::string& text, Vec2 pos, int size = 28) {
 
 void build_command_menu(Node& ui_root, GameController& game, BattleController& battle, CommandMenu& menu,
                         HeroRosterPage& roster) {
+    // Every group is one row along the bottom edge, right-aligned at the corner, in the
+    // band below the fighters' feet, so no choice covers the enemy at any aspect.
+    // Positions are from the bottom right corner (less the side margin).
     Node& root = menu.node();
     root.set_anchor(eng::AnchorX::kRight, eng::AnchorY::kBottom);
-    root.set_position({-420, 300});
+    root.set_position({-ui::kSideSafe, 0});
 
     Node& conduct = root.add_child("Conduct");
-    outline(ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {120, -180}));
+    outline(ui::text(conduct, "Wait", "行動準備中…", 30, eng::kWhite, {-400, 130}));
     menu.waiting_panel = &conduct;
 
     Node& main = root.add_child("Main");
@@ -115,7 +119,8 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     const std::array<const char*, 4> names = {"Attack", "Items", "Change", "Retreat"};
     const std::array<const char*, 4> art = {"Skill/Attack", "Image/Item/Item_6", "Face/Char_0",
                                             "Image/UI/Func_Quit"};
-    const std::array<Vec2, 4> where = {{{-160, 40}, {40, 150}, {230, 60}, {250, -140}}};
+    // The attack in the corner; the retreat furthest from it.
+    const std::array<Vec2, 4> where = {{{-100, 150}, {-285, 130}, {-455, 130}, {-625, 130}}};
     for (int i = 0; i < 4; ++i) {
         auto& b = icon_button(main, names[static_cast<size_t>(i)], art[static_cast<size_t>(i)],
                               where[static_cast<size_t>(i)], i == 0 ? Vec2{200, 200} : Vec2{150, 150},
@@ -127,12 +132,12 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     Node& skill = root.add_child("Skill");
     skill.set_active(false);
     Node& heroes = skill.add_child("Heroes");
-    auto& normal = icon_button(heroes, "NormalAttack", "Skill/Attack", {-300, 80}, {150, 150},
+    auto& normal = icon_button(heroes, "NormalAttack", "Skill/Attack", {-1015, 130}, {150, 150},
                                [&roster] { roster.use_skill_or_confirm(to_int(SkillType::kNormalAttack)); });
     caption(normal.node(), "普通攻擊", {0, -95});
     for (int s = 1; s <= 3; ++s) {
         auto& b = icon_button(heroes, "Skill" + std::to_string(s), "Skill/0/Skill_" + std::to_string(s),
-                              {-300.0f + 170.0f * static_cast<float>(s), 80}, {150, 150},
+                              {-1015.0f + 170.0f * static_cast<float>(s), 130}, {150, 150},
                               [&roster, s] { roster.use_skill_or_confirm(s); });
         outline(ui::text(b.node(), "Name", "", 26, eng::kWhite, {0, -95}));
         Node& cost = b.node().add_child("CostBadge");
@@ -144,11 +149,11 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     Node& team = skill.add_child("Team");
     for (int t = 0; t < 3; ++t) {
         auto& b = icon_button(team, "Team" + std::to_string(t), "Skill/Team/TeamSkill_" + std::to_string(t),
-                              {-130.0f + 170.0f * static_cast<float>(t), -140}, {130, 130},
+                              {-365.0f + 150.0f * static_cast<float>(t), 120}, {130, 130},
                               [&roster, t] { roster.use_skill_or_confirm(to_int(kFirstTeamSkill) + t); });
         caption(b.node(), t == 0 ? "潛能解放" : t == 1 ? "超治癒術" : "粉碎重擊", {0, -85}, 26);
     }
-    ui::label_button(skill, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -160}, {200, 96},
+    ui::label_button(skill, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-1230, 110}, {200, 96},
                      [&menu] { menu.go_back(); });
     menu.skill_commands = &skill;
 
@@ -158,14 +163,13 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     Node& list = shelf.add_child("List");
     for (int n = to_int(kFirstFood); n <= to_int(kLastFood); ++n) {
         const int k = n - to_int(kFirstFood);
-        auto& b = icon_button(
-            list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
-            {-420.0f + 130.0f * static_cast<float>(k % 5), 120.0f - 150.0f * static_cast<float>(k / 5)},
-            {110, 110}, [&game, n] { game.hero_roster->detail_popup->use_item_or_confirm(n); });
+        auto& b = icon_button(list, "Item" + std::to_string(n), "Image/Item/Item_" + std::to_string(n),
+                              {-1095.0f + 130.0f * static_cast<float>(k), 120}, {110, 110},
+                              [&game, n] { game.hero_roster->detail_popup->use_item_or_confirm(n); });
         b.node().add_child("Pad");  // child 0: the picture is the button itself
         outline(ui::text(b.node(), "Count", "0", 28, eng::kWhite, {38, -42}));
     }
-    ui::label_button(items, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -230}, {200, 96},
+    ui::label_button(items, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-1290, 110}, {200, 96},
                      [&menu] { menu.go_back(); });
     menu.item_commands = &items;
 
@@ -173,13 +177,12 @@ void build_command_menu(Node& ui_root, GameController& game, BattleController& b
     change.set_active(false);
     Node& faces = change.add_child("Heroes");
     for (int h = 0; h < 6; ++h) {
-        icon_button(
-            faces, "Hero" + std::to_string(h), "Face/Char_" + std::to_string(h),
-            {-360.0f + 130.0f * static_cast<float>(h % 3), 100.0f - 140.0f * static_cast<float>(h / 3)},
-            {120, 120}, [&menu, h] { menu.change_hero(h); });
+        icon_button(faces, "Hero" + std::to_string(h), "Face/Char_" + std::to_string(h),
+                    {-760.0f + 140.0f * static_cast<float>(h), 120}, {120, 120},
+                    [&menu, h] { menu.change_hero(h); });
     }
     ui::image(faces, "LeaderMark", "Skill/LeaderSkill", {0, 0}, {56, 56});
-    ui::label_button(change, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-330, -200}, {200, 96},
+    ui::label_button(change, "Back", "Image/UI/ButtonGrey", "返回", 30, ui::kPlum, {-960, 110}, {200, 96},
                      [&menu] { menu.go_back(); });
     menu.hero_commands = &change;
     (void)ui_root;
@@ -283,8 +286,8 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
                   HeroRosterPage& roster) {
     static EnemyStats values;  // read-only tables
     register_enemy_templates(engine, *game.battle, values);
-    engine.camera().height = 6.0f;
-    engine.camera().position = {0.0f, 0.55f};
+    engine.camera().height = GameController::kBattleView.height;
+    engine.camera().position = GameController::kBattleView.position;
     controllers.set_world_space(true);
     add_camera_looks(controllers.add<eng::Animator>());
     game.main_camera = controllers.get<eng::Animator>();
@@ -295,6 +298,8 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     map.set_size({13.6f, 7.65f});
     map.set_position({0.0f, 0.55f});
     map.add<eng::Image>("Image/Map/Map_0");
+    // Covers the window at any aspect once it has slid in to the middle.
+    map.add<eng::CoverFit>(Vec2{0.0f, 0.0f});
     map.set_active(true);
     game.backdrop->map_node = &map;
 
@@ -316,7 +321,8 @@ void build_battle(eng::Engine& engine, Node& controllers, Node& ui_root, GameCon
     blood.set_active(false);
     battle.danger_tint = &blood;
 
-    Node& bar = ui::image(ui_root, "ActionBar", "Image/UI/ActionBar", {0, 415}, {1200, 60});
+    Node& bar = ui::image(ui_root, "ActionBar", "Image/UI/ActionBar", {0, -125}, {1200, 60});
+    bar.set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     bar.set_active(false);
     Node& track = bar.add_child("Track");
     track.set_scale(4.0f);

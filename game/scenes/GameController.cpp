@@ -82,6 +82,7 @@ void GameController::awake() {
 }
 
 void GameController::start() {
+    frame_world(kCampView);
     // A tutorial in progress starts over from the first-run values; a stray "Teaching"
     // reads as finished and resets nothing (the tutorial's skip below stores 999).
     if (!save.tutorial_done()) save.reset_to_new_game();
@@ -196,7 +197,16 @@ void GameController::open_instagram_page() {
     open_link(instagram_link());
 }
 
-void GameController::show_main_screen(bool shown) { navigator->show_navigation(shown); }
+void GameController::show_main_screen(bool shown) {
+    navigator->show_navigation(shown);
+    // Switched while the stage cover hides the world.
+    frame_world(shown ? kCampView : kBattleView);
+}
+
+void GameController::frame_world(const View& view) {
+    engine().camera().position = view.position;
+    engine().camera().height = view.height;
+}
 
 void GameController::stage_won() { stage_map->refresh_stages(); }
 

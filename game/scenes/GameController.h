@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "game/battle/BattleHost.h"
 #include "game/missions/MissionReports.h"
@@ -41,6 +42,18 @@ class HangulChart;
 class GameController : public eng::Behaviour, public BattleHost {
 public:
     using BattleHost::BattleHost;
+
+    // How the camera frames the world: the world point at the canvas centre and the
+    // world height the canvas shows. A battle fills the middle of the screen; the camp
+    // is framed smaller, to the right of the stage list and between the top and tab
+    // bars, so no part of the page or the bars hides a resting hero.
+    struct View {
+        eng::Vec2 position;
+        float height;
+    };
+    static constexpr View kBattleView{{0.0f, 0.55f}, 6.0f};
+    static constexpr View kCampView{{-2.08f, -0.09f}, 7.8f};
+    void frame_world(const View& view);
 
     // Set by the scene (the page control is its child 0); checked at wake-up.
     PageNavigator* navigator = nullptr;

@@ -9,6 +9,7 @@
 
 #include "engine/core/animator.h"
 #include "engine/core/audio_source.h"
+#include "engine/core/cover_fit.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
 #include "game/battle/BattleBackdrop.h"
@@ -86,7 +87,7 @@ GameController& build_controllers(Node& root, const Services& services) {
 void build_camp(Node& root, GameController& game) {
     Node& scenery = root.add_child("Scenery");
     scenery.set_layer(-10);  // behind the world: the party rests in front of it
-    ui::image(scenery, "Background", "Image/Map/Map_0", {0, 0}, {2440, 1372});
+    ui::image(scenery, "Background", "Image/Map/Map_0", {0, 0}, {2440, 1372}).add<eng::CoverFit>();
     Node& dusk = scenery.add_child("Dusk");
     dusk.set_size({4000, 2000});
     dusk.add<eng::Panel>(Color::rgb(0x2A1A40, 0.18f));
@@ -124,14 +125,13 @@ void build_top_bar(Node& canvas, GameController& game) {
 
 // The five pages; each is an empty container with its title until its contents come.
 // The bag's list: one slot per item (gold and crystals first), each with its picture,
-// its name and its count; touching a slot describes the item.
+// its name and its count; touching a slot describes the item. The page places the
+// slots it shows.
 Node& build_bag(Node& content, GameController& game) {
     Node& list = content.add_child("List");
     for (int n = 0; n <= 10; ++n) {
-        const float x = -540.0f + 270.0f * static_cast<float>(n % 5);
-        const float y = 400.0f - 180.0f * static_cast<float>(n / 5);
         Node& slot = list.add_child("Item_" + std::to_string(n));
-        slot.set_position({x, y});
+        slot.set_position(BagPage::cell(n));
         ui::button(slot, "Picture", "Image/Item/Item_" + std::to_string(n), {0, 10}, {120, 120},
                    [&game, n] { game.hero_roster->detail_popup->open_item(n); });
         ui::text(slot, "Count", "0", 30, ui::kPlum, {0, -72});
@@ -171,12 +171,12 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
                 page.add<HangulChartPage>();
                 break;
         }
-        // The adventure page lies over the camp, so it only darkens behind its title;
-        // the others are cards.
+        // The adventure page lies over the camp, so it only darkens behind its title,
+        // over its list on the left; the others are cards.
         if (i == PageNavigator::kAdventure) {
             Node& plate = page.add_child("TitlePlate");
-            plate.set_position({0, 290});
-            plate.set_size({360, 90});
+            plate.set_position({-400, 332});
+            plate.set_size({360, 80});
             plate.add<eng::Panel>(ui::kShade);
             ui::text(plate, "Title", pages[i].title, 48, eng::kWhite, {0, 0});
         } else {
@@ -312,9 +312,12 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
             }
             return &row;
         };
-        system->voice_buttons = options_row("VoiceChoose", "語音", 40, {"Vos", "Ilu", "Marn"}, true);
+        system->voice_buttons = options_row("VoiceChoose", "語音", 60, {"Vos", "Ilu", "Marn"}, true);
+        // Vos, Ilu and Marn are the three voices that read the Korean aloud: said under
+        // their buttons, since the names alone say nothing.
+        ui::text(*system->voice_buttons, "Hint", "三種朗讀韓語的聲音", 28, ui::kPlum, {100, -78});
         system->question_buttons =
-            options_row("ExamQuestions", "題型", -120, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
+            options_row("ExamQuestions", "題型", -160, {"聽音辨字", "羅馬拼音", "綜合題型"}, false);
         system->check_parts();
     }
 
@@ -337,16 +340,17 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     auto& tutorial = teaching.add<Tutorial>(services, *control.home_button, *missions.first.body);
     // The guide's dialogue box, hidden until the guided steps are in.
     teaching.add_child("Dialogue").set_active(false);
-    // Until the guided steps are in, a new player leaves the tutorial with this button.
+    // Until the guided steps are in, a new player leaves the tutorial with this button,
+    // on the flat left end of the tab bar: clear of the tabs and of the page above.
     Node& skip = teaching.add_child("Skip");
     skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);
     ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite,
-                     {ui::kSideSafe + 170, 260}, {300, 100}, [&tutorial] { tutorial.skip(); });
+                     {ui::kSideSafe + 135, 62}, {270, 100}, [&tutorial] { tutorial.skip(); });
     teaching.set_active(false);
     game.tutorial = &tutorial;
 
     // Function buttons: a column on the right edge, the two links and quit in the
-    // top bar's right corner.
+    // top bar's right corner (measured from the top edge, so they stay in the bar).
     Node& functions = canvas.add_child("FunctionBtn");
     functions.set_anchor(eng::AnchorX::kRight, eng::AnchorY::kCenter);
     const float column_x = -ui::kSideSafe - 125;
@@ -368,13 +372,19 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         function_button(functions, column[i].name, column[i].icon, column[i].label,
                         {column_x, 290.0f - 116.0f * static_cast<float>(i)}, column[i].click);
     }
-    const float corner_y = 540 - 55;
+    const float corner_y = -55;
     ui::button(functions, "Quit", "Image/UI/Func_Quit", {-ui::kSideSafe - 48, corner_y}, {96, 96},
-               [&game] { game.quit_game(); });
+               [&game] { game.quit_game(); })
+        .node()
+        .set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     ui::button(functions, "Instagram", "Image/UI/Func_Social1", {-ui::kSideSafe - 48 - 112, corner_y},
-               {96, 96}, [&game] { game.open_instagram_page(); });
+               {96, 96}, [&game] { game.open_instagram_page(); })
+        .node()
+        .set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     ui::button(functions, "Facebook", "Image/UI/Func_Social0", {-ui::kSideSafe - 48 - 224, corner_y},
-               {96, 96}, [&game] { game.open_facebook_page(); });
+               {96, 96}, [&game] { game.open_facebook_page(); })
+        .node()
+        .set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     control.function_buttons = &functions;
 
     // Debugging only (--debug): ends the current battle at once.

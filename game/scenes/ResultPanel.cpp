@@ -70,12 +70,14 @@ BattleResult& build_result_panel(Node& ui_root, GameController& game) {
     }
     victory.item_banner = &items;
 
+    // The way home, centred alone or side by side with the crystal offer when it shows.
     Node& home = body.add_child("GoHome");
     home.set_position(in_body({0, -328}));
+    win.root->add<ui::CentredRow>(home, 40.0f);
     ui::label_button(home, "Home", "Image/UI/Button", "返回首頁", 34, ui::kPlum, {0, 0}, {320, 104},
                      [&victory] { victory.leave_for_home(); });
     auto& crystal = ui::label_button(home, "Crystal", "Image/UI/ButtonBlue", "水晶獎勵", 30, eng::kWhite,
-                                     {370, 0}, {280, 104}, [&victory] { victory.crystal_bonus(); });
+                                     {180, 0}, {280, 104}, [&victory] { victory.crystal_bonus(); });
     ui::image(crystal.node(), "Icon", "Image/UI/Icon_Crystal", {-102, 2}, {60, 60});
     crystal.node().set_active(false);
     victory.crystal_offer = &crystal.node();

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/widgets.h"
 #include "game/presentation/Legibility.h"
 #include "game/progression/StageMapPage.h"
@@ -19,45 +18,26 @@ using eng::Vec2;
 
 namespace {
 
-// Page units (the page is 1480 x 680 around its centre). Six region columns.
-constexpr float kColumnGap = 250.0f;
-constexpr Vec2 kColumnSize{232, 580};
-constexpr float kColumnY = -50.0f;
-constexpr float kHeaderY = 188.0f;
-constexpr float kFirstButtonY = 80.0f;
-constexpr float kButtonStep = 118.0f;
-constexpr Vec2 kButtonSize{200, 110};
-constexpr float kStarSize = 40.0f;
+// Page units (the page is 1480 x 680 around its centre, which sits 100 left of and
+// 40 above the screen's). The list is a column of six region rows down the left side,
+// each row its emblem and name, then its stages left to right; the right of the page
+// is left open for the camp behind it.
+constexpr float kRowX = -400.0f;
+constexpr float kFirstRowY = 232.0f;
+constexpr float kRowStep = 106.0f;
+constexpr Vec2 kRowSize{800, 100};
+constexpr float kEmblemX = -360.0f;  // from the row's centre
+constexpr float kNameX = -255.0f;
+constexpr float kFirstButtonX = -515.0f;  // page units
+constexpr float kButtonStep = 148.0f;
+constexpr Vec2 kButtonSize{140, 96};
+constexpr float kStarSize = 30.0f;
 
 constexpr eng::Color kBossTint = Color::rgb(0xFFB4A4);
 constexpr eng::Color kGlow = Color::rgb(0xFFF6A0);
 constexpr eng::Color kDarkCard = Color::rgb(0x4A3760);
 
-float column_x(int region) { return (static_cast<float>(region) - 2.5f) * kColumnGap; }
-
-// The canvas parts drawn above the pages, which the stage card's shade cannot reach
-// from inside its page: while the card is open they are dimmed as the shade dims the
-// rest and take no touch, so the card covers the whole screen.
-constexpr std::array<const char*, 3> kAbovePages = {"Canvas/HomeBtn", "Canvas/FunctionBtn", "Canvas/Debug"};
-constexpr eng::Color kShadedTint{0.47f, 0.46f, 0.49f, 1.0f};
-
-class ShadeAbovePages : public eng::Behaviour {
-protected:
-    void on_enable() override { shade(true); }
-    void on_disable() override { shade(false); }
-
-private:
-    void shade(bool on) {
-        for (const char* path : kAbovePages) {
-            Node* n = engine().root().find(path);
-            if (!n) continue;
-            auto* group = n->get<eng::Group>();
-            if (!group) group = &n->add<eng::Group>();
-            group->set_interactable(!on);
-            n->visual().tint = on ? kShadedTint : eng::kWhite;
-        }
-    }
-};
+float row_y(int region) { return kFirstRowY - kRowStep * static_cast<float>(region); }
 
 // The first stage of each region, in order.
 constexpr std::array<int, 6> kRegionStart = {0, 4, 7, 9, 12, 14};
@@ -91,21 +71,22 @@ void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
 
     Node& regions = page.add_child("Regions");
     for (int r = 0; r < 6; ++r) {
-        Node& column = ui::image(regions, "Region" + std::to_string(r), "Image/UI/Panel",
-                                 {column_x(r), kColumnY}, kColumnSize);
+        Node& column =
+            ui::image(regions, "Region" + std::to_string(r), "Image/UI/Panel", {kRowX, row_y(r)}, kRowSize);
         column.add<eng::Group>();
-        const float header = kHeaderY - kColumnY;
-        ui::image(column, "Emblem", "Image/Map/maplogo_" + std::to_string(r), {-64, header}, {88, 88});
-        ui::text(column, "Name", stage_name(kRegionStart[static_cast<size_t>(r)]).second, 28, ui::kPlum,
-                 {36, header}, 136);
-        Node& lock = ui::image(column, "Lock", "Image/UI/Padlock", {0, 0}, {88, 88});
+        ui::image(column, "Emblem", "Image/Map/maplogo_" + std::to_string(r), {kEmblemX, 0}, {72, 72});
+        ui::text(column, "Name", stage_name(kRegionStart[static_cast<size_t>(r)]).second, 26, ui::kPlum,
+                 {kNameX, 0}, 120);
+        // Over the place of the region's stages.
+        Node& lock = ui::image(column, "Lock", "Image/UI/Padlock",
+                               {kFirstButtonX + kButtonStep * 1.5f - kRowX, 0}, {72, 72});
         lock.set_active(false);
         map.regions.push_back(&column);
     }
 
     Node& glow_holder = page.add_child("Glow");
     Node& glow = ui::image(glow_holder, "Complete_icon", "Image/UI/Button", {0, 0},
-                           {kButtonSize.x + 30, kButtonSize.y + 30});
+                           {kButtonSize.x + 16, kButtonSize.y + 16});
     glow.get<eng::Image>()->set_color(kGlow);
     glow.set_active(false);
     map.complete_icon = &glow;
@@ -116,31 +97,32 @@ void build_list(Node& page, StageMapPage& map, const TextTables* lang) {
         const int row = s - kRegionStart[static_cast<size_t>(region)];
         const bool boss = GameController::is_boss_stage(s);
         auto& button = ui::button(list, "Stage" + std::to_string(s), "Image/UI/Button",
-                                  {column_x(region), kFirstButtonY - kButtonStep * static_cast<float>(row)},
+                                  {kFirstButtonX + kButtonStep * static_cast<float>(row), row_y(region)},
                                   kButtonSize, [&map, s] { map.open_stage_detail(s); });
         if (boss) button.node().get<eng::Image>()->set_color(kBossTint);
-        ui::text(button.node(), "Label", stage_name(s).first + (boss ? "  BOSS" : ""), 30, ui::kPlum,
-                 {0, 20});
-        star_row(button.node(), {0, -24}, boss ? 3 : 2, kStarSize, kStarSize + 6);
+        ui::text(button.node(), "Label", stage_name(s).first + (boss ? "  BOSS" : ""), 24, ui::kPlum,
+                 {0, 18});
+        star_row(button.node(), {0, -22}, boss ? 3 : 2, kStarSize, kStarSize + 4);
         button.node().set_active(false);
     }
     map.stage_buttons = &list;
 
-    Node& marker = ui::image(page, "New", "Image/UI/NewMarker", {0, 0}, {96, 60});
-    outline(ui::text(marker, "Label", "NEW", 24, eng::kWhite, {-4, 8}));
+    Node& marker = ui::image(page, "New", "Image/UI/NewMarker", {0, 0}, {86, 54});
+    outline(ui::text(marker, "Label", "NEW", 24, eng::kWhite, {-4, 7}));
     marker.set_active(false);
     map.new_marker = &marker;
 }
 
 void build_description(Node& page, StageMapPage& map) {
     Node& dec = page.add_child("Dec");
-    // Over the whole screen, taking the touches meant for what lies below it: the page,
-    // the top bar under it, and (see ShadeAbovePages) the parts drawn above the pages.
+    // Over the whole screen, taking the touches meant for what lies below it: drawn on
+    // top of the canvas, so its shade covers the page, the top bar, the tabs and the
+    // side buttons alike.
     dec.set_size({4000, 2400});
+    dec.set_draws_on_top(true);
     dec.set_position({0, -10});
     auto& shade = dec.add<eng::Panel>(Color::rgb(0x140E22, 0.55f));
     shade.set_raycast_target(true);
-    dec.add<ShadeAbovePages>();
     dec.set_active(false);
     map.detail_panel = &dec;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/animator.h"
 #include "engine/core/audio_source.h"
+#include "engine/core/cover_fit.h"
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
 #include "game/presentation/Legibility.h"
@@ -22,9 +23,9 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     const Services services = Services::of(engine);
     auto& home = canvas.add<TitleFlow>(services);
 
-    // The art is 16:9; drawn a little larger so a wider phone shows more of it
-    // instead of empty bars at the sides.
-    ui::image(canvas, "Background", "Image/Title/Background", {0, 0}, {2440, 1372});
+    // The art is 16:9; drawn a little larger so a wider phone shows more of it, and
+    // enlarged further where the window is wider or taller still, so no bars show.
+    ui::image(canvas, "Background", "Image/Title/Background", {0, 0}, {2440, 1372}).add<eng::CoverFit>();
 
     // The six heroes on the forest path, the guide in the middle.
     Node& heroes = canvas.add_child("Heroes");

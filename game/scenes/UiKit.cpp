@@ -43,6 +43,25 @@ eng::Button& label_button(eng::Node& parent, const std::string& name, const std:
     return b;
 }
 
+void CentredRow::late_update() {
+    eng::Node& row = row_;
+    float width = 0.0f;
+    int shown = 0;
+    for (const auto& child : row.children()) {
+        if (!child->active_self()) continue;
+        width += child->size().x;
+        ++shown;
+    }
+    if (shown == 0) return;
+    float x = -(width + gap_ * static_cast<float>(shown - 1)) * 0.5f;
+    for (const auto& child : row.children()) {
+        if (!child->active_self()) continue;
+        const float w = child->size().x;
+        child->set_position({x + w * 0.5f, child->position().y});
+        x += w + gap_;
+    }
+}
+
 Window window(eng::Node& parent, const std::string& name, const std::string& title, eng::Vec2 card_size) {
     Window w;
     eng::Node& root = parent.add_child(name);

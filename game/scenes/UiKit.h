@@ -37,6 +37,23 @@ eng::Button& label_button(eng::Node& parent, const std::string& name, const std:
                           const std::string& label, int text_size, eng::Color text_color, eng::Vec2 pos,
                           eng::Vec2 size, std::function<void()> on_click);
 
+// Lays out the shown children of `row` in one row centred on it, in child order and
+// `gap` apart (each as wide as its size), so a control that comes and goes never
+// leaves the others off centre. Runs after the frame's sequences show or hide them;
+// placed on a node that stays shown around the row, it also places the row's first
+// frame.
+class CentredRow : public eng::Component {
+public:
+    CentredRow(eng::Node& row, float gap) : row_(row), gap_(gap) {}
+
+protected:
+    void late_update() override;
+
+private:
+    eng::Node& row_;
+    float gap_;
+};
+
 // A modal window: a dimmed backdrop over the whole screen that takes every touch, a
 // cream card (child "Card") with the title (Card/Title), a close button (Card/Close)
 // and an empty body (Card/Body) for the window's contents. Built hidden.

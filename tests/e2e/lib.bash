@@ -24,3 +24,11 @@ run_windowed() {
 expect_colour() {
   "$JQ_PNGCHECK" "$@"
 }
+
+# expect_no_colour PNG X Y W H RRGGBB TOLERANCE MAX_COUNT: at most MAX_COUNT pixels of
+# the rectangle are close to the colour (the window's empty black, for instance).
+expect_no_colour() {
+  local png="$1" x="$2" y="$3" w="$4" h="$5" rgb="$6" tol="$7" max="$8" rc=0
+  "$JQ_PNGCHECK" "$png" "$x" "$y" "$w" "$h" "$rgb" "$tol" "$((max + 1))" || rc=$?
+  [ "$rc" -eq 1 ] || { echo "$png: more than $max pixels near #$rgb in ${w}x${h}+${x}+${y}"; exit 1; }
+}

@@ -28,6 +28,10 @@ struct QuizReveal : ::testing::Test, battle_test::BattleDriver {
         press("BattleCanvas/Command/Skill/Heroes/NormalAttack");
         ASSERT_TRUE(wait_for(
             [&] { return shown("BattleCanvas/Quiz") && battle->quiz_panel->score.accepting_answer; }, 10.0));
+        // The panel opens from a point: its answers are tapped once they can be seen.
+        for (int slot = 0; slot < 2; ++slot)
+            ASSERT_TRUE(
+                wait_for([&] { return h.touchable(kOptions + ("Option" + std::to_string(slot))); }, 5.0));
     }
     int right() const { return battle->quiz_panel->score.right_button; }
     eng::Node& option(int slot) { return *h.find(kOptions + ("Option" + std::to_string(slot))); }
@@ -69,6 +73,7 @@ TEST_F(QuizReveal, AWrongAnswerShowsTheRightOneAndOffersTheSheet) {
     }
     EXPECT_TRUE(shown("BattleCanvas/Quiz/Sheet")) << "answered: the sheet is offered";
 
+    ASSERT_TRUE(wait_for([&] { return h.touchable("BattleCanvas/Quiz/Wrong/Next"); }, 5.0));
     press("BattleCanvas/Quiz/Wrong/Next");
     ask();
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(tint(slot), eng::kWhite) << "plain again, slot " << slot;
