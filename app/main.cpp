@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "app/data_folder.h"
+#include "app/message_window.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/core/script.h"
@@ -19,6 +21,7 @@
 #include "engine/sdl/sdl_scene_pictures.h"
 #include "engine/sdl/sdl_text.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/scenes/SaveNotice.h"
 #include "game/scenes/Scenes.h"
 
 #ifndef JQ_RES_DIR
@@ -49,13 +52,28 @@ fs::path resource_root(const char* argv0) {
     return JQ_RES_DIR;
 }
 
-fs::path data_folder(const app::Options& o) {
-    if (!o.data_dir.empty()) return o.data_dir;
-    char* pref = SDL_GetPrefPath("JamoQuest", "jamoquest");
-    if (!pref) return fs::path(std::getenv("HOME") ? std::getenv("HOME") : ".") / ".jamoquest";
-    fs::path p = pref;
-    SDL_free(pref);
-    return p;
+app::DataFolder data_folder(const app::Options& o) {
+    if (!o.data_dir.empty()) return {o.data_dir, {}, {}};
+    app::DataFolder f = app::choose_data_folder(app::process_environment());
+    std::error_code ec;
+    if (!f.path.empty() && !fs::exists(f.path, ec)) {
+        // The player's own folder: only they may read it.
+        fs::create_directories(f.path, ec);
+        fs::permissions(f.path, fs::perms::owner_all, ec);
+    }
+    return f;
+}
+
+// Says on stderr what changed in how saving goes (the game shows it in the window).
+void report_save_status(const eng::SaveStatus& status, bool& was_failing) {
+    const bool failing = status.trouble != eng::SaveStatus::Trouble::kNone;
+    if (failing && !was_failing) {
+        std::fprintf(stderr, "jamoquest: cannot save; the game goes on and tries again every second: %s\n",
+                     status.error.c_str());
+    } else if (!failing && was_failing) {
+        std::fprintf(stderr, "jamoquest: saving again; nothing was lost\n");
+    }
+    was_failing = failing;
 }
 
 void dump_store(const eng::SettingsStore& store) {
@@ -82,8 +100,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const fs::path data = data_folder(opt);
     const fs::path res = resource_root(argv[0]);
+    // Why the game cannot start: on stderr, and in a small window for a player who
+    // started it from the desktop.
+    auto refuse = [&](const std::string& english, const std::string& shown, int code) {
+        std::fprintf(stderr, "jamoquest: %s\n", english.c_str());
+        if (!opt.headless && !opt.only_dump) app::show_message_window(res, shown);
+        return code;
+    };
+    const app::DataFolder folder = data_folder(opt);
+    if (folder.path.empty()) return refuse(folder.error, jq::save_texts::cannot_open(folder.error), 1);
+    if (!folder.note.empty()) std::fprintf(stderr, "jamoquest: %s\n", folder.note.c_str());
+    const fs::path data = folder.path;
     // The first screen's pictures start decoding now, while the save opens and the window
     // is made; the list is what the last launch's first frame drew.
     eng::ScenePictures pictures(data, res, opt.scene.empty() ? jq::first_scene() : opt.scene);
@@ -92,10 +120,16 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<eng::SettingsStore> store;
     try {
-        store = std::make_unique<eng::SettingsStore>(data / "settings.sqlite3");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "jamoquest: cannot use the save folder %s: %s\n", data.c_str(), e.what());
-        return 1;
+        store = std::make_unique<eng::SettingsStore>(data / app::kSaveFileName);
+    } catch (const eng::StoreError& e) {
+        if (e.kind() == eng::StoreError::Kind::kInUse) {
+            std::fprintf(stderr, "jamoquest: 遊戲已在另一個視窗開啟\n");
+            return refuse("the game is already running with the save in " + data.string() +
+                              "; close the other copy first (" + e.what() + ")",
+                          jq::save_texts::in_use(), 3);
+        }
+        const std::string why = "cannot use the save folder " + data.string() + ": " + e.what();
+        return refuse(why, jq::save_texts::cannot_open(why), 1);
     }
     if (!store->notice().empty()) std::fprintf(stderr, "jamoquest: %s\n", store->notice().c_str());
     if (opt.only_dump) {
@@ -187,6 +221,9 @@ int main(int argc, char** argv) {
         constexpr double kFrame = 1.0 / 60.0;
         long frame = 0;
         bool reported = false;
+        int save_changes = 0;
+        bool was_failing = false;
+        fs::path kept_in;
         // What ended the loop when neither the script nor the bot did.
         std::string ended_by = "the game quit";
         auto last = Clock::now();
@@ -197,10 +234,7 @@ int main(int argc, char** argv) {
                 break;
             }
             for (const auto& ev : engine.input().lifecycle_events()) {
-                if (ev == "background" || ev == "focus_lost") {
-                    engine.store().commit();
-                    engine.store().checkpoint();
-                }
+                if (ev == "background" || ev == "focus_lost") engine.save_now();
                 if (ev == "background") engine.audio().pause_all(true);
                 if (ev == "foreground") engine.audio().pause_all(false);
             }
@@ -229,6 +263,17 @@ int main(int argc, char** argv) {
                 opt.headless ? kFrame : std::chrono::duration<double>(frame_start - last).count();
             last = frame_start;
             engine.step(frame == 0 ? kFrame : dt);
+            if (engine.save_status().changes != save_changes) {
+                save_changes = engine.save_status().changes;
+                report_save_status(engine.save_status(), was_failing);
+                if (engine.save_status().kept_in != kept_in) {
+                    kept_in = engine.save_status().kept_in;
+                    std::fprintf(stderr,
+                                 "jamoquest: the save file %s was replaced while the game ran; it is left as "
+                                 "found, and this session's progress is saved to %s\n",
+                                 engine.save_status().replaced.c_str(), kept_in.c_str());
+                }
+            }
             if (sdl_platform) pictures.before_present(*sdl_platform, engine.scene_name());
             platform->present(engine.draw_list());
             ++frame;
@@ -257,7 +302,7 @@ int main(int argc, char** argv) {
             exit_code = 1;
         }
         if (opt.dump_store) {
-            engine.store().commit();
+            engine.save_now();
             dump_store(engine.store());
         }
     }

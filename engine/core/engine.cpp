@@ -32,6 +32,8 @@ Engine::Engine(Platform& platform, std::filesystem::path resource_root, Settings
     root_->bind(this);
     platform_.attach(resources_, log_);
     viewport_.resize(platform_.window_size());
+    save_status_.moved_to = store_.moved_to();
+    save_status_.stale_log = store_.stale_log();
 }
 
 Engine::~Engine() {
@@ -39,7 +41,64 @@ Engine::~Engine() {
         root_->set_active(false);
         root_.reset();
     }
-    store_.commit();
+    // A last try, waiting for a lock as any first try does; what still fails is
+    // reported by the store when it closes.
+    retry_in_ = 0.0;
+    save(false);
+}
+
+bool Engine::save(bool checkpoint) {
+    const std::filesystem::path before = store_.file();
+    bool ok = true;
+    if (checkpoint) {
+        // Folding the log into the file loses nothing when it fails (the log keeps every
+        // commit), so the player is not told; the next checkpoint tries again.
+        try {
+            store_.checkpoint();
+        } catch (const StoreError& e) {
+            ok = false;
+            log_.line("cannot checkpoint the save: " + std::string(e.what()));
+        }
+    } else {
+        if (save_status_.trouble != SaveStatus::Trouble::kNone && retry_in_ > 0.0) return false;
+        const bool wrote = store_.has_pending();
+        try {
+            store_.commit();
+        } catch (const StoreError& e) {
+            ok = false;
+            retry_in_ = SaveStatus::kRetrySeconds;
+            const SaveStatus::Trouble trouble =
+                e.kind() == StoreError::Kind::kFull   ? SaveStatus::Trouble::kFull
+                : e.kind() == StoreError::Kind::kBusy ? SaveStatus::Trouble::kBusy
+                                                      : SaveStatus::Trouble::kOther;
+            if (trouble != save_status_.trouble) {
+                // Said once per kind of trouble, not once a retry.
+                log_.line("cannot save: " + std::string(e.what()));
+                save_status_.trouble = trouble;
+                save_status_.error = e.what();
+                ++save_status_.changes;
+            }
+        }
+        if (ok && wrote && save_status_.trouble != SaveStatus::Trouble::kNone) {
+            log_.line("saving again");
+            save_status_.trouble = SaveStatus::Trouble::kNone;
+            save_status_.error.clear();
+            ++save_status_.changes;
+        }
+    }
+    if (store_.file() != before) {
+        log_.line("save file replaced: " + store_.kept_from().string() + "; saving to " +
+                  store_.file().string());
+        save_status_.replaced = store_.kept_from();
+        save_status_.kept_in = store_.file();
+        ++save_status_.changes;
+    }
+    return ok;
+}
+
+void Engine::save_now() {
+    retry_in_ = 0.0;
+    if (save(false)) save(true);
 }
 
 void Engine::register_scene(const std::string& name, SceneBuilder builder, int prepare_steps) {
@@ -96,8 +155,7 @@ void Engine::apply_scene(const std::string& name) {
     scene_name_ = name;
     root_->bind(this);
     root_->propagate_activation(true);
-    store_.commit();
-    store_.checkpoint();
+    if (save(false)) save(true);
 }
 
 void Engine::register_template(const std::string& name, Template t) { templates_[name] = std::move(t); }
@@ -297,12 +355,14 @@ void Engine::step(double real_dt) {
     }
     // One transaction per frame; once the store has been quiet for two seconds the
     // write-ahead log is folded back, away from busy frames.
+    // A failed save is tried again after a pause of real time, not every frame.
+    retry_in_ -= real_dt;
     const bool wrote = store_.has_pending();
-    store_.commit();
+    const bool saved = save(false);
     if (wrote) {
         quiet_frames_ = 0;
-    } else if (++quiet_frames_ == kCheckpointAfterQuietFrames) {
-        store_.checkpoint();
+    } else if (++quiet_frames_ == kCheckpointAfterQuietFrames && saved) {
+        save(true);
     }
     in_frame_ = false;
 }

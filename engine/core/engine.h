@@ -36,6 +36,28 @@ namespace eng {
 class SettingsStore;
 class Button;
 
+// How saving goes, for the game to tell the player. The engine commits the store once a
+// frame; a commit that fails (a full disk, another program holding the file's lock)
+// does not stop the game: the writes stay pending and are tried again every
+// kRetrySeconds of real time, and the status says so until one succeeds.
+struct SaveStatus {
+    enum class Trouble { kNone, kFull, kBusy, kOther };
+    static constexpr double kRetrySeconds = 1.0;
+
+    Trouble trouble = Trouble::kNone;
+    std::string error;  // the last failure, as the store put it
+    // Set at open: where a file that was not a valid store was moved, and where a
+    // write-ahead log found beside a file it was not written for was moved.
+    std::filesystem::path moved_to;
+    std::filesystem::path stale_log;
+    // Set when the save file was replaced while the game ran: the replaced file, and
+    // the kept copy the game saves to from then on.
+    std::filesystem::path replaced;
+    std::filesystem::path kept_in;
+    // Counts every change of the fields above, for watchers.
+    int changes = 0;
+};
+
 // The main camera of world-space nodes: which world point is at the canvas centre and
 // how many world units the canvas height shows.
 struct Camera {
@@ -95,6 +117,14 @@ public:
     Input& input() { return input_; }
     Tweens& tweens() { return tweens_; }
     SettingsStore& store() { return store_; }
+    const SaveStatus& save_status() const { return save_status_; }
+    // The status as the player was last told of it (kept here, so that what one scene
+    // said is not said again by the next).
+    const SaveStatus& save_status_told() const { return save_status_told_; }
+    void set_save_status_told(const SaveStatus& s) { save_status_told_ = s; }
+    // Commits and checkpoints now (the window lost focus, the game goes to the
+    // background); a failure is reported through save_status(), never thrown.
+    void save_now();
     Platform& platform() { return platform_; }
     Viewport& viewport() { return viewport_; }
     Camera& camera() { return camera_; }
@@ -136,6 +166,9 @@ public:
 
 private:
     void apply_scene(const std::string& name);
+    // One commit (and, when `checkpoint`, a checkpoint) with the failure handling of
+    // SaveStatus; returns whether it succeeded.
+    bool save(bool checkpoint);
     void deliver_pointer_events();
     void build_draw_list();
     // Walks the shown tree once: the pointer targets always, the draw list when asked.
@@ -182,6 +215,9 @@ private:
     int next_audio_source_ = 1;
     static constexpr int kCheckpointAfterQuietFrames = 120;
     int quiet_frames_ = 0;
+    SaveStatus save_status_;
+    SaveStatus save_status_told_;
+    double retry_in_ = 0.0;  // real seconds until a failed save is tried again
 };
 
 }  // namespace eng

@@ -1,12 +1,23 @@
 #include "engine/core/settings_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace eng {
@@ -27,6 +38,28 @@ constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 bool says_not_a_store(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Whether writes to `file` fail for want of room: the disk holding it is (all but) full,
+// or the process has a file-size limit. SQLite reports both as a plain write error, and
+// the errno behind it is gone by the time the error comes back.
+bool out_of_room(const fs::path& file) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+    struct statvfs vfs {};
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    constexpr unsigned long long kLittle = 1 << 20;
+    return statvfs(folder.c_str(), &vfs) == 0 &&
+           static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize < kLittle;
+}
+
+// How a failed step is reported to the caller.
+StoreError::Kind kind_of(int rc, const fs::path& file) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreError::Kind::kBusy;
+    if (primary == SQLITE_FULL) return StoreError::Kind::kFull;
+    if (primary == SQLITE_IOERR && !file.empty() && out_of_room(file)) return StoreError::Kind::kFull;
+    return StoreError::Kind::kOther;
 }
 
 std::string local_stamp() {
@@ -66,6 +99,45 @@ int32_t clamp_to_int32(sqlite3_int64 v) {
                                                           std::numeric_limits<int32_t>::max()));
 }
 
+// A stored value as the game reads it. Values come from a file anyone can edit: a whole
+// number (an integer, a real without a fraction, or text spelling one) is clamped to 32
+// bits; NULL, a fraction, text that is not a number and blobs read as absent.
+std::optional<int32_t> stored_value(sqlite3_stmt* stmt, int col) {
+    switch (sqlite3_column_type(stmt, col)) {
+        case SQLITE_INTEGER:
+            return clamp_to_int32(sqlite3_column_int64(stmt, col));
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_column_double(stmt, col);
+            if (!std::isfinite(v) || v != std::floor(v)) return std::nullopt;
+            return static_cast<int32_t>(std::clamp(v,
+                                                   static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                                   static_cast<double>(std::numeric_limits<int32_t>::max())));
+        }
+        case SQLITE_TEXT: {
+            const std::string owned = column_string(stmt, col);
+            std::string_view text = owned;
+            const auto first = text.find_first_not_of(" \t");
+            if (first == std::string_view::npos) return std::nullopt;
+            text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+            if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+            const bool negative = !text.empty() && text.front() == '-';
+            const std::string_view digits = negative ? text.substr(1) : text;
+            if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+                return std::nullopt;
+            }
+            int64_t v = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec == std::errc::result_out_of_range) {
+                return negative ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+            }
+            if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+            return clamp_to_int32(v);
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 // " (<file>)" for messages; nothing for a store kept in memory.
 std::string where(const fs::path& file) { return file.empty() ? "" : " (" + file.string() + ")"; }
 
@@ -82,60 +154,110 @@ int rows_of(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Looks at an opened database and throws NotAStore when it is not one of ours, StoreError
-// when it could not be read at all. Reads only: a bad file is kept exactly as found.
+// Whether a line of the integrity check is about a value rather than the file's
+// structure: a NULL where the schema forbids one, a failed CHECK, a value of the wrong
+// type in a STRICT table. Such a file is readable; the reading rule of values deals
+// with the row.
+bool about_a_value(const std::string& line) {
+    return line.starts_with("NULL value in ") || line.starts_with("CHECK constraint failed") ||
+           line.starts_with("non-");
+}
+
+// Looks at an opened database and throws NotAStore when it is not one we can use,
+// StoreError when it could not be read at all. Reads only: a bad file is kept exactly as
+// found.
 void check_store(sqlite3* db, const fs::path& file) {
     auto read_failed = [&](int rc, const char* step) {
         const std::string msg = sqlite3_errmsg(db);
         if (says_not_a_store(rc)) throw NotAStore{msg};
-        throw StoreError("cannot read the settings store " + file.string() + " (" + step + "): " + msg);
+        throw StoreError("cannot read the settings store " + file.string() + " (" + step + "): " + msg,
+                         kind_of(rc, file));
     };
 
     // The first read of the file: this is where a file that is not SQLite shows itself.
-    std::vector<std::string> tables;
-    int rc = rows_of(db, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", tables);
+    // (Names of tables are compared without case, as SQLite does.)
+    std::vector<std::string> settings_type;
+    int rc = rows_of(db, "SELECT type FROM sqlite_schema WHERE lower(name) = 'settings'", settings_type);
     if (rc != SQLITE_OK) read_failed(rc, "schema");
 
     std::vector<std::string> integrity;
     rc = rows_of(db, "PRAGMA integrity_check", integrity);
     if (rc != SQLITE_OK) read_failed(rc, "integrity check");
-    if (integrity != std::vector<std::string>{"ok"}) {
-        throw NotAStore{"integrity check failed: " + (integrity.empty() ? "" : integrity[0])};
+    for (const std::string& line : integrity) {
+        if (line != "ok" && !about_a_value(line)) throw NotAStore{"integrity check failed: " + line};
     }
 
-    // No tables at all is an empty store (killed before its first commit).
-    if (tables.empty()) return;
-    if (tables != std::vector<std::string>{"settings"}) {
-        std::string list;
-        for (const auto& t : tables) list += (list.empty() ? "" : ", ") + t;
-        throw NotAStore{"it holds other tables: " + list};
+    // No settings table yet (a new file, or one a later version left with other tables):
+    // ours is created next to whatever is there.
+    if (settings_type.empty()) return;
+    if (settings_type != std::vector<std::string>{"table"}) {
+        throw NotAStore{"its \"settings\" is a " + settings_type[0] + ", not a table"};
     }
 
-    // Exactly (key TEXT PRIMARY KEY, value INTEGER NOT NULL).
+    // It needs "key" and "value"; every further column must fill itself when we insert a
+    // row with only those two.
     sqlite3_stmt* raw = nullptr;
     rc = sqlite3_prepare_v2(db,
-                            "SELECT name, type, \"notnull\", pk FROM pragma_table_info('settings') "
-                            "ORDER BY cid",
+                            "SELECT lower(name), type, \"notnull\", dflt_value IS NOT NULL, pk, "
+                            "(SELECT count(*) FROM pragma_table_info('settings') WHERE pk > 0) "
+                            "FROM pragma_table_info('settings') ORDER BY cid",
                             -1, &raw, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
     if (rc != SQLITE_OK) read_failed(rc, "columns");
-    int columns = 0;
-    bool shape_ok = true;
+    bool has_key = false;
+    bool has_value = false;
+    std::string unfillable;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         const std::string name = column_string(raw, 0);
         const std::string type = column_string(raw, 1);
         const bool not_null = sqlite3_column_int(raw, 2) != 0;
-        const int pk = sqlite3_column_int(raw, 3);
-        if (columns == 0) {
-            shape_ok = shape_ok && name == "key" && iequals(type, "TEXT") && pk == 1;
-        } else if (columns == 1) {
-            shape_ok = shape_ok && name == "value" && iequals(type, "INTEGER") && not_null && pk == 0;
+        const bool has_default = sqlite3_column_int(raw, 3) != 0;
+        const int pk = sqlite3_column_int(raw, 4);
+        const int pk_columns = sqlite3_column_int(raw, 5);
+        if (name == "key") {
+            has_key = true;
+        } else if (name == "value") {
+            has_value = true;
+        } else {
+            const bool rowid_alias = pk > 0 && pk_columns == 1 && iequals(type, "INTEGER");
+            if (!rowid_alias && ((not_null && !has_default) || pk > 0)) unfillable = name;
         }
-        ++columns;
     }
     if (rc != SQLITE_DONE) read_failed(rc, "columns");
-    if (!shape_ok || columns != 2) throw NotAStore{"its settings table has other columns"};
+    if (!has_key || !has_value) throw NotAStore{"its settings table has no \"key\" or no \"value\" column"};
+    if (!unfillable.empty()) {
+        throw NotAStore{"its settings table has a column this version cannot fill: " + unfillable};
+    }
 }
+
+// What the lock file keeps of the main file: its size and a hash of its bytes (a copy of
+// the folder keeps both; a different file does not). Empty for a file that is missing,
+// unreadable or too large to read whole each time (then nothing is checked).
+std::string fingerprint(const fs::path& file) {
+    constexpr std::uintmax_t kLargest = 16u << 20;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > kLargest) return {};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f == nullptr) return {};
+    uint64_t h = 1469598103934665603ull;
+    unsigned char buf[16384];
+    size_t got = 0;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        for (size_t i = 0; i < got; ++i) {
+            h ^= buf[i];
+            h *= 1099511628211ull;
+        }
+    }
+    const bool read_all = std::feof(f) != 0;
+    std::fclose(f);
+    if (!read_all) return {};
+    char out[64];
+    std::snprintf(out, sizeof out, "main %ju %016llx", size, static_cast<unsigned long long>(h));
+    return out;
+}
+
+constexpr const char* kCheckpointing = "checkpointing";
 
 }  // namespace
 
@@ -166,25 +288,219 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
                              " for the settings store: " + ec.message());
         }
     }
+    lock_ = std::make_unique<ProcessLock>(file_);
+    set_aside_stale_log();
     open_file();
     prepare_statements();
     load();
+    remember_file();
+}
+
+void SettingsStore::set_aside_stale_log() {
+    // Only a log left by a store that was killed is ever there when a store opens (a
+    // store that closes folds its log in and removes it). It was written for the file as
+    // the lock file describes it; if the file is not that one any more, someone put
+    // another file there since, and the log is not applied to it.
+    const std::string& known = lock_->record();
+    const fs::path wal = with_suffix(file_, "-wal");
+    std::error_code ec;
+    if (!known.starts_with("main ") || !fs::exists(file_, ec) || fs::file_size(wal, ec) == 0 || ec) return;
+    if (fingerprint(file_) == known) return;
+    // A file that is not SQLite at all is moved aside with its companions instead.
+    char magic[16] = {};
+    if (std::FILE* f = std::fopen(file_.c_str(), "rb")) {
+        const size_t got = std::fread(magic, 1, sizeof magic, f);
+        std::fclose(f);
+        if (got != sizeof magic || std::memcmp(magic, "SQLite format 3", sizeof magic) != 0) return;
+    }
+    const fs::path base = with_suffix(file_, ".stale-log-" + local_stamp());
+    fs::path target = base;
+    for (int n = 2; path_taken(target); ++n) {
+        if (n > 1000) throw StoreError("no free name to set " + wal.string() + " aside");
+        target = with_suffix(base, "-" + std::to_string(n));
+    }
+    fs::rename(wal, target, ec);
+    if (ec) throw StoreError("cannot set the stale log " + wal.string() + " aside: " + ec.message());
+    fs::remove(with_suffix(file_, "-shm"), ec);
+    stale_log_ = target;
+    notice_ = "The write-ahead log beside " + file_.string() +
+              " was written for another file (this one was put there while the game was not running); it "
+              "was moved to " +
+              target.string() + " and not applied.";
 }
 
 SettingsStore::~SettingsStore() {
+    if (file_.empty()) return;
+    // The last try waits for a lock like a first one.
+    last_commit_failed_ = false;
     try {
         commit();
+        const fs::path before = file_;
+        if (file_replaced()) keep_aside();
+        if (file_ != before) {
+            std::fprintf(stderr,
+                         "settings store: %s was replaced while the game ran; this session's progress "
+                         "is in %s\n",
+                         before.c_str(), file_.c_str());
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "settings store: the last changes were not saved: %s\n", e.what());
+        // Whatever the file is now, a log this store cannot vouch for is not folded into it.
+        if (db_ && file_replaced()) close_db(false);
     }
+    // Closing folds the log into the file: a checkpoint, marked as one in the lock file
+    // (when the mark cannot be written, the log stays, to be applied at the next start).
+    if (db_) {
+        close_db(record_file(kCheckpointing));
+        remember_file();
+    }
+}
+
+bool SettingsStore::record_file(const std::string& record) {
+    // The lock file describes the file it is named after; once the store writes to a
+    // kept copy, the log beside that file is not this store's any more.
+    if (!lock_) return true;
+    const bool marker = record == kCheckpointing;
+    return lock_->write_record(kept_from_.empty() ? record : std::string("none"), marker);
+}
+
+SettingsStore::ProcessLock::ProcessLock(const fs::path& store_file) {
+    fs::path lock_file = store_file;
+    lock_file += ".lock";
+    fd_ = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        throw StoreError("cannot open the lock file " + lock_file.string() + ": " + std::strerror(errno));
+    }
+    const bool locked = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    const int err = errno;
+    // "<pid>\n<record>\n": who holds the lock, and what the holder last knew of the file.
+    char buf[256] = {};
+    const ssize_t n = ::pread(fd_, buf, sizeof buf - 1, 0);
+    const std::string content = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+    const size_t first_end = content.find('\n');
+    const std::string holder = content.substr(0, first_end);
+    if (first_end != std::string::npos) {
+        const size_t second_end = content.find('\n', first_end + 1);
+        if (second_end != std::string::npos)
+            record_ = content.substr(first_end + 1, second_end - first_end - 1);
+    }
+    if (!locked) {
+        ::close(fd_);
+        fd_ = -1;
+        const bool pid_ok = !holder.empty() && holder.find_first_not_of("0123456789") == std::string::npos;
+        if (err == EWOULDBLOCK) {
+            throw StoreError("the settings store " + store_file.string() + " is in use by another process" +
+                                 (pid_ok ? " (pid " + holder + ")" : std::string()),
+                             StoreError::Kind::kInUse);
+        }
+        throw StoreError("cannot lock " + lock_file.string() + ": " + std::strerror(err));
+    }
+    write_record(record_, false);
+}
+
+SettingsStore::ProcessLock::~ProcessLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool SettingsStore::ProcessLock::write_record(const std::string& record, bool durable) {
+    const std::string content = std::to_string(::getpid()) + "\n" + record + "\n";
+    if (::pwrite(fd_, content.data(), content.size(), 0) != static_cast<ssize_t>(content.size()))
+        return false;
+    if (::ftruncate(fd_, static_cast<off_t>(content.size())) != 0) return false;
+    return !durable || ::fdatasync(fd_) == 0;
+}
+
+SettingsStore::FileState SettingsStore::state_of(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return {};
+    FileState f;
+    f.exists = true;
+    f.device = static_cast<uint64_t>(st.st_dev);
+    f.inode = static_cast<uint64_t>(st.st_ino);
+    f.size = static_cast<int64_t>(st.st_size);
+    f.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return f;
+}
+
+void SettingsStore::remember_file() {
+    file_state_ = state_of(file_);
+    wal_state_ = state_of(with_suffix(file_, "-wal"));
+    shm_state_ = state_of(with_suffix(file_, "-shm"));
+    record_file(fingerprint(file_));
+}
+
+bool SettingsStore::file_replaced() const {
+    if (file_.empty()) return false;
+    // SQLite knows whether the name still leads to the file it has open (renamed over or
+    // removed), even when that happened before this store first looked at the name.
+    int moved = 0;
+    if (db_ && sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+        moved) {
+        return true;
+    }
+    // In WAL mode only a checkpoint writes to the main file, and this store remembers the
+    // file after each of its own: any other change is someone else's.
+    return !(state_of(file_) == file_state_);
+}
+
+void SettingsStore::close_db(bool fold_log) {
+    if (!db_) return;
+    if (!fold_log) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    begin_.reset();
+    commit_.reset();
+    rollback_.reset();
+    update_.reset();
+    insert_.reset();
+    db_.reset();
+}
+
+void SettingsStore::keep_aside() {
+    const fs::path replaced = file_;
+    const fs::path base = with_suffix(replaced, ".kept-" + local_stamp());
+    fs::path kept = base;
+    for (int n = 2; path_taken(kept) || path_taken(with_suffix(kept, "-wal")); ++n) {
+        if (n > 1000) throw StoreError("no free name to keep " + replaced.string() + "'s progress aside");
+        kept = with_suffix(base, "-" + std::to_string(n));
+    }
+
+    // The log beside the file was written for the file that is gone: it must never be
+    // replayed into the new one. It is renamed out of the way (a name SQLite never reads)
+    // before anything else, and removed once its contents are safe in the kept store.
+    close_db(false);
+    std::error_code ec;
+    const fs::path old_log = with_suffix(kept, ".old-log");
+    const fs::path wal = with_suffix(replaced, "-wal");
+    bool log_moved = false;
+    if (state_of(wal).same_file(wal_state_)) {
+        fs::rename(wal, old_log, ec);
+        log_moved = !ec;
+    }
+    const fs::path shm = with_suffix(replaced, "-shm");
+    if (state_of(shm).same_file(shm_state_)) fs::remove(shm, ec);
+
+    if (kept_from_.empty()) kept_from_ = replaced;
+    file_ = kept;
+    open_file();
+    prepare_statements();
+    remember_file();
+    // Everything the store holds goes into the new file, in one transaction.
+    pending_.clear();
+    for (auto& entry : values_) {
+        entry.second.pending = true;
+        pending_.push_back(&entry);
+    }
+    commit();
+    if (log_moved) fs::remove(old_log, ec);
 }
 
 void SettingsStore::fail(const std::string& what) const {
     std::string msg = what + where(file_);
+    StoreError::Kind kind = StoreError::Kind::kOther;
     if (db_ && sqlite3_errcode(db_.get()) != SQLITE_OK) {
         msg += std::string(": ") + sqlite3_errmsg(db_.get());
+        kind = kind_of(sqlite3_extended_errcode(db_.get()), file_);
     }
-    throw StoreError(msg);
+    throw StoreError(msg, kind);
 }
 
 void SettingsStore::open_file() {
@@ -197,8 +513,8 @@ void SettingsStore::open_file() {
         db_.reset(raw);
         if (rc != SQLITE_OK) fail("cannot open the settings store");
         sqlite3_extended_result_codes(db_.get(), 1);
-        // Another copy of the game may hold the file for a moment (e.g. --dump-store).
-        sqlite3_busy_timeout(db_.get(), 500);
+        // Another program (a backup, sqlite3) may hold the file for a moment.
+        sqlite3_busy_timeout(db_.get(), kBusyWaitMs);
         // Until the file is known to be ours, closing must not fold a WAL into it.
         sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
@@ -211,6 +527,7 @@ void SettingsStore::open_file() {
             }
             db_.reset();
             const fs::path moved = move_aside();
+            moved_to_ = moved;
             std::string why = bad.what;
             std::replace(why.begin(), why.end(), '\n', ' ');
             notice_ = "The settings file " + file_.string() + " was not a valid store (" + why +
@@ -286,9 +603,10 @@ void SettingsStore::prepare_statements() {
     prepare(begin_, "BEGIN");
     prepare(commit_, "COMMIT");
     prepare(rollback_, "ROLLBACK");
-    prepare(upsert_,
-            "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    // An update, then an insert when no row had the key: this works on a settings table
+    // of any shape check_store accepts, a key without a unique index included.
+    prepare(update_, "UPDATE settings SET value = ?2 WHERE key = ?1");
+    prepare(insert_, "INSERT INTO settings(key, value) VALUES(?1, ?2)");
 }
 
 void SettingsStore::load() {
@@ -298,9 +616,9 @@ void SettingsStore::load() {
     if (rc != SQLITE_OK) fail("cannot read the settings store");
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         if (sqlite3_column_type(raw, 0) == SQLITE_NULL) continue;
-        // Values come from a file anyone can edit: anything beyond 32 bits is clamped.
-        values_.insert_or_assign(column_string(raw, 0),
-                                 Value{clamp_to_int32(sqlite3_column_int64(raw, 1)), false});
+        if (const std::optional<int32_t> v = stored_value(raw, 1)) {
+            values_.insert_or_assign(column_string(raw, 0), Value{*v, false});
+        }
     }
     if (rc != SQLITE_DONE) fail("cannot read the settings store");
 }
@@ -322,41 +640,59 @@ void SettingsStore::set_int(std::string_view key, int32_t value) {
 
 void SettingsStore::commit() {
     if (pending_.empty()) return;
+    if (file_replaced()) {
+        keep_aside();  // writes what is pending too
+        return;
+    }
+    if (!db_) fail("the settings store is not open");
     sqlite3* db = db_.get();
+    // After a failed commit the next tries do not wait for a lock: the game retries on
+    // its own schedule and its frames must not stall meanwhile.
+    sqlite3_busy_timeout(db, last_commit_failed_ ? 0 : kBusyWaitMs);
     auto step = [](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
-        return rc == SQLITE_DONE;
+        return rc;
     };
-    if (!step(begin_.get())) fail("cannot start saving the settings");
+    auto failed = [&](int rc) {
+        const std::string msg = sqlite3_errmsg(db);
+        const StoreError::Kind kind = kind_of(rc, file_);
+        if (!sqlite3_get_autocommit(db)) step(rollback_.get());
+        last_commit_failed_ = true;
+        throw StoreError("cannot save the settings" + where(file_) + ": " + msg, kind);
+    };
+    int rc = step(begin_.get());
+    if (rc != SQLITE_DONE) failed(rc);
     for (const auto* entry : pending_) {
         const std::string& key = entry->first;
-        sqlite3_bind_text64(upsert_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        sqlite3_bind_int(upsert_.get(), 2, entry->second.value);
-        const bool ok = step(upsert_.get());
-        sqlite3_clear_bindings(upsert_.get());
-        if (!ok) {
-            const std::string msg = sqlite3_errmsg(db);
-            step(rollback_.get());
-            throw StoreError("cannot save the settings" + where(file_) + ": " + msg);
+        for (sqlite3_stmt* write : {update_.get(), insert_.get()}) {
+            sqlite3_bind_text64(write, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_int(write, 2, entry->second.value);
+            rc = step(write);
+            sqlite3_clear_bindings(write);
+            if (rc != SQLITE_DONE) failed(rc);
+            if (sqlite3_changes(db) > 0) break;
         }
     }
-    if (!step(commit_.get())) {
-        const std::string msg = sqlite3_errmsg(db);
-        if (!sqlite3_get_autocommit(db)) step(rollback_.get());
-        throw StoreError("cannot save the settings" + where(file_) + ": " + msg);
-    }
+    rc = step(commit_.get());
+    if (rc != SQLITE_DONE) failed(rc);
+    last_commit_failed_ = false;
     for (auto* entry : pending_) entry->second.pending = false;
     pending_.clear();
 }
 
 void SettingsStore::checkpoint() {
     commit();
+    if (file_replaced()) keep_aside();
+    // Durable before the file is written: a kill (or a power cut) in the middle of the
+    // checkpoint must not make the log look like another file's at the next start.
+    if (!record_file(kCheckpointing)) fail("cannot mark the checkpoint in the lock file");
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Busy means another connection is in the way; the next checkpoint catches up.
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
         fail("cannot checkpoint the settings store");
     }
+    remember_file();
 }
 
 std::vector<std::pair<std::string, int32_t>> SettingsStore::entries() const {

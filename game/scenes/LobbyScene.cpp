@@ -38,6 +38,7 @@
 #include "game/scenes/BattleScene.h"
 #include "game/scenes/GameController.h"
 #include "game/scenes/PageNavigator.h"
+#include "game/scenes/SaveNotice.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/SettingsWindow.h"
 #include "game/scenes/StageMap.h"
@@ -415,6 +416,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
                 {96, 96}, [&game, st] { game.battle->start_battle(st); });
         }
     }
+    add_save_notice(root);
 }
 
 }  // namespace jq

@@ -9,6 +9,7 @@
 #include "engine/core/widgets.h"
 #include "game/presentation/Legibility.h"
 #include "game/presentation/LocalizedText.h"
+#include "game/scenes/SaveNotice.h"
 #include "game/scenes/TitleFlow.h"
 #include "game/scenes/UiKit.h"
 
@@ -88,6 +89,8 @@ void build_title_scene(eng::Engine& engine, Node& root) {
     source.set_loop(true);
     source.set_streaming(true);
     home.title_music = &source;
+
+    add_save_notice(root);
 }
 
 }  // namespace jq

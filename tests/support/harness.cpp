@@ -23,8 +23,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-EngineFixture::EngineFixture(uint64_t seed) {
-    store_ = std::make_unique<eng::SettingsStore>();
+EngineFixture::EngineFixture(uint64_t seed, const std::filesystem::path& store_file) {
+    store_ = store_file.empty() ? std::make_unique<eng::SettingsStore>()
+                                : std::make_unique<eng::SettingsStore>(store_file);
     platform_ = std::make_unique<eng::HeadlessPlatform>(font_file());
     engine_ = std::make_unique<eng::Engine>(*platform_, res_dir(), *store_, seed);
 }
@@ -47,7 +48,8 @@ void EngineFixture::seconds(double s) {
     while (engine_->clock().unscaled_time() < end) frames(1);
 }
 
-GameHarness::GameHarness(const std::string& scene, uint64_t seed) : EngineFixture(seed) {
+GameHarness::GameHarness(const std::string& scene, uint64_t seed, const std::filesystem::path& store_file)
+    : EngineFixture(seed, store_file) {
     jq::register_scenes(engine(), jq::GameOptions{});
     engine().load_scene(scene.empty() ? jq::first_scene() : scene);
     frames(1);

@@ -29,10 +29,11 @@ private:
     std::filesystem::path path_;
 };
 
-// An engine over the headless backend, with no scenes of its own (engine tests).
+// An engine over the headless backend, with no scenes of its own (engine tests). Its
+// store is kept in memory, or in `store_file` when one is given.
 class EngineFixture {
 public:
-    explicit EngineFixture(uint64_t seed = 1);
+    explicit EngineFixture(uint64_t seed = 1, const std::filesystem::path& store_file = {});
     ~EngineFixture();
     eng::Engine& engine() { return *engine_; }
     eng::HeadlessPlatform& platform() { return *platform_; }
@@ -51,7 +52,8 @@ protected:
 // The real game, started in `scene`.
 class GameHarness : public EngineFixture {
 public:
-    explicit GameHarness(const std::string& scene = "", uint64_t seed = 1);
+    explicit GameHarness(const std::string& scene = "", uint64_t seed = 1,
+                         const std::filesystem::path& store_file = {});
     eng::Node* find(const std::string& path) { return engine().root().find(path); }
     // Presses the control at `path`; returns an empty string or why it could not.
     std::string press(const std::string& path);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -182,25 +184,128 @@ TEST_F(SettingsStoreTest, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(store.entries(), updated);
 }
 
-TEST_F(SettingsStoreTest, OutOfRangeValuesInTheFileAreClampedWhenLoaded) {
+// Values come from a file anyone can edit. Each row is read on its own: a whole number
+// is clamped to 32 bits, anything else reads as absent for that key alone, and writing
+// the key replaces the row.
+TEST_F(SettingsStoreTest, StoredValuesAreReadRowByRow) {
     struct Case {
         const char* key;
         const char* sql_value;
-        int32_t expected;
+        std::optional<int32_t> expected;  // nullopt: absent
     };
     const Case cases[] = {
-        {"above", "2147483648", kMax},  {"far.above", "9223372036854775807", kMax},
-        {"below", "-2147483649", kMin}, {"far.below", "-9223372036854775808", kMin},
-        {"huge.real", "1e300", kMax},   {"real", "-3.75", -3},
-        {"number.text", "'12'", 12},    {"junk.text", "'abc'", 0},
+        {"above", "2147483648", kMax},
+        {"far.above", "9223372036854775807", kMax},
+        {"below", "-2147483649", kMin},
+        {"far.below", "-9223372036854775808", kMin},
+        {"huge.real", "1e300", kMax},
+        {"whole.real", "-7.0", -7},
+        {"real", "-3.75", std::nullopt},
+        {"infinite", "9e999", std::nullopt},
+        {"number.text", "'12'", 12},
+        {"junk.text", "'abc'", std::nullopt},
+        {"null", "NULL", std::nullopt},
+        {"blob", "x'0102'", std::nullopt},
+        {"plain", "5", 5},
     };
-    { SettingsStore create(file()); }
+    // The table as a hand-made or older file might have it: without NOT NULL.
+    query(file(), "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID");
     for (const auto& c : cases) {
         query(file(), std::string("INSERT INTO settings VALUES('") + c.key + "', " + c.sql_value + ")");
     }
-    SettingsStore store(file());
-    EXPECT_TRUE(store.notice().empty());
-    for (const auto& c : cases) EXPECT_EQ(store.get_int(c.key), c.expected) << c.key;
+    // The same NULL in a table that forbids it fails the integrity check ("NULL value in
+    // settings.value"): still one row, not a damaged file.
+    const fs::path strict_dir = dir_ / "strict";
+    fs::create_directory(strict_dir);
+    query(strict_dir / "settings.db",
+          "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID;"
+          "INSERT INTO settings VALUES('null', NULL), ('plain', 5);"
+          "PRAGMA writable_schema = ON;"
+          "UPDATE sqlite_schema SET sql = 'CREATE TABLE settings(key TEXT PRIMARY KEY, "
+          "value INTEGER NOT NULL) WITHOUT ROWID' WHERE name = 'settings';"
+          "PRAGMA writable_schema = OFF;");
+    ASSERT_NE(query(strict_dir / "settings.db", "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+
+    for (const fs::path& f : {file(), strict_dir / "settings.db"}) {
+        SCOPED_TRACE(f.string());
+        {
+            SettingsStore store(f);
+            EXPECT_TRUE(store.notice().empty()) << store.notice();
+            EXPECT_TRUE(store.moved_to().empty());
+            Entries expected;
+            for (const auto& c : cases) {
+                if (f != file() && std::string(c.key) != "null" && std::string(c.key) != "plain") continue;
+                EXPECT_EQ(store.get_int(c.key), c.expected.value_or(0)) << c.key;
+                if (c.expected) expected.emplace_back(c.key, *c.expected);
+            }
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(store.entries(), expected) << "an absent key is not listed";
+            store.set_int("null", 21);
+        }
+        SettingsStore store(f);
+        EXPECT_EQ(store.get_int("null"), 21);
+        EXPECT_EQ(store.get_int("plain"), 5);
+        EXPECT_EQ(query(f, "SELECT count(*) FROM settings WHERE key = 'null'"),
+                  std::vector<std::string>{"1"});
+    }
+}
+
+// Stores of other shapes that hold our table (a later version's, a hand-made one) are
+// used as they are: their rows are read, our writes go into the settings table, and
+// what we do not know is left exactly as it was.
+TEST_F(SettingsStoreTest, StoresOfOtherShapesAreKeptAndTheirRowsRead) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        Entries expected;           // what the store reads at open
+        const char* untouched_sql;  // a query of what we do not know, before and after
+    };
+    const std::vector<Case> cases = {
+        {"a later version's extra table",
+         "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+         "INSERT INTO settings VALUES('Lv', 7);"
+         "CREATE TABLE meta(version INTEGER); INSERT INTO meta VALUES(2);",
+         {{"Lv", 7}},
+         "SELECT version FROM meta"},
+        {"a later version's extra column",
+         "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL, stamp INTEGER) WITHOUT ROWID;"
+         "INSERT INTO settings VALUES('Lv', 7, 1234);",
+         {{"Lv", 7}},
+         "SELECT key || ':' || coalesce(stamp, 'null') FROM settings ORDER BY key"},
+        {"values as text, no unique key",
+         "CREATE TABLE settings(key TEXT, value TEXT);"
+         "INSERT INTO settings VALUES('a', 'one'), ('b', ' -7 '), ('c', '99999999999'), ('d', '1.5');",
+         {{"b", -7}, {"c", kMax}},
+         "SELECT count(*) FROM settings WHERE key IN ('a', 'd')"},
+        {"only tables of something else",
+         "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('someone', 99);",
+         {},
+         "SELECT name || points FROM scores"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file());
+        query(file(), c.sql);
+        const std::vector<std::string> before = query(file(), c.untouched_sql);
+        {
+            SettingsStore store(file());
+            EXPECT_TRUE(store.notice().empty()) << store.notice();
+            EXPECT_EQ(store.entries(), c.expected);
+            store.set_int("Lv", 8);
+            store.set_int("new.key", 1);
+        }
+        EXPECT_TRUE(moved_aside().empty());
+        SettingsStore store(file());
+        EXPECT_EQ(store.get_int("Lv"), 8);
+        EXPECT_EQ(store.get_int("new.key"), 1);
+        std::vector<std::string> after = query(file(), c.untouched_sql);
+        // The extra column of a new row is NULL; the old row keeps its own.
+        if (std::string(c.name) == "a later version's extra column") {
+            EXPECT_EQ(after, (std::vector<std::string>{"Lv:1234", "new.key:null"}));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
 }
 
 TEST_F(SettingsStoreTest, CheckpointsHappenOnlyWhenAskedFor) {
@@ -227,6 +332,9 @@ TEST_F(SettingsStoreTest, CheckpointsHappenOnlyWhenAskedFor) {
     EXPECT_FALSE(store.has_pending());
     EXPECT_EQ(checkpointed_value("frame"), kFrames);
     EXPECT_EQ(checkpointed_value("pending"), 1);
+    // The store's own checkpoints change the file; they are not someone replacing it.
+    EXPECT_TRUE(store.kept_from().empty());
+    EXPECT_EQ(store.file(), file());
 }
 
 // A child process writes frames (the same frame number to every key, then commit) as
@@ -355,37 +463,21 @@ TEST_F(SettingsStoreTest, InvalidFilesAreMovedAsideAndAFreshStoreStarts) {
              return bytes;
          },
          {}},
-        {"store failing its integrity check",
+        {"settings that is a view",
+         [&] { return sqlite_file("CREATE TABLE t(key, value); CREATE VIEW settings AS SELECT * FROM t;"); },
+         {}},
+        {"settings without a value column",
          [&] {
-             // Readable, the right shape, but a NULL where the schema forbids one.
              return sqlite_file(
-                 "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID;"
-                 "INSERT INTO settings VALUES('key.1', NULL);"
-                 "PRAGMA writable_schema = ON;"
-                 "UPDATE sqlite_schema SET sql = 'CREATE TABLE settings(key TEXT PRIMARY KEY, "
-                 "value INTEGER NOT NULL) WITHOUT ROWID' WHERE name = 'settings';"
-                 "PRAGMA writable_schema = OFF;");
+                 "CREATE TABLE settings(key TEXT PRIMARY KEY, points INTEGER);"
+                 "INSERT INTO settings VALUES('key.1', 1);");
          },
          {}},
-        {"database of something else",
+        {"settings with a column that must be filled",
          [&] {
              return sqlite_file(
-                 "CREATE TABLE scores(name TEXT, points INTEGER);"
-                 "INSERT INTO scores VALUES('someone', 99);");
-         },
-         {}},
-        {"settings table of another shape",
-         [&] {
-             return sqlite_file(
-                 "CREATE TABLE settings(key TEXT, value TEXT);"
-                 "INSERT INTO settings VALUES('key.1', 'one');");
-         },
-         {}},
-        {"settings next to another table",
-         [&] {
-             return sqlite_file(
-                 "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
-                 "CREATE TABLE extra(x);");
+                 "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER, owner TEXT NOT NULL);"
+                 "INSERT INTO settings VALUES('key.1', 1, 'someone');");
          },
          {}},
     };
@@ -404,6 +496,7 @@ TEST_F(SettingsStoreTest, InvalidFilesAreMovedAsideAndAFreshStoreStarts) {
             ASSERT_EQ(aside.size(), 1u);
             moved = aside[0];
             EXPECT_EQ(read_bytes(moved), original);
+            EXPECT_EQ(store.moved_to(), moved);
             if (!c.wal.empty()) {
                 EXPECT_EQ(read_bytes(moved.string() + "-wal"), c.wal);
             }
@@ -560,6 +653,324 @@ TEST_F(SettingsStoreTest, UnwritablePlacesGiveStoreErrorAndLeaveFilesAlone) {
             EXPECT_FALSE(fs::exists(c.file));
         }
         fs::remove_all(locked);
+    }
+}
+
+// One store per file at a time, in this process or another; the lock goes with the
+// store, and with the process however it ends.
+TEST_F(SettingsStoreTest, ASecondStoreOnTheSameFileIsRefused) {
+    auto open_kind = [&]() -> std::optional<StoreError::Kind> {
+        try {
+            SettingsStore second(file());
+            return std::nullopt;
+        } catch (const StoreError& e) {
+            return e.kind();
+        }
+    };
+    {
+        SettingsStore first(file());
+        first.set_int("kept", 5);
+        first.commit();
+        EXPECT_EQ(open_kind(), StoreError::Kind::kInUse);
+
+        // Another process is refused too, with the holder's pid in the message.
+        const pid_t pid = fork();
+        ASSERT_NE(pid, -1);
+        if (pid == 0) {
+            int code = 1;
+            try {
+                SettingsStore second(file());
+            } catch (const StoreError& e) {
+                const bool names_pid =
+                    std::string(e.what()).find(std::to_string(getppid())) != std::string::npos;
+                code = e.kind() == StoreError::Kind::kInUse && names_pid ? 0 : 2;
+            }
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        first.set_int("kept", 6);  // the first store still writes after the refusals
+    }
+    {
+        SettingsStore again(file());  // free once the first is gone
+        EXPECT_EQ(again.get_int("kept"), 6);
+    }
+
+    // A process killed while it holds the store leaves no lock behind.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        try {
+            SettingsStore held(file());
+            held.set_int("kept", 7);
+            held.commit();
+            [[maybe_unused]] const ssize_t n = write(ready[1], "x", 1);
+            pause();
+        } catch (...) {
+        }
+        _exit(3);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(open_kind(), StoreError::Kind::kInUse);
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(ready[0]);
+    close(ready[1]);
+    SettingsStore after(file());
+    EXPECT_EQ(after.get_int("kept"), 7);
+}
+
+// The save file replaced while the store is open: by a rename over it (an editor, a
+// backup tool, a sync client) or rewritten in place (cp). The new file is never written
+// to and the old file's log never ends up beside it; what the store held, pending writes
+// included, is in the kept copy, which the store goes on writing.
+TEST_F(SettingsStoreTest, AFileReplacedWhileOpenIsLeftAsFound) {
+    const fs::path other_dir = dir_ / "other";
+    fs::create_directory(other_dir);
+    {
+        SettingsStore other(other_dir / "settings.db");
+        other.set_int("Lv", 1);
+        other.set_int("other.only", 3);
+    }
+    const std::string replacement = read_bytes(other_dir / "settings.db");
+
+    struct Case {
+        const char* name;
+        bool rename_over;  // else the bytes are written into the same file
+        bool pending;      // a write waits when the file is replaced
+        bool close_first;  // the store closes before it writes again
+    };
+    const Case cases[] = {
+        {"renamed over, then a commit", true, true, false},
+        {"renamed over, then closed with nothing pending", true, false, true},
+        {"rewritten in place, then a commit", false, true, false},
+        {"rewritten in place, then a checkpoint", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            if (e.path() != other_dir) fs::remove(e.path());
+        }
+        fs::path kept;
+        {
+            SettingsStore store(file());
+            for (int frame = 1; frame <= 30; ++frame) {
+                store.set_int("Lv", frame);
+                store.commit();
+                if (frame == 10) store.checkpoint();
+            }
+            ASSERT_TRUE(fs::exists(file().string() + "-wal"));
+            if (c.pending) store.set_int("pending", 1);
+
+            if (c.rename_over) {
+                write_bytes(dir_ / "incoming", replacement);
+                fs::rename(dir_ / "incoming", file());
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));  // a later mtime
+                write_bytes(file(), replacement);
+            }
+            if (!c.close_first) {
+                if (c.pending) {
+                    store.commit();
+                } else {
+                    store.checkpoint();
+                }
+                EXPECT_EQ(store.kept_from(), file());
+                kept = store.file();
+                EXPECT_NE(kept, file());
+                store.set_int("after", 2);  // goes on into the kept copy
+            }
+        }
+        // The new file is as it was put there, with no log of ours beside it.
+        EXPECT_EQ(read_bytes(file()), replacement);
+        EXPECT_FALSE(fs::exists(file().string() + "-wal"));
+        {
+            SettingsStore reopened(file());
+            EXPECT_EQ(reopened.get_int("Lv"), 1);
+            EXPECT_EQ(reopened.get_int("other.only"), 3);
+            EXPECT_EQ(reopened.get_int("pending"), 0);
+        }
+        // The session's progress is all in the kept copy.
+        std::vector<fs::path> kept_files;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("settings.db.kept-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+                kept_files.push_back(e.path());
+            }
+        }
+        ASSERT_EQ(kept_files.size(), 1u);
+        if (!kept.empty()) {
+            EXPECT_EQ(kept_files[0], kept);
+        }
+        fs::remove(file().string() + ".lock");
+        SettingsStore copy(kept_files[0]);
+        EXPECT_EQ(copy.get_int("Lv"), 30);
+        EXPECT_EQ(copy.get_int("other.only"), 0);
+        EXPECT_EQ(copy.get_int("pending"), c.pending ? 1 : 0);
+        EXPECT_EQ(copy.get_int("after"), c.close_first ? 0 : 2);
+    }
+}
+
+// A commit that cannot be written (a full disk, someone else's lock) throws and keeps
+// its changes pending; a later commit writes them, and nothing committed before is lost.
+TEST_F(SettingsStoreTest, AFailedCommitKeepsItsChangesForTheNextOne) {
+    {
+        SettingsStore store(file());
+        store.set_int("committed", 1);
+    }
+
+    // A full disk: the file-size limit of a child process, with SIGXFSZ ignored so that
+    // the write fails instead of killing the process.
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        int code = 10;
+        try {
+            SettingsStore store(file());
+            signal(SIGXFSZ, SIG_IGN);
+            const auto wal = static_cast<rlim_t>(fs::file_size(file().string() + "-wal"));
+            const rlimit low{wal, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &low);
+            for (int i = 0; i < 200; ++i) store.set_int("big." + std::to_string(i), i);
+            try {
+                store.commit();
+                code = 11;  // it should not have fit
+            } catch (const StoreError& e) {
+                code = e.kind() == StoreError::Kind::kFull ? 0 : 12;
+            }
+            if (code == 0 && !store.has_pending()) code = 13;
+            if (code == 0 && store.get_int("big.7") != 7) code = 14;
+            const rlimit high{RLIM_INFINITY, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &high);
+            if (code == 0) {
+                store.commit();  // room again: the same changes go in
+                if (store.has_pending()) code = 15;
+            }
+        } catch (...) {
+            code = 16;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    {
+        SettingsStore store(file());
+        EXPECT_EQ(store.get_int("committed"), 1);
+        EXPECT_EQ(store.get_int("big.199"), 199);
+    }
+
+    // Another connection holding the write lock past the wait.
+    SettingsStore store(file());
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &raw), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> other(raw, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(raw);
+    store.set_int("committed", 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            store.commit();
+            ADD_FAILURE() << "committed past another connection's lock";
+        } catch (const StoreError& e) {
+            EXPECT_EQ(e.kind(), StoreError::Kind::kBusy) << e.what();
+        }
+        EXPECT_TRUE(store.has_pending());
+    }
+    ASSERT_EQ(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.commit();
+    EXPECT_FALSE(store.has_pending());
+    EXPECT_EQ(query(file(), "SELECT value FROM settings WHERE key = 'committed'"),
+              std::vector<std::string>{"2"});
+}
+
+// A store killed with commits still in its log, then, before the next start: the file
+// replaced by another (the log must not be applied to it), the folder copied elsewhere
+// (the log belongs to the copy as much as to the original), or nothing at all.
+TEST_F(SettingsStoreTest, ALogLeftBesideAFileItWasNotWrittenForIsNotApplied) {
+    const fs::path other_dir = dir_ / "other";
+    fs::create_directory(other_dir);
+    {
+        SettingsStore other(other_dir / "settings.db");
+        other.set_int("Lv", 1);
+    }
+    const std::string replacement = read_bytes(other_dir / "settings.db");
+
+    // Frames 1..20, a checkpoint at 10, then a kill: frames 11..20 are only in the log.
+    auto killed_run = [&](const fs::path& f) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t pid = fork();
+        ASSERT_NE(pid, -1);
+        if (pid == 0) {
+            try {
+                SettingsStore store(f);
+                for (int frame = 1; frame <= 20; ++frame) {
+                    store.set_int("Lv", frame);
+                    store.commit();
+                    if (frame == 10) store.checkpoint();
+                }
+                [[maybe_unused]] const ssize_t n = write(ready[1], "x", 1);
+                pause();
+            } catch (...) {
+            }
+            _exit(3);
+        }
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        close(ready[0]);
+        close(ready[1]);
+        ASSERT_GT(fs::file_size(f.string() + "-wal"), 0u);
+    };
+
+    {
+        SCOPED_TRACE("nothing replaced");
+        killed_run(file());
+        SettingsStore store(file());
+        EXPECT_TRUE(store.notice().empty()) << store.notice();
+        EXPECT_TRUE(store.stale_log().empty());
+        EXPECT_EQ(store.get_int("Lv"), 20);
+    }
+    {
+        SCOPED_TRACE("the folder copied elsewhere");
+        killed_run(file());
+        const fs::path copy_dir = dir_ / "copy";
+        fs::create_directory(copy_dir);
+        for (const char* suffix : {"", "-wal", "-shm", ".lock"}) {
+            fs::copy_file(file().string() + suffix, (copy_dir / "settings.db").string() + suffix);
+        }
+        SettingsStore store(copy_dir / "settings.db");
+        EXPECT_TRUE(store.notice().empty()) << store.notice();
+        EXPECT_EQ(store.get_int("Lv"), 20);
+    }
+    {
+        SCOPED_TRACE("the file replaced");
+        killed_run(file());
+        const std::string log = read_bytes(file().string() + "-wal");
+        write_bytes(dir_ / "incoming", replacement);
+        fs::rename(dir_ / "incoming", file());
+        fs::path stale;
+        {
+            SettingsStore store(file());
+            stale = store.stale_log();
+            ASSERT_FALSE(stale.empty());
+            EXPECT_NE(store.notice().find(stale.string()), std::string::npos) << store.notice();
+            EXPECT_EQ(store.get_int("Lv"), 1);  // the replacement, as it was put there
+            EXPECT_TRUE(store.moved_to().empty());
+        }
+        EXPECT_EQ(read_bytes(stale), log);
+        SettingsStore again(file());
+        EXPECT_TRUE(again.notice().empty()) << again.notice();
+        EXPECT_EQ(again.get_int("Lv"), 1);
     }
 }
 
