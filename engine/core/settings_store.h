@@ -87,6 +87,9 @@ public:
 
     // An absent key reads 0.
     int32_t get_int(std::string_view key) const;
+    // Whether the key holds a readable value (one never written, or stored as NULL or
+    // as a non-integer, does not).
+    bool has_int(std::string_view key) const { return values_.find(key) != values_.end(); }
     // Seen by the next read at once; reaches the file at the next commit(). Writing the
     // value a key already holds still counts as a write. Keys are never deleted.
     void set_int(std::string_view key, int32_t value);

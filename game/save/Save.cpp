@@ -82,6 +82,10 @@ bool Save::double_check() const { return get(keys::kDoubleCheck) != 0; }
 
 bool Save::tutorial_done() const { return tutorial_step() == kTutorialDone; }
 int32_t Save::tutorial_step() const {
+    // A save with a stage won but no readable step (its row damaged or stored as NULL)
+    // is not a first run: the tutorial counts as finished rather than starting over and
+    // resetting the player's progress.
+    if (!store_->has_int(keys::kTeaching) && stages_cleared() > 0) return kTutorialDone;
     const int32_t step = get(keys::kTeaching);
     return step >= 0 && step < kTutorialSteps ? step : kTutorialDone;
 }

@@ -2,6 +2,7 @@
 // during the tutorial, a restart after it, the calendar-day check, and stored values
 // the game never writes.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <set>
@@ -169,6 +170,32 @@ TEST(FirstRun, OnlyATutorialInProgressStartsOver) {
         EXPECT_EQ(h.store().entries(), before) << what;
         EXPECT_EQ(h.text("Canvas/Status/Gold/Value"), "12,500") << what;
     }
+}
+
+// A save whose "Teaching" row is unreadable (NULL, as another version or a damaged file
+// may leave it) but which has stages won is no first run: nothing is reset and the
+// tutorial stays hidden. A store with no rows at all is still a first run.
+TEST(FirstRun, AnUnreadableTutorialStepOnASaveWithProgressResetsNothing) {
+    test::TempDir dir;
+    const auto file = dir.path() / "settings.sqlite3";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER);"
+                               "INSERT INTO settings VALUES ('Teaching', NULL), ('Complete', 4),"
+                               " ('Item_0', 12500), ('Lv', 5), ('UnlockChar_0', 1), ('UnlockChar_3', 1);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    test::GameHarness h("Lobby", 1, file);
+    h.frames(3);
+    EXPECT_FALSE(h.find("Teaching")->active_self());
+    EXPECT_EQ(h.store().get_int("Complete"), 4);
+    EXPECT_EQ(h.store().get_int("Item_0"), 12500);
+    EXPECT_EQ(h.store().get_int("UnlockChar_3"), 1);
+    EXPECT_EQ(h.store().get_int("Teaching"), 999);
 }
 
 struct DayCase {
