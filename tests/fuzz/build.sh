@@ -7,7 +7,7 @@
 set -euo pipefail
 src=$(cd "$1" && pwd)
 dir="$2"
-jobs="${3:-2}"
+jobs="${3:-$(nproc 2>/dev/null || echo 2)}"
 
 has_libfuzzer() {
   command -v clang++ >/dev/null 2>&1 &&

@@ -34,6 +34,47 @@ using Entries = std::vector<std::pair<std::string, int32_t>>;
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
+// A child process that does `work` on the store and waits to be killed where work calls
+// hold() (with the store still open): what a game killed while it holds the store
+// leaves behind.
+class KilledChild {
+public:
+    using Hold = std::function<void()>;
+    explicit KilledChild(const std::function<void(const Hold&)>& work) {
+        EXPECT_EQ(pipe(ready_), 0);
+        pid_ = fork();
+        EXPECT_NE(pid_, -1);
+        if (pid_ == 0) {
+            try {
+                work([this] {
+                    [[maybe_unused]] const ssize_t n = write(ready_[1], "x", 1);
+                    pause();
+                });
+            } catch (...) {
+            }
+            _exit(3);
+        }
+        char byte = 0;
+        EXPECT_EQ(read(ready_[0], &byte, 1), 1) << "the child did its work";
+    }
+    ~KilledChild() { kill_now(); }
+    KilledChild(const KilledChild&) = delete;
+    KilledChild& operator=(const KilledChild&) = delete;
+    void kill_now() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        int status = 0;
+        EXPECT_EQ(waitpid(pid_, &status, 0), pid_);
+        close(ready_[0]);
+        close(ready_[1]);
+        pid_ = 0;
+    }
+
+private:
+    int ready_[2] = {-1, -1};
+    pid_t pid_ = 0;
+};
+
 std::string read_bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -698,29 +739,14 @@ TEST_F(SettingsStoreTest, ASecondStoreOnTheSameFileIsRefused) {
     }
 
     // A process killed while it holds the store leaves no lock behind.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t pid = fork();
-    ASSERT_NE(pid, -1);
-    if (pid == 0) {
-        try {
-            SettingsStore held(file());
-            held.set_int("kept", 7);
-            held.commit();
-            [[maybe_unused]] const ssize_t n = write(ready[1], "x", 1);
-            pause();
-        } catch (...) {
-        }
-        _exit(3);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    KilledChild holder([&](const KilledChild::Hold& hold) {
+        SettingsStore held(file());
+        held.set_int("kept", 7);
+        held.commit();
+        hold();
+    });
     EXPECT_EQ(open_kind(), StoreError::Kind::kInUse);
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    close(ready[0]);
-    close(ready[1]);
+    holder.kill_now();
     SettingsStore after(file());
     EXPECT_EQ(after.get_int("kept"), 7);
 }
@@ -904,31 +930,16 @@ TEST_F(SettingsStoreTest, ALogLeftBesideAFileItWasNotWrittenForIsNotApplied) {
 
     // Frames 1..20, a checkpoint at 10, then a kill: frames 11..20 are only in the log.
     auto killed_run = [&](const fs::path& f) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t pid = fork();
-        ASSERT_NE(pid, -1);
-        if (pid == 0) {
-            try {
-                SettingsStore store(f);
-                for (int frame = 1; frame <= 20; ++frame) {
-                    store.set_int("Lv", frame);
-                    store.commit();
-                    if (frame == 10) store.checkpoint();
-                }
-                [[maybe_unused]] const ssize_t n = write(ready[1], "x", 1);
-                pause();
-            } catch (...) {
+        KilledChild run([&](const KilledChild::Hold& hold) {
+            SettingsStore store(f);
+            for (int frame = 1; frame <= 20; ++frame) {
+                store.set_int("Lv", frame);
+                store.commit();
+                if (frame == 10) store.checkpoint();
             }
-            _exit(3);
-        }
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1);
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        close(ready[0]);
-        close(ready[1]);
+            hold();
+        });
+        run.kill_now();
         ASSERT_GT(fs::file_size(f.string() + "-wal"), 0u);
     };
 
