@@ -33,78 +33,15 @@
 
 #include "game/hangul/Hangul.h"
 #include "tools/audio/cmd/Parallel.h"
+#include "tools/audio/cmd/Speaker.h"
 #include "tools/audio/dsp/Ogg.h"
 
 namespace {
 
 using namespace jq::audio;
 
-struct Actor {
-    const char* folder;
-    const char* variant;  // espeak-ng voice variant
-    int pitch;            // -p, 0..99
-    int speed;            // -s, words per minute
-};
-
-// Vos and Ilu are women (a brighter, higher voice and a calmer, lower one),
-// Marn is a man.
-constexpr std::array<Actor, 3> kActors = {{
-    {"Vos", "f3", 72, 140},
-    {"Ilu", "f5", 48, 120},
-    {"Marn", "m3", 38, 130},
-}};
-
-constexpr int kConsonantSs = 17;  // ㅆ
-constexpr int kVowelOe = 8, kVowelWe = 19;
 constexpr double kMinSeconds = 0.2, kMaxSeconds = 1.2;
-constexpr double kTargetLoudness = 0.2;  // RMS of the loudest 50 ms
-constexpr double kPeakCeiling = 0.85;
 constexpr int kQuality = 3;
-
-// espeak-ng's Korean phonemes of each vowel after s, in the game's vowel
-// order (from `espeak-ng -v ko -x` of 사 서 소 ... 싀).
-constexpr std::array<const char*, jq::kVowelCount> kVowelPhonemes = {
-    "'a",  "'@",  "'o",  "'u",  "'u-", "'i",  "'E",  "'e",  "w'e", "w'i", "j'a",
-    "j'@", "j'o", "j'u", "j'E", "j'e", "w'a", "w'@", "w'E", "w'e", "'u-j"};
-
-std::string espeak_input(const jq::Hangul& k, int v, int c) {
-    if (c == kConsonantSs) return std::string("[[s:") + kVowelPhonemes[static_cast<std::size_t>(v)] + "]]";
-    return k.syllables[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)];
-}
-
-// Cuts the silence espeak-ng leaves around a word: everything before the
-// first and after the last 10 ms window louder than 1 % of the peak, keeping
-// a short margin, then fades the new ends.
-Buffer trim(const Buffer& in) {
-    const double p = peak(in);
-    const std::size_t win = static_cast<std::size_t>(in.rate / 100);
-    const std::size_t n = in.data.size();
-    if (p <= 0 || n < win) throw std::runtime_error("espeak-ng produced silence");
-    std::size_t first = n, last = 0;
-    for (std::size_t i = 0; i + win <= n; i += win / 2) {
-        double sum = 0;
-        for (std::size_t j = i; j < i + win; ++j) sum += static_cast<double>(in.data[j]) * in.data[j];
-        if (std::sqrt(sum / static_cast<double>(win)) > p * 0.01) {
-            first = std::min(first, i);
-            last = std::max(last, i + win);
-        }
-    }
-    const std::size_t lead = static_cast<std::size_t>(0.015 * in.rate),
-                      tail = static_cast<std::size_t>(0.04 * in.rate);
-    first = first > lead ? first - lead : 0;
-    last = std::min(n, last + tail);
-    Buffer out;
-    out.rate = in.rate;
-    out.data.assign(in.data.begin() + static_cast<std::ptrdiff_t>(first),
-                    in.data.begin() + static_cast<std::ptrdiff_t>(last));
-    fade_edges(out, 0.005, 0.03);
-    return out;
-}
-
-void normalise(Buffer& buf) {
-    const double gain = std::min(kTargetLoudness / loud_rms(buf), kPeakCeiling / peak(buf));
-    apply_gain(buf, gain);
-}
 
 }  // namespace
 
@@ -135,13 +72,12 @@ int main(int argc, char** argv) {
                 korean.romanisation[static_cast<std::size_t>(job.v)][static_cast<std::size_t>(job.c)]);
             const std::string label = std::string(actor.folder) + "/" + name;
             const std::string wav = tmp_dir + "/" + actor.folder + "_" + name + ".wav";
-            const int rc = run_program({"espeak-ng", std::string("-v") + "ko+" + actor.variant, "-p",
-                                        std::to_string(actor.pitch), "-s", std::to_string(actor.speed), "-w",
-                                        wav, espeak_input(korean, job.v, job.c)});
-            if (rc != 0) throw std::runtime_error("espeak-ng failed for " + label);
-            Buffer buf = trim(read_wav(wav));
-            std::filesystem::remove(wav);
-            normalise(buf);
+            Buffer buf;
+            try {
+                buf = speak(korean, actor, job.v, job.c, 0, wav);
+            } catch (const std::exception& e) {
+                throw std::runtime_error(label + ": " + e.what());
+            }
             if (buf.seconds() < kMinSeconds || buf.seconds() > kMaxSeconds)
                 throw std::runtime_error(label + " lasts " + std::to_string(buf.seconds()) +
                                          " s, outside 0.2..1.2 s");
