@@ -40,36 +40,6 @@ using namespace jq::audio;
 constexpr double kSkipSeconds = 0.06;
 constexpr int kSpeedStep = 10;
 
-// Plain, tense and aspirated consonants of the four stop and affricate
-// places (ㄱ ㄷ ㅂ ㅈ), as game consonant indices.
-constexpr std::array<int, 4> kLenis = {0, 2, 5, 8};
-constexpr std::array<int, 4> kTense = {14, 15, 16, 18};
-constexpr std::array<int, 4> kAspirated = {10, 11, 12, 9};
-
-// The vowels the quiz never sets against each other on one consonant (its
-// similar-sound groups); any other two syllables can meet in one question.
-int sound_group(int vowel) {
-    switch (vowel) {
-        case 0:
-        case 10:
-            return 100;  // ㅏ ㅑ
-        case 5:
-        case 20:
-            return 101;  // ㅣ ㅢ
-        case 6:
-        case 7:
-        case 14:
-        case 15:
-            return 102;  // ㅐ ㅔ ㅒ ㅖ
-        case 8:
-        case 18:
-        case 19:
-            return 103;  // ㅚ ㅙ ㅞ
-        default:
-            return vowel;
-    }
-}
-
 struct Measured {
     Onset onset;
     std::vector<SpectrumFrame> spec;
@@ -130,22 +100,26 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(tmp_dir);
 
         std::vector<Measured> m(total);
-        parallel_for(total, "measured", [&](std::size_t i) {
-            const auto a = i / kPerActor;
-            const int s = static_cast<int>(i % kPerActor), v = s / jq::kConsonantCount,
-                      c = s % jq::kConsonantCount;
+        // One job per vowel and voice: the syllables are re-spoken a vowel at a
+        // time, as jq_voice speaks them.
+        parallel_for(kActors.size() * jq::kVowelCount, "vowels measured", [&](std::size_t job) {
+            const std::size_t a = job / jq::kVowelCount;
+            const int v = static_cast<int>(job % jq::kVowelCount);
             const Actor& actor = kActors[a];
-            const std::string label = std::string(actor.folder) + "/" + name_of(s);
-            const Buffer clip = decode_ogg(res + "/Voice/" + label + ".ogg");
-            m[i].onset = measure_onset(clip);
-            m[i].spec = spectrum(clip);
-            double noise = 0;
-            for (const int delta : {-kSpeedStep, kSpeedStep}) {
-                const Buffer again = speak(korean, actor, v, c, delta,
-                                           tmp_dir + "/" + actor.folder + "_" + name_of(s) + ".wav");
-                noise += warped_distance(m[i].spec, spectrum(again), kSkipSeconds) / 2;
+            const std::string prefix = tmp_dir + "/" + actor.folder + "_" + std::to_string(v);
+            const auto slower = speak_vowel(korean, actor, v, -kSpeedStep, prefix);
+            const auto faster = speak_vowel(korean, actor, v, kSpeedStep, prefix);
+            for (int c = 0; c < jq::kConsonantCount; ++c) {
+                const int s = v * jq::kConsonantCount + c;
+                Measured& r = m[a * kPerActor + static_cast<std::size_t>(s)];
+                const Buffer clip = decode_ogg(res + "/Voice/" + actor.folder + "/" + name_of(s) + ".ogg");
+                r.onset = measure_onset(clip);
+                r.spec = spectrum(clip);
+                const auto k = static_cast<std::size_t>(c);
+                r.noise = (warped_distance(r.spec, spectrum(slower[k]), kSkipSeconds) +
+                           warped_distance(r.spec, spectrum(faster[k]), kSkipSeconds)) /
+                          2;
             }
-            m[i].noise = noise;
         });
         std::filesystem::remove_all(tmp_dir);
 

@@ -117,14 +117,14 @@ Onset measure_onset(const Buffer& buf) {
     while (sound + small < x.size() && window_rms(x, sound, small) < 0.03 * loud) sound += small;
     out.sound_s = static_cast<double>(sound) / rate;
 
-    // Steady voicing: three frames in a row that are periodic (clarity 0.75)
+    // Steady voicing: three frames in a row that are periodic (clarity 0.65)
     // and at least 15 % of the loudness. A frame's time is its centre.
     std::vector<FramePitch> pitches;
     std::size_t run = 0, onset = 0;
     bool found = false;
     for (std::size_t start = sound; start + frame + max_lag < x.size(); start += hop) {
         const FramePitch p = frame_pitch(x, start, frame, rate);
-        const bool voiced = p.clarity >= 0.75 && p.hz > 0 && window_rms(x, start, frame) >= 0.15 * loud;
+        const bool voiced = p.clarity >= 0.65 && p.hz > 0 && window_rms(x, start, frame) >= 0.15 * loud;
         if (!found) {
             if (!voiced) {
                 run = 0;
