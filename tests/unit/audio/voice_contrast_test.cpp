@@ -72,7 +72,8 @@ const std::vector<std::vector<Measured>>& voices() {
 }
 
 const Measured& at(std::size_t voice, int vowel, int consonant) {
-    return voices()[voice][static_cast<std::size_t>(vowel * jq::kConsonantCount + consonant)];
+    return voices()[voice][static_cast<std::size_t>(vowel) * jq::kConsonantCount +
+                           static_cast<std::size_t>(consonant)];
 }
 
 double median(std::vector<double> v) {

@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
         if (twin_count > 0) throw std::runtime_error(std::to_string(twin_count) + " near twins");
 
         std::vector<ClipInfo> clips;
+        clips.reserve(built.size());
         for (const Built& b : built) clips.push_back(b.info);
         write_index(index_path, clips);
         std::printf("  voices: %zu written to %s\n", clips.size(), out_dir.c_str());

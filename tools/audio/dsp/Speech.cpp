@@ -134,7 +134,7 @@ Onset measure_onset(const Buffer& buf) {
             pitches.push_back(p);
             if (run < 3) continue;
             found = true;
-            out.voicing_s = static_cast<double>(onset + frame / 2) / rate;
+            out.voicing_s = (static_cast<double>(onset) + static_cast<double>(frame) / 2) / rate;
             // Only the pitches of the current run count.
             pitches.erase(pitches.begin(), pitches.end() - 3);
             continue;
