@@ -5,7 +5,7 @@ ASAN := build/asan
 FUZZ := build/fuzz
 CMAKE_FLAGS ?=
 
-.PHONY: deps play release test asan bench lint art-sheet sound-sheet balance-report format clean fuzz soak
+.PHONY: deps play release test asan bench lint art-sheet sound-sheet voice-report balance-report format clean fuzz soak
 
 deps:
 	@scripts/install-deps
@@ -59,6 +59,9 @@ art-sheet: release
 
 sound-sheet: release
 	cmake --build $(RELEASE) --target sound-sheet
+
+voice-report: release
+	cmake --build $(RELEASE) --target voice-report
 
 balance-report: release
 	scripts/balance-report $(RELEASE)

@@ -27,7 +27,7 @@ const std::string kRes = JQ_RES_DIR;
 const std::string kEffectList = std::string(JQ_SOURCE_DIR) + "/assets/sound/effects.txt";
 const std::vector<std::string> kActors = {"Vos", "Ilu", "Marn"};
 const std::vector<std::string> kPieces = {"Title", "Lobby", "Battle", "OVER"};
-constexpr int kVowelOe = 8, kVowelWe = 19;
+constexpr int kVowelI = 5, kVowelOe = 8, kVowelWe = 19, kVowelUi = 20;
 
 // What the tests need to know about one decoded clip.
 struct Clip {
@@ -261,7 +261,7 @@ TEST(GeneratedAudio, ClipsHaveTheLengthAndLevelOfTheirKind) {
         int rate, channels;
         double min_s, max_s;
     };
-    const Kind effect{"effect", 22050, 1, 0.05, 3.0}, voice{"voice", 22050, 1, 0.2, 1.2},
+    const Kind effect{"effect", 22050, 1, 0.05, 3.0}, voice{"voice", 22050, 1, 0.3, 0.9},
         piece{"music", 44100, 2, 40.0, 90.0};
     auto check = [](const Kind& kind, const std::string& name, const Clip& c) {
         if (!c.ok) return;  // reported by EveryResourceExistsAndDecodes
@@ -322,10 +322,11 @@ TEST(GeneratedAudio, TheThreeVoicesAreToldApartByPitch) {
         }
 }
 
-TEST(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
-    // ㅚ and ㅞ are said alike and share a similar-sound group the quiz never
-    // mixes; every other pair of syllables must differ, in particular each
-    // tense consonant (ㄲ ㄸ ㅃ ㅆ ㅉ) from its plain one.
+TEST(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWeAndUiAndI) {
+    // ㅚ and ㅞ are said alike, and so are ㅢ and ㅣ after a consonant; each pair
+    // shares a similar-sound group the quiz never mixes. Every other pair of
+    // syllables must differ, in particular each tense consonant (ㄲ ㄸ ㅃ ㅆ ㅉ)
+    // from its plain one.
     const jq::Hangul k;
     for (std::size_t a = 0; a < kActors.size(); ++a) {
         std::map<std::uint64_t, std::pair<int, int>> seen;
@@ -337,10 +338,12 @@ TEST(GeneratedAudio, NoTwoSyllablesSoundIdenticalExceptOeAndWe) {
                 if (fresh) continue;
                 const auto [v0, c0] = it->second;
                 const bool oe_we = c0 == c && v0 == kVowelOe && v == kVowelWe;
-                EXPECT_TRUE(oe_we) << kActors[a] << ": "
-                                   << k.syllables[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)]
-                                   << " (" << voice_name(k, v, c) << ") sounds exactly like "
-                                   << k.syllables[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
+                const bool i_ui = c0 == c && c != jq::kSilentConsonant && v0 == kVowelI && v == kVowelUi;
+                EXPECT_TRUE(oe_we || i_ui)
+                    << kActors[a] << ": "
+                    << k.syllables[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] << " ("
+                    << voice_name(k, v, c) << ") sounds exactly like "
+                    << k.syllables[static_cast<std::size_t>(v0)][static_cast<std::size_t>(c0)];
             }
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Runs job(i) for i in [0, count) on every hardware thread and prints a
-// progress line now and then. The first exception thrown by a job is
+// progress line now and then (unless report is false). The first exception thrown by a job is
 // re-thrown once all threads have stopped.
 #include <atomic>
 #include <cstdio>
@@ -13,7 +13,7 @@
 namespace jq::audio {
 
 inline void parallel_for(std::size_t count, const char* what, const std::function<void(std::size_t)>& job,
-                         unsigned threads = 0) {
+                         unsigned threads = 0, bool report = true) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     std::atomic<std::size_t> next{0}, done{0};
     std::atomic<bool> failed{false};
@@ -33,7 +33,7 @@ inline void parallel_for(std::size_t count, const char* what, const std::functio
                 return;
             }
             const std::size_t d = ++done;
-            if (d % report_every == 0 || d == count) {
+            if (report && (d % report_every == 0 || d == count)) {
                 std::lock_guard lock(mu);
                 std::printf("  %s: %zu/%zu\n", what, d, count);
                 std::fflush(stdout);
