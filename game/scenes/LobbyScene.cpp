@@ -24,6 +24,7 @@
 #include "game/missions/DailyMissionWindow.h"
 #include "game/missions/FreeChestWindow.h"
 #include "game/presentation/HelpWindow.h"
+#include "game/presentation/Looks.h"
 #include "game/presentation/SoundPlayer.h"
 #include "game/presentation/ToastPool.h"
 #include "game/progression/HangulChartPage.h"
@@ -139,6 +140,82 @@ Node& build_bag(Node& content, GameController& game) {
     return list;
 }
 
+// The roster: the hero's picture with the page turner on the left, the story and the
+// four values in the middle, the skills, team skills and the page's buttons on the right.
+void build_roster(Node& content, HeroRosterPage& roster) {
+    Node& left = content.add_child("Hero");
+    left.set_position({-520, 0});
+    Node& pic = ui::image(left, "Char_img", "Character/Jieun", {0, 40}, {300, 400});
+    roster.picture = pic.get<eng::Image>();
+    auto& looks = pic.add<eng::Animator>();
+    add_ui_look(looks, "Ima_Jump");
+    roster.picture_looks = &looks;
+    roster.page_counter = &ui::text(left, "Page_Text", "1 / 6", 30, ui::kPlum, {0, -220});
+    ui::label_button(left, "Left", "Image/UI/ButtonBlue", "<", 36, eng::kWhite, {-120, -220}, {96, 96},
+                     [&roster] { roster.turn_page(-1); });
+    ui::label_button(left, "Right", "Image/UI/ButtonBlue", ">", 36, eng::kWhite, {120, -220}, {96, 96},
+                     [&roster] { roster.turn_page(1); });
+
+    Node& middle = content.add_child("About");
+    middle.set_position({-110, 0});
+    roster.description = &ui::text(middle, "Desc_Text", "", 26, ui::kPlum, {0, 90}, 440, eng::Align::kLeft);
+    Node& values = middle.add_child("Values");
+    values.set_position({0, -180});
+    values.set_size({460, 110});
+    values.add<eng::Panel>(ui::kPlum);
+    for (int g = 0; g < 4; ++g) {
+        roster.value_texts[static_cast<size_t>(g)] = &ui::text(
+            values, "Value_" + std::to_string(g), "", 28, eng::kWhite,
+            {-110.0f + 230.0f * static_cast<float>(g % 2), 27.0f - 54.0f * static_cast<float>(g / 2)}, 210,
+            eng::Align::kLeft);
+    }
+
+    // The skills sit on a dark plate: their grey "not yet" labels read on it.
+    Node& right = content.add_child("Skills");
+    right.set_position({410, 0});
+    Node& plate = right.add_child("Plate");
+    plate.set_size({560, 540});
+    plate.add<eng::Panel>(ui::kPlum);
+    auto icon = [&roster](Node& row, const std::string& name, const std::string& sprite, float x, int slot,
+                          eng::Image** image, eng::Text** label) {
+        auto& b = ui::button(row, name, sprite, {x, 30}, {96, 96},
+                             [&roster, slot] { roster.describe_skill(slot); });
+        *image = b.node().get<eng::Image>();
+        eng::Text& t = ui::text(row, name + "_Label", "", 24, eng::kWhite, {x, -40}, 104);
+        if (label) *label = &t;
+    };
+    Node& skills = right.add_child("Own");
+    skills.set_position({0, 150});
+    icon(skills, "LeaderSkill_Btn", "Skill/LeaderSkill", -216, 0, &roster.leader_skill_image,
+         &roster.leader_skill_label);
+    for (int k = 0; k < 4; ++k) {
+        icon(skills, "Skill_Btn" + std::to_string(k), "Skill/0/Skill_" + std::to_string(k + 1),
+             -108.0f + 108.0f * static_cast<float>(k), k + 1, &roster.skill_images[static_cast<size_t>(k)],
+             &roster.skill_labels[static_cast<size_t>(k)]);
+    }
+    Node& team = right.add_child("Team");
+    team.set_position({0, -30});
+    const std::array<const char*, 3> team_names = {"潛能解放", "超治癒術", "粉碎重擊"};
+    for (int j = 0; j < 3; ++j) {
+        eng::Text* label = nullptr;
+        icon(team, "TeamSkill_Btn" + std::to_string(j), "Skill/Team/TeamSkill_" + std::to_string(j),
+             -160.0f + 160.0f * static_cast<float>(j), 10 + j,
+             &roster.team_skill_images[static_cast<size_t>(j)], &label);
+        label->set_text(team_names[static_cast<size_t>(j)]);
+    }
+    Node& actions = right.add_child("Actions");
+    actions.set_position({0, -210});
+    roster.leader_star = &ui::button(actions, "LeaderStar", "Image/UI/Star", {0, 0}, {96, 96},
+                                     [&roster] { roster.choose_leader(); });
+    roster.hat_button = &ui::button(actions, "HatSet", "Image/UI/JaeyeolHat", {0, 0}, {96, 96},
+                                    [&roster] { roster.toggle_hat(); });
+    roster.unlock_button =
+        &ui::label_button(actions, "UnLockBtn", "Image/UI/Button", "解鎖角色", 30, ui::kPlum, {0, 0},
+                          {230, 96}, [&roster] { roster.ask_for_unlock(); });
+    roster.unlock_label = roster.unlock_button->node().find("Label")->get<eng::Text>();
+    right.add<ui::CentredRow>(actions, 24);
+}
+
 void build_pages(Node& canvas, PageNavigator& control, GameController& game, const Services& services) {
     Node& group = canvas.add_child("PageGroup");
     control.page_group = &group;
@@ -151,13 +228,14 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
                              {"Page_Battle", "冒險"},
                              {"Page_Shop", "商店"},
                              {"Page_KoreanForm", "40音表"}};
+    HeroRosterPage* roster = nullptr;
     for (int i = 0; i < 5; ++i) {
         Node& page = group.add_child(pages[i].name);
         page.set_position({-100, 40});
         page.set_size({1480, 680});
         switch (i) {
             case 0:
-                page.add<HeroRosterPage>(game);
+                roster = &page.add<HeroRosterPage>(game);
                 break;
             case 1:  // the bag is given its list once the list is built, below
                 break;
@@ -185,6 +263,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
         }
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
+        if (i == 0) build_roster(content, *roster);
         if (i == 1) page.add<BagPage>(services, build_bag(content, game));
         if (i == PageNavigator::kAdventure) build_stage_map(page, *game.stage_map, game);
         page.set_active(i == PageNavigator::kAdventure);
@@ -329,6 +408,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
                  *root.find("Canvas/PageGroup/Page_Character")->get<HeroRosterPage>());
     game.battle->lobby_backdrop = root.find("Scenery");
+    game.hero_roster->jaeyeols_hat = game.jaeyeols_hat;
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
