@@ -427,13 +427,15 @@ void Autoplay::fight() {
         return;
     }
     if (shown("BattleCanvas/Victory")) {
-        // The crystal offer: the reward window that pays it is not in the game yet, so the
-        // bot stands in for it and adds its 25 crystals (counted in the summary).
-        if (options_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
+        // The crystal offer: its button opens the reward window with 25 crystals; the
+        // bot taps through the window before it goes home.
+        if (shown("Windows/GetTreasure")) {
+            press("Windows/GetTreasure/Next");
+            return;
+        }
+        if (shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
             press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
-            game_->add_item(GameController::kCrystals, 25);
             ++offers_taken_;
-            engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
             return;
         }
         if (press("BattleCanvas/Victory/Card/Body/GoHome/Home")) {
@@ -582,9 +584,10 @@ std::string Autoplay::summary() const {
     out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
         << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
         << save().stages_cleared() << ", level " << save().level();
+    out << "\nautoplay: " << offers_taken_ << " crystal offers taken (25 each)";
     if (options_.stand_ins) {
-        out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
-            << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";
+        out << "\nautoplay: stand-ins: bought " << bought_[0] << " chicken soups and " << bought_[1]
+            << " fried chicken and beer";
     }
     return out.str();
 }

@@ -58,7 +58,6 @@ struct AutoplayOptions {
     // - the chests and the roster's unlocks (crystals): a hero is unlocked when a boss asks
     //   for more heroes than the party has; after five losses on one stage since its last
     //   win, the next locked hero is unlocked, else the next passive;
-    // - the reward window: the crystal offer on the result panel pays its 25 crystals;
     // - the shop: before each battle the bot buys chicken soup and fried chicken and beer
     //   at the shop's prices when it can pay, keeping three soups and fifteen drinks.
     bool stand_ins = true;

@@ -14,6 +14,7 @@
 #include "engine/core/widgets.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
 #include "game/battle/Party.h"
 #include "game/battle/QuizPanel.h"
 #include "game/combat/FloatingTextPool.h"
@@ -34,6 +35,7 @@
 #include "game/quiz/Tutorial.h"
 #include "game/rewards/BagPage.h"
 #include "game/rewards/ChestOpening.h"
+#include "game/rewards/ConfirmWindow.h"
 #include "game/rewards/DetailPopup.h"
 #include "game/rewards/ShopPage.h"
 #include "game/scenes/BattleScene.h"
@@ -166,8 +168,7 @@ void build_roster(Node& content, HeroRosterPage& roster) {
     for (int g = 0; g < 4; ++g) {
         roster.value_texts[static_cast<size_t>(g)] = &ui::text(
             values, "Value_" + std::to_string(g), "", 28, eng::kWhite,
-            {-110.0f + 230.0f * static_cast<float>(g % 2), 27.0f - 54.0f * static_cast<float>(g / 2)}, 210,
-            eng::Align::kLeft);
+            {-110.0f + 230.0f * static_cast<float>(g % 2), g < 2 ? 27.0f : -27.0f}, 210, eng::Align::kLeft);
     }
 
     // The skills sit on a dark plate: their grey "not yet" labels read on it.
@@ -307,6 +308,49 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
     return b;
 }
 
+// The reward window: the entry's picture and caption on the card; a tap anywhere shows
+// the next entry (the tap layer lies over the whole window, the card included).
+ChestOpening& build_reward_window(Node& windows, GameController& game) {
+    ui::Window w = ui::window(windows, "GetTreasure", "寶箱", {900, 700});
+    auto& chests = w.root->add<ChestOpening>(game);
+    w.close->node().set_active(false);  // entries not yet shown would be lost
+    chests.picture =
+        ui::image(*w.body, "Treasure", "Image/Item/Item_0", {0, 60}, {240, 240}).get<eng::Image>();
+    // The caption's light green names read on a dark plate.
+    Node& plate = w.body->add_child("CaptionPlate");
+    plate.set_position({0, -130});
+    plate.set_size({760, 90});
+    plate.add<eng::Panel>(ui::kPlum);
+    chests.caption = &ui::text(*w.body, "GetText", "", 36, eng::kWhite, {0, -130}, 720);
+    ui::text(*w.body, "Hint", "點擊畫面繼續", 28, ui::kPlum, {0, -220});
+    auto& looks = w.card->add<eng::Animator>();
+    add_ui_look(looks, "GetTreasure");
+    chests.looks = &looks;
+    Node& tap = w.root->add_child("Next");
+    tap.set_size({4000, 2000});
+    tap.add<eng::Panel>(Color{0, 0, 0, 0}).set_raycast_target(true);
+    tap.add<eng::Button>().on_click([&chests] { chests.next(); });
+    return chests;
+}
+
+// The confirmation window: the question, the crystals owned, confirm and cancel.
+ConfirmWindow& build_confirm_window(Node& windows, GameController& game, ChestOpening& chests) {
+    ui::Window w = ui::window(windows, "Ask", "確認", {900, 560});
+    auto& ask = w.root->add<ConfirmWindow>(game, chests);
+    ask.question = &ui::text(*w.body, "Talk_Text", "", 34, ui::kPlum, {0, 90}, 720);
+    Node& owned = w.body->add_child("HaveCrystal");
+    owned.set_position({0, -10});
+    ui::image(owned, "Icon", "Image/UI/Icon_Crystal", {-70, 0}, {64, 64});
+    ask.crystals_owned = &ui::text(owned, "Value", "x 0", 32, ui::kPlum, {60, 0}, 200, eng::Align::kLeft);
+    ask.yes_button = &ui::label_button(*w.body, "Yes_Btn", "Image/UI/Button", "確定", 32, ui::kPlum,
+                                       {-150, -130}, {260, 100}, [&ask] { ask.confirm(); });
+    ask.yes_label = ask.yes_button->node().find("Label")->get<eng::Text>();
+    ui::label_button(*w.body, "No_Btn", "Image/UI/ButtonBlue", "取消", 32, eng::kWhite, {150, -130},
+                     {260, 100}, [&ask] { ask.close(); });
+    w.close->on_click([&ask] { ask.close(); });
+    return ask;
+}
+
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
@@ -401,14 +445,29 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
-    game.chest_opening =
-        &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>(services);
+    ChestOpening& chests = build_reward_window(windows, game);
+    game.chest_opening = &chests;
+    ConfirmWindow& ask = build_confirm_window(windows, game, chests);
     Node& battle_ui = root.add_child("BattleCanvas");
     battle_ui.set_layer(15);
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
                  *root.find("Canvas/PageGroup/Page_Character")->get<HeroRosterPage>());
     game.battle->lobby_backdrop = root.find("Scenery");
-    game.hero_roster->jaeyeols_hat = game.jaeyeols_hat;
+    HeroRosterPage& roster = *game.hero_roster;
+    roster.jaeyeols_hat = game.jaeyeols_hat;
+    roster.ask_unlock = [&ask](int hero) { ask.ask_unlock(hero); };
+    auto* bag = root.find("Canvas/PageGroup/Page_Bag")->get<BagPage>();
+    chests.on_items_changed = [bag] { bag->redraw(); };
+    chests.on_unlocked = [&game, &roster](int) {
+        roster.redraw();
+        roster.redraw_team_skills();
+        game.report_unlocked_heroes();
+        game.battle->hero_party->return_to_camp();
+    };
+    BattleResult& victory = *game.battle->result_panel;
+    victory.take_crystal_offer = [&ask] { ask.take_free_reward(ConfirmWindow::kCrystalOffer); };
+    ask.close_crystal_offer = [&victory] { victory.crystal_offer->set_active(false); };
+    ask.count_free_reward = [free_chests] { free_chests->add_progress(1); };
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
