@@ -25,6 +25,7 @@
 #include "game/missions/DailyMissionWindow.h"
 #include "game/missions/FreeChestWindow.h"
 #include "game/presentation/HelpWindow.h"
+#include "game/presentation/Legibility.h"
 #include "game/presentation/Looks.h"
 #include "game/presentation/SoundPlayer.h"
 #include "game/presentation/ToastPool.h"
@@ -217,6 +218,34 @@ void build_roster(Node& content, HeroRosterPage& roster) {
     right.add<ui::CentredRow>(actions, 24);
 }
 
+// The shop: six entries in two rows of three, each with its picture, name, price, the
+// count owned and a buy button.
+void build_shop(Node& content, ShopPage& shop, const TextTables& texts) {
+    Node& list = content.add_child("TouchBar");
+    list.set_position({0, -10});
+    for (int e = 0; e < ShopPage::kEntries; ++e) {
+        const size_t i = static_cast<size_t>(e);
+        const int item = e + ShopPage::kFirstItem;
+        Node& entry =
+            ui::image(list, "isItem_" + std::to_string(e), "Image/UI/PanelSmall",
+                      {-450.0f + 450.0f * static_cast<float>(e % 3), e < 3 ? 125.0f : -130.0f}, {430, 240});
+        ui::image(entry, "Picture", "Image/Item/Item_" + std::to_string(item), {-120, 25}, {130, 130});
+        ui::text(entry, "Name", texts.item_name[static_cast<size_t>(item)][0], 30, ui::kPlum, {85, 70}, 230);
+        Node& price = entry.add_child("Price");
+        price.set_position({85, 20});
+        const bool crystals = e == ShopPage::kCrystalEntry;
+        ui::image(price, "Icon", crystals ? "Image/UI/Icon_Crystal" : "Image/UI/Icon_Gold", {-60, 0},
+                  {44, 44});
+        ui::text(price, "Value", BattleHost::with_thousands(ShopPage::price(e)), 30, ui::kPlum, {30, 0}, 130,
+                 eng::Align::kLeft);
+        shop.owned_texts[i] = &ui::text(entry, "Have", "", 24, ui::kPlum, {-120, -80}, 170);
+        shop.buy_buttons[i] = &ui::label_button(entry, "Buy", "Image/UI/Button", "購買", 30, eng::kWhite,
+                                                {85, -65}, {200, 96}, [&shop, e] { shop.buy(e); });
+        // White with an outline: it reads on the orange button and on its grey, unusable look.
+        outline(*shop.buy_buttons[i]->node().find("Label")->get<eng::Text>());
+    }
+}
+
 void build_pages(Node& canvas, PageNavigator& control, GameController& game, const Services& services) {
     Node& group = canvas.add_child("PageGroup");
     control.page_group = &group;
@@ -230,6 +259,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
                              {"Page_Shop", "商店"},
                              {"Page_KoreanForm", "40音表"}};
     HeroRosterPage* roster = nullptr;
+    ShopPage* shop = nullptr;
     for (int i = 0; i < 5; ++i) {
         Node& page = group.add_child(pages[i].name);
         page.set_position({-100, 40});
@@ -244,7 +274,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
                 game.stage_map = &page.add<StageMapPage>(game);
                 break;
             case 3:
-                page.add<ShopPage>();
+                shop = &page.add<ShopPage>(game);
                 break;
             default:
                 page.add<HangulChartPage>();
@@ -265,6 +295,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
         if (i == 0) build_roster(content, *roster);
+        if (i == PageNavigator::kShop) build_shop(content, *shop, game.texts);
         if (i == 1) page.add<BagPage>(services, build_bag(content, game));
         if (i == PageNavigator::kAdventure) build_stage_map(page, *game.stage_map, game);
         page.set_active(i == PageNavigator::kAdventure);
@@ -342,9 +373,10 @@ ConfirmWindow& build_confirm_window(Node& windows, GameController& game, ChestOp
     owned.set_position({0, -10});
     ui::image(owned, "Icon", "Image/UI/Icon_Crystal", {-70, 0}, {64, 64});
     ask.crystals_owned = &ui::text(owned, "Value", "x 0", 32, ui::kPlum, {60, 0}, 200, eng::Align::kLeft);
-    ask.yes_button = &ui::label_button(*w.body, "Yes_Btn", "Image/UI/Button", "確定", 32, ui::kPlum,
+    ask.yes_button = &ui::label_button(*w.body, "Yes_Btn", "Image/UI/Button", "確定", 32, eng::kWhite,
                                        {-150, -130}, {260, 100}, [&ask] { ask.confirm(); });
     ask.yes_label = ask.yes_button->node().find("Label")->get<eng::Text>();
+    outline(*ask.yes_label);
     ui::label_button(*w.body, "No_Btn", "Image/UI/ButtonBlue", "取消", 32, eng::kWhite, {150, -130},
                      {260, 100}, [&ask] { ask.close(); });
     w.close->on_click([&ask] { ask.close(); });
@@ -473,6 +505,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     push.set_layer(25);
     game.toasts = &push.add<ToastPool>(services.log);
     game.stage_map->toasts = game.toasts;
+    root.find("Canvas/PageGroup/Page_Shop")->get<ShopPage>()->toasts = game.toasts;
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);
