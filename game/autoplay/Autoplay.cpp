@@ -93,10 +93,14 @@ int Autoplay::choose_stage() {
     }
     if (refused_ == 0 && grind_left_ == 0) return complete;
     // Grind: the highest open stage that still lacks a star (its score counts the most),
-    // else the newest cleared one.
+    // leaving a boss that won there last time for later, else the newest cleared normal
+    // stage (a boss the party keeps losing to would pay nothing, for ever).
     for (int s = complete - 1; s >= 0; --s) {
-        const int most = GameController::is_boss_stage(s) ? 3 : 2;
-        if (game_->stars(s) < most) return s;
+        const bool boss = GameController::is_boss_stage(s);
+        if (game_->stars(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0)) return s;
+    }
+    for (int s = complete - 1; s >= 0; --s) {
+        if (!GameController::is_boss_stage(s)) return s;
     }
     return complete - 1;
 }
