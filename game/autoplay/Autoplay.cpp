@@ -13,7 +13,10 @@
 #include "game/combat/HeroValues.h"
 #include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
+#include "game/progression/HeroRosterPage.h"
 #include "game/progression/StageMapPage.h"
+#include "game/rewards/ChestOpening.h"
+#include "game/rewards/ShopPage.h"
 #include "game/save/Save.h"
 #include "game/scenes/GameController.h"
 #include "game/skills/HeroSkillValues.h"
@@ -43,7 +46,8 @@ Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
             error_ = "cannot write the report " + options_.report;
             return;
         }
-        csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left\n";
+        csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left,retreated,"
+                "crystals_spent,unlocks\n";
         if (!csv_.flush()) error_ = "cannot write the report " + options_.report;
     }
 }
@@ -89,30 +93,16 @@ int Autoplay::choose_stage() {
     }
     if (refused_ == 0 && grind_left_ == 0) return complete;
     // Grind: the highest open stage that still lacks a star (its score counts the most),
-    // else the newest cleared one.
+    // leaving a boss that won there last time for later, else the newest cleared normal
+    // stage (a boss the party keeps losing to would pay nothing, for ever).
     for (int s = complete - 1; s >= 0; --s) {
-        const int most = GameController::is_boss_stage(s) ? 3 : 2;
-        if (game_->stars(s) < most) return s;
+        const bool boss = GameController::is_boss_stage(s);
+        if (game_->stars(s) < (boss ? 3 : 2) && (!boss || losses_at_[static_cast<size_t>(s)] == 0)) return s;
+    }
+    for (int s = complete - 1; s >= 0; --s) {
+        if (!GameController::is_boss_stage(s)) return s;
     }
     return complete - 1;
-}
-
-bool Autoplay::grant_hero_for(int stage) {
-    if (!options_.stand_ins) return false;
-    const std::optional<StageMapPage::BossGate> gate = StageMapPage::boss_gate(stage);
-    if (!gate) return false;
-    Save stored = save();
-    const int next = next_hero(0);
-    if (stored.unlocked_heroes() > gate->heroes || next < 0) return false;
-    stored.set_hero_state(next, 1);
-    std::printf("autoplay: granted hero %d for the boss of stage %d\n", next, stage);
-    if (battle_->hero_party) battle_->hero_party->return_to_camp();
-    game_->report_unlocked_heroes();
-    if (game_->stage_map) {
-        game_->stage_map->refresh_stages();
-        game_->stage_map->open_stage_detail(stage);
-    }
-    return true;
 }
 
 int Autoplay::next_hero(int state) const {
@@ -124,25 +114,92 @@ int Autoplay::next_hero(int state) const {
     return -1;
 }
 
-void Autoplay::stock_up() {
-    if (!options_.stand_ins) return;
-    // The shop's prices: chicken soup for 9,999 gold, fried chicken and beer for 50
-    // crystals; three soups and fifteen drinks are kept in the bag.
+std::optional<Autoplay::Errand> Autoplay::next_errand() const {
     const Save stored = save();
-    struct Buy {
-        int item;
-        int currency;
-        int price;
-        int keep;
-    };
-    for (const Buy& b :
-         {Buy{9, GameController::kGold, 9999, 3}, Buy{10, GameController::kCrystals, 50, 15}}) {
-        while (stored.item(b.item) < b.keep && stored.item(b.currency) >= b.price) {
-            game_->add_item(b.currency, -b.price);
-            game_->add_item(b.item, 1);
-            ++bought_[b.item == 9 ? 0 : 1];
-        }
+    const int crystals = stored.crystals();
+    const int locked = next_hero(0);
+    const int passive = locked < 0 ? next_hero(1) : -1;
+    int reserve = 0;  // the price of the next unlock, kept from the drinks
+    if (locked >= 0) {
+        if (crystals >= ChestOpening::kHeroPrice) return Errand{Errand::Kind::kUnlock, locked};
+        reserve = ChestOpening::kHeroPrice;
+    } else if (passive >= 0) {
+        if (crystals >= ChestOpening::kPassivePrice) return Errand{Errand::Kind::kUnlock, passive};
+        reserve = ChestOpening::kPassivePrice;
     }
+    const int drinks = stored.item(to_int(Item::kChickenAndBeer));
+    if (drinks < kDrinksWanted && crystals >= ShopPage::kCrystalPrice &&
+        (crystals - ShopPage::kCrystalPrice >= reserve || drinks < 3))
+        return Errand{Errand::Kind::kBuy, ShopPage::kCrystalEntry};
+    if (stored.item(to_int(Item::kGinsengChickenSoup)) < 3 && stored.gold() >= ShopPage::price(4))
+        return Errand{Errand::Kind::kBuy, 4};
+    const int leader =
+        stored.hero_unlocked(to_int(TargetHero::kNineTail)) ? to_int(TargetHero::kNineTail) : 0;
+    if (stored.leader() != leader) return Errand{Errand::Kind::kLeader, leader};
+    return std::nullopt;
+}
+
+bool Autoplay::run_errand() {
+    // The windows an errand opens come first: the reward window is tapped through, the
+    // confirmation confirmed when it can be (else cancelled).
+    if (shown("Windows/GetTreasure")) {
+        press("Windows/GetTreasure/Next");
+        return true;
+    }
+    if (shown("Windows/Ask")) {
+        const Save stored = save();
+        const int hero = game_->hero_roster->shown_hero;
+        const int state = stored.hero_state(hero);
+        const int price = ChestOpening::unlock_price(state != 0);
+        if (press("Windows/Ask/Card/Body/Yes_Btn")) {
+            crystals_spent_ += price;
+            const std::string what = (state == 0 ? "hero " : "passive ") + std::to_string(hero);
+            if (!records_.empty()) {
+                BattleRecord& last = records_.back();
+                last.crystals_spent += price;
+                last.unlocks += (last.unlocks.empty() ? "" : " ") + what;
+            }
+            unlock_history_.push_back(what + " after battle " + std::to_string(records_.size()));
+            std::printf("autoplay: unlocked %s after battle %zu\n", what.c_str(), records_.size());
+        } else {
+            press("Windows/Ask/Card/Body/No_Btn");
+        }
+        return true;
+    }
+    const std::optional<Errand> errand = next_errand();
+    if (!errand) return false;
+    const std::string roster = "Canvas/PageGroup/Page_Character/Content/";
+    if (errand->kind == Errand::Kind::kBuy) {
+        if (!shown("Canvas/PageGroup/Page_Shop")) {
+            press("Canvas/HomeBtn/Tabs/Tab_3");
+            return true;
+        }
+        const int entry = errand->target;
+        if (press("Canvas/PageGroup/Page_Shop/Content/TouchBar/isItem_" + std::to_string(entry) + "/Buy")) {
+            ++bought_[entry == ShopPage::kCrystalEntry ? 1 : 0];
+            if (entry == ShopPage::kCrystalEntry) {
+                crystals_spent_ += ShopPage::kCrystalPrice;
+                if (!records_.empty()) records_.back().crystals_spent += ShopPage::kCrystalPrice;
+            }
+        } else {
+            fail("the shop's entry " + std::to_string(entry) + " cannot be bought");
+        }
+        return true;
+    }
+    if (!shown("Canvas/PageGroup/Page_Character")) {
+        press("Canvas/HomeBtn/Tabs/Tab_0");
+        return true;
+    }
+    if (game_->hero_roster->shown_hero != errand->target) {
+        if (!press(roster + "Hero/Right")) fail("the roster cannot be turned");
+        return true;
+    }
+    if (errand->kind == Errand::Kind::kLeader) {
+        if (!press(roster + "Skills/Actions/LeaderStar")) fail("the leader star cannot be pressed");
+        return true;
+    }
+    if (!press(roster + "Skills/Actions/UnLockBtn")) fail("the unlock button cannot be pressed");
+    return true;
 }
 
 void Autoplay::lobby() {
@@ -153,10 +210,12 @@ void Autoplay::lobby() {
     }
     if (static_cast<int>(records_.size()) >= options_.battles ||
         (options_.until_cleared && stored.stages_cleared() >= Save::kStageCount)) {
+        if (run_errand()) return;  // what the last battle paid for is still bought
+        if (row_pending_) write_row(records_.back());
         done_ = true;
         return;
     }
-    stock_up();
+    if (run_errand()) return;
     StageMapPage* map = game_->stage_map;
     const int stage = choose_stage();
     // The adventure tab, the stage's button, then the battle button of its panel. A card
@@ -172,7 +231,6 @@ void Autoplay::lobby() {
         return;
     }
     eng::Button* go = map->battle_button;
-    if (go && !go->interactable() && grant_hero_for(stage)) return;  // try again next frame
     if (!go || !engine_.click(go->node())) {
         // A boss requirement refuses the battle: grind an earlier stage instead.
         ++refused_;
@@ -181,6 +239,7 @@ void Autoplay::lobby() {
         return;
     }
     refused_ = std::max(0, refused_ - 1);
+    if (row_pending_) write_row(records_.back());
     current_ = BattleRecord{};
     current_.stage = stage;
     before_score_ = stored.stage_score(stage);
@@ -427,13 +486,15 @@ void Autoplay::fight() {
         return;
     }
     if (shown("BattleCanvas/Victory")) {
-        // The crystal offer: the reward window that pays it is not in the game yet, so the
-        // bot stands in for it and adds its 25 crystals (counted in the summary).
-        if (options_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
+        // The crystal offer: its button opens the reward window with 25 crystals; the
+        // bot taps through the window before it goes home.
+        if (shown("Windows/GetTreasure")) {
+            press("Windows/GetTreasure/Next");
+            return;
+        }
+        if (shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
             press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
-            game_->add_item(GameController::kCrystals, 25);
             ++offers_taken_;
-            engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
             return;
         }
         if (press("BattleCanvas/Victory/Card/Body/GoHome/Home")) {
@@ -487,18 +548,6 @@ void Autoplay::finish_battle() {
     records_.push_back(current_);
     int& losses = losses_at_[static_cast<size_t>(std::clamp(current_.stage, 0, 15))];
     losses = current_.won ? 0 : losses + 1;
-    if (options_.stand_ins && losses >= 5) {
-        // The next locked hero, else the next passive, in roster order.
-        const bool passive = next_hero(0) < 0;
-        const int n = next_hero(passive ? 1 : 0);
-        if (n >= 0) {
-            save().set_hero_state(n, passive ? 2 : 1);
-            std::printf("autoplay: granted hero %d%s after %d losses on stage %d\n", n,
-                        passive ? "'s passive" : "", losses, current_.stage);
-            game_->report_unlocked_heroes();
-        }
-        losses = 0;
-    }
     const bool newest = current_.stage == std::min(save().stages_cleared(), Save::kStageCount - 1);
     if (!current_.won && newest && GameController::is_boss_stage(current_.stage)) {
         preparing_ = true;
@@ -523,15 +572,19 @@ void Autoplay::finish_battle() {
                         .c_str());
         std::fflush(stdout);
     }
-    if (csv_.is_open()) {
-        csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
-             << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << ','
-             << r.foe_life << '\n';
-        // Each line reaches the file before the next battle, so a full disk stops the run.
-        if (!csv_.flush()) fail("cannot write the report " + options_.report);
-    }
+    row_pending_ = true;
     check_invariants();
     phase_ = Phase::kLobby;
+}
+
+void Autoplay::write_row(const BattleRecord& r) {
+    row_pending_ = false;
+    if (!csv_.is_open()) return;
+    csv_ << r.stage << ',' << r.enemy << ',' << r.level << ',' << (r.won ? 1 : 0) << ',' << r.turns << ','
+         << r.seconds << ',' << r.score << ',' << r.gold << ',' << r.crystals << ',' << r.stars << ','
+         << r.foe_life << ',' << (r.retreated ? 1 : 0) << ',' << r.crystals_spent << ',' << r.unlocks << '\n';
+    // Each line reaches the file before the next battle, so a full disk stops the run.
+    if (!csv_.flush()) fail("cannot write the report " + options_.report);
 }
 
 void Autoplay::check_invariants() {
@@ -582,10 +635,12 @@ std::string Autoplay::summary() const {
     out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
         << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
         << save().stages_cleared() << ", level " << save().level();
-    if (options_.stand_ins) {
-        out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
-            << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";
-    }
+    out << "\nautoplay: " << offers_taken_ << " crystal offers taken (25 each), bought " << bought_[0]
+        << " chicken soups and " << bought_[1] << " fried chicken and beer, " << crystals_spent_
+        << " crystals spent";
+    out << "\nautoplay: unlocks:";
+    if (unlock_history_.empty()) out << " none";
+    for (size_t i = 0; i < unlock_history_.size(); ++i) out << (i ? ", " : " ") << unlock_history_[i];
     return out.str();
 }
 

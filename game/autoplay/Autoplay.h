@@ -23,8 +23,17 @@
 //   healing is offered. After 80 hero turns the party retreats from a stalemate.
 // - quiz: each question right with probability `accuracy` (the right button is read
 //   from the quiz record), else a wrong one, then the next button;
-// - the result panel: the crystal offer when it is shown (see the stand-ins), then the
-//   way home; the defeat panel: the way home.
+// - the result panel: the crystal offer when it is shown, then the way home; the defeat
+//   panel: the way home. The reward window (the offer's crystals, any chest) is tapped
+//   through entry by entry.
+// - between battles, in the lobby, one errand at a time through the pages a player uses,
+//   paying the game's prices: the next locked hero (roster order, 250 crystals) when the
+//   crystals are there, once every hero is in the next passive (Jieun's last, 180);
+//   fried chicken and beer from the shop (50 crystals) while fewer than twelve are in
+//   the bag and the crystals above the next unlock's price pay for one (below three
+//   drinks one is bought anyway); chicken soup (9,999 gold) up to three; and the leader
+//   chosen on the roster: NineTail once she is in (her leader skill adds to the score,
+//   and the stars of the score are levels), else Jieun.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -53,15 +62,6 @@ struct AutoplayOptions {
     std::string report;          // CSV file, or empty
     bool print = true;           // a line per battle on stdout
     bool until_cleared = false;  // stop early once the last stage is won
-    // Stand-ins for what the game does not have yet, each printed or counted in the
-    // summary, all off with stand_ins false:
-    // - the chests and the roster's unlocks (crystals): a hero is unlocked when a boss asks
-    //   for more heroes than the party has; after five losses on one stage since its last
-    //   win, the next locked hero is unlocked, else the next passive;
-    // - the reward window: the crystal offer on the result panel pays its 25 crystals;
-    // - the shop: before each battle the bot buys chicken soup and fried chicken and beer
-    //   at the shop's prices when it can pay, keeping three soups and fifteen drinks.
-    bool stand_ins = true;
 };
 
 struct BattleRecord {
@@ -77,6 +77,8 @@ struct BattleRecord {
     int stars = 0;
     int foe_life = 0;  // the foe's life when the party fell or retreated (0 after a win)
     bool retreated = false;
+    int crystals_spent = 0;  // on unlocks and purchases in the lobby after this battle
+    std::string unlocks;     // what was unlocked after this battle ("hero 2", "passive 1")
 };
 
 class Autoplay {
@@ -113,11 +115,20 @@ private:
     void finish_battle();
     void check_invariants();
     int choose_stage();
-    bool grant_hero_for(int stage);
+    // One lobby errand (an unlock, a purchase, the leader), one press a call; true while
+    // one is under way or a window of one is open.
+    bool run_errand();
+    struct Errand {
+        enum class Kind { kUnlock, kBuy, kLeader };
+        Kind kind;
+        int target;  // the hero, or the shop entry
+    };
+    std::optional<Errand> next_errand() const;
+    // The battle's row of the report, written once the lobby errands after it are done.
+    void write_row(const BattleRecord& r);
     // The first hero in roster order (Jieun last) whose stored unlock state is `state`
     // (0 locked, 1 unlocked without its passive), or -1.
     int next_hero(int state) const;
-    void stock_up();
     void fail(const std::string& why);
 
     eng::Engine& engine_;
@@ -139,6 +150,9 @@ private:
     int farm_left_ = 0;       // battles left to fill the bag at the first boss
     int offers_taken_ = 0;
     std::array<int, 2> bought_{};  // chicken soups, fried chicken and beer
+    int crystals_spent_ = 0;
+    std::vector<std::string> unlock_history_;  // "hero 2 after battle 14"
+    bool row_pending_ = false;
     int frames_waiting_ = 0;
     bool done_ = false;
     std::string error_;

@@ -10,6 +10,7 @@
 // battle score, brings in the paid items one by one, shows the stage's stars and then
 // the way home, sometimes with a crystal offer. A loss or a retreat pays nothing.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,8 +76,10 @@ public:
     int experience_for(int correct, int wrong, int props);
     // The return control: back to the main screen.
     void leave_for_home();
-    // The crystal offer's control.
+    // The crystal offer's control: pays the offer through `take_crystal_offer` (the
+    // confirmation window of the main scene, which also closes the offer).
     void crystal_bonus();
+    std::function<void()> take_crystal_offer;
 
     // Checks the parts the scene hands over after construction: a missing one throws,
     // naming it. Runs when the object wakes and, for the main scene, at launch.

@@ -22,7 +22,8 @@ void ToastPool::build() {
     plate_->add<eng::Panel>(eng::Color::rgb(0x2A1E36, 0.92f));
     eng::Node& line = toast_->add_child("Text");
     text_ = &line.add<eng::Text>("", kTextSize, eng::kWhite);
-    text_->set_rich(false);
+    // The shop's toasts colour the item's name.
+    text_->set_rich(true);
 }
 
 void ToastPool::show(const std::string& content) {

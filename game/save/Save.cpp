@@ -139,6 +139,7 @@ int32_t Save::leader() const {
 void Save::set_leader(int32_t hero) { set(keys::kLeader, hero); }
 
 bool Save::jaeyeol_hat_on() const { return get(keys::kJaeyeolHat) == 0; }
+void Save::set_jaeyeol_hat(bool on) { set(keys::kJaeyeolHat, on ? 0 : 1); }
 
 int32_t Save::item(int n) const { return std::max(0, get(keys::item(n))); }
 int32_t Save::add_item(int n, int64_t add) { return set_sum(keys::item(n), item(n), add); }

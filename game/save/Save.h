@@ -140,6 +140,7 @@ public:
 
     // "Jaeyeol_Hat": 0 shows Jaeyeol's hat; any other value hides it.
     bool jaeyeol_hat_on() const;
+    void set_jaeyeol_hat(bool on);
 
     // --- items ("Item_" + n, n = 0..10; 0 gold, 1 crystals)
 

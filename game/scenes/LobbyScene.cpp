@@ -14,6 +14,7 @@
 #include "engine/core/widgets.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
 #include "game/battle/Party.h"
 #include "game/battle/QuizPanel.h"
 #include "game/combat/FloatingTextPool.h"
@@ -24,6 +25,8 @@
 #include "game/missions/DailyMissionWindow.h"
 #include "game/missions/FreeChestWindow.h"
 #include "game/presentation/HelpWindow.h"
+#include "game/presentation/Legibility.h"
+#include "game/presentation/Looks.h"
 #include "game/presentation/SoundPlayer.h"
 #include "game/presentation/ToastPool.h"
 #include "game/progression/HangulChartPage.h"
@@ -33,6 +36,7 @@
 #include "game/quiz/Tutorial.h"
 #include "game/rewards/BagPage.h"
 #include "game/rewards/ChestOpening.h"
+#include "game/rewards/ConfirmWindow.h"
 #include "game/rewards/DetailPopup.h"
 #include "game/rewards/ShopPage.h"
 #include "game/scenes/BattleScene.h"
@@ -139,6 +143,109 @@ Node& build_bag(Node& content, GameController& game) {
     return list;
 }
 
+// The roster: the hero's picture with the page turner on the left, the story and the
+// four values in the middle, the skills, team skills and the page's buttons on the right.
+void build_roster(Node& content, HeroRosterPage& roster) {
+    Node& left = content.add_child("Hero");
+    left.set_position({-520, 0});
+    Node& pic = ui::image(left, "Char_img", "Character/Jieun", {0, 40}, {300, 400});
+    roster.picture = pic.get<eng::Image>();
+    auto& looks = pic.add<eng::Animator>();
+    add_ui_look(looks, "Ima_Jump");
+    roster.picture_looks = &looks;
+    roster.page_counter = &ui::text(left, "Page_Text", "1 / 6", 30, ui::kPlum, {0, -220});
+    ui::label_button(left, "Left", "Image/UI/ButtonBlue", "<", 36, eng::kWhite, {-120, -220}, {96, 96},
+                     [&roster] { roster.turn_page(-1); });
+    ui::label_button(left, "Right", "Image/UI/ButtonBlue", ">", 36, eng::kWhite, {120, -220}, {96, 96},
+                     [&roster] { roster.turn_page(1); });
+
+    Node& middle = content.add_child("About");
+    middle.set_position({-110, 0});
+    roster.description = &ui::text(middle, "Desc_Text", "", 26, ui::kPlum, {0, 90}, 440, eng::Align::kLeft);
+    Node& values = middle.add_child("Values");
+    values.set_position({0, -180});
+    values.set_size({460, 110});
+    values.add<eng::Panel>(ui::kPlum);
+    for (int g = 0; g < 4; ++g) {
+        roster.value_texts[static_cast<size_t>(g)] = &ui::text(
+            values, "Value_" + std::to_string(g), "", 28, eng::kWhite,
+            {-110.0f + 230.0f * static_cast<float>(g % 2), g < 2 ? 27.0f : -27.0f}, 210, eng::Align::kLeft);
+    }
+
+    // The skills sit on a dark plate: their grey "not yet" labels read on it.
+    Node& right = content.add_child("Skills");
+    right.set_position({410, 0});
+    Node& plate = right.add_child("Plate");
+    plate.set_size({560, 540});
+    plate.add<eng::Panel>(ui::kPlum);
+    auto icon = [&roster](Node& row, const std::string& name, const std::string& sprite, float x, int slot,
+                          eng::Image** image, eng::Text** label) {
+        auto& b = ui::button(row, name, sprite, {x, 30}, {96, 96},
+                             [&roster, slot] { roster.describe_skill(slot); });
+        *image = b.node().get<eng::Image>();
+        eng::Text& t = ui::text(row, name + "_Label", "", 24, eng::kWhite, {x, -40}, 104);
+        if (label) *label = &t;
+    };
+    Node& skills = right.add_child("Own");
+    skills.set_position({0, 150});
+    icon(skills, "LeaderSkill_Btn", "Skill/LeaderSkill", -216, 0, &roster.leader_skill_image,
+         &roster.leader_skill_label);
+    for (int k = 0; k < 4; ++k) {
+        icon(skills, "Skill_Btn" + std::to_string(k), "Skill/0/Skill_" + std::to_string(k + 1),
+             -108.0f + 108.0f * static_cast<float>(k), k + 1, &roster.skill_images[static_cast<size_t>(k)],
+             &roster.skill_labels[static_cast<size_t>(k)]);
+    }
+    Node& team = right.add_child("Team");
+    team.set_position({0, -30});
+    const std::array<const char*, 3> team_names = {"潛能解放", "超治癒術", "粉碎重擊"};
+    for (int j = 0; j < 3; ++j) {
+        eng::Text* label = nullptr;
+        icon(team, "TeamSkill_Btn" + std::to_string(j), "Skill/Team/TeamSkill_" + std::to_string(j),
+             -160.0f + 160.0f * static_cast<float>(j), 10 + j,
+             &roster.team_skill_images[static_cast<size_t>(j)], &label);
+        label->set_text(team_names[static_cast<size_t>(j)]);
+    }
+    Node& actions = right.add_child("Actions");
+    actions.set_position({0, -210});
+    roster.leader_star = &ui::button(actions, "LeaderStar", "Image/UI/Star", {0, 0}, {96, 96},
+                                     [&roster] { roster.choose_leader(); });
+    roster.hat_button = &ui::button(actions, "HatSet", "Image/UI/JaeyeolHat", {0, 0}, {96, 96},
+                                    [&roster] { roster.toggle_hat(); });
+    roster.unlock_button =
+        &ui::label_button(actions, "UnLockBtn", "Image/UI/Button", "解鎖角色", 30, ui::kPlum, {0, 0},
+                          {230, 96}, [&roster] { roster.ask_for_unlock(); });
+    roster.unlock_label = roster.unlock_button->node().find("Label")->get<eng::Text>();
+    right.add<ui::CentredRow>(actions, 24);
+}
+
+// The shop: six entries in two rows of three, each with its picture, name, price, the
+// count owned and a buy button.
+void build_shop(Node& content, ShopPage& shop, const TextTables& texts) {
+    Node& list = content.add_child("TouchBar");
+    list.set_position({0, -10});
+    for (int e = 0; e < ShopPage::kEntries; ++e) {
+        const size_t i = static_cast<size_t>(e);
+        const int item = e + ShopPage::kFirstItem;
+        Node& entry =
+            ui::image(list, "isItem_" + std::to_string(e), "Image/UI/PanelSmall",
+                      {-450.0f + 450.0f * static_cast<float>(e % 3), e < 3 ? 125.0f : -130.0f}, {430, 240});
+        ui::image(entry, "Picture", "Image/Item/Item_" + std::to_string(item), {-120, 25}, {130, 130});
+        ui::text(entry, "Name", texts.item_name[static_cast<size_t>(item)][0], 30, ui::kPlum, {85, 70}, 230);
+        Node& price = entry.add_child("Price");
+        price.set_position({85, 20});
+        const bool crystals = e == ShopPage::kCrystalEntry;
+        ui::image(price, "Icon", crystals ? "Image/UI/Icon_Crystal" : "Image/UI/Icon_Gold", {-60, 0},
+                  {44, 44});
+        ui::text(price, "Value", BattleHost::with_thousands(ShopPage::price(e)), 30, ui::kPlum, {30, 0}, 130,
+                 eng::Align::kLeft);
+        shop.owned_texts[i] = &ui::text(entry, "Have", "", 24, ui::kPlum, {-120, -80}, 170);
+        shop.buy_buttons[i] = &ui::label_button(entry, "Buy", "Image/UI/Button", "購買", 30, eng::kWhite,
+                                                {85, -65}, {200, 96}, [&shop, e] { shop.buy(e); });
+        // White with an outline: it reads on the orange button and on its grey, unusable look.
+        outline(*shop.buy_buttons[i]->node().find("Label")->get<eng::Text>());
+    }
+}
+
 void build_pages(Node& canvas, PageNavigator& control, GameController& game, const Services& services) {
     Node& group = canvas.add_child("PageGroup");
     control.page_group = &group;
@@ -151,13 +258,15 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
                              {"Page_Battle", "冒險"},
                              {"Page_Shop", "商店"},
                              {"Page_KoreanForm", "40音表"}};
+    HeroRosterPage* roster = nullptr;
+    ShopPage* shop = nullptr;
     for (int i = 0; i < 5; ++i) {
         Node& page = group.add_child(pages[i].name);
         page.set_position({-100, 40});
         page.set_size({1480, 680});
         switch (i) {
             case 0:
-                page.add<HeroRosterPage>(game);
+                roster = &page.add<HeroRosterPage>(game);
                 break;
             case 1:  // the bag is given its list once the list is built, below
                 break;
@@ -165,7 +274,7 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
                 game.stage_map = &page.add<StageMapPage>(game);
                 break;
             case 3:
-                page.add<ShopPage>();
+                shop = &page.add<ShopPage>(game);
                 break;
             default:
                 page.add<HangulChartPage>();
@@ -185,6 +294,8 @@ void build_pages(Node& canvas, PageNavigator& control, GameController& game, con
         }
         Node& content = page.add_child("Content");
         content.set_size({1360, 520});
+        if (i == 0) build_roster(content, *roster);
+        if (i == PageNavigator::kShop) build_shop(content, *shop, game.texts);
         if (i == 1) page.add<BagPage>(services, build_bag(content, game));
         if (i == PageNavigator::kAdventure) build_stage_map(page, *game.stage_map, game);
         page.set_active(i == PageNavigator::kAdventure);
@@ -226,6 +337,50 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
     ui::image(n, "Icon", icon, {73, 0}, {104, 104});
     ui::text(n, "Label", label, 30, eng::kWhite, {-50, 0}, 140, eng::Align::kRight);
     return b;
+}
+
+// The reward window: the entry's picture and caption on the card; a tap anywhere shows
+// the next entry (the tap layer lies over the whole window, the card included).
+ChestOpening& build_reward_window(Node& windows, GameController& game) {
+    ui::Window w = ui::window(windows, "GetTreasure", "寶箱", {900, 700});
+    auto& chests = w.root->add<ChestOpening>(game);
+    w.close->node().set_active(false);  // entries not yet shown would be lost
+    chests.picture =
+        ui::image(*w.body, "Treasure", "Image/Item/Item_0", {0, 60}, {240, 240}).get<eng::Image>();
+    // The caption's light green names read on a dark plate.
+    Node& plate = w.body->add_child("CaptionPlate");
+    plate.set_position({0, -130});
+    plate.set_size({760, 90});
+    plate.add<eng::Panel>(ui::kPlum);
+    chests.caption = &ui::text(*w.body, "GetText", "", 36, eng::kWhite, {0, -130}, 720);
+    ui::text(*w.body, "Hint", "點擊畫面繼續", 28, ui::kPlum, {0, -220});
+    auto& looks = w.card->add<eng::Animator>();
+    add_ui_look(looks, "GetTreasure");
+    chests.looks = &looks;
+    Node& tap = w.root->add_child("Next");
+    tap.set_size({4000, 2000});
+    tap.add<eng::Panel>(Color{0, 0, 0, 0}).set_raycast_target(true);
+    tap.add<eng::Button>().on_click([&chests] { chests.next(); });
+    return chests;
+}
+
+// The confirmation window: the question, the crystals owned, confirm and cancel.
+ConfirmWindow& build_confirm_window(Node& windows, GameController& game, ChestOpening& chests) {
+    ui::Window w = ui::window(windows, "Ask", "確認", {900, 560});
+    auto& ask = w.root->add<ConfirmWindow>(game, chests);
+    ask.question = &ui::text(*w.body, "Talk_Text", "", 34, ui::kPlum, {0, 90}, 720);
+    Node& owned = w.body->add_child("HaveCrystal");
+    owned.set_position({0, -10});
+    ui::image(owned, "Icon", "Image/UI/Icon_Crystal", {-70, 0}, {64, 64});
+    ask.crystals_owned = &ui::text(owned, "Value", "x 0", 32, ui::kPlum, {60, 0}, 200, eng::Align::kLeft);
+    ask.yes_button = &ui::label_button(*w.body, "Yes_Btn", "Image/UI/Button", "確定", 32, eng::kWhite,
+                                       {-150, -130}, {260, 100}, [&ask] { ask.confirm(); });
+    ask.yes_label = ask.yes_button->node().find("Label")->get<eng::Text>();
+    outline(*ask.yes_label);
+    ui::label_button(*w.body, "No_Btn", "Image/UI/ButtonBlue", "取消", 32, eng::kWhite, {150, -130},
+                     {260, 100}, [&ask] { ask.close(); });
+    w.close->on_click([&ask] { ask.close(); });
+    return ask;
 }
 
 }  // namespace
@@ -322,18 +477,35 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     }
 
     // The chest window, the battle screen and the tutorial: opened by their flows.
-    game.chest_opening =
-        &ui::window(windows, "GetTreasure", "寶箱", {900, 700}).root->add<ChestOpening>(services);
+    ChestOpening& chests = build_reward_window(windows, game);
+    game.chest_opening = &chests;
+    ConfirmWindow& ask = build_confirm_window(windows, game, chests);
     Node& battle_ui = root.add_child("BattleCanvas");
     battle_ui.set_layer(15);
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
                  *root.find("Canvas/PageGroup/Page_Character")->get<HeroRosterPage>());
     game.battle->lobby_backdrop = root.find("Scenery");
+    HeroRosterPage& roster = *game.hero_roster;
+    roster.jaeyeols_hat = game.jaeyeols_hat;
+    roster.ask_unlock = [&ask](int hero) { ask.ask_unlock(hero); };
+    auto* bag = root.find("Canvas/PageGroup/Page_Bag")->get<BagPage>();
+    chests.on_items_changed = [bag] { bag->redraw(); };
+    chests.on_unlocked = [&game, &roster](int) {
+        roster.redraw();
+        roster.redraw_team_skills();
+        game.report_unlocked_heroes();
+        game.battle->hero_party->return_to_camp();
+    };
+    BattleResult& victory = *game.battle->result_panel;
+    victory.take_crystal_offer = [&ask] { ask.take_free_reward(ConfirmWindow::kCrystalOffer); };
+    ask.close_crystal_offer = [&victory] { victory.crystal_offer->set_active(false); };
+    ask.count_free_reward = [free_chests] { free_chests->add_progress(1); };
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
     game.toasts = &push.add<ToastPool>(services.log);
     game.stage_map->toasts = game.toasts;
+    root.find("Canvas/PageGroup/Page_Shop")->get<ShopPage>()->toasts = game.toasts;
 
     Node& teaching = root.add_child("Teaching");
     teaching.set_layer(30);

@@ -14,8 +14,21 @@ The runs are deterministic for a seed, so the moments between two battles are kn
 from reference runs of 1, 2, ... battles that are not killed. The bot plays the
 "attack" policy, which never uses food in battle, so within a battle none of the
 reward keys changes but in the frame its result panel opens; the crystals and the
-drinks are left out because the bot's stand-ins (the crystal offer, the drinks it
-buys) change them outside that frame.
+drinks are left out because the crystal offer and the bot's errands in the lobby
+change them outside that frame.
+
+Every run starts from a player past the tutorial with 2,000 crystals, so within its
+first battles the bot unlocks heroes and passives through the roster, buys drinks in
+the shop and opens the crystal offers' reward window. Each store left behind must then
+also hold whole purchases and unlocks only:
+
+  * every unlock paid and counted: the heroes unlocked (Jieun aside) equal their
+    achievement's count, a passive only on an unlocked hero;
+  * every drink paid and counted: the crystals spent in the shop (achievement 8) are
+    50 for each drink in the bag (the attack policy drinks none, and no soup is bought);
+  * no crystal made or lost by the errands: the crystals in the bag plus what the
+    unlocks and drinks took lie between the 2,000 of the start and the most the reference
+    runs ever had.
 
     kill_test.py BINARY WORK_DIR [--kills N] [--seeds 1,2,3,4] [--battles N] [--jobs N]
 """
@@ -37,6 +50,46 @@ REWARD_KEYS = (["Complete", "Achievement_2_Scale", "Achievement_3_Scale", "Achie
                 "Challenge", "Item_0"] +
                [f"Item_{i}" for i in range(2, 10)] + [f"Pass_{s}" for s in range(18)])
 ENV = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
+START_CRYSTALS = 2000
+# The player every run starts as: the first-run values, the tutorial done, the crystals.
+PRESET = {"Teaching": 999, "Item_0": 2000, "Item_1": START_CRYSTALS, "Item_2": 2, "Item_3": 2, "Item_4": 2,
+          "Item_6": 5, "UnlockChar_0": 1, "Leader": 0, "year": 2024, "month": 5, "day": 20}
+
+
+def prepare(folder):
+    """A fresh save folder holding the preset player."""
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    db = sqlite3.connect(os.path.join(folder, STORE))
+    try:
+        db.execute("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
+        db.executemany("INSERT INTO settings VALUES (?, ?)", PRESET.items())
+        db.commit()
+    finally:
+        db.close()
+
+
+def gross_crystals(values):
+    """The crystals in the bag plus what unlocks and drinks took."""
+    heroes = sum(1 for n in range(1, 6) if values.get(f"UnlockChar_{n}", 0) >= 1)
+    passives = sum(1 for n in range(6) if values.get(f"UnlockChar_{n}", 0) >= 2)
+    return values.get("Item_1", 0) + 250 * heroes + 180 * passives + 50 * values.get("Item_10", 0)
+
+
+def wallet_problem(values, most):
+    """None when the store holds whole unlocks and purchases only, else what is wrong."""
+    states = {n: values.get(f"UnlockChar_{n}", 0) for n in range(6)}
+    heroes = sum(1 for n in range(1, 6) if states[n] >= 1)
+    if heroes != values.get("Achievement_5_Scale", 0):
+        return f"{heroes} heroes unlocked but {values.get('Achievement_5_Scale', 0)} counted"
+    if any(v not in (0, 1, 2) for v in states.values()):
+        return f"unlock states {states}"
+    if 50 * values.get("Item_10", 0) != values.get("Achievement_8_Scale", 0):
+        return f"{values.get('Item_10', 0)} drinks but {values.get('Achievement_8_Scale', 0)} crystals counted spent"
+    gross = gross_crystals(values)
+    if not START_CRYSTALS <= gross <= most:
+        return f"{gross} crystals in the bag and spent, outside {START_CRYSTALS}..{most}"
+    return None
 
 
 def run_args(seed, battles):
@@ -63,15 +116,18 @@ def describe(state):
 
 def reference(binary, work, seed, battles):
     """The reward keys between two battles of the seed's run, and the run's length in seconds."""
-    states = {rewards({}): "an empty store"}
+    states = {rewards(PRESET): "the preset player"}
     folder = os.path.join(work, f"ref-{seed}-lobby")
+    prepare(folder)
     out = subprocess.run([binary, "--headless", "--scene", "Lobby", "--frames", "10", "--date", DATE,
                           "--seed", str(seed), "--data-dir", folder, "--dump-store"],
                          env=ENV, capture_output=True, text=True, check=True).stdout
-    states.setdefault(rewards(parse_store(out)), "the first-run values")
+    states.setdefault(rewards(parse_store(out)), "the lobby's start")
     seconds = 0.0
+    most = START_CRYSTALS
     for n in range(1, battles + 1):
         folder = os.path.join(work, f"ref-{seed}-{n}")
+        prepare(folder)
         started = time.monotonic()
         out = subprocess.run([binary, *run_args(seed, n), "--data-dir", folder, "--dump-store"],
                              env=ENV, capture_output=True, text=True, check=True).stdout
@@ -79,8 +135,14 @@ def reference(binary, work, seed, battles):
         if "bought 0 chicken soups" not in out:
             sys.exit(f"seed {seed}: the bot bought soup within {n} battles; the kill test needs gold "
                      "to change only with the rewards (use fewer battles)")
-        states.setdefault(rewards(parse_store(out)), f"after battle {n}")
-    return states, seconds
+        if n == battles and "unlocked hero" not in out:
+            sys.exit(f"seed {seed}: the bot unlocked nothing in {n} battles; the kill test needs unlocks")
+        values = parse_store(out)
+        # A battle's crystals and its offer's come before the errands after it: the most a
+        # run had is what the last battle left, plus one more offer.
+        most = max(most, gross_crystals(values) + 25)
+        states.setdefault(rewards(values), f"after battle {n}")
+    return states, seconds, most
 
 
 def integrity(store, scratch):
@@ -114,7 +176,7 @@ def integrity(store, scratch):
 def kill_one(binary, work, number, seed, battles, delay):
     """Runs, kills after `delay` seconds and checks the store. Returns (killed, problem, where)."""
     folder = os.path.join(work, f"kill-{number}")
-    shutil.rmtree(folder, ignore_errors=True)
+    prepare(folder)
     with open(os.path.join(work, f"kill-{number}.out"), "w+") as out, \
             open(os.path.join(work, f"kill-{number}.err"), "w+") as err:
         proc = subprocess.Popen([binary, *run_args(seed, battles), "--data-dir", folder], env=ENV, stdout=out,
@@ -142,7 +204,7 @@ def kill_one(binary, work, number, seed, battles, delay):
         if dump.returncode != 0 or moved or dump.stderr.strip():
             problem = f"the game cannot open it again (status {dump.returncode}, {dump.stderr.strip()!r}, {moved})"
         else:
-            return True, None, (printed, rewards(parse_store(dump.stdout)))
+            return True, None, (printed, parse_store(dump.stdout))
     return True, problem, (printed, None)
 
 
@@ -169,7 +231,7 @@ def main():
         refs = {s: reference(a.binary, root, s, a.battles) for s in seeds}
         rng = random.Random(20240520)
         failures = []
-        killed = finished = in_panel = 0
+        killed = finished = in_panel = unlocked = 0
         number = 0
         with concurrent.futures.ThreadPoolExecutor(max_workers=a.jobs) as pool:
             while killed < a.kills and number < 3 * a.kills:
@@ -186,8 +248,13 @@ def main():
                         finished += 1
                         continue
                     killed += 1
-                    printed, state = where
+                    printed, values = where
                     states = refs[seed][0]
+                    state = rewards(values) if values is not None else None
+                    if problem is None:
+                        problem = wallet_problem(values, refs[seed][2])
+                        if problem is None:
+                            unlocked += any(values.get(f"UnlockChar_{n}", 0) >= 1 for n in range(1, 6))
                     if problem is None and state not in states:
                         problem = "a battle's rewards written in part: " + describe(state)
                     elif problem is None and states[state] == f"after battle {printed + 1}":
@@ -200,7 +267,7 @@ def main():
         for f in failures:
             print("FAIL:", f)
         print(f"kill test: {killed} kills ({finished} runs ended before their kill), "
-              f"{in_panel} between a result panel and its return, "
+              f"{in_panel} between a result panel and its return, {unlocked} after an unlock, "
               f"{len(failures)} stores damaged or holding part of a battle")
         if killed < a.kills:
             print(f"FAIL: only {killed} of {a.kills} runs were still running when killed")

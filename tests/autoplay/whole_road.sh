@@ -1,5 +1,5 @@
 # The whole road: from a fresh save at 90 % right answers the bot wins the last stage
-# (about 420 battles with seed 6; the run stops there), checking the game's invariants
+# (about 410 battles with seed 6, paying for its heroes; the run stops there), checking the game's invariants
 # after every battle. Fails on a broken invariant or when the last stage is not won.
 # Called as: bash whole_road.sh PATH/TO/jamoquest DATA_DIR
 set -uo pipefail

@@ -29,10 +29,10 @@ awk -v literal="$literal" '
         why = "calls the settings store"
       } else if (code ~ /\.store\(\)|(^|[^A-Za-z0-9_])SettingsStore([^A-Za-z0-9_]|$)|settings_store\.h|StoredKeys\.h|(^|[^A-Za-z0-9_])keys::/) {
         why = "reaches the settings store or the key table"
-      } else if (code ~ literal && code !~ /add_child\(|find\(|ui::[a-z_]+\(|"(Image|Face)\//) {
+      } else if (code ~ literal && code !~ /add_child\(|find\(|ui::[a-z_]+\(|"(Image|Face)\/|play_sound_effect\(/) {
         # Building the scene tree names objects with some of the same words ("Music",
-        # "Item_3", "Teaching"): a line that adds, finds or draws an object is not a use
-        # of the save.
+        # "Item_3", "Teaching"), and one sound is named like a key ("Leader"): a line that
+        # adds, finds or draws an object, or plays a sound, is not a use of the save.
         why = "spells a stored key"
       }
       if (why != "") {
