@@ -87,10 +87,10 @@ void GameController::start() {
     // reads as finished and resets nothing (the tutorial's skip below stores 999).
     if (!save.tutorial_done()) save.reset_to_new_game();
 
-    day_missions->log_progress_check();
-    achievement->log_progress_check();
-    challenge->log_progress_check();
-    free_chests->log_progress_check();
+    day_missions->set_up();
+    achievement->set_up();
+    challenge->set_up();
+    free_chests->set_up();
 
     roll_over_day();
 
