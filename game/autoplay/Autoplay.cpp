@@ -1,6 +1,7 @@
 #include "game/autoplay/Autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -46,6 +47,115 @@ Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
         csv_ << "stage,enemy,level,won,turns,game_seconds,score,gold,crystals,stars,foe_life_left\n";
         if (!csv_.flush()) error_ = "cannot write the report " + options_.report;
     }
+}
+
+namespace {
+
+// The reward windows: the lobby button (its badge is its child "Complete_icon"), the
+// window, and the chests to press in it, in order.
+struct RewardWindow {
+    const char* button;
+    const char* window;
+    std::vector<std::string> chests;
+    std::vector<int> counts;  // which tally each chest adds to
+};
+
+const std::vector<RewardWindow>& reward_windows() {
+    static const std::vector<RewardWindow> windows = [] {
+        std::vector<RewardWindow> w;
+        RewardWindow daily{"Canvas/FunctionBtn/Missions", "Windows/Mission_Page", {}, {}};
+        // The drawn slots first: their collection completes the fixed mission of slot 0.
+        for (int slot : {1, 2, 3, 4, 0}) {
+            daily.chests.push_back("Windows/Mission_Page/Card/Body/Mission_" + std::to_string(slot) +
+                                   "/ReceiveBtn");
+            daily.counts.push_back(0);
+        }
+        w.push_back(daily);
+        RewardWindow achievements{"Canvas/FunctionBtn/Achievements", "Windows/Achievement_Page", {}, {}};
+        for (int a = 0; a < 14; ++a) {
+            achievements.chests.push_back("Windows/Achievement_Page/Card/Body/TouchBar/Row_" +
+                                          std::to_string(a) + "/ReceiveBtn");
+            achievements.counts.push_back(1);
+        }
+        w.push_back(achievements);
+        w.push_back({"Canvas/FunctionBtn/Challenge",
+                     "Windows/Challenge_Page",
+                     {"Windows/Challenge_Page/Card/Body/Mission/ReceiveBtn"},
+                     {2}});
+        w.push_back(
+            {"Canvas/FunctionBtn/FreeChest",
+             "Windows/Advertise_Page",
+             {"Windows/Advertise_Page/Card/Body/FreeCopper", "Windows/Advertise_Page/Card/Body/FreeSilver",
+              "Windows/Advertise_Page/Card/Body/Mission/ReceiveBtn"},
+             {3, 4, 5}});
+        return w;
+    }();
+    return windows;
+}
+
+// A window may hold no more presses than it has chests to give in a day (ten free
+// silver chests, five stages each of fourteen achievements, ...).
+constexpr int kPressesPerWindow = 100;
+// Frames a covered window's close button is tried before the run stops.
+constexpr int kCloseWaitFrames = 3600;
+
+eng::Date next_day(const eng::Date& d) {
+    using namespace std::chrono;
+    const sys_days next = sys_days{year_month_day{year{d.year}, month{static_cast<unsigned>(d.month)},
+                                                  day{static_cast<unsigned>(d.day)}}} +
+                          days{1};
+    const year_month_day ymd{next};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+}  // namespace
+
+void Autoplay::advance_calendar() {
+    if (!calendar_) calendar_ = engine_.today();
+    if (records_.size() - day_started_at_ < static_cast<size_t>(std::max(1, options_.battles_per_day)))
+        return;
+    day_started_at_ = records_.size();
+    calendar_ = next_day(*calendar_);
+    engine_.set_date_override(calendar_);
+    ++days_;
+}
+
+bool Autoplay::collect_rewards() {
+    // A chest being shown is closed first, as a player taps it away.
+    if (shown("Windows/GetTreasure")) {
+        press("Windows/GetTreasure/Card/Close");
+        return true;
+    }
+    const auto& windows = reward_windows();
+    if (reward_window_ >= 0) {
+        const RewardWindow& w = windows[static_cast<size_t>(reward_window_)];
+        if (reward_presses_ < kPressesPerWindow) {
+            for (size_t i = 0; i < w.chests.size(); ++i) {
+                if (press(w.chests[i])) {
+                    ++collected_[static_cast<size_t>(w.counts[i])];
+                    ++reward_presses_;
+                    return true;
+                }
+            }
+        }
+        // Something lying over the window (a notice) is waited out, for a while.
+        if (!press(std::string(w.window) + "/Card/Close")) {
+            if (++close_waits_ > kCloseWaitFrames) fail(std::string("cannot close ") + w.window);
+            return true;
+        }
+        reward_window_ = -1;
+        close_waits_ = 0;
+        return true;
+    }
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (!shown(std::string(windows[i].button) + "/Complete_icon")) continue;
+        if (!press(windows[i].button)) continue;
+        reward_window_ = static_cast<int>(i);
+        reward_presses_ = 0;
+        return true;
+    }
+    return false;
 }
 
 void Autoplay::fail(const std::string& why) {
@@ -156,6 +266,8 @@ void Autoplay::lobby() {
         done_ = true;
         return;
     }
+    advance_calendar();
+    if (collect_rewards()) return;
     stock_up();
     StageMapPage* map = game_->stage_map;
     const int stage = choose_stage();
@@ -427,14 +539,15 @@ void Autoplay::fight() {
         return;
     }
     if (shown("BattleCanvas/Victory")) {
-        // The crystal offer: the reward window that pays it is not in the game yet, so the
-        // bot stands in for it and adds its 25 crystals (counted in the summary).
-        if (options_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal") &&
-            press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
-            game_->add_item(GameController::kCrystals, 25);
-            ++offers_taken_;
-            engine_.root().find("BattleCanvas/Victory/Card/Body/GoHome/Crystal")->set_active(false);
-            return;
+        // The crystal offer, a free reward. While the chest window does not pay its 25
+        // crystals yet, the bot stands in for the payment (counted in the summary).
+        if (options_.stand_ins && shown("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
+            const int32_t before = save().crystals();
+            if (press("BattleCanvas/Victory/Card/Body/GoHome/Crystal")) {
+                if (save().crystals() == before) game_->add_item(GameController::kCrystals, 25);
+                ++offers_taken_;
+                return;
+            }
         }
         if (press("BattleCanvas/Victory/Card/Body/GoHome/Home")) {
             current_.won = true;
@@ -582,6 +695,10 @@ std::string Autoplay::summary() const {
     out << "autoplay: " << records_.size() << " battles, " << won << " won, " << (records_.size() - won)
         << " lost, " << static_cast<int>(seconds) << " game seconds in battle, stages cleared "
         << save().stages_cleared() << ", level " << save().level();
+    out << "\nautoplay: calendar: " << days_ << " days of " << options_.battles_per_day
+        << " battles; collected " << collected_[0] << " daily rewards, " << collected_[1]
+        << " achievement stages, " << collected_[2] << " challenge chests, " << collected_[3]
+        << " free bronze, " << collected_[4] << " free silver and " << collected_[5] << " free gold chests";
     if (options_.stand_ins) {
         out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
             << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";

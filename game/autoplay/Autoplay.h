@@ -25,6 +25,10 @@
 //   from the quiz record), else a wrong one, then the next button;
 // - the result panel: the crystal offer when it is shown (see the stand-ins), then the
 //   way home; the defeat panel: the way home.
+// - in the lobby, before each battle, the rewards a learner would take: each reward
+//   window whose lobby badge shows is opened, every chest a finger can press in it is
+//   collected (the daily rows, the achievement stages, the challenge chest, the free
+//   bronze, silver and gold chests), and the window is closed again.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -32,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/platform.h"
 #include "engine/core/random.h"
 #include "game/save/Save.h"
 
@@ -62,6 +67,9 @@ struct AutoplayOptions {
     // - the shop: before each battle the bot buys chicken soup and fried chicken and beer
     //   at the shop's prices when it can pay, keeping three soups and fifteen drinks.
     bool stand_ins = true;
+    // The bot's calendar: the date the game sees (the --date, else the device's date at
+    // the first battle) moves one day forward every so many battles.
+    int battles_per_day = 20;
 };
 
 struct BattleRecord {
@@ -118,6 +126,11 @@ private:
     // (0 locked, 1 unlocked without its passive), or -1.
     int next_hero(int state) const;
     void stock_up();
+    // One press toward collecting the rewards on offer; false once nothing is left to
+    // press and every reward window is closed.
+    bool collect_rewards();
+    // Moves the game's date a day forward once the day's battles are played.
+    void advance_calendar();
     void fail(const std::string& why);
 
     eng::Engine& engine_;
@@ -138,6 +151,16 @@ private:
     bool preparing_ = false;  // a boss won: stars and supplies before the next try
     int farm_left_ = 0;       // battles left to fill the bag at the first boss
     int offers_taken_ = 0;
+    // The reward window being collected from (-1: none), and the presses made in it.
+    int reward_window_ = -1;
+    int reward_presses_ = 0;
+    int close_waits_ = 0;  // frames the window's close button was covered
+    std::optional<eng::Date> calendar_;
+    int days_ = 1;
+    size_t day_started_at_ = 0;  // battles played when the current day began
+    // Rewards collected: [0] daily missions, [1] achievement stages, [2] challenge
+    // chests, [3] free bronze, [4] free silver, [5] free gold chests.
+    std::array<int, 6> collected_{};
     std::array<int, 2> bought_{};  // chicken soups, fried chicken and beer
     int frames_waiting_ = 0;
     bool done_ = false;

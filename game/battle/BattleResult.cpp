@@ -330,9 +330,9 @@ eng::Task BattleResult::show_stars(int stage) {
 void BattleResult::leave_for_home() { game_.battle->leave_battle(false); }
 
 void BattleResult::crystal_bonus() {
-    // The offer grants its crystals through the reward window of the chests, which
-    // is not in the game yet: nothing is paid, and the log says so.
-    game_.log.line("廣告獎勵尚未開放：水晶獎勵要等寶箱視窗完成後才能領取");
+    // Granted at once through the chest window; the offer closes so it is taken once.
+    crystal_offer->set_active(false);
+    game_.take_crystal_gift();
 }
 
 }  // namespace jq

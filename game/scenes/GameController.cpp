@@ -110,6 +110,9 @@ void GameController::start() {
 }
 
 void GameController::update() {
+    // The date is checked every frame too, so a game left open across midnight draws the
+    // new day's missions (a cheap check: the device date against three stored numbers).
+    roll_over_day();
     // Developer shortcut on a hardware keyboard.
     if (engine().input().key_pressed("T")) {
         reports().report(Achievement::kHeroesUnlocked, 5);
@@ -217,6 +220,8 @@ void GameController::close_item_popup() { hero_roster->detail_popup->node().set_
 void GameController::open_letter_sheet(int vowel, int consonant) {
     hangul_chart->open_letter_sheet(vowel, consonant);
 }
+
+void GameController::take_crystal_gift() { free_chests->grant_free_reward(FreeReward::kCrystalGift); }
 
 void GameController::rig_battle_for_test() {
     if (!battle->current_enemy) {
