@@ -111,14 +111,15 @@ eng::Date next_day(const eng::Date& d) {
 
 }  // namespace
 
-void Autoplay::advance_calendar() {
+bool Autoplay::advance_calendar() {
     if (!calendar_) calendar_ = engine_.today();
     if (records_.size() - day_started_at_ < static_cast<size_t>(std::max(1, options_.battles_per_day)))
-        return;
+        return false;
     day_started_at_ = records_.size();
     calendar_ = next_day(*calendar_);
     engine_.set_date_override(calendar_);
     ++days_;
+    return true;
 }
 
 bool Autoplay::collect_rewards() {
@@ -261,13 +262,16 @@ void Autoplay::lobby() {
         if (!press("Teaching/Skip/Button")) fail("the tutorial cannot be skipped");
         return;
     }
+    // The rewards of the last battle too are collected before the run ends.
+    if (collect_rewards()) return;
     if (static_cast<int>(records_.size()) >= options_.battles ||
         (options_.until_cleared && stored.stages_cleared() >= Save::kStageCount)) {
         done_ = true;
         return;
     }
-    advance_calendar();
-    if (collect_rewards()) return;
+    // A new day is drawn by the game in the next frame, and collected from before the
+    // next battle.
+    if (advance_calendar()) return;
     stock_up();
     StageMapPage* map = game_->stage_map;
     const int stage = choose_stage();

@@ -129,8 +129,9 @@ private:
     // One press toward collecting the rewards on offer; false once nothing is left to
     // press and every reward window is closed.
     bool collect_rewards();
-    // Moves the game's date a day forward once the day's battles are played.
-    void advance_calendar();
+    // Moves the game's date a day forward once the day's battles are played; whether it
+    // did.
+    bool advance_calendar();
     void fail(const std::string& why);
 
     eng::Engine& engine_;
