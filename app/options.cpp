@@ -40,7 +40,8 @@ std::string usage(const std::vector<std::string>& scene_names) {
            "  --policy NAME          the bot's policy: balanced (default) or attack\n"
            "  --report FILE          write one CSV line per autoplay battle\n"
            "  --battles-per-day N    the bot's calendar moves a day forward every N battles (default 20)\n"
-           "  --until-cleared        the bot stops early once the last stage is won\n";
+           "  --until-cleared        the bot stops early once the last stage is won\n"
+           "  --no-collect           the bot leaves the rewards of missions and chests uncollected\n";
 }
 
 namespace {
@@ -156,6 +157,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
             }
         } else if (a == "--until-cleared") {
             o.until_cleared = true;
+        } else if (a == "--no-collect") {
+            o.no_collect = true;
         } else if (a == "--report") {
             if (!value(o.report) || o.report.empty()) return err("--report needs a file");
         } else if (a == "--report-startup") {

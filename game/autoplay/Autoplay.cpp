@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
@@ -58,36 +59,46 @@ struct RewardWindow {
     const char* window;
     std::vector<std::string> chests;
     std::vector<int> counts;  // which tally each chest adds to
+    std::vector<int> kinds;   // the chest it opens (1 gold, 2 silver, 3 bronze; 0: by the stage)
 };
 
 const std::vector<RewardWindow>& reward_windows() {
     static const std::vector<RewardWindow> windows = [] {
         std::vector<RewardWindow> w;
-        RewardWindow daily{"Canvas/FunctionBtn/Missions", "Windows/Mission_Page", {}, {}};
+        RewardWindow daily{"Canvas/FunctionBtn/Missions", "Windows/Mission_Page", {}, {}, {}};
         // The drawn slots first: their collection completes the fixed mission of slot 0.
         for (int slot : {1, 2, 3, 4, 0}) {
             daily.chests.push_back("Windows/Mission_Page/Card/Body/Mission_" + std::to_string(slot) +
                                    "/ReceiveBtn");
             daily.counts.push_back(0);
+            daily.kinds.push_back(slot == 0 ? 2 : 3);
         }
         w.push_back(daily);
-        RewardWindow achievements{"Canvas/FunctionBtn/Achievements", "Windows/Achievement_Page", {}, {}};
+        RewardWindow achievements{"Canvas/FunctionBtn/Achievements", "Windows/Achievement_Page", {}, {}, {}};
         for (int a = 0; a < 14; ++a) {
             achievements.chests.push_back("Windows/Achievement_Page/Card/Body/TouchBar/Row_" +
                                           std::to_string(a) + "/ReceiveBtn");
             achievements.counts.push_back(1);
+            achievements.kinds.push_back(0);
         }
         w.push_back(achievements);
         w.push_back({"Canvas/FunctionBtn/Challenge",
                      "Windows/Challenge_Page",
                      {"Windows/Challenge_Page/Card/Body/Mission/ReceiveBtn"},
+                     {2},
                      {2}});
         w.push_back(
             {"Canvas/FunctionBtn/FreeChest",
              "Windows/Advertise_Page",
              {"Windows/Advertise_Page/Card/Body/FreeCopper", "Windows/Advertise_Page/Card/Body/FreeSilver",
               "Windows/Advertise_Page/Card/Body/Mission/ReceiveBtn"},
-             {3, 4, 5}});
+             {3, 4, 5},
+             {3, 2, 1}});
+        for (const RewardWindow& one : w) {
+            if (one.kinds.size() != one.chests.size() || one.counts.size() != one.chests.size())
+                throw std::logic_error(std::string("autoplay: the reward window ") + one.window +
+                                       " lists its chests unevenly");
+        }
         return w;
     }();
     return windows;
@@ -122,7 +133,32 @@ bool Autoplay::advance_calendar() {
     return true;
 }
 
+void Autoplay::pay_chest_stand_in(int kind) {
+    if (!options_.stand_ins) return;
+    // The contents of each chest, drawn as the chest window draws them.
+    auto pay = [this](int item, int min, int max) {
+        const int count = random_.range(min, max + 1);
+        game_->add_item(item, count);
+        stand_in_paid_[static_cast<size_t>(std::min(item, 2))] += count;
+    };
+    if (kind == 1) {
+        pay(GameController::kGold, 3500, 6000);
+        pay(GameController::kCrystals, 40, 65);
+        pay(to_int(Item::kChickenAndBeer), 1, 3);
+        pay(random_.range(7, 10), 1, 3);
+    } else if (kind == 2) {
+        pay(GameController::kGold, 800, 1500);
+        pay(GameController::kCrystals, 10, 15);
+        pay(random_.range(2, 9), 1, 1);
+    } else if (kind == 3) {
+        pay(GameController::kGold, 100, 300);
+        pay(GameController::kCrystals, 2, 4);
+    }
+    game_->refresh_wallet();
+}
+
 bool Autoplay::collect_rewards() {
+    if (!options_.collect) return false;
     // A chest being shown is closed first, as a player taps it away.
     if (shown("Windows/GetTreasure")) {
         press("Windows/GetTreasure/Card/Close");
@@ -133,9 +169,14 @@ bool Autoplay::collect_rewards() {
         const RewardWindow& w = windows[static_cast<size_t>(reward_window_)];
         if (reward_presses_ < kPressesPerWindow) {
             for (size_t i = 0; i < w.chests.size(); ++i) {
+                // An achievement's chest is that of the stage being collected.
+                const int stage = std::min(4, save().achievement_stage(static_cast<int>(i)));
+                const int kind = w.kinds[i] != 0 ? w.kinds[i] : (stage <= 1 ? 3 : (stage <= 3 ? 2 : 1));
                 if (press(w.chests[i])) {
                     ++collected_[static_cast<size_t>(w.counts[i])];
+                    ++chests_[static_cast<size_t>(kind)];
                     ++reward_presses_;
+                    if (!shown("Windows/GetTreasure")) pay_chest_stand_in(kind);
                     return true;
                 }
             }
@@ -703,7 +744,11 @@ std::string Autoplay::summary() const {
         << " battles; collected " << collected_[0] << " daily rewards, " << collected_[1]
         << " achievement stages, " << collected_[2] << " challenge chests, " << collected_[3]
         << " free bronze, " << collected_[4] << " free silver and " << collected_[5] << " free gold chests";
+    out << "\nautoplay: chests opened: " << chests_[1] << " gold, " << chests_[2] << " silver, " << chests_[3]
+        << " bronze";
     if (options_.stand_ins) {
+        out << "\nautoplay: stand-ins: chest contents paid " << stand_in_paid_[0] << " gold, "
+            << stand_in_paid_[1] << " crystals and " << stand_in_paid_[2] << " foods";
         out << "\nautoplay: stand-ins: " << offers_taken_ << " crystal offers taken (25 each), bought "
             << bought_[0] << " chicken soups and " << bought_[1] << " fried chicken and beer";
     }

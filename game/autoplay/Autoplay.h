@@ -64,12 +64,16 @@ struct AutoplayOptions {
     //   for more heroes than the party has; after five losses on one stage since its last
     //   win, the next locked hero is unlocked, else the next passive;
     // - the reward window: the crystal offer on the result panel pays its 25 crystals;
+    // - the chests' contents: a chest collected while the chest window does not open
+    //   is paid by the bot, drawn from its own random source;
     // - the shop: before each battle the bot buys chicken soup and fried chicken and beer
     //   at the shop's prices when it can pay, keeping three soups and fifteen drinks.
     bool stand_ins = true;
     // The bot's calendar: the date the game sees (the --date, else the device's date at
     // the first battle) moves one day forward every so many battles.
     int battles_per_day = 20;
+    // Whether the bot collects the rewards of the missions and free chests.
+    bool collect = true;
 };
 
 struct BattleRecord {
@@ -129,6 +133,8 @@ private:
     // One press toward collecting the rewards on offer; false once nothing is left to
     // press and every reward window is closed.
     bool collect_rewards();
+    // Pays a chest's contents when the chest window does not (it opens no window yet).
+    void pay_chest_stand_in(int kind);
     // Moves the game's date a day forward once the day's battles are played; whether it
     // did.
     bool advance_calendar();
@@ -162,7 +168,9 @@ private:
     // Rewards collected: [0] daily missions, [1] achievement stages, [2] challenge
     // chests, [3] free bronze, [4] free silver, [5] free gold chests.
     std::array<int, 6> collected_{};
-    std::array<int, 2> bought_{};  // chicken soups, fried chicken and beer
+    std::array<int, 4> chests_{};         // chests opened, by kind 1 gold, 2 silver, 3 bronze
+    std::array<int, 3> stand_in_paid_{};  // chest contents the bot paid: gold, crystals, foods
+    std::array<int, 2> bought_{};         // chicken soups, fried chicken and beer
     int frames_waiting_ = 0;
     bool done_ = false;
     std::string error_;

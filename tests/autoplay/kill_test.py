@@ -15,7 +15,9 @@ from reference runs of 1, 2, ... battles that are not killed. The bot plays the
 "attack" policy, which never uses food in battle, so within a battle none of the
 reward keys changes but in the frame its result panel opens; the crystals and the
 drinks are left out because the bot's stand-ins (the crystal offer, the drinks it
-buys) change them outside that frame.
+buys) change them outside that frame. The bot leaves the rewards of missions and chests
+alone here (their chests pay outside a battle too); collect_kill_test.py kills a
+collection.
 
     kill_test.py BINARY WORK_DIR [--kills N] [--seeds 1,2,3,4] [--battles N] [--jobs N]
 """
@@ -40,7 +42,8 @@ ENV = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
 
 
 def run_args(seed, battles):
-    return ["--headless", "--autoplay", str(battles), "--seed", str(seed), "--date", DATE, "--policy", "attack"]
+    return ["--headless", "--autoplay", str(battles), "--seed", str(seed), "--date", DATE, "--policy", "attack",
+            "--no-collect"]
 
 
 def parse_store(text):

@@ -1,6 +1,8 @@
 // The bot on its calendar: three simulated days of four battles each. Every day draws
 // its five missions, the bot's play moves them, and each one that reaches its target is
-// collected by the bot the same day, with the free chests of the day.
+// collected by the bot the same day, with the free chests of the day. (Missions only a
+// shop purchase, a social link or Jieun's skills move may stay at 0: the bot buys
+// through its stand-ins, never opens the links, and Jieun's skills wait for her mana.)
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,6 +21,9 @@ struct Slot {
     bool complete = false;
     bool taken = false;
 };
+
+const std::set<int> kMovedByBattles = {0, 1, 2, 6, 7, 8, 14};
+const std::set<int> kReachedByBattles = {0, 8, 14};
 
 constexpr std::array<int, 20> kTargets = {1, 500, 10, 1, 1, 1, 10, 5, 100, 2, 3, 3, 3, 20, 3, 1, 1, 1, 10, 4};
 
@@ -74,6 +79,15 @@ TEST(BotCalendar, ThreeDaysDrawProgressAndCollectTheirMissions) {
             // complete one can be.
             EXPECT_EQ(s.taken, s.complete) << "day " << day << " slot " << i << " mission " << s.id;
             completed += s.complete ? 1 : 0;
+            // What four battles at 0.9 always move: wins, gold, crystals, right answers,
+            // minutes of play, score and normal attacks; the win, the score and three
+            // normal attacks are always reached.
+            if (kMovedByBattles.count(s.id)) {
+                EXPECT_GT(s.progress, 0) << "day " << day << " mission " << s.id;
+            }
+            if (kReachedByBattles.count(s.id)) {
+                EXPECT_TRUE(s.complete) << "day " << day << " mission " << s.id;
+            }
         }
         // The fixed mission counts every collection of the day.
         int taken = 0;
@@ -81,8 +95,7 @@ TEST(BotCalendar, ThreeDaysDrawProgressAndCollectTheirMissions) {
         EXPECT_GE(slots[0].progress, taken) << "day " << day;
         EXPECT_EQ(silver_left[day], 0) << "the ten free silver chests taken on day " << day;
     }
-    // Winning, answering and earning fill most of a day's draw.
-    EXPECT_GE(completed, 6);
+    EXPECT_GE(completed, 3);
 }
 
 }  // namespace
