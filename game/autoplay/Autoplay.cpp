@@ -63,7 +63,7 @@ struct RewardWindow {
 };
 
 const std::vector<RewardWindow>& reward_windows() {
-    static const std::vector<RewardWindow> windows = [] {
+    static const std::vector<RewardWindow> kWindows = [] {
         std::vector<RewardWindow> w;
         RewardWindow daily{"Canvas/FunctionBtn/Missions", "Windows/Mission_Page", {}, {}, {}};
         // The drawn slots first: their collection completes the fixed mission of slot 0.
@@ -101,7 +101,7 @@ const std::vector<RewardWindow>& reward_windows() {
         }
         return w;
     }();
-    return windows;
+    return kWindows;
 }
 
 // A window may hold no more presses than it has chests to give in a day (ten free

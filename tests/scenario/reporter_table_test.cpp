@@ -56,7 +56,7 @@ int one(const Outcome&) { return 1; }
 int zero(const Outcome&) { return 0; }
 
 const std::vector<Row>& table() {
-    static const std::vector<Row> rows = {
+    static const std::vector<Row> kRows = {
         {'M', 0, "the battle's win", Flow::kWin, one, one},
         {'M', 1, "the gold won, with the result", Flow::kWin, [](const Outcome& o) { return o.gold; }, one},
         {'M', 2, "the crystals won, with the result", Flow::kWin, [](const Outcome& o) { return o.crystals; },
@@ -113,7 +113,7 @@ const std::vector<Row>& table() {
         {'A', 13, "a critical hit (Fight.OperationsReportToTheirMissionsAndAchievements)", Flow::kElsewhere,
          one, one},
     };
-    return rows;
+    return kRows;
 }
 
 using Stored = std::vector<std::pair<std::string, int>>;
