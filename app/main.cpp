@@ -210,6 +210,8 @@ int main(int argc, char** argv) {
             a.accuracy = opt.accuracy;
             a.policy = opt.policy;
             a.until_cleared = opt.until_cleared;
+            a.collect = !opt.no_collect;
+            if (opt.battles_per_day > 0) a.battles_per_day = opt.battles_per_day;
             a.seed = seed;
             a.report = opt.report;
             bot.emplace(engine, a);

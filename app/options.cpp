@@ -39,7 +39,9 @@ std::string usage(const std::vector<std::string>& scene_names) {
            "  --accuracy P           the bot answers right with probability P (default 0.9)\n"
            "  --policy NAME          the bot's policy: balanced (default) or attack\n"
            "  --report FILE          write one CSV line per autoplay battle\n"
-           "  --until-cleared        the bot stops early once the last stage is won\n";
+           "  --battles-per-day N    the bot's calendar moves a day forward every N battles (default 20)\n"
+           "  --until-cleared        the bot stops early once the last stage is won\n"
+           "  --no-collect           the bot leaves the rewards of missions and chests uncollected\n";
 }
 
 namespace {
@@ -135,6 +137,9 @@ ParseResult parse_options(int argc, const char* const* argv) {
             if (!value(v) || !to_num(v, o.autoplay) || o.autoplay < 1)
                 return err("--autoplay needs a number of battles");
             ++actions;
+        } else if (a == "--battles-per-day") {
+            if (!value(v) || !to_num(v, o.battles_per_day) || o.battles_per_day < 1)
+                return err("--battles-per-day needs a number of battles");
         } else if (a == "--accuracy") {
             if (!value(v)) return err("--accuracy needs a number from 0 to 1");
             try {
@@ -152,6 +157,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
             }
         } else if (a == "--until-cleared") {
             o.until_cleared = true;
+        } else if (a == "--no-collect") {
+            o.no_collect = true;
         } else if (a == "--report") {
             if (!value(o.report) || o.report.empty()) return err("--report needs a file");
         } else if (a == "--report-startup") {
@@ -161,6 +168,7 @@ ParseResult parse_options(int argc, const char* const* argv) {
             return err("unknown option \"" + a + "\"");
         }
     }
+    if (o.battles_per_day > 0 && o.autoplay == 0) return err("--battles-per-day needs --autoplay");
     if (!o.report.empty() && o.autoplay == 0)
         return err("--report needs --autoplay: only the bot writes one");
     o.only_dump = o.dump_store && actions == 0;

@@ -1,9 +1,11 @@
 #include "game/autoplay/Autoplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/widgets.h"
@@ -50,6 +52,131 @@ Autoplay::Autoplay(eng::Engine& engine, AutoplayOptions options)
                 "crystals_spent,unlocks\n";
         if (!csv_.flush()) error_ = "cannot write the report " + options_.report;
     }
+}
+
+namespace {
+
+// The reward windows: the lobby button (its badge is its child "Complete_icon"), the
+// window, and the chests to press in it, in order.
+struct RewardWindow {
+    const char* button;
+    const char* window;
+    std::vector<std::string> chests;
+    std::vector<int> counts;  // which tally each chest adds to
+    std::vector<int> kinds;   // the chest it opens (1 gold, 2 silver, 3 bronze; 0: by the stage)
+};
+
+const std::vector<RewardWindow>& reward_windows() {
+    static const std::vector<RewardWindow> kWindows = [] {
+        std::vector<RewardWindow> w;
+        RewardWindow daily{"Canvas/FunctionBtn/Missions", "Windows/Mission_Page", {}, {}, {}};
+        // The drawn slots first: their collection completes the fixed mission of slot 0.
+        for (int slot : {1, 2, 3, 4, 0}) {
+            daily.chests.push_back("Windows/Mission_Page/Card/Body/Mission_" + std::to_string(slot) +
+                                   "/ReceiveBtn");
+            daily.counts.push_back(0);
+            daily.kinds.push_back(slot == 0 ? 2 : 3);
+        }
+        w.push_back(daily);
+        RewardWindow achievements{"Canvas/FunctionBtn/Achievements", "Windows/Achievement_Page", {}, {}, {}};
+        for (int a = 0; a < 14; ++a) {
+            achievements.chests.push_back("Windows/Achievement_Page/Card/Body/TouchBar/Row_" +
+                                          std::to_string(a) + "/ReceiveBtn");
+            achievements.counts.push_back(1);
+            achievements.kinds.push_back(0);
+        }
+        w.push_back(achievements);
+        w.push_back({"Canvas/FunctionBtn/Challenge",
+                     "Windows/Challenge_Page",
+                     {"Windows/Challenge_Page/Card/Body/Mission/ReceiveBtn"},
+                     {2},
+                     {2}});
+        w.push_back(
+            {"Canvas/FunctionBtn/FreeChest",
+             "Windows/Advertise_Page",
+             {"Windows/Advertise_Page/Card/Body/FreeCopper", "Windows/Advertise_Page/Card/Body/FreeSilver",
+              "Windows/Advertise_Page/Card/Body/Mission/ReceiveBtn"},
+             {3, 4, 5},
+             {3, 2, 1}});
+        for (const RewardWindow& one : w) {
+            if (one.kinds.size() != one.chests.size() || one.counts.size() != one.chests.size())
+                throw std::logic_error(std::string("autoplay: the reward window ") + one.window +
+                                       " lists its chests unevenly");
+        }
+        return w;
+    }();
+    return kWindows;
+}
+
+// A window may hold no more presses than it has chests to give in a day (ten free
+// silver chests, five stages each of fourteen achievements, ...).
+constexpr int kPressesPerWindow = 100;
+// Frames a covered window's close button is tried before the run stops.
+constexpr int kCloseWaitFrames = 3600;
+
+eng::Date next_day(const eng::Date& d) {
+    using namespace std::chrono;
+    const sys_days next = sys_days{year_month_day{year{d.year}, month{static_cast<unsigned>(d.month)},
+                                                  day{static_cast<unsigned>(d.day)}}} +
+                          days{1};
+    const year_month_day ymd{next};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+}  // namespace
+
+bool Autoplay::advance_calendar() {
+    if (!calendar_) calendar_ = engine_.today();
+    if (records_.size() - day_started_at_ < static_cast<size_t>(std::max(1, options_.battles_per_day)))
+        return false;
+    day_started_at_ = records_.size();
+    calendar_ = next_day(*calendar_);
+    engine_.set_date_override(calendar_);
+    ++days_;
+    return true;
+}
+
+bool Autoplay::collect_rewards() {
+    if (!options_.collect) return false;
+    // A chest being shown is tapped through first, entry by entry, as a player does.
+    if (shown("Windows/GetTreasure")) {
+        press("Windows/GetTreasure/Next");
+        return true;
+    }
+    const auto& windows = reward_windows();
+    if (reward_window_ >= 0) {
+        const RewardWindow& w = windows[static_cast<size_t>(reward_window_)];
+        if (reward_presses_ < kPressesPerWindow) {
+            for (size_t i = 0; i < w.chests.size(); ++i) {
+                // An achievement's chest is that of the stage being collected.
+                const int stage = std::min(4, save().achievement_stage(static_cast<int>(i)));
+                const int kind = w.kinds[i] != 0 ? w.kinds[i] : (stage <= 1 ? 3 : (stage <= 3 ? 2 : 1));
+                if (press(w.chests[i])) {
+                    ++collected_[static_cast<size_t>(w.counts[i])];
+                    ++chests_[static_cast<size_t>(kind)];
+                    ++reward_presses_;
+                    return true;
+                }
+            }
+        }
+        // Something lying over the window (a notice) is waited out, for a while.
+        if (!press(std::string(w.window) + "/Card/Close")) {
+            if (++close_waits_ > kCloseWaitFrames) fail(std::string("cannot close ") + w.window);
+            return true;
+        }
+        reward_window_ = -1;
+        close_waits_ = 0;
+        return true;
+    }
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (!shown(std::string(windows[i].button) + "/Complete_icon")) continue;
+        if (!press(windows[i].button)) continue;
+        reward_window_ = static_cast<int>(i);
+        reward_presses_ = 0;
+        return true;
+    }
+    return false;
 }
 
 void Autoplay::fail(const std::string& why) {
@@ -208,6 +335,8 @@ void Autoplay::lobby() {
         if (!press("Teaching/Skip/Button")) fail("the tutorial cannot be skipped");
         return;
     }
+    // The rewards of the last battle too are collected before the run ends.
+    if (collect_rewards()) return;
     if (static_cast<int>(records_.size()) >= options_.battles ||
         (options_.until_cleared && stored.stages_cleared() >= Save::kStageCount)) {
         if (run_errand()) return;  // what the last battle paid for is still bought
@@ -215,6 +344,9 @@ void Autoplay::lobby() {
         done_ = true;
         return;
     }
+    // A new day is drawn by the game in the next frame, and collected from before the
+    // next battle.
+    if (advance_calendar()) return;
     if (run_errand()) return;
     StageMapPage* map = game_->stage_map;
     const int stage = choose_stage();
@@ -641,6 +773,12 @@ std::string Autoplay::summary() const {
     out << "\nautoplay: unlocks:";
     if (unlock_history_.empty()) out << " none";
     for (size_t i = 0; i < unlock_history_.size(); ++i) out << (i ? ", " : " ") << unlock_history_[i];
+    out << "\nautoplay: calendar: " << days_ << " days of " << options_.battles_per_day
+        << " battles; collected " << collected_[0] << " daily rewards, " << collected_[1]
+        << " achievement stages, " << collected_[2] << " challenge chests, " << collected_[3]
+        << " free bronze, " << collected_[4] << " free silver and " << collected_[5] << " free gold chests";
+    out << "\nautoplay: chests opened: " << chests_[1] << " gold, " << chests_[2] << " silver, " << chests_[3]
+        << " bronze";
     return out.str();
 }
 

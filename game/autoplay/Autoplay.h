@@ -34,6 +34,10 @@
 //   drinks one is bought anyway); chicken soup (9,999 gold) up to three; and the leader
 //   chosen on the roster: NineTail once she is in (her leader skill adds to the score,
 //   and the stars of the score are levels), else Jieun.
+// - in the lobby, before each battle, the rewards a learner would take: each reward
+//   window whose lobby badge shows is opened, every chest a finger can press in it is
+//   collected (the daily rows, the achievement stages, the challenge chest, the free
+//   bronze, silver and gold chests) and tapped through, and the window is closed again.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -41,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/platform.h"
 #include "engine/core/random.h"
 #include "game/save/Save.h"
 
@@ -62,6 +67,11 @@ struct AutoplayOptions {
     std::string report;          // CSV file, or empty
     bool print = true;           // a line per battle on stdout
     bool until_cleared = false;  // stop early once the last stage is won
+    // The bot's calendar: the date the game sees (the --date, else the device's date at
+    // the first battle) moves one day forward every so many battles.
+    int battles_per_day = 20;
+    // Whether the bot collects the rewards of the missions and free chests.
+    bool collect = true;
 };
 
 struct BattleRecord {
@@ -129,6 +139,12 @@ private:
     // The first hero in roster order (Jieun last) whose stored unlock state is `state`
     // (0 locked, 1 unlocked without its passive), or -1.
     int next_hero(int state) const;
+    // One press toward collecting the rewards on offer; false once nothing is left to
+    // press and every reward window is closed.
+    bool collect_rewards();
+    // Moves the game's date a day forward once the day's battles are played; whether it
+    // did.
+    bool advance_calendar();
     void fail(const std::string& why);
 
     eng::Engine& engine_;
@@ -153,6 +169,17 @@ private:
     int crystals_spent_ = 0;
     std::vector<std::string> unlock_history_;  // "hero 2 after battle 14"
     bool row_pending_ = false;
+    // The reward window being collected from (-1: none), and the presses made in it.
+    int reward_window_ = -1;
+    int reward_presses_ = 0;
+    int close_waits_ = 0;  // frames the window's close button was covered
+    std::optional<eng::Date> calendar_;
+    int days_ = 1;
+    size_t day_started_at_ = 0;  // battles played when the current day began
+    // Rewards collected: [0] daily missions, [1] achievement stages, [2] challenge
+    // chests, [3] free bronze, [4] free silver, [5] free gold chests.
+    std::array<int, 6> collected_{};
+    std::array<int, 4> chests_{};  // chests opened, by kind 1 gold, 2 silver, 3 bronze
     int frames_waiting_ = 0;
     bool done_ = false;
     std::string error_;

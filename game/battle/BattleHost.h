@@ -80,6 +80,9 @@ public:
     virtual void close_item_popup() = 0;
     // The syllable sheet of a question's two letters.
     virtual void open_letter_sheet(int vowel, int consonant) = 0;
+    // The crystal gift offered after a win: a free reward, granted and counted by the
+    // free-chest window.
+    virtual void take_crystal_gift() = 0;
 
     // True for the boss stages 3, 6, 8, 11, 13 and 15.
     static bool is_boss_stage(int x);

@@ -330,7 +330,9 @@ eng::Task BattleResult::show_stars(int stage) {
 void BattleResult::leave_for_home() { game_.battle->leave_battle(false); }
 
 void BattleResult::crystal_bonus() {
-    if (take_crystal_offer) take_crystal_offer();
+    // Granted at once through the chest window; the offer closes so it is taken once.
+    crystal_offer->set_active(false);
+    game_.take_crystal_gift();
 }
 
 }  // namespace jq

@@ -76,10 +76,9 @@ public:
     int experience_for(int correct, int wrong, int props);
     // The return control: back to the main screen.
     void leave_for_home();
-    // The crystal offer's control: pays the offer through `take_crystal_offer` (the
-    // confirmation window of the main scene, which also closes the offer).
+    // The crystal offer's control: a free reward, granted at once through the chest
+    // window; the offer closes so that it is taken once.
     void crystal_bonus();
-    std::function<void()> take_crystal_offer;
 
     // Checks the parts the scene hands over after construction: a missing one throws,
     // naming it. Runs when the object wakes and, for the main scene, at launch.

@@ -26,7 +26,6 @@ void ConfirmWindow::ask_unlock(int hero) {
     const int32_t state = save.hero_state(hero);
     if (state < 0 || state > 1) return;
     asked_ = hero;
-    free_reward_ = false;
     const int crystals = save.crystals();
     const bool passive = state == 1;
     const int price = ChestOpening::unlock_price(passive);
@@ -42,7 +41,6 @@ void ConfirmWindow::ask_unlock(int hero) {
 }
 
 void ConfirmWindow::confirm() {
-    if (free_reward_) return;
     chests_.unlock(asked_, game_.save.hero_state(asked_) != 0);
     game_.refresh_wallet();
     node().set_active(false);
@@ -51,36 +49,6 @@ void ConfirmWindow::confirm() {
 void ConfirmWindow::close() {
     game_.sound.play_sound_effect("Touch2");
     node().set_active(false);
-}
-
-void ConfirmWindow::take_free_reward(int reward) {
-    asked_ = reward;
-    free_reward_ = true;
-    auto run = [this](const std::function<void()>& pay, const char* what) {
-        if (pay) {
-            pay();
-        } else {
-            game_.log.line(std::string("免費獎勵未接上：") + what);
-        }
-    };
-    switch (reward) {
-        case kChallengeChest:
-            run(pay_challenge_chest, "挑戰寶箱");
-            break;
-        case kFreeSilverChest:
-            run(pay_free_silver_chest, "免費銀寶箱");
-            break;
-        case kCrystalOffer:
-            chests_.open_chest(ChestKind::kCrystalGift);
-            if (close_crystal_offer) close_crystal_offer();
-            break;
-        default:
-            break;
-    }
-    game_.reports().report(DailyMission::kFreeRewardTaken, 1);
-    game_.reports().report(Achievement::kFreeRewardsTaken, 1);
-    if (count_free_reward) count_free_reward();
-    game_.refresh_wallet();
 }
 
 }  // namespace jq

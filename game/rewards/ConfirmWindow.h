@@ -19,11 +19,6 @@ class ChestOpening;
 
 class ConfirmWindow : public eng::Behaviour {
 public:
-    // The free rewards, by the number their buttons pass.
-    static constexpr int kChallengeChest = 0;
-    static constexpr int kFreeSilverChest = 1;
-    static constexpr int kCrystalOffer = 2;
-
     ConfirmWindow(BattleHost& game, ChestOpening& chests) : game_(game), chests_(chests) {}
 
     // Widgets handed over by the scene (checked when the object wakes).
@@ -31,14 +26,6 @@ public:
     eng::Text* crystals_owned = nullptr;
     eng::Button* yes_button = nullptr;
     eng::Text* yes_label = nullptr;
-    // The free rewards the reward pages pay (the challenge chest, a free silver chest),
-    // the crystal offer panel to close once paid, and the free-chest page's count of
-    // free rewards taken.
-    std::function<void()> pay_challenge_chest;
-    std::function<void()> pay_free_silver_chest;
-    std::function<void()> close_crystal_offer;
-    std::function<void()> count_free_reward;
-
     // Opens the question for the unlock of hero `hero` (its passive once the hero is
     // unlocked); nothing for a hero whose passive is unlocked already.
     void ask_unlock(int hero);
@@ -46,10 +33,8 @@ public:
     void confirm();
     // The cancel button.
     void close();
-    // Pays free reward `reward` at once (no question) and reports it.
-    void take_free_reward(int reward);
 
-    // The hero asked about, and whether the window serves a free reward.
+    // The hero asked about.
     int asked_hero() const { return asked_; }
 
     void check_parts() const;
@@ -61,7 +46,6 @@ private:
     BattleHost& game_;
     ChestOpening& chests_;
     int asked_ = 0;
-    bool free_reward_ = false;
 };
 
 }  // namespace jq

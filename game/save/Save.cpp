@@ -169,6 +169,8 @@ int32_t Save::add_mission_progress(int slot, int64_t add) {
     return this->add(keys::mission_progress(slot), add);
 }
 
+void Save::claim_mission(int slot) { set(keys::mission_claimed(slot), 1); }
+
 int32_t Save::achievement_stage(int a) const { return get(keys::achievement(a)); }
 int32_t Save::achievement_progress(int a) const { return get(keys::achievement_progress(a)); }
 void Save::set_achievement_progress(int a, int32_t value) { set(keys::achievement_progress(a), value); }
@@ -176,10 +178,20 @@ int32_t Save::add_achievement_progress(int a, int64_t add) {
     return this->add(keys::achievement_progress(a), add);
 }
 
+void Save::advance_achievement_stage(int a) { this->add(keys::achievement(a), 1); }
+
 void Save::restore_free_chests() {
     set(keys::kFreeCopper, 1);
     set(keys::kFreeSilver, 10);
 }
+int32_t Save::free_copper() const { return get(keys::kFreeCopper); }
+int32_t Save::free_silver() const { return get(keys::kFreeSilver); }
+int32_t Save::free_gold() const { return get(keys::kFreeGold); }
+int32_t Save::challenge() const { return get(keys::kChallenge); }
+void Save::take_free_copper() { set(keys::kFreeCopper, 0); }
+void Save::take_free_silver() { this->add(keys::kFreeSilver, -1); }
+void Save::empty_free_gold() { set(keys::kFreeGold, 0); }
+void Save::empty_challenge() { set(keys::kChallenge, 0); }
 int32_t Save::add_free_gold(int64_t add) { return this->add(keys::kFreeGold, add); }
 int32_t Save::add_challenge(int64_t add) { return this->add(keys::kChallenge, add); }
 

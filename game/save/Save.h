@@ -171,6 +171,8 @@ public:
     // Sets the slot's mission with no progress and its reward not taken.
     void assign_mission(int slot, int32_t id);
     int32_t add_mission_progress(int slot, int64_t add);
+    // Marks the slot's reward as taken today.
+    void claim_mission(int slot);
 
     // "Achievement_" + a (its stage, 0..5; above 4 means finished) and
     // "Achievement_" + a + "_Scale" (its progress), as stored.
@@ -178,10 +180,22 @@ public:
     int32_t achievement_progress(int a) const;
     void set_achievement_progress(int a, int32_t value);
     int32_t add_achievement_progress(int a, int64_t add);
+    // One stage further: one more of its rewards collected.
+    void advance_achievement_stage(int a);
 
     // "FreeCopper", "FreeSilver", "FreeGold" (the free chests) and "Challenge" (the right
     // answers counted for the challenge), as stored.
     void restore_free_chests();
+    int32_t free_copper() const;
+    int32_t free_silver() const;
+    int32_t free_gold() const;
+    int32_t challenge() const;
+    // The free bronze chest taken, one free silver chest taken, the gold track emptied,
+    // the challenge counter started again.
+    void take_free_copper();
+    void take_free_silver();
+    void empty_free_gold();
+    void empty_challenge();
     int32_t add_free_gold(int64_t add);
     int32_t add_challenge(int64_t add);
 

@@ -87,10 +87,10 @@ void GameController::start() {
     // reads as finished and resets nothing (the tutorial's skip below stores 999).
     if (!save.tutorial_done()) save.reset_to_new_game();
 
-    day_missions->log_progress_check();
-    achievement->log_progress_check();
-    challenge->log_progress_check();
-    free_chests->log_progress_check();
+    day_missions->set_up();
+    achievement->set_up();
+    challenge->set_up();
+    free_chests->set_up();
 
     roll_over_day();
 
@@ -110,6 +110,9 @@ void GameController::start() {
 }
 
 void GameController::update() {
+    // The date is checked every frame too, so a game left open across midnight draws the
+    // new day's missions (a cheap check: the device date against three stored numbers).
+    roll_over_day();
     // Developer shortcut on a hardware keyboard.
     if (engine().input().key_pressed("T")) {
         reports().report(Achievement::kHeroesUnlocked, 5);
@@ -217,6 +220,8 @@ void GameController::close_item_popup() { hero_roster->detail_popup->node().set_
 void GameController::open_letter_sheet(int vowel, int consonant) {
     hangul_chart->open_letter_sheet(vowel, consonant);
 }
+
+void GameController::take_crystal_gift() { free_chests->grant_free_reward(FreeReward::kCrystalGift); }
 
 void GameController::rig_battle_for_test() {
     if (!battle->current_enemy) {

@@ -93,7 +93,8 @@ public:
     void report_unlocked_heroes();
     // Stars of a stage: cleared, a score of 500, and on boss stages a score of 1500.
     int stars(int x) override;
-    // On a new calendar day, draws the day's missions and restores the free chests.
+    // On a new calendar day, draws the day's missions and restores the free chests; at
+    // start-up and in every frame after it.
     void roll_over_day();
     // One minute of play, for the missions and achievements.
     void count_minute_played();
@@ -109,6 +110,7 @@ public:
     void follow_hero(int hero) override;
     void close_item_popup() override;
     void open_letter_sheet(int vowel, int consonant) override;
+    void take_crystal_gift() override;
 
 protected:
     void awake() override;

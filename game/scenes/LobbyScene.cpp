@@ -24,6 +24,7 @@
 #include "game/missions/ChallengeWindow.h"
 #include "game/missions/DailyMissionWindow.h"
 #include "game/missions/FreeChestWindow.h"
+#include "game/missions/MissionRow.h"
 #include "game/presentation/HelpWindow.h"
 #include "game/presentation/Legibility.h"
 #include "game/presentation/Looks.h"
@@ -383,6 +384,70 @@ ConfirmWindow& build_confirm_window(Node& windows, GameController& game, ChestOp
     return ask;
 }
 
+// The bodies of the four reward windows: the rows, the free chests' buttons, and the
+// chest window they open (reached when a reward is collected, once the scene is built).
+void build_reward_windows(GameController& game, const ui::Window& missions_window,
+                          DailyMissionWindow& mission, AchievementWindow& achievement,
+                          ChallengeWindow& challenge, FreeChestWindow& free_chests, Node& windows) {
+    const ChestOpener chest = [&game](ChestKind kind) { game.chest_opening->open_chest(kind); };
+
+    Node& mission_body = *missions_window.body;
+    for (int i = 0; i < DailyMissionWindow::kSlots; ++i) {
+        mission.rows[static_cast<size_t>(i)] = &MissionRow::build(
+            mission_body, "Mission_" + std::to_string(i), {0, 236.0f - 118.0f * static_cast<float>(i)},
+            {1040, 108}, [&mission, i] { mission.collect(i); });
+    }
+    mission.texts = &game.texts;
+    mission.reports = &game.reports();
+    mission.open_chest = chest;
+
+    // Fourteen achievements in two columns of seven, on a wider card.
+    Node* achievement_card = windows.find("Achievement_Page/Card");
+    achievement_card->set_size({1360, 900});
+    achievement_card->find("Title")->set_position({0, 380});
+    achievement_card->find("Close")->set_position({640, 410});
+    Node& achievement_body = *achievement_card->find("Body");
+    achievement_body.set_size({1260, 720});
+    achievement_body.set_position({0, -50});
+    Node& list = achievement_body.add_child("TouchBar");
+    for (int a = 0; a < AchievementWindow::kCount; ++a) {
+        const float x = a < 7 ? -316.0f : 316.0f;
+        const float y = 309.0f - 103.0f * static_cast<float>(a % 7);
+        achievement.rows[static_cast<size_t>(a)] = &MissionRow::build(
+            list, "Row_" + std::to_string(a), {x, y}, {620, 98},
+            [&achievement, a] { achievement.collect(a); }, ui::kBodyText);
+    }
+    achievement.list = &list;
+    achievement.texts = &game.texts;
+    achievement.open_chest = chest;
+
+    Node& challenge_body = *windows.find("Challenge_Page/Card/Body");
+    challenge.row = &MissionRow::build(challenge_body, "Mission", {0, 60}, {1040, 120}, [&free_chests] {
+        free_chests.grant_free_reward(FreeReward::kChallengeChest);
+    });
+    challenge.open_chest = chest;
+
+    Node& free_body = *windows.find("Advertise_Page/Card/Body");
+    ui::image(free_body, "CopperGift", MissionRow::gift_sprite(3, false), {-260, 200}, {150, 150});
+    free_chests.copper_button = &ui::label_button(
+        free_body, "FreeCopper", "Image/UI/ButtonBlue", "免費領取", 32, eng::kWhite, {-260, 40}, {300, 110},
+        [&free_chests] { free_chests.collect(FreeChestWindow::kCopper); });
+    ui::image(free_body, "SilverGift", MissionRow::gift_sprite(2, false), {260, 200}, {150, 150});
+    free_chests.silver_button = &ui::label_button(
+        free_body, "FreeSilver", "Image/UI/ButtonBlue", "", 32, eng::kWhite, {260, 40}, {300, 110},
+        [&free_chests] { free_chests.grant_free_reward(FreeReward::kSilverChest); });
+    eng::Text& silver_label = *free_chests.silver_button->node().find("Label")->get<eng::Text>();
+    silver_label.set_rich(true);
+    silver_label.set_tag_scale(2.2f);
+    free_chests.row = &MissionRow::build(free_body, "Mission", {0, -170}, {1040, 120}, [&free_chests] {
+        free_chests.collect(FreeChestWindow::kGoldTrack);
+    });
+    free_chests.challenge = &challenge;
+    free_chests.reports = &game.reports();
+    free_chests.open_chest = chest;
+    free_chests.refresh_wallet = [&game] { game.refresh_wallet(); };
+}
+
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
@@ -431,6 +496,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     game.challenge = challenge;
     game.free_chests = free_chests;
     game.wire_reports(*mission, *achievement, *challenge);
+    build_reward_windows(game, missions.first, *mission, *achievement, *challenge, *free_chests, windows);
 
     // The settings window's options.
     {
@@ -496,10 +562,6 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         game.report_unlocked_heroes();
         game.battle->hero_party->return_to_camp();
     };
-    BattleResult& victory = *game.battle->result_panel;
-    victory.take_crystal_offer = [&ask] { ask.take_free_reward(ConfirmWindow::kCrystalOffer); };
-    ask.close_crystal_offer = [&victory] { victory.crystal_offer->set_active(false); };
-    ask.count_free_reward = [free_chests] { free_chests->add_progress(1); };
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
@@ -540,10 +602,22 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         {"Settings", "Image/UI/Func_Settings", "設定", [system] { system->open_page(); }},
         {"Help", "Image/UI/Func_Help", "說明", [help] { help->open_page(); }},
     };
+    std::array<Node*, 4> badges{};
     for (int i = 0; i < 6; ++i) {
-        function_button(functions, column[i].name, column[i].icon, column[i].label,
-                        {column_x, 290.0f - 116.0f * static_cast<float>(i)}, column[i].click);
+        eng::Button& b =
+            function_button(functions, column[i].name, column[i].icon, column[i].label,
+                            {column_x, 290.0f - 116.0f * static_cast<float>(i)}, column[i].click);
+        // The four reward windows mark their button while something can be collected.
+        if (i < 4) {
+            Node& badge = ui::image(b.node(), "Complete_icon", "Image/UI/NewMarker", {118, 40}, {44, 44});
+            badge.set_active(false);
+            badges[static_cast<size_t>(i)] = &badge;
+        }
     }
+    mission->badge = badges[0];
+    achievement->badge = badges[1];
+    challenge->badge = badges[2];
+    free_chests->badge = badges[3];
     const float corner_y = -55;
     ui::button(functions, "Quit", "Image/UI/Func_Quit", {-ui::kSideSafe - 48, corner_y}, {96, 96},
                [&game] { game.quit_game(); })

@@ -30,6 +30,9 @@ also hold whole purchases and unlocks only:
     unlocks and drinks took lie between the 2,000 of the start and the most the reference
     runs ever had.
 
+The bot leaves the rewards of missions and chests alone here (their chests pay outside
+a battle too); collect_kill_test.py kills a collection.
+
     kill_test.py BINARY WORK_DIR [--kills N] [--seeds 1,2,3,4] [--battles N] [--jobs N]
 """
 import argparse
@@ -93,7 +96,8 @@ def wallet_problem(values, most):
 
 
 def run_args(seed, battles):
-    return ["--headless", "--autoplay", str(battles), "--seed", str(seed), "--date", DATE, "--policy", "attack"]
+    return ["--headless", "--autoplay", str(battles), "--seed", str(seed), "--date", DATE, "--policy", "attack",
+            "--no-collect"]
 
 
 def parse_store(text):
