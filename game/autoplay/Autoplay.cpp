@@ -302,14 +302,18 @@ bool Autoplay::run_errand() {
             return true;
         }
         const int entry = errand->target;
-        if (press("Canvas/PageGroup/Page_Shop/Content/TouchBar/isItem_" + std::to_string(entry) + "/Buy")) {
+        const std::string buy =
+            "Canvas/PageGroup/Page_Shop/Content/TouchBar/isItem_" + std::to_string(entry) + "/Buy";
+        if (press(buy)) {
             ++bought_[entry == ShopPage::kCrystalEntry ? 1 : 0];
             if (entry == ShopPage::kCrystalEntry) {
                 crystals_spent_ += ShopPage::kCrystalPrice;
                 if (!records_.empty()) records_.back().crystals_spent += ShopPage::kCrystalPrice;
             }
         } else {
-            fail("the shop's entry " + std::to_string(entry) + " cannot be bought");
+            std::string why;
+            if (eng::Node* n = engine_.root().find(buy)) engine_.click(*n, &why);
+            fail("the shop's entry " + std::to_string(entry) + " cannot be bought: " + why);
         }
         return true;
     }

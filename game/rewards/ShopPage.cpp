@@ -24,7 +24,19 @@ int ShopPage::currency(int entry) const {
     return entry == kCrystalEntry ? to_int(Item::kCrystal) : to_int(Item::kGold);
 }
 
+std::array<int32_t, 2 + ShopPage::kEntries> ShopPage::counts() const {
+    const Save save = game_.save;
+    std::array<int32_t, 2 + kEntries> out{save.gold(), save.crystals()};
+    for (int e = 0; e < kEntries; ++e) out[static_cast<size_t>(2 + e)] = save.item(e + kFirstItem);
+    return out;
+}
+
+void ShopPage::update() {
+    if (counts() != shown_counts_) redraw();
+}
+
 void ShopPage::redraw() {
+    shown_counts_ = counts();
     const Save save = game_.save;
     for (int e = 0; e < kEntries; ++e) {
         const size_t i = static_cast<size_t>(e);

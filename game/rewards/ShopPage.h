@@ -6,6 +6,7 @@
 // A purchase is paid and credited in one step, in one frame, so the store writes both
 // in the same transaction: a kill leaves the save before or after it, never between.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/node.h"
 
@@ -51,9 +52,15 @@ public:
 protected:
     void awake() override { check_parts(); }
     void on_enable() override { redraw(); }
+    // While the page is shown, a wallet or bag changed elsewhere (a chest, a reward
+    // window) redraws it, so a buy button is usable exactly when the price is there.
+    void update() override;
 
 private:
     int currency(int entry) const;
+    // The gold, the crystals and the owned counts the page last showed.
+    std::array<int32_t, 2 + kEntries> shown_counts_{};
+    std::array<int32_t, 2 + kEntries> counts() const;
     BattleHost& game_;
 };
 

@@ -19,6 +19,20 @@ const std::string kFree = "Windows/Advertise_Page/Card/Body/";
 
 std::string chest_line(int kind) { return "開啟寶箱-種類" + std::to_string(kind); }
 
+// Presses a reward's button and, when it opens the chest window, taps the window through
+// entry by entry as a player does: the window lies over everything until it closes.
+std::string take(Lobby& l, const std::string& path) {
+    std::string why = l.h.press(path);
+    if (!why.empty()) return why;
+    l.h.frames(1);
+    for (int taps = 0; taps < 40 && l.shown("Windows/GetTreasure"); ++taps) {
+        l.h.seconds(0.4);
+        if (l.shown("Windows/GetTreasure")) l.h.press("Windows/GetTreasure/Next");
+    }
+    l.h.frames(1);
+    return l.shown("Windows/GetTreasure") ? "the chest window stays open" : "";
+}
+
 Preset with(Preset p, const Preset& extra) {
     p.insert(p.end(), extra.begin(), extra.end());
     return p;
@@ -48,7 +62,7 @@ TEST(DailyMissionWindow, CompleteRowsCollectOnceAndCountForTheFixedMission) {
     EXPECT_FALSE(l.h.touchable(kDaily + "2/ReceiveBtn"));
 
     for (int slot : {1, 3, 4}) {
-        EXPECT_EQ(l.h.press(kDaily + std::to_string(slot) + "/ReceiveBtn"), "") << slot;
+        EXPECT_EQ(take(l, kDaily + std::to_string(slot) + "/ReceiveBtn"), "") << slot;
         l.h.frames(1);
         EXPECT_EQ(l.get("missions" + std::to_string(slot) + "_Get"), 1);
         EXPECT_TRUE(l.shown(kDaily + std::to_string(slot) + "/Complete"));
@@ -61,10 +75,10 @@ TEST(DailyMissionWindow, CompleteRowsCollectOnceAndCountForTheFixedMission) {
     // The fourth reward completes the fixed mission; its own collection counts as a fifth.
     l.game().reports().report(jq::DailyMission::kManaSpent, 1);
     l.h.frames(1);
-    ASSERT_EQ(l.h.press(kDaily + "2/ReceiveBtn"), "");
+    ASSERT_EQ(take(l, kDaily + "2/ReceiveBtn"), "");
     l.h.frames(1);
     EXPECT_EQ(l.h.text(kDaily + "0/Theme"), "完成  4 / 4 個日常任務！");
-    ASSERT_EQ(l.h.press(kDaily + "0/ReceiveBtn"), "");
+    ASSERT_EQ(take(l, kDaily + "0/ReceiveBtn"), "");
     l.h.frames(1);
     EXPECT_EQ(l.get("missions0_Scale"), 5);
     EXPECT_EQ(l.h.text(kDaily + "0/Theme"), "完成  4 / 4 個日常任務！");
@@ -81,7 +95,7 @@ TEST(AchievementWindow, StagesCollectOneByOneWithTheirChests) {
     ASSERT_EQ(l.h.press("Canvas/FunctionBtn/Achievements"), "");
     l.h.frames(2);
     EXPECT_TRUE(l.shown("Canvas/FunctionBtn/Achievements/Complete_icon"));
-    ASSERT_EQ(l.h.press(kAchievement + "0/ReceiveBtn"), "");
+    ASSERT_EQ(take(l, kAchievement + "0/ReceiveBtn"), "");
     l.h.frames(1);
     EXPECT_EQ(l.h.text(kAchievement + "0/Theme"), "完成日常任務  5 / 10  次(2)");
     EXPECT_FALSE(l.h.touchable(kAchievement + "0/ReceiveBtn"));
@@ -89,7 +103,7 @@ TEST(AchievementWindow, StagesCollectOneByOneWithTheirChests) {
     const int kinds[] = {3, 3, 2, 2};
     int bronze = 1, silver = 0;
     for (int kind : kinds) {
-        ASSERT_EQ(l.h.press(kAchievement + "13/ReceiveBtn"), "");
+        ASSERT_EQ(take(l, kAchievement + "13/ReceiveBtn"), "");
         l.h.frames(1);
         (kind == 3 ? bronze : silver) += 1;
         EXPECT_EQ(l.log_count(chest_line(3)), bronze);
@@ -102,7 +116,7 @@ TEST(AchievementWindow, StagesCollectOneByOneWithTheirChests) {
     // The last stage pays gold; a finished row shows its marker and the final target.
     l.game().reports().report(jq::Achievement::kCriticalHits, 300);
     l.h.frames(1);
-    ASSERT_EQ(l.h.press(kAchievement + "13/ReceiveBtn"), "");
+    ASSERT_EQ(take(l, kAchievement + "13/ReceiveBtn"), "");
     l.h.frames(1);
     EXPECT_EQ(l.log_count(chest_line(1)), 1);
     EXPECT_EQ(l.get("Achievement_13"), 5);
@@ -125,7 +139,7 @@ TEST(FreeRewards, ChallengeAndSilverChestsCountAsFreeRewardsAndFillTheGoldTrack)
     ASSERT_EQ(l.h.press("Canvas/FunctionBtn/Challenge"), "");
     l.h.frames(2);
     EXPECT_EQ(l.h.text(kChallenge + "/Theme"), "累積答對  40 / 40  題 (需完成關卡)");
-    ASSERT_EQ(l.h.press(kChallenge + "/ReceiveBtn"), "");
+    ASSERT_EQ(take(l, kChallenge + "/ReceiveBtn"), "");
     l.h.frames(1);
     EXPECT_EQ(l.get("Challenge"), 0) << "answers beyond 40 are not carried over";
     EXPECT_EQ(l.log_count(chest_line(2)), 1);
@@ -137,7 +151,7 @@ TEST(FreeRewards, ChallengeAndSilverChestsCountAsFreeRewardsAndFillTheGoldTrack)
 
     ASSERT_EQ(l.h.press("Canvas/FunctionBtn/FreeChest"), "");
     l.h.frames(2);
-    ASSERT_EQ(l.h.press(kFree + "FreeCopper"), "");
+    ASSERT_EQ(take(l, kFree + "FreeCopper"), "");
     l.h.frames(1);
     EXPECT_EQ(l.get("FreeCopper"), 0);
     EXPECT_EQ(l.log_count(chest_line(3)), 1);
@@ -145,16 +159,16 @@ TEST(FreeRewards, ChallengeAndSilverChestsCountAsFreeRewardsAndFillTheGoldTrack)
     EXPECT_EQ(l.get("FreeGold"), 1) << "the bronze chest is not a free reward";
 
     for (int i = 0; i < 9; ++i) {
-        ASSERT_EQ(l.h.press(kFree + "FreeSilver"), "") << i;
+        ASSERT_EQ(take(l, kFree + "FreeSilver"), "") << i;
         l.h.frames(1);
     }
     EXPECT_EQ(l.h.text(kFree + "FreeSilver"), "觀看廣告(1)");
     EXPECT_EQ(l.get("FreeGold"), 10);
-    ASSERT_EQ(l.h.press(kFree + "Mission/ReceiveBtn"), "");
+    ASSERT_EQ(take(l, kFree + "Mission/ReceiveBtn"), "");
     l.h.frames(1);
     EXPECT_EQ(l.get("FreeGold"), 0);
     EXPECT_EQ(l.log_count(chest_line(1)), 1);
-    ASSERT_EQ(l.h.press(kFree + "FreeSilver"), "");
+    ASSERT_EQ(take(l, kFree + "FreeSilver"), "");
     l.h.frames(1);
     EXPECT_EQ(l.get("FreeSilver"), 0);
     EXPECT_EQ(l.log_count(chest_line(2)), 11);
