@@ -55,9 +55,8 @@ void ShopPage::buy(int x) {
         // Paid and credited together, in this frame: the store commits them as one.
         game_.add_item(currency(x), -cost);
         game_.add_item(x + kFirstItem, 1);
-        const std::string& name =
-            game_.texts
-                .item_name[static_cast<size_t>(x + kFirstItem)][static_cast<size_t>(save.text_column())];
+        const size_t item = static_cast<size_t>(x) + kFirstItem;
+        const std::string& name = game_.texts.item_name[item][static_cast<size_t>(save.text_column())];
         toasts->show("獲得 <color=#F9FF75>" + name + "</color> 1個");
         game_.reports().report(DailyMission::kShopPurchase, 1);
         game_.reports().report(Achievement::kGoldSpent, cost);
