@@ -24,16 +24,18 @@ enum class Flow {
     kMinute,    // a minute of play
     kFacebook,  // the two links
     kInstagram,
-    kCollectDaily,    // a complete daily row collected
-    kChallengeChest,  // the challenge chest, a free reward
-    kFreeSilver,      // a free silver chest, a free reward
-    kCrystalGift,     // the crystal offer after a win, a free reward
-    kWin,             // stage 0 won with right answers only
-    kBossWin,         // the first boss (stage 3) won
-    kLoss,            // stage 0 lost
-    kRetreat,         // stage 0 abandoned after right answers
-    kElsewhere,       // a battle operation, driven in the test named
-    kNotInGame,       // the flow that reports it is not in the game yet
+    kCollectDaily,     // a complete daily row collected
+    kChallengeChest,   // the challenge chest, a free reward
+    kFreeSilver,       // a free silver chest, a free reward
+    kCrystalGift,      // the crystal offer after a win, a free reward
+    kWin,              // stage 0 won with right answers only
+    kBossWin,          // the first boss (stage 3) won
+    kLoss,             // stage 0 lost
+    kRetreat,          // stage 0 abandoned after right answers
+    kBuyWithGold,      // kimchi bought in the shop (2,000 gold)
+    kBuyWithCrystals,  // fried chicken and beer bought in the shop (50 crystals)
+    kElsewhere,        // a battle operation, driven in the test named
+    kNotInGame,        // the flow that reports it is not in the game yet
 };
 
 // What a flow did, for the amounts that depend on it.
@@ -61,7 +63,8 @@ const std::vector<Row>& table() {
         {'M', 1, "the gold won, with the result", Flow::kWin, [](const Outcome& o) { return o.gold; }, one},
         {'M', 2, "the crystals won, with the result", Flow::kWin, [](const Outcome& o) { return o.crystals; },
          one},
-        {'M', 3, "the shop, after a purchase", Flow::kNotInGame, one, one},
+        {'M', 3, "the shop, after a purchase with gold", Flow::kBuyWithGold, one, one},
+        {'M', 3, "the shop, after a purchase with crystals", Flow::kBuyWithCrystals, one, one},
         {'M', 4, "an item used in battle (Fight.OperationsReportToTheirMissionsAndAchievements)",
          Flow::kElsewhere, one, one},
         {'M', 5, "a free reward: the challenge chest", Flow::kChallengeChest, one, one},
@@ -102,7 +105,10 @@ const std::vector<Row>& table() {
         {'A', 6, "a free reward: a free silver chest", Flow::kFreeSilver, one, one},
         {'A', 6, "a free reward: the crystal gift", Flow::kCrystalGift, one, one},
         {'A', 7, "a battle lost", Flow::kLoss, one, one},
-        {'A', 8, "the price of a purchase", Flow::kNotInGame, one, one},
+        {'A', 8, "the price of a purchase with gold", Flow::kBuyWithGold, [](const Outcome&) { return 2000; },
+         one},
+        {'A', 8, "the price of a purchase with crystals", Flow::kBuyWithCrystals,
+         [](const Outcome&) { return 50; }, one},
         {'A', 9, "the stage score, with the result", Flow::kWin, [](const Outcome& o) { return o.score; },
          one},
         {'A', 10, "a minute of play", Flow::kMinute, one, one},
@@ -122,9 +128,10 @@ using Stored = std::vector<std::pair<std::string, int>>;
 // complete mission 6).
 Stored veteran() {
     return {
-        {"Teaching", 999},  {"year", 2024},          {"month", 5},      {"day", 20},       {"missions0", 19},
-        {"missions1", 6},   {"missions1_Scale", 10}, {"missions2", 1},  {"missions3", 2},  {"missions4", 3},
-        {"FreeSilver", 10}, {"FreeCopper", 1},       {"Challenge", 40}, {"DoubleCheck", 1}};
+        {"Teaching", 999},  {"year", 2024},          {"month", 5},      {"day", 20},        {"missions0", 19},
+        {"missions1", 6},   {"missions1_Scale", 10}, {"missions2", 1},  {"missions3", 2},   {"missions4", 3},
+        {"FreeSilver", 10}, {"FreeCopper", 1},       {"Challenge", 40}, {"DoubleCheck", 1}, {"Item_0", 2500},
+        {"Item_1", 60}};
 }
 
 struct Driven : battle_test::BattleDriver {
@@ -224,6 +231,13 @@ struct Driven : battle_test::BattleDriver {
                 ASSERT_TRUE(wait_for([&] { return hero_turn(); }, 40.0));
                 press("BattleCanvas/Command/Main/Retreat");
                 h.seconds(4.0);
+                break;
+            case Flow::kBuyWithGold:
+            case Flow::kBuyWithCrystals:
+                press("Canvas/HomeBtn/Tabs/Tab_3");
+                h.frames(2);
+                press(std::string("Canvas/PageGroup/Page_Shop/Content/TouchBar/isItem_") +
+                      (flow == Flow::kBuyWithGold ? "1" : "5") + "/Buy");
                 break;
             case Flow::kElsewhere:
             case Flow::kNotInGame:
