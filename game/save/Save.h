@@ -77,6 +77,11 @@ public:
     int32_t question_kind() const;
     void set_question_kind(int32_t kind);
 
+    // "VoiceWindows": 0 a touched chart cell opens the syllable sheet as well as playing
+    // its voice, 1 it only plays the voice; anything else reads as 0.
+    bool chart_opens_sheet() const;
+    void toggle_chart_sheet();
+
     // "DoubleCheck": any value but 0 means a skill button acts at once instead of
     // opening its description first.
     bool double_check() const;

@@ -26,6 +26,7 @@
 #include "game/presentation/HelpWindow.h"
 #include "game/presentation/SoundPlayer.h"
 #include "game/presentation/ToastPool.h"
+#include "game/progression/HangulChart.h"
 #include "game/progression/HangulChartPage.h"
 #include "game/progression/HeroRosterPage.h"
 #include "game/progression/StageMapPage.h"
@@ -228,6 +229,72 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
     return b;
 }
 
+// The 40音表 page: the button that opens the chart and one button per lesson page; the
+// chart itself (under the syllable sheet, over the pages and the function buttons) and
+// the lesson window.
+void build_hangul_chart(Node& root, Node& windows, GameController& game, PageNavigator& control) {
+    HangulChart& chart = *game.hangul_chart;
+    Node& layer = root.add_child("KoreanChart");
+    layer.set_layer(12);
+    ui::Window w = ui::window(layer, "KoreanTable", "韓語40音表", {1840, 1000});
+    chart.window = w.root;
+    chart.tab_bar = control.home_button;
+    w.close->on_click([&chart] { chart.open_close(false); });
+    Node& vowels = w.body->add_child("Vowel");
+    for (int i = 0; i < HangulChart::kRowCount; ++i) {
+        Node& row = vowels.add_child("Row_" + std::to_string(i));
+        row.set_position({0, 270.0f - 100.0f * static_cast<float>(i)});
+        HangulChart::Row& r = chart.rows[static_cast<size_t>(i)];
+        r.node = &row;
+        r.label = &ui::text(row, "Vowel", "", 48, ui::kPlum, {-830, 0});
+        Node& cells = row.add_child("Cells");
+        for (int j = 0; j < HangulChart::kCellCount; ++j) {
+            r.cells[static_cast<size_t>(j)] =
+                &ui::label_button(cells, "Cell_" + std::to_string(j), "Image/UI/AnswerButton", "", 40,
+                                  ui::kPlum, {-740.0f + 86.0f * static_cast<float>(j), 0}, {84, 96},
+                                  [&chart, i, j] { chart.open_cell(i, j); });
+        }
+    }
+    Node& pages = w.body->add_child("Pages");
+    pages.set_position({0, -330});
+    chart.page_caption = &ui::text(pages, "Caption", "", 34, ui::kPlum, {0, 0});
+    chart.next_button = &ui::label_button(pages, "Next", "Image/UI/Button", "下一頁", 30, ui::kPlum, {420, 0},
+                                          {200, 96}, [&chart] { chart.turn_page(1); });
+    chart.previous_button = &ui::label_button(pages, "Previous", "Image/UI/Button", "上一頁", 30, ui::kPlum,
+                                              {-420, 0}, {200, 96}, [&chart] { chart.turn_page(-1); });
+    auto& toggle = ui::label_button(pages, "SheetToggle", "Image/UI/ButtonBlue", "", 30, eng::kWhite,
+                                    {720, 0}, {240, 96}, [&chart] { chart.change_windows(); });
+    chart.sheet_toggle_label = toggle.node().find("Label")->get<eng::Text>();
+
+    ui::Window lw = ui::window(windows, "KoreanDescription", "", {1400, 920});
+    auto& lesson = lw.root->add<LessonWindow>(game);
+    lesson.title = lw.card->find("Title")->get<eng::Text>();
+    // The lessons' highlight colours are light: the body sits on a dark slate.
+    Node& slate = lw.body->add_child("Slate");
+    slate.set_size({1280, 680});
+    slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
+    lesson.body = &ui::text(*lw.body, "Detail", "", 32, eng::kWhite, {0, 0}, 1200, eng::Align::kLeft);
+    lesson.body->set_tag_scale(1.4f);
+    lw.close->on_click([&lesson] { lesson.close(); });
+
+    Node& content = *root.find("Canvas/PageGroup/Page_KoreanForm/Content");
+    ui::label_button(content, "OpenTable", "Image/UI/ButtonBlue", "打開40音表", 36, eng::kWhite, {0, 172},
+                     {420, 110}, [&chart] { chart.open_close(true); });
+    ui::text(content, "LessonsCaption", "發音課程", 34, ui::kPlum, {0, 84});
+    Node& lessons = content.add_child("Lessons");
+    const int column = game.save.text_column();
+    for (int x = 0; x < LessonWindow::kPageCount; ++x) {
+        const TextRow& row = game.texts.lesson_pages[static_cast<size_t>(x)];
+        const std::string& text =
+            row[static_cast<size_t>(column) < row.size() ? static_cast<size_t>(column) : 0];
+        ui::label_button(
+            lessons, "Lesson_" + std::to_string(x), "Image/UI/Button", text.substr(0, text.find('_')), 28,
+            ui::kPlum,
+            {-520.0f + 260.0f * static_cast<float>(x % 5), 0.0f - 112.0f * static_cast<float>(x / 5)},
+            {250, 104}, [&lesson, x] { lesson.open_page(x); });
+    }
+}
+
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
@@ -329,6 +396,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
                  *root.find("Canvas/PageGroup/Page_Character")->get<HeroRosterPage>());
     game.battle->lobby_backdrop = root.find("Scenery");
+    build_hangul_chart(root, windows, game, control);
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
