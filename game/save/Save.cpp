@@ -93,6 +93,7 @@ int32_t Save::tutorial_step() const {
     return step >= 0 && step < kTutorialSteps ? step : kTutorialDone;
 }
 void Save::finish_tutorial() { set(keys::kTeaching, kTutorialDone); }
+void Save::advance_tutorial() { set(keys::kTeaching, get(keys::kTeaching) + 1); }
 
 int32_t Save::level() const { return std::clamp(get(keys::kLv), 0, kMaxLevel); }
 void Save::set_level(int32_t level) { set(keys::kLv, level); }

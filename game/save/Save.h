@@ -96,6 +96,9 @@ public:
     bool tutorial_done() const;
     int32_t tutorial_step() const;
     void finish_tutorial();
+    // Moves "Teaching" on to the next step (after step 8 that is 9, which the tutorial
+    // turns into 999 at once).
+    void advance_tutorial();
 
     // --- progress
 

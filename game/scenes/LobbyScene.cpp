@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/core/widgets.h"
 #include "game/battle/BattleBackdrop.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/BattleResult.h"
 #include "game/battle/Party.h"
 #include "game/battle/QuizPanel.h"
 #include "game/combat/FloatingTextPool.h"
@@ -295,6 +297,96 @@ void build_hangul_chart(Node& root, Node& windows, GameController& game, PageNav
     }
 }
 
+// The tutorial: the guide's dialogue box over everything (a touch anywhere continues),
+// 跳過教學 over the dialogue, and the pointer on a root of its own above both.
+void build_tutorial(Node& root, const Services& services, GameController& game, PageNavigator& control,
+                    Node& mission_body) {
+    Node& teaching = root.add_child("Teaching");
+    teaching.set_layer(30);
+    auto& tutorial = teaching.add<Tutorial>(services, game.texts, *control.home_button, mission_body);
+    tutorial.play_sound_effect = [&game](const std::string& name) { game.sound.play_sound_effect(name); };
+    Node& dialogue = teaching.add_child("Dialogue");
+    dialogue.set_active(false);
+    tutorial.dialogue = &dialogue;
+    // The whole screen is the touch that continues; it keeps touches off what is below.
+    Node& touch = dialogue.add_child("Continue");
+    touch.set_size({4000, 2000});
+    touch.add<eng::Panel>(Color::rgb(0x140E22, 0.25f)).set_raycast_target(true);
+    auto& next = touch.add<eng::Button>();
+    next.set_press_shrink(false);
+    next.on_click([&tutorial] { tutorial.touch_to_continue(); });
+    Node& box = ui::image(dialogue, "Box", "Image/UI/Dialogue", {0, 310}, {1560, 300});
+    box.set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kBottom);
+    tutorial.face = ui::image(box, "Face", "Face/Teaching/f05", {-610, 40}, {280, 280}).get<eng::Image>();
+    tutorial.progress = &ui::text(box, "Progress", "", 30, ui::kPlum, {420, 112}, 500, eng::Align::kRight);
+    tutorial.talk_text = &ui::text(box, "Talk", "", 40, ui::kPlum, {110, -10}, 1080, eng::Align::kLeft);
+    Node& end = ui::image(box, "TalkEnd", "Image/UI/Pointer", {640, -100}, {56, 56});
+    end.set_active(false);
+    tutorial.talk_end = &end;
+
+    // A way out for a player who knows the game, on the flat left end of the tab bar:
+    // clear of the tabs and of the page above.
+    Node& skip = teaching.add_child("Skip");
+    skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);
+    ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite,
+                     {ui::kSideSafe + 135, 62}, {270, 100}, [&tutorial] { tutorial.skip(); });
+
+    Node& marks = root.add_child("TeachingPointer");
+    marks.set_layer(31);
+    Node& pointer = ui::image(marks, "Pointer", "Image/UI/Pointer", {0, 0}, {150, 150});
+    pointer.set_active(false);
+    pointer.add<TutorialPointer>(tutorial);
+    tutorial.pointer = &pointer;
+    if (Node* functions = root.find("Canvas/FunctionBtn")) {
+        tutorial.locked_while_running = &functions->add<eng::Group>();
+    }
+
+    // The control each step's pointer marks, the first one shown of its list.
+    Node* const stage_entry = root.find("Canvas/PageGroup/Page_Battle/TouchBar/Stage0");
+    Node* const first_letter = root.find("Canvas/PageGroup/Page_Battle/Dec/Card/Voices/Letter0");
+    Node* const battle_button = root.find("Canvas/PageGroup/Page_Battle/Dec/Card/Battle");
+    Node* const attack = root.find("BattleCanvas/Command/Main/Attack");
+    Node* const normal_attack = root.find("BattleCanvas/Command/Skill/Heroes/NormalAttack");
+    Node* const skill1 = root.find("BattleCanvas/Command/Skill/Heroes/Skill1");
+    Node* const use_skill = root.find("BattleCanvas/ItemDec/Card/Body/UseSkill");
+    Node* const go_home = game.battle->result_panel->go_home->find("Home");
+    QuizPanel* const quiz = game.battle->quiz_panel;
+    auto first_shown = [](std::initializer_list<Node*> nodes) -> Node* {
+        for (Node* n : nodes) {
+            if (n && n->active_in_hierarchy()) return n;
+        }
+        return nullptr;
+    };
+    tutorial.target_of = [=](int pos) -> Node* {
+        switch (pos) {
+            case 0:
+                return stage_entry;
+            case 1:
+                return first_letter;
+            case 2:
+                return battle_button;
+            case 3:
+                return attack;
+            case 4:
+                return first_shown({use_skill, normal_attack});
+            case 5:
+            case 7: {
+                // While the quiz runs: the right answer, the only one the tutorial takes.
+                const int right = quiz->score.right_button;
+                if (right < 0 || right >= static_cast<int>(quiz->option_buttons.size())) return nullptr;
+                eng::Button* b = quiz->option_buttons[static_cast<size_t>(right)];
+                return b ? first_shown({&b->node()}) : nullptr;
+            }
+            case 6:
+                return first_shown({use_skill, skill1, attack});
+            default:
+                return go_home;
+        }
+    };
+    teaching.set_active(false);
+    game.tutorial = &tutorial;
+}
+
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
@@ -403,19 +495,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     game.toasts = &push.add<ToastPool>(services.log);
     game.stage_map->toasts = game.toasts;
 
-    Node& teaching = root.add_child("Teaching");
-    teaching.set_layer(30);
-    auto& tutorial = teaching.add<Tutorial>(services, *control.home_button, *missions.first.body);
-    // The guide's dialogue box, hidden until the guided steps are in.
-    teaching.add_child("Dialogue").set_active(false);
-    // Until the guided steps are in, a new player leaves the tutorial with this button,
-    // on the flat left end of the tab bar: clear of the tabs and of the page above.
-    Node& skip = teaching.add_child("Skip");
-    skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);
-    ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite,
-                     {ui::kSideSafe + 135, 62}, {270, 100}, [&tutorial] { tutorial.skip(); });
-    teaching.set_active(false);
-    game.tutorial = &tutorial;
+    build_tutorial(root, services, game, control, *missions.first.body);
 
     // Function buttons: a column on the right edge, the two links and quit in the
     // top bar's right corner (measured from the top edge, so they stay in the bar).

@@ -1,0 +1,70 @@
+// The tutorial from a fresh save: the guide's lines, the pointer on the one control
+// that works next, and the controls that do nothing meanwhile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/widgets.h"
+#include "game/quiz/Tutorial.h"
+#include "tests/scenario/lobby_fixture.h"
+
+namespace {
+
+using lobby::Lobby;
+
+jq::Tutorial& tutorial(Lobby& l) { return *l.h.find("Teaching")->get<jq::Tutorial>(); }
+
+// Reads the dialogue to its end: each line typed out, then a touch.
+void read_dialogue(Lobby& l) {
+    jq::Tutorial& t = tutorial(l);
+    while (t.step_shown() >= 0) {
+        ASSERT_TRUE(l.h.wait_for([&] { return t.line_complete(); }, 5.0));
+        ASSERT_EQ(l.h.press("Teaching/Dialogue/Continue"), "");
+        l.h.frames(1);
+    }
+}
+
+// Follows the pointer until the tutorial has ended and the player is home again; the
+// steps whose dialogue was seen, in order.
+std::string follow_the_pointer(Lobby& l) {
+    jq::Tutorial& t = tutorial(l);
+    std::string steps;
+    for (int guard = 0; guard < 20000; ++guard) {
+        if (t.step_shown() >= 0) {
+            steps += std::to_string(t.step_shown());
+            read_dialogue(l);
+            continue;
+        }
+        if (eng::Node* target = t.pointed_control()) {
+            // The pointer sits over the control's middle, where a finger would press.
+            const std::optional<eng::Vec2> at = l.h.tap_point(target->path());
+            if (at) {
+                const eng::Vec2 p = l.h.find("TeachingPointer/Pointer")->position();
+                EXPECT_TRUE(l.shown("TeachingPointer/Pointer"));
+                EXPECT_NEAR(p.x, at->x, 60.0f) << target->path();
+                EXPECT_NEAR(p.y, at->y, 60.0f) << target->path();
+                EXPECT_EQ(l.h.press(target->path()), "");
+            }
+        } else if (l.get("Teaching") == 999 && l.shown("Canvas/HomeBtn") && !l.shown("BattleCanvas/Command")) {
+            break;
+        }
+        l.h.frames(1);
+    }
+    return steps;
+}
+
+TEST(Tutorial, AFreshPlayerFollowsThePointerThroughTheFirstBattle) {
+    Lobby l;
+    EXPECT_EQ(tutorial(l).step_shown(), 0);
+    EXPECT_EQ(l.h.text("Teaching/Dialogue/Box/Progress"), "教學進度 - 1/9");
+    // A touch before the line is typed out does nothing.
+    ASSERT_EQ(l.h.press("Teaching/Dialogue/Continue"), "");
+    EXPECT_FALSE(tutorial(l).line_complete());
+    EXPECT_EQ(follow_the_pointer(l), "012345678");
+    EXPECT_EQ(l.get("Teaching"), 999);
+    EXPECT_GE(l.get("Complete"), 1) << "the first battle was won";
+    EXPECT_TRUE(l.h.touchable("Canvas/HomeBtn/Tabs/Tab_0")) << "the tabs work again";
+    EXPECT_FALSE(l.shown("TeachingPointer/Pointer"));
+}
+
+}  // namespace
