@@ -27,12 +27,12 @@ size_t utf8_length(unsigned char lead) {
 }  // namespace
 
 void Tutorial::check_parts() const {
-    eng::required(dialogue, "Teaching", "the dialogue box");
-    eng::required(talk_text, "Teaching", "the dialogue text");
-    eng::required(talk_end, "Teaching", "the end-of-line marker");
-    eng::required(face, "Teaching", "the guide's face");
-    eng::required(progress, "Teaching", "the progress caption");
-    eng::required(pointer, "Teaching", "the pointer");
+    eng::required(dialogue, "Tutorial", "the dialogue box");
+    eng::required(talk_text, "Tutorial", "the dialogue text");
+    eng::required(talk_end, "Tutorial", "the end-of-line marker");
+    eng::required(face, "Tutorial", "the guide's face");
+    eng::required(progress, "Tutorial", "the progress caption");
+    eng::required(pointer, "Tutorial", "the pointer");
 }
 
 void Tutorial::awake() { check_parts(); }
@@ -78,6 +78,13 @@ void Tutorial::start_line() {
 }
 
 void Tutorial::update() {
+    // Finished elsewhere (stored as finished by a tool or a test): nothing more to say.
+    if (services_.save.tutorial_done()) {
+        step_ = -1;
+        dialogue->set_active(false);
+        skip();
+        return;
+    }
     if (step_ < 0 || over_) return;
     clock_ += engine().clock().unscaled_delta_time();
     while (typed_ < line_text_.size() && clock_ >= kTalkTime) {

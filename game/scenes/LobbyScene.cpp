@@ -337,9 +337,6 @@ void build_tutorial(Node& root, const Services& services, GameController& game, 
     pointer.set_active(false);
     pointer.add<TutorialPointer>(tutorial);
     tutorial.pointer = &pointer;
-    if (Node* functions = root.find("Canvas/FunctionBtn")) {
-        tutorial.locked_while_running = &functions->add<eng::Group>();
-    }
 
     // The control each step's pointer marks, the first one shown of its list.
     Node* const stage_entry = root.find("Canvas/PageGroup/Page_Battle/TouchBar/Stage0");
@@ -534,6 +531,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         .node()
         .set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     control.function_buttons = &functions;
+    game.tutorial->locked_while_running = &functions.add<eng::Group>();
 
     // Debugging only (--debug): ends the current battle at once.
     if (options.debug) {

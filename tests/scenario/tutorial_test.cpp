@@ -45,12 +45,81 @@ std::string follow_the_pointer(Lobby& l) {
                 EXPECT_NEAR(p.y, at->y, 60.0f) << target->path();
                 EXPECT_EQ(l.h.press(target->path()), "");
             }
-        } else if (l.get("Teaching") == 999 && l.shown("Canvas/HomeBtn") && !l.shown("BattleCanvas/Command")) {
+        } else if (l.get("Teaching") == 999 && l.shown("Canvas/HomeBtn") &&
+                   !l.shown("BattleCanvas/Command")) {
             break;
         }
         l.h.frames(1);
     }
     return steps;
+}
+
+// Follows the pointer until "Teaching" is `step` and the game waits for the player.
+void play_until(Lobby& l, int step) {
+    jq::Tutorial& t = tutorial(l);
+    for (int guard = 0; guard < 20000; ++guard) {
+        if (t.step_shown() >= 0) {
+            read_dialogue(l);
+            continue;
+        }
+        eng::Node* target = t.pointed_control();
+        if (l.get("Teaching") == step && target && l.h.touchable(target->path())) return;
+        if (target && l.h.tap_point(target->path())) {
+            EXPECT_EQ(l.h.press(target->path()), "");
+        }
+        l.h.frames(1);
+    }
+    FAIL() << "the tutorial never waited at step " << step;
+}
+
+TEST(Tutorial, ControlsOtherThanThePointedOneDoNothing) {
+    const std::string card = "Canvas/PageGroup/Page_Battle/Dec/Card";
+    struct Case {
+        int step;
+        std::string control;
+        std::string stays_hidden;  // what the control would have opened ("" none)
+        bool open_skills = false;  // press the pointed attack command first
+    };
+    const Case cases[] = {
+        {1, "Canvas/HomeBtn/Tabs/Tab_4", "Canvas/PageGroup/Page_KoreanForm"},
+        {1, "Canvas/FunctionBtn/Help", "Windows/Description_Page"},
+        {1, "Canvas/FunctionBtn/Settings", "Windows/System_Page"},
+        {2, card + "/Close", ""},
+        {2, card + "/Battle", "BattleCanvas/ActionBar"},
+        {2, card + "/Voices/Letter1", ""},
+        {4, "BattleCanvas/Command/Main/Items", "BattleCanvas/Command/Item"},
+        {4, "BattleCanvas/Command/Main/Retreat", ""},
+        {5, "BattleCanvas/Command/Skill/Heroes/Skill1", "BattleCanvas/ItemDec"},
+        {7, "BattleCanvas/Command/Skill/Heroes/NormalAttack", "BattleCanvas/ItemDec", true},
+        {7, "BattleCanvas/Command/Skill/Heroes/Skill2", "BattleCanvas/ItemDec", true},
+    };
+    for (const Case& c : cases) {
+        Lobby l;
+        play_until(l, c.step);
+        eng::Node* pointed = tutorial(l).pointed_control();
+        ASSERT_NE(pointed, nullptr);
+        if (c.open_skills) {
+            ASSERT_EQ(l.h.press(pointed->path()), "");
+            l.h.frames(2);
+            pointed = tutorial(l).pointed_control();
+            ASSERT_NE(pointed, nullptr);
+            ASSERT_EQ(pointed->path(), "BattleCanvas/Command/Skill/Heroes/Skill1");
+        }
+        const std::string target = pointed->path();
+        l.h.platform().recorder().clear();
+        (void)l.h.press(c.control);  // refused or pressed: either way nothing may happen
+        l.h.frames(3);
+        EXPECT_EQ(l.get("Teaching"), c.step) << c.control;
+        EXPECT_EQ(tutorial(l).step_shown(), -1) << c.control;
+        if (!c.stays_hidden.empty()) {
+            EXPECT_FALSE(l.shown(c.stays_hidden)) << c.control;
+        }
+        EXPECT_FALSE(l.h.sound_played("Voice/Vos/eo")) << c.control;
+        // The pointed control is still there to press.
+        ASSERT_NE(tutorial(l).pointed_control(), nullptr) << c.control;
+        EXPECT_EQ(tutorial(l).pointed_control()->path(), target) << c.control;
+        EXPECT_TRUE(l.h.touchable(target)) << c.control;
+    }
 }
 
 TEST(Tutorial, AFreshPlayerFollowsThePointerThroughTheFirstBattle) {
