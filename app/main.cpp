@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
             a.accuracy = opt.accuracy;
             a.policy = opt.policy;
             a.until_cleared = opt.until_cleared;
+            a.skip_tutorial = opt.skip_tutorial;
             a.seed = seed;
             a.report = opt.report;
             bot.emplace(engine, a);

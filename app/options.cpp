@@ -39,7 +39,8 @@ std::string usage(const std::vector<std::string>& scene_names) {
            "  --accuracy P           the bot answers right with probability P (default 0.9)\n"
            "  --policy NAME          the bot's policy: balanced (default) or attack\n"
            "  --report FILE          write one CSV line per autoplay battle\n"
-           "  --until-cleared        the bot stops early once the last stage is won\n";
+           "  --until-cleared        the bot stops early once the last stage is won\n"
+           "  --skip-tutorial        the bot skips the tutorial of a fresh save instead of playing it\n";
 }
 
 namespace {
@@ -152,6 +153,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
             }
         } else if (a == "--until-cleared") {
             o.until_cleared = true;
+        } else if (a == "--skip-tutorial") {
+            o.skip_tutorial = true;
         } else if (a == "--report") {
             if (!value(o.report) || o.report.empty()) return err("--report needs a file");
         } else if (a == "--report-startup") {

@@ -31,6 +31,7 @@ struct Options {
     float accuracy = 0.9f;
     std::string policy = "balanced";
     bool until_cleared = false;  // stop once the last stage is won
+    bool skip_tutorial = false;  // the bot presses 跳過教學 instead of playing it
     std::string report;
     // Whether anything but --dump-store (and --data-dir) was asked for.
     bool only_dump = false;

@@ -14,6 +14,7 @@
 #include "game/combat/StatusCounters.h"
 #include "game/enemies/Enemy.h"
 #include "game/progression/StageMapPage.h"
+#include "game/quiz/Tutorial.h"
 #include "game/save/Save.h"
 #include "game/scenes/GameController.h"
 #include "game/skills/HeroSkillValues.h"
@@ -143,6 +144,31 @@ void Autoplay::stock_up() {
             ++bought_[b.item == 9 ? 0 : 1];
         }
     }
+}
+
+bool Autoplay::follow_tutorial() {
+    Tutorial* t = game_->tutorial;
+    const bool done = save().tutorial_done();
+    if (!t || (done && !t->pointed_control() && !battle_->in_battle())) {
+        if (tutorial_frames_ > 0 && !tutorial_reported_ && options_.print) {
+            std::printf("autoplay: tutorial played from a fresh save (its battle is not counted)\n");
+        }
+        tutorial_reported_ = true;
+        return false;
+    }
+    if (++tutorial_frames_ > kTutorialFrameLimit) {
+        fail("the tutorial did not end");
+        return true;
+    }
+    if (t->step_shown() >= 0) {
+        if (t->line_complete()) press("Teaching/Dialogue/Continue");
+        return true;
+    }
+    // The pointed control, once it can be pressed (a window still opening is not).
+    if (eng::Node* target = t->pointed_control()) {
+        if (engine_.reachable(*target)) engine_.click(*target);
+    }
+    return true;
 }
 
 void Autoplay::lobby() {
@@ -557,6 +583,7 @@ void Autoplay::tick() {
         --frames_waiting_;
         return;
     }
+    if (phase_ == Phase::kLobby && !options_.skip_tutorial && follow_tutorial()) return;
     switch (phase_) {
         case Phase::kLobby:
             lobby();

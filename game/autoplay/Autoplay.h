@@ -53,6 +53,9 @@ struct AutoplayOptions {
     std::string report;          // CSV file, or empty
     bool print = true;           // a line per battle on stdout
     bool until_cleared = false;  // stop early once the last stage is won
+    // From a fresh save the bot plays the tutorial as a player does: it reads each line
+    // and presses what the pointer marks. With this set it presses 跳過教學 instead.
+    bool skip_tutorial = false;
     // Stand-ins for what the game does not have yet, each printed or counted in the
     // summary, all off with stand_ins false:
     // - the chests and the roster's unlocks (crystals): a hero is unlocked when a boss asks
@@ -97,6 +100,8 @@ private:
     // The game's save, read and written as the game does.
     Save save() const { return Save(engine_); }
     void lobby();
+    // One frame of the tutorial; false once it is over and the party is home again.
+    bool follow_tutorial();
     void fight();
     void hero_turn();
     void answer();
@@ -124,6 +129,10 @@ private:
     AutoplayOptions options_;
     eng::Random random_;
     Phase phase_ = Phase::kLobby;
+    // Frames spent in the tutorial; far more than its lines and its battle take.
+    static constexpr int kTutorialFrameLimit = 60 * 600;
+    int tutorial_frames_ = 0;
+    bool tutorial_reported_ = false;
     GameController* game_ = nullptr;
     BattleController* battle_ = nullptr;
     std::vector<BattleRecord> records_;

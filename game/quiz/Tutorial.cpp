@@ -141,7 +141,9 @@ void Tutorial::place_pointer() {
     // has nothing to point at (a dialogue or a window covers the screen meanwhile).
     std::optional<eng::Rect> at =
         target && !dialogue->active_self() ? engine().button_rect(*target) : std::nullopt;
-    pointer->set_position(at ? at->center : kOffScreen);
+    // Its fingertip (the picture's upper left) on the middle, the hand below and to the
+    // right, so the control's own label stays readable.
+    pointer->set_position(at ? at->center + kFingertipOffset : kOffScreen);
 }
 
 void Tutorial::skip() {

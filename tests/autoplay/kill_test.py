@@ -40,7 +40,7 @@ ENV = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
 
 
 def run_args(seed, battles):
-    return ["--headless", "--autoplay", str(battles), "--seed", str(seed), "--date", DATE, "--policy", "attack"]
+    return ["--headless", "--autoplay", str(battles), "--skip-tutorial", "--seed", str(seed), "--date", DATE, "--policy", "attack"]
 
 
 def parse_store(text):

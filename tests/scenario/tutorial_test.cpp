@@ -36,13 +36,13 @@ std::string follow_the_pointer(Lobby& l) {
             continue;
         }
         if (eng::Node* target = t.pointed_control()) {
-            // The pointer sits over the control's middle, where a finger would press.
+            // The pointer's fingertip is on the control's middle, where a finger would press.
             const std::optional<eng::Vec2> at = l.h.tap_point(target->path());
             if (at) {
                 const eng::Vec2 p = l.h.find("TeachingPointer/Pointer")->position();
                 EXPECT_TRUE(l.shown("TeachingPointer/Pointer"));
-                EXPECT_NEAR(p.x, at->x, 60.0f) << target->path();
-                EXPECT_NEAR(p.y, at->y, 60.0f) << target->path();
+                EXPECT_NEAR(p.x - jq::Tutorial::kFingertipOffset.x, at->x, 30.0f) << target->path();
+                EXPECT_NEAR(p.y - jq::Tutorial::kFingertipOffset.y, at->y, 30.0f) << target->path();
                 EXPECT_EQ(l.h.press(target->path()), "");
             }
         } else if (l.get("Teaching") == 999 && l.shown("Canvas/HomeBtn") &&
