@@ -28,7 +28,7 @@ public:
     // Where the pointer waits while a step has nothing to point at on the screen.
     static constexpr eng::Vec2 kOffScreen{5000, 5000};
     // From the marked control's middle to the pointer's.
-    static constexpr eng::Vec2 kFingertipOffset{50, -55};
+    static constexpr eng::Vec2 kFingertipOffset{80, -75};
 
     // Set by the scene after construction; see check_parts().
     eng::Node* dialogue = nullptr;   // the dialogue box, with the touch that continues
