@@ -401,14 +401,15 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     // Windows, built hidden above everything else; each is opened by its button.
     Node& windows = root.add_child("Windows");
     windows.set_layer(20);
-    auto open_window = [&windows, &game, &services](const char* name, const char* title, auto* page) {
-        ui::Window w = ui::window(windows, name, title, {1200, 800});
+    auto open_window = [&windows, &game, &services](const char* name, const char* title, auto* page,
+                                                    Vec2 card = {1200, 800}) {
+        ui::Window w = ui::window(windows, name, title, card);
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = [&]() -> Page& {
             if constexpr (std::is_same_v<Page, SettingsWindow>) {
                 return w.root->add<Page>(game.sound, game.hangul, services);
             } else if constexpr (std::is_same_v<Page, HelpWindow>) {
-                return w.root->add<Page>(game.sound);
+                return w.root->add<Page>(game.sound, game.texts.help_pages, services.save);
             } else {
                 return w.root->add<Page>(game.sound, services);
             }
@@ -426,7 +427,29 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         open_window("Advertise_Page", "免費寶箱", static_cast<FreeChestWindow*>(nullptr)).second;
     const auto settings = open_window("System_Page", "設定", static_cast<SettingsWindow*>(nullptr));
     auto* system = settings.second;
-    auto* help = open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr)).second;
+    const auto help_window =
+        open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr), {1560, 980});
+    auto* help = help_window.second;
+    {
+        // A row of the topics over the page of the one chosen.
+        Node& body = *help_window.first.body;
+        Node& topics = body.add_child("Topics");
+        topics.set_position({0, 330});
+        for (int x = 0; x < HelpWindow::kTopicCount; ++x) {
+            const std::string& page = game.texts.help_pages[static_cast<size_t>(x)][0];
+            ui::label_button(topics, "Topic_" + std::to_string(x), "Image/UI/Button",
+                             page.substr(0, page.find('_')), 26, ui::kPlum,
+                             {-640.0f + 160.0f * static_cast<float>(x), 0}, {150, 96},
+                             [help, x] { help->open_topic(x); });
+        }
+        help->title = &ui::text(body, "Heading", "", 40, ui::kPlum, {0, 240});
+        Node& slate = body.add_child("Slate");
+        slate.set_position({0, -90});
+        slate.set_size({1420, 590});
+        slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
+        help->body = &ui::text(body, "Detail", "", 28, eng::kWhite, {0, -90}, 1360, eng::Align::kLeft);
+        help->body->set_tag_scale(1.3f);
+    }
     game.day_missions = mission;
     game.achievement = achievement;
     game.challenge = challenge;

@@ -1,0 +1,51 @@
+// The help window: its topics, refused while the tutorial runs, and the enemy's values
+// with the drop factor as a percentage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/presentation/HelpWindow.h"
+#include "tests/scenario/lobby_fixture.h"
+
+namespace {
+
+using lobby::Lobby;
+
+const std::string kWindow = "Windows/Description_Page";
+
+jq::HelpWindow& help(Lobby& l) { return *l.h.find(kWindow)->get<jq::HelpWindow>(); }
+
+TEST(HelpWindow, ShowsTheTopicChosenOnceTheTutorialIsOver) {
+    Lobby l(lobby::veteran());
+    ASSERT_EQ(l.h.press("Canvas/FunctionBtn/Help"), "");
+    ASSERT_TRUE(l.shown(kWindow));
+    EXPECT_EQ(l.h.text(kWindow + "/Card/Body/Heading"), "角色能力");
+    ASSERT_EQ(l.h.press(kWindow + "/Card/Body/Topics/Topic_8"), "");
+    EXPECT_EQ(l.h.text(kWindow + "/Card/Body/Heading"), "關卡評分");
+    EXPECT_FALSE(l.h.text(kWindow + "/Card/Body/Detail").empty());
+    EXPECT_EQ(l.h.text(kWindow + "/Card/Body/Topics/Topic_8/Label"), "關卡評分");
+}
+
+TEST(HelpWindow, RefusesToOpenDuringTheTutorial) {
+    Lobby l;  // a fresh save: the tutorial runs
+    help(l).open_topic(2);
+    help(l).open_enemy_values(1, 60, 60, 5, 10, 1.0);
+    l.h.frames(1);
+    EXPECT_FALSE(l.shown(kWindow));
+    EXPECT_FALSE(l.h.touchable("Canvas/FunctionBtn/Help"));
+}
+
+TEST(HelpWindow, DropFactorsReadAsPercentagesWithAtMostOneDecimal) {
+    const std::pair<double, const char*> cases[] = {{0.85, "85%"},    {1.2, "120%"},     {1.0, "100%"},
+                                                    {0.855, "85.5%"}, {0.8555, "85.6%"}, {0.0, "0%"}};
+    for (const auto& [factor, shown] : cases)
+        EXPECT_EQ(jq::HelpWindow::percent_text(factor), shown) << factor;
+    Lobby l(lobby::veteran());
+    help(l).open_enemy_values(7, 41, 90, 12, 15, 0.85);
+    ASSERT_TRUE(l.shown(kWindow));
+    EXPECT_EQ(l.h.text(kWindow + "/Card/Body/Heading"), "敵方能力");
+    EXPECT_EQ(l.h.text(kWindow + "/Card/Body/Detail"),
+              "等級：7\n\n生命：41/90\n\n攻擊：12\n\n速度：15\n\n等差掉寶修正：85%");
+}
+
+}  // namespace
