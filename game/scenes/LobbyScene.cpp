@@ -231,6 +231,9 @@ eng::Button& function_button(Node& column, const char* name, const char* icon, c
     return b;
 }
 
+// The lesson buttons lie in rows of five.
+int lesson_row(int lesson) { return lesson / 5; }
+
 // The 40音表 page: the button that opens the chart and one button per lesson page; the
 // chart itself (under the syllable sheet, over the pages and the function buttons) and
 // the lesson window.
@@ -292,7 +295,7 @@ void build_hangul_chart(Node& root, Node& windows, GameController& game, PageNav
         ui::label_button(
             lessons, "Lesson_" + std::to_string(x), "Image/UI/Button", text.substr(0, text.find('_')), 28,
             ui::kPlum,
-            {-520.0f + 260.0f * static_cast<float>(x % 5), 0.0f - 112.0f * static_cast<float>(x / 5)},
+            {-520.0f + 260.0f * static_cast<float>(x % 5), -112.0f * static_cast<float>(lesson_row(x))},
             {250, 104}, [&lesson, x] { lesson.open_page(x); });
     }
 }
