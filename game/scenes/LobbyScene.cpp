@@ -27,6 +27,7 @@
 #include "game/missions/FreeChestWindow.h"
 #include "game/presentation/HelpWindow.h"
 #include "game/presentation/SoundPlayer.h"
+#include "game/presentation/TapFlowers.h"
 #include "game/presentation/ToastPool.h"
 #include "game/progression/HangulChart.h"
 #include "game/progression/HangulChartPage.h"
@@ -589,6 +590,10 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         }
     }
     add_save_notice(root);
+    // Over everything, taking no touch: a flower wherever the screen is touched.
+    Node& flowers = root.add_child("Flower");
+    flowers.set_layer(40);
+    flowers.add<TapFlowers>();
 }
 
 }  // namespace jq
