@@ -212,6 +212,7 @@ int main(int argc, char** argv) {
             a.until_cleared = opt.until_cleared;
             a.collect = !opt.no_collect;
             if (opt.battles_per_day > 0) a.battles_per_day = opt.battles_per_day;
+            a.skip_tutorial = opt.skip_tutorial;
             a.seed = seed;
             a.report = opt.report;
             bot.emplace(engine, a);

@@ -41,7 +41,8 @@ std::string usage(const std::vector<std::string>& scene_names) {
            "  --report FILE          write one CSV line per autoplay battle\n"
            "  --battles-per-day N    the bot's calendar moves a day forward every N battles (default 20)\n"
            "  --until-cleared        the bot stops early once the last stage is won\n"
-           "  --no-collect           the bot leaves the rewards of missions and chests uncollected\n";
+           "  --no-collect           the bot leaves the rewards of missions and chests uncollected\n"
+           "  --skip-tutorial        the bot skips the tutorial of a fresh save instead of playing it\n";
 }
 
 namespace {
@@ -159,6 +160,8 @@ ParseResult parse_options(int argc, const char* const* argv) {
             o.until_cleared = true;
         } else if (a == "--no-collect") {
             o.no_collect = true;
+        } else if (a == "--skip-tutorial") {
+            o.skip_tutorial = true;
         } else if (a == "--report") {
             if (!value(o.report) || o.report.empty()) return err("--report needs a file");
         } else if (a == "--report-startup") {

@@ -33,6 +33,7 @@ struct Options {
     bool until_cleared = false;  // stop once the last stage is won
     bool no_collect = false;     // the bot leaves the reward windows alone
     int battles_per_day = 0;     // the bot's calendar: a day forward every N battles (0: its default)
+    bool skip_tutorial = false;  // the bot presses 跳過教學 instead of playing it
     std::string report;
     // Whether anything but --dump-store (and --data-dir) was asked for.
     bool only_dump = false;

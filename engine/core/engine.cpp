@@ -508,6 +508,17 @@ const Engine::Hit* Engine::top_hit(Vec2 canvas) {
     return nullptr;
 }
 
+std::optional<Rect> Engine::button_rect(Node& node) {
+    const Button* b = node.get<Button>();
+    if (!b || !node.active_in_hierarchy()) return std::nullopt;
+    // The targets as the tree is now: one shown earlier in this frame counts.
+    gather_frame(false);
+    for (const Hit& h : hits_) {
+        if (h.button == b) return h.rect;
+    }
+    return std::nullopt;
+}
+
 Button* Engine::hit_test(Vec2 canvas) {
     // A backdrop blocks what is below it, and so does a button that can't be used.
     const Hit* top = top_hit(canvas);

@@ -159,6 +159,9 @@ public:
     // The button a pointer pressing this point would press (nullptr: none, or one that
     // can't be used, or something that blocks pointers lies on top).
     Button* hit_test(Vec2 canvas);
+    // Where the button of `node` is on the canvas as the tree is now (nothing: no
+    // button, hidden or not on the canvas).
+    std::optional<Rect> button_rect(Node& node);
     // Simulation without drawing (the headless bot and benchmarks): no draw list is
     // built, so screenshots see the last frame that was drawn. Pointer targets are
     // still gathered from the current tree whenever a press needs them.

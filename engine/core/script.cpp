@@ -19,14 +19,23 @@ namespace {
 // Commands and their argument counts (min, max; -1 = free text after the first).
 const std::map<std::string, std::pair<int, int>>& commands() {
     static const std::map<std::string, std::pair<int, int>> k_ = {
-        {"press", {1, 1}},         {"tap", {2, 2}},
-        {"key", {1, 1}},           {"wait", {1, 1}},
-        {"frames", {1, 1}},        {"wait-shown", {1, 2}},
-        {"expect-text", {1, -1}},  {"expect-shown", {1, 1}},
-        {"expect-hidden", {1, 1}}, {"expect-interactable", {2, 2}},
-        {"expect-store", {2, 2}},  {"set-store", {2, 2}},
-        {"expect-sound", {1, 1}},  {"expect-log", {1, -1}},
-        {"screenshot", {1, 1}},    {"quit", {0, 0}},
+        {"press", {1, 1}},
+        {"tap", {2, 2}},
+        {"press-text", {2, -1}},
+        {"key", {1, 1}},
+        {"wait", {1, 1}},
+        {"frames", {1, 1}},
+        {"wait-shown", {1, 2}},
+        {"expect-text", {1, -1}},
+        {"expect-shown", {1, 1}},
+        {"expect-hidden", {1, 1}},
+        {"expect-interactable", {2, 2}},
+        {"expect-store", {2, 2}},
+        {"set-store", {2, 2}},
+        {"expect-sound", {1, 1}},
+        {"expect-log", {1, -1}},
+        {"screenshot", {1, 1}},
+        {"quit", {0, 0}},
     };
     return k_;
 }
@@ -113,7 +122,7 @@ ScriptRunner::ScriptRunner(std::string file_name, const std::string& source) : f
             const std::string body = raw.substr(first + l.op.size());
             const size_t s = body.find_first_not_of(" \t");
             std::string text = s == std::string::npos ? "" : body.substr(s);
-            if (l.op == "expect-text") {
+            if (l.op == "expect-text" || l.op == "press-text") {
                 // The text after the path; only blanks after it (or none) expect an empty text.
                 const size_t sp = text.find_first_of(" \t");
                 const size_t start = sp == std::string::npos ? sp : text.find_first_not_of(" \t", sp);
@@ -183,6 +192,20 @@ bool ScriptRunner::run(const Line& l, Engine& e) {
         std::string why;
         if (!e.click(*n, &why)) return fail(l, "cannot press \"" + l.args[0] + "\": it " + why);
         return true;
+    }
+    if (op == "press-text") {
+        Node* parent = need_node(l.args[0]);
+        if (!parent) return false;
+        // The shown button among the children of PARENT whose label reads TEXT.
+        for (const auto& child : parent->children()) {
+            if (!child->active_in_hierarchy() || !child->get<Button>()) continue;
+            const Text* t = child->get_in_children<Text>();
+            if (!t || t->shown_text() != l.rest) continue;
+            std::string why;
+            if (!e.click(*child, &why)) return fail(l, "cannot press \"" + child->path() + "\": it " + why);
+            return true;
+        }
+        return fail(l, "no shown button under \"" + l.args[0] + "\" reads \"" + l.rest + "\"");
     }
     if (op == "tap") {
         auto x = to_number(l.args[0]);

@@ -6,6 +6,8 @@
 //                              as a finger would: at the middle of its part on the
 //                              screen, failing when something lies on top there
 //                              ("... is covered by OTHER") or it can't be used
+//   press-text PARENT TEXT     press, as above, the shown button among the children of
+//                              PARENT whose label reads TEXT (an answer by its letter)
 //   tap X Y                    pointer down and up at a canvas point
 //   key NAME                   a key press ("T", "Escape")
 //   wait SECONDS               game seconds

@@ -17,6 +17,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/progression/HeroRosterPage.h"
 #include "game/progression/StageMapPage.h"
+#include "game/quiz/Tutorial.h"
 #include "game/rewards/ChestOpening.h"
 #include "game/rewards/ShopPage.h"
 #include "game/save/Save.h"
@@ -330,6 +331,31 @@ bool Autoplay::run_errand() {
         return true;
     }
     if (!press(roster + "Skills/Actions/UnLockBtn")) fail("the unlock button cannot be pressed");
+    return true;
+}
+
+bool Autoplay::follow_tutorial() {
+    Tutorial* t = game_->tutorial;
+    const bool done = save().tutorial_done();
+    if (!t || (done && !t->pointed_control() && !battle_->in_battle())) {
+        if (tutorial_frames_ > 0 && !tutorial_reported_ && options_.print) {
+            std::printf("autoplay: tutorial played from a fresh save (its battle is not counted)\n");
+        }
+        tutorial_reported_ = true;
+        return false;
+    }
+    if (++tutorial_frames_ > kTutorialFrameLimit) {
+        fail("the tutorial did not end");
+        return true;
+    }
+    if (t->step_shown() >= 0) {
+        if (t->line_complete()) press("Teaching/Dialogue/Continue");
+        return true;
+    }
+    // The pointed control, once it can be pressed (a window still opening is not).
+    if (eng::Node* target = t->pointed_control()) {
+        if (engine_.reachable(*target)) engine_.click(*target);
+    }
     return true;
 }
 
@@ -746,6 +772,7 @@ void Autoplay::tick() {
         --frames_waiting_;
         return;
     }
+    if (phase_ == Phase::kLobby && !options_.skip_tutorial && follow_tutorial()) return;
     switch (phase_) {
         case Phase::kLobby:
             lobby();

@@ -72,6 +72,9 @@ struct AutoplayOptions {
     int battles_per_day = 20;
     // Whether the bot collects the rewards of the missions and free chests.
     bool collect = true;
+    // From a fresh save the bot plays the tutorial as a player does: it reads each line
+    // and presses what the pointer marks. With this set it presses 跳過教學 instead.
+    bool skip_tutorial = false;
 };
 
 struct BattleRecord {
@@ -109,6 +112,8 @@ private:
     // The game's save, read and written as the game does.
     Save save() const { return Save(engine_); }
     void lobby();
+    // One frame of the tutorial; false once it is over and the party is home again.
+    bool follow_tutorial();
     void fight();
     void hero_turn();
     void answer();
@@ -151,6 +156,10 @@ private:
     AutoplayOptions options_;
     eng::Random random_;
     Phase phase_ = Phase::kLobby;
+    // Frames spent in the tutorial; far more than its lines and its battle take.
+    static constexpr int kTutorialFrameLimit = 60 * 600;
+    int tutorial_frames_ = 0;
+    bool tutorial_reported_ = false;
     GameController* game_ = nullptr;
     BattleController* battle_ = nullptr;
     std::vector<BattleRecord> records_;

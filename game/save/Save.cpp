@@ -78,6 +78,9 @@ void Save::set_voice_actor(int32_t actor) { set(keys::kCV, actor); }
 int32_t Save::question_kind() const { return in_range_or_zero(get(keys::kQuestions), 0, 2); }
 void Save::set_question_kind(int32_t kind) { set(keys::kQuestions, kind); }
 
+bool Save::chart_opens_sheet() const { return get(keys::kVoiceWindows) != 1; }
+void Save::toggle_chart_sheet() { set(keys::kVoiceWindows, chart_opens_sheet() ? 1 : 0); }
+
 bool Save::double_check() const { return get(keys::kDoubleCheck) != 0; }
 
 bool Save::tutorial_done() const { return tutorial_step() == kTutorialDone; }
@@ -90,6 +93,7 @@ int32_t Save::tutorial_step() const {
     return step >= 0 && step < kTutorialSteps ? step : kTutorialDone;
 }
 void Save::finish_tutorial() { set(keys::kTeaching, kTutorialDone); }
+void Save::advance_tutorial() { set(keys::kTeaching, get(keys::kTeaching) + 1); }
 
 int32_t Save::level() const { return std::clamp(get(keys::kLv), 0, kMaxLevel); }
 void Save::set_level(int32_t level) { set(keys::kLv, level); }

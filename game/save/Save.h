@@ -77,6 +77,11 @@ public:
     int32_t question_kind() const;
     void set_question_kind(int32_t kind);
 
+    // "VoiceWindows": 0 a touched chart cell opens the syllable sheet as well as playing
+    // its voice, 1 it only plays the voice; anything else reads as 0.
+    bool chart_opens_sheet() const;
+    void toggle_chart_sheet();
+
     // "DoubleCheck": any value but 0 means a skill button acts at once instead of
     // opening its description first.
     bool double_check() const;
@@ -91,6 +96,9 @@ public:
     bool tutorial_done() const;
     int32_t tutorial_step() const;
     void finish_tutorial();
+    // Moves "Teaching" on to the next step (after step 8 that is 9, which the tutorial
+    // turns into 999 at once).
+    void advance_tutorial();
 
     // --- progress
 

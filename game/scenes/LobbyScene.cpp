@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -29,7 +30,9 @@
 #include "game/presentation/Legibility.h"
 #include "game/presentation/Looks.h"
 #include "game/presentation/SoundPlayer.h"
+#include "game/presentation/TapFlowers.h"
 #include "game/presentation/ToastPool.h"
+#include "game/progression/HangulChart.h"
 #include "game/progression/HangulChartPage.h"
 #include "game/progression/HeroRosterPage.h"
 #include "game/progression/StageMapPage.h"
@@ -448,6 +451,162 @@ void build_reward_windows(GameController& game, const ui::Window& missions_windo
     free_chests.refresh_wallet = [&game] { game.refresh_wallet(); };
 }
 
+// The lesson buttons lie in rows of five.
+int lesson_row(int lesson) { return lesson / 5; }
+
+// The 40音表 page: the button that opens the chart and one button per lesson page; the
+// chart itself (under the syllable sheet, over the pages and the function buttons) and
+// the lesson window.
+void build_hangul_chart(Node& root, Node& windows, GameController& game, PageNavigator& control) {
+    HangulChart& chart = *game.hangul_chart;
+    Node& layer = root.add_child("KoreanChart");
+    layer.set_layer(12);
+    ui::Window w = ui::window(layer, "KoreanTable", "韓語40音表", {1840, 1000});
+    chart.window = w.root;
+    chart.tab_bar = control.home_button;
+    w.close->on_click([&chart] { chart.open_close(false); });
+    Node& vowels = w.body->add_child("Vowel");
+    for (int i = 0; i < HangulChart::kRowCount; ++i) {
+        Node& row = vowels.add_child("Row_" + std::to_string(i));
+        row.set_position({0, 270.0f - 100.0f * static_cast<float>(i)});
+        HangulChart::Row& r = chart.rows[static_cast<size_t>(i)];
+        r.node = &row;
+        r.label = &ui::text(row, "Vowel", "", 48, ui::kPlum, {-830, 0});
+        Node& cells = row.add_child("Cells");
+        for (int j = 0; j < HangulChart::kCellCount; ++j) {
+            r.cells[static_cast<size_t>(j)] =
+                &ui::label_button(cells, "Cell_" + std::to_string(j), "Image/UI/AnswerButton", "", 40,
+                                  ui::kPlum, {-740.0f + 86.0f * static_cast<float>(j), 0}, {84, 96},
+                                  [&chart, i, j] { chart.open_cell(i, j); });
+        }
+    }
+    Node& pages = w.body->add_child("Pages");
+    pages.set_position({0, -330});
+    chart.page_caption = &ui::text(pages, "Caption", "", 34, ui::kPlum, {0, 0});
+    chart.next_button = &ui::label_button(pages, "Next", "Image/UI/Button", "下一頁", 30, ui::kPlum, {420, 0},
+                                          {200, 96}, [&chart] { chart.turn_page(1); });
+    chart.previous_button = &ui::label_button(pages, "Previous", "Image/UI/Button", "上一頁", 30, ui::kPlum,
+                                              {-420, 0}, {200, 96}, [&chart] { chart.turn_page(-1); });
+    auto& toggle = ui::label_button(pages, "SheetToggle", "Image/UI/ButtonBlue", "", 30, eng::kWhite,
+                                    {720, 0}, {240, 96}, [&chart] { chart.change_windows(); });
+    chart.sheet_toggle_label = toggle.node().find("Label")->get<eng::Text>();
+
+    ui::Window lw = ui::window(windows, "KoreanDescription", "", {1400, 920});
+    auto& lesson = lw.root->add<LessonWindow>(game);
+    lesson.title = lw.card->find("Title")->get<eng::Text>();
+    // The lessons' highlight colours are light: the body sits on a dark slate.
+    Node& slate = lw.body->add_child("Slate");
+    slate.set_size({1280, 680});
+    slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
+    lesson.body = &ui::text(*lw.body, "Detail", "", 32, eng::kWhite, {0, 0}, 1200, eng::Align::kLeft);
+    lesson.body->set_tag_scale(1.4f);
+    lw.close->on_click([&lesson] { lesson.close(); });
+
+    Node& content = *root.find("Canvas/PageGroup/Page_KoreanForm/Content");
+    ui::label_button(content, "OpenTable", "Image/UI/ButtonBlue", "打開40音表", 36, eng::kWhite, {0, 172},
+                     {420, 110}, [&chart] { chart.open_close(true); });
+    ui::text(content, "LessonsCaption", "發音課程", 34, ui::kPlum, {0, 84});
+    Node& lessons = content.add_child("Lessons");
+    const int column = game.save.text_column();
+    for (int x = 0; x < LessonWindow::kPageCount; ++x) {
+        const TextRow& row = game.texts.lesson_pages[static_cast<size_t>(x)];
+        const std::string& text =
+            row[static_cast<size_t>(column) < row.size() ? static_cast<size_t>(column) : 0];
+        ui::label_button(
+            lessons, "Lesson_" + std::to_string(x), "Image/UI/Button", text.substr(0, text.find('_')), 28,
+            ui::kPlum,
+            {-520.0f + 260.0f * static_cast<float>(x % 5), -112.0f * static_cast<float>(lesson_row(x))},
+            {250, 104}, [&lesson, x] { lesson.open_page(x); });
+    }
+}
+
+// The tutorial: the guide's dialogue box over everything (a touch anywhere continues),
+// 跳過教學 over the dialogue, and the pointer on a root of its own above both.
+void build_tutorial(Node& root, const Services& services, GameController& game, PageNavigator& control,
+                    Node& mission_body) {
+    Node& teaching = root.add_child("Teaching");
+    teaching.set_layer(30);
+    auto& tutorial = teaching.add<Tutorial>(services, game.texts, *control.home_button, mission_body);
+    tutorial.play_sound_effect = [&game](const std::string& name) { game.sound.play_sound_effect(name); };
+    Node& dialogue = teaching.add_child("Dialogue");
+    dialogue.set_active(false);
+    tutorial.dialogue = &dialogue;
+    // The whole screen is the touch that continues; it keeps touches off what is below.
+    Node& touch = dialogue.add_child("Continue");
+    touch.set_size({4000, 2000});
+    touch.add<eng::Panel>(Color::rgb(0x140E22, 0.25f)).set_raycast_target(true);
+    auto& next = touch.add<eng::Button>();
+    next.set_press_shrink(false);
+    next.on_click([&tutorial] { tutorial.touch_to_continue(); });
+    Node& box = ui::image(dialogue, "Box", "Image/UI/Dialogue", {0, 310}, {1560, 300});
+    box.set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kBottom);
+    tutorial.face = ui::image(box, "Face", "Face/Teaching/f05", {-610, 40}, {280, 280}).get<eng::Image>();
+    tutorial.progress = &ui::text(box, "Progress", "", 30, ui::kPlum, {420, 112}, 500, eng::Align::kRight);
+    tutorial.talk_text = &ui::text(box, "Talk", "", 40, ui::kPlum, {110, -10}, 1080, eng::Align::kLeft);
+    Node& end = ui::image(box, "TalkEnd", "Image/UI/Pointer", {640, -100}, {56, 56});
+    end.set_active(false);
+    tutorial.talk_end = &end;
+
+    // A way out for a player who knows the game, on the flat left end of the tab bar:
+    // clear of the tabs and of the page above.
+    Node& skip = teaching.add_child("Skip");
+    skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);
+    ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite,
+                     {ui::kSideSafe + 135, 62}, {270, 100}, [&tutorial] { tutorial.skip(); });
+
+    Node& marks = root.add_child("TeachingPointer");
+    marks.set_layer(31);
+    Node& pointer = ui::image(marks, "Pointer", "Image/UI/Pointer", {0, 0}, {150, 150});
+    pointer.set_active(false);
+    pointer.add<TutorialPointer>(tutorial);
+    tutorial.pointer = &pointer;
+
+    // The control each step's pointer marks, the first one shown of its list.
+    Node* const stage_entry = root.find("Canvas/PageGroup/Page_Battle/TouchBar/Stage0");
+    Node* const first_letter = root.find("Canvas/PageGroup/Page_Battle/Dec/Card/Voices/Letter0");
+    Node* const battle_button = root.find("Canvas/PageGroup/Page_Battle/Dec/Card/Battle");
+    Node* const attack = root.find("BattleCanvas/Command/Main/Attack");
+    Node* const normal_attack = root.find("BattleCanvas/Command/Skill/Heroes/NormalAttack");
+    Node* const skill1 = root.find("BattleCanvas/Command/Skill/Heroes/Skill1");
+    Node* const use_skill = root.find("BattleCanvas/ItemDec/Card/Body/UseSkill");
+    Node* const go_home = game.battle->result_panel->go_home->find("Home");
+    QuizPanel* const quiz = game.battle->quiz_panel;
+    auto first_shown = [](std::initializer_list<Node*> nodes) -> Node* {
+        for (Node* n : nodes) {
+            if (n && n->active_in_hierarchy()) return n;
+        }
+        return nullptr;
+    };
+    tutorial.target_of = [=](int pos) -> Node* {
+        switch (pos) {
+            case 0:
+                return stage_entry;
+            case 1:
+                return first_letter;
+            case 2:
+                return battle_button;
+            case 3:
+                return attack;
+            case 4:
+                return first_shown({use_skill, normal_attack});
+            case 5:
+            case 7: {
+                // While the quiz runs: the right answer, the only one the tutorial takes.
+                const int right = quiz->score.right_button;
+                if (right < 0 || right >= static_cast<int>(quiz->option_buttons.size())) return nullptr;
+                eng::Button* b = quiz->option_buttons[static_cast<size_t>(right)];
+                return b ? first_shown({&b->node()}) : nullptr;
+            }
+            case 6:
+                return first_shown({use_skill, skill1, attack});
+            default:
+                return go_home;
+        }
+    };
+    teaching.set_active(false);
+    game.tutorial = &tutorial;
+}
+
 }  // namespace
 
 void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& options) {
@@ -465,14 +624,15 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     // Windows, built hidden above everything else; each is opened by its button.
     Node& windows = root.add_child("Windows");
     windows.set_layer(20);
-    auto open_window = [&windows, &game, &services](const char* name, const char* title, auto* page) {
-        ui::Window w = ui::window(windows, name, title, {1200, 800});
+    auto open_window = [&windows, &game, &services](const char* name, const char* title, auto* page,
+                                                    Vec2 card = {1200, 800}) {
+        ui::Window w = ui::window(windows, name, title, card);
         using Page = std::remove_pointer_t<decltype(page)>;
         auto& p = [&]() -> Page& {
             if constexpr (std::is_same_v<Page, SettingsWindow>) {
                 return w.root->add<Page>(game.sound, game.hangul, services);
             } else if constexpr (std::is_same_v<Page, HelpWindow>) {
-                return w.root->add<Page>(game.sound);
+                return w.root->add<Page>(game.sound, game.texts.help_pages, services.save);
             } else {
                 return w.root->add<Page>(game.sound, services);
             }
@@ -490,7 +650,29 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         open_window("Advertise_Page", "免費寶箱", static_cast<FreeChestWindow*>(nullptr)).second;
     const auto settings = open_window("System_Page", "設定", static_cast<SettingsWindow*>(nullptr));
     auto* system = settings.second;
-    auto* help = open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr)).second;
+    const auto help_window =
+        open_window("Description_Page", "說明", static_cast<HelpWindow*>(nullptr), {1560, 980});
+    auto* help = help_window.second;
+    {
+        // A row of the topics over the page of the one chosen.
+        Node& body = *help_window.first.body;
+        Node& topics = body.add_child("Topics");
+        topics.set_position({0, 330});
+        for (int x = 0; x < HelpWindow::kTopicCount; ++x) {
+            const std::string& page = game.texts.help_pages[static_cast<size_t>(x)][0];
+            ui::label_button(topics, "Topic_" + std::to_string(x), "Image/UI/Button",
+                             page.substr(0, page.find('_')), 26, ui::kPlum,
+                             {-640.0f + 160.0f * static_cast<float>(x), 0}, {150, 96},
+                             [help, x] { help->open_topic(x); });
+        }
+        help->title = &ui::text(body, "Heading", "", 40, ui::kPlum, {0, 240});
+        Node& slate = body.add_child("Slate");
+        slate.set_position({0, -90});
+        slate.set_size({1420, 590});
+        slate.add<eng::Panel>(Color::rgb(0x3B2A4A, 0.92f));
+        help->body = &ui::text(body, "Detail", "", 28, eng::kWhite, {0, -90}, 1360, eng::Align::kLeft);
+        help->body->set_tag_scale(1.3f);
+    }
     game.day_missions = mission;
     game.achievement = achievement;
     game.challenge = challenge;
@@ -562,6 +744,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         game.report_unlocked_heroes();
         game.battle->hero_party->return_to_camp();
     };
+    build_hangul_chart(root, windows, game, control);
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
@@ -569,19 +752,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     game.stage_map->toasts = game.toasts;
     root.find("Canvas/PageGroup/Page_Shop")->get<ShopPage>()->toasts = game.toasts;
 
-    Node& teaching = root.add_child("Teaching");
-    teaching.set_layer(30);
-    auto& tutorial = teaching.add<Tutorial>(services, *control.home_button, *missions.first.body);
-    // The guide's dialogue box, hidden until the guided steps are in.
-    teaching.add_child("Dialogue").set_active(false);
-    // Until the guided steps are in, a new player leaves the tutorial with this button,
-    // on the flat left end of the tab bar: clear of the tabs and of the page above.
-    Node& skip = teaching.add_child("Skip");
-    skip.set_anchor(eng::AnchorX::kLeft, eng::AnchorY::kBottom);
-    ui::label_button(skip, "Button", "Image/UI/ButtonBlue", "跳過教學", 32, eng::kWhite,
-                     {ui::kSideSafe + 135, 62}, {270, 100}, [&tutorial] { tutorial.skip(); });
-    teaching.set_active(false);
-    game.tutorial = &tutorial;
+    build_tutorial(root, services, game, control, *missions.first.body);
 
     // Function buttons: a column on the right edge, the two links and quit in the
     // top bar's right corner (measured from the top edge, so they stay in the bar).
@@ -632,6 +803,7 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         .node()
         .set_anchor(eng::AnchorX::kCenter, eng::AnchorY::kTop);
     control.function_buttons = &functions;
+    game.tutorial->locked_while_running = &functions.add<eng::Group>();
 
     // Debugging only (--debug): ends the current battle at once.
     if (options.debug) {
@@ -663,6 +835,10 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         }
     }
     add_save_notice(root);
+    // Over everything, taking no touch: a flower wherever the screen is touched.
+    Node& flowers = root.add_child("Flower");
+    flowers.set_layer(40);
+    flowers.add<TapFlowers>();
 }
 
 }  // namespace jq

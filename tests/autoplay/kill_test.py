@@ -96,8 +96,8 @@ def wallet_problem(values, most):
 
 
 def run_args(seed, battles):
-    return ["--headless", "--autoplay", str(battles), "--seed", str(seed), "--date", DATE, "--policy", "attack",
-            "--no-collect"]
+    return ["--headless", "--autoplay", str(battles), "--skip-tutorial", "--seed", str(seed), "--date", DATE,
+            "--policy", "attack", "--no-collect"]
 
 
 def parse_store(text):

@@ -41,10 +41,10 @@ wait_for_lock() {
 
 # --- two copies on one save
 d="$out/two"
-"$bin" --headless --autoplay 300 --seed 1 --data-dir "$d" > "$out/first.out" 2> "$out/first.err" &
+"$bin" --headless --autoplay 300 --skip-tutorial --seed 1 --data-dir "$d" > "$out/first.out" 2> "$out/first.err" &
 first=$!
 wait_for_lock "$d" || fail "the first copy never held the save"
-second_err=$("$bin" --headless --autoplay 40 --seed 2 --data-dir "$d" 2>&1 > /dev/null)
+second_err=$("$bin" --headless --autoplay 40 --skip-tutorial --seed 2 --data-dir "$d" 2>&1 > /dev/null)
 status=$?
 [ "$status" -eq 3 ] || fail "the second copy: status $status (want 3)"
 grep -qxF "jamoquest: 遊戲已在另一個視窗開啟" <<<"$second_err" || fail "the second copy did not say it in Chinese: $second_err"
@@ -64,7 +64,7 @@ cat "$out/full.out.pipe" > "$out/full.out" &
 out_reader=$!
 cat "$out/full.err.pipe" > "$out/full.err" &
 err_reader=$!
-"$bin" --headless --autoplay 300 --seed 4 --data-dir "$d" > "$out/full.out.pipe" 2> "$out/full.err.pipe" &
+"$bin" --headless --autoplay 300 --skip-tutorial --seed 4 --data-dir "$d" > "$out/full.out.pipe" 2> "$out/full.err.pipe" &
 game=$!
 wait_for_lock "$d" || fail "full disk: the game never held the save"
 prlimit --pid "$game" --fsize=0:
@@ -91,13 +91,13 @@ grep -qF "jamoquest: cannot use the save folder $d" <<<"$start_err" || fail "ful
 
 # --- another program holds the write lock, then lets go
 d="$out/locked"
-"$bin" --headless --autoplay 1 --seed 1 --data-dir "$d" > /dev/null 2>&1 || fail "the first run on $d failed"
+"$bin" --headless --autoplay 1 --skip-tutorial --seed 1 --data-dir "$d" > /dev/null 2>&1 || fail "the first run on $d failed"
 mkfifo "$out/sql"
 sqlite3 "$d/settings.sqlite3" < "$out/sql" &
 holder=$!
 exec 7> "$out/sql"
 echo "BEGIN EXCLUSIVE;" >&7
-"$bin" --headless --autoplay 300 --seed 3 --data-dir "$d" > "$out/locked.out" 2> "$out/locked.err" &
+"$bin" --headless --autoplay 300 --skip-tutorial --seed 3 --data-dir "$d" > "$out/locked.out" 2> "$out/locked.err" &
 game=$!
 for _ in $(seq 1 600); do
   grep -q "cannot save" "$out/locked.err" && break
@@ -111,14 +111,14 @@ wait "$holder"
 wait "$game" || fail "held lock: the game failed: $(cat "$out/locked.err")"
 grep -qxF "jamoquest: saving again; nothing was lost" "$out/locked.err" || fail "held lock: never saved again"
 # The save holds the one battle of the first run and the 300 of this one.
-first_points=$("$bin" --headless --autoplay 1 --seed 1 --data-dir "$out/locked-ref" | earned /dev/stdin)
+first_points=$("$bin" --headless --autoplay 1 --skip-tutorial --seed 1 --data-dir "$out/locked-ref" | earned /dev/stdin)
 [ "$(($(earned "$out/locked.out") + first_points))" = "$(stored "$d")" ] ||
   fail "held lock: earned $(earned "$out/locked.out") + $first_points points, the save holds $(stored "$d")"
 
 # --- the save file replaced during play
 d="$out/replaced"
-"$bin" --headless --autoplay 1 --seed 5 --data-dir "$out/backup" > /dev/null 2>&1
-"$bin" --headless --autoplay 300 --seed 1 --data-dir "$d" > "$out/replaced.out" 2> "$out/replaced.err" &
+"$bin" --headless --autoplay 1 --skip-tutorial --seed 5 --data-dir "$out/backup" > /dev/null 2>&1
+"$bin" --headless --autoplay 300 --skip-tutorial --seed 1 --data-dir "$d" > "$out/replaced.out" 2> "$out/replaced.err" &
 game=$!
 wait_for_lock "$d" || fail "replaced: the game never held the save"
 # Once SQLite has read the file (its log exists), the game has it open.
@@ -148,7 +148,7 @@ fi
 # is the same rule with ./.jamoquest, tested without the account's real home in
 # tests/unit/app/data_folder_test.cpp)
 mkdir -p "$out/old/cwd" "$out/old/home"
-"$bin" --headless --autoplay 2 --seed 1 --data-dir "$out/old/cwd/rel/JamoQuest/jamoquest" > /dev/null 2>&1
+"$bin" --headless --autoplay 2 --skip-tutorial --seed 1 --data-dir "$out/old/cwd/rel/JamoQuest/jamoquest" > /dev/null 2>&1
 want=$("$bin" --dump-store --data-dir "$out/old/cwd/rel/JamoQuest/jamoquest")
 got=$(cd "$out/old/cwd" && XDG_DATA_HOME=rel HOME="$out/old/home" "$bin" --dump-store 2> "$out/old.err")
 [ -n "$want" ] && [ "$got" = "$want" ] || fail "the save at the old place was not read"

@@ -22,6 +22,8 @@ expect-shown Canvas/PageGroup/Page_Battle
 wait 0.8
 expect-sound Music/Lobby
 screenshot $JQ_OUT/lobby-$size.png
+press Teaching/Skip/Button
+expect-store Teaching 999
 press Canvas/HomeBtn/Tabs/Tab_3
 expect-sound SE/Touch
 expect-shown Canvas/PageGroup/Page_Shop

@@ -10,7 +10,7 @@ bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-SDL_AUDIODRIVER=dummy "$bin" --headless --autoplay 30 --seed 4 --date 2024-05-20 --dump-store \
+SDL_AUDIODRIVER=dummy "$bin" --headless --autoplay 30 --skip-tutorial --seed 4 --date 2024-05-20 --dump-store \
   --data-dir "$work/save" --report "$work/battles.csv" >"$work/replay.txt"
 if [[ ${2:-} == --update ]]; then
   cp "$work/replay.txt" "$here/replay-seed4.txt"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/widgets.h"
+#include "game/quiz/Tutorial.h"
 #include "game/scenes/GameController.h"
 #include "tests/support/harness.h"
 
@@ -39,5 +40,18 @@ struct Lobby {
         return n && n->active_in_hierarchy() && n->scale().x != 0.0f;
     }
 };
+
+// Reads the tutorial's dialogue on show to its end: each line typed out, then a touch.
+// The stored step moves on to the next one, as a player's reading moves it.
+inline void read_tutorial_dialogue(test::GameHarness& h) {
+    eng::Node* n = h.find("Teaching");
+    jq::Tutorial* t = n ? n->get<jq::Tutorial>() : nullptr;
+    ASSERT_NE(t, nullptr);
+    while (t->step_shown() >= 0) {
+        ASSERT_TRUE(h.wait_for([&] { return t->line_complete(); }, 5.0));
+        ASSERT_EQ(h.press("Teaching/Dialogue/Continue"), "");
+        h.frames(1);
+    }
+}
 
 }  // namespace lobby

@@ -1,6 +1,8 @@
 // A whole won battle from the stage map to the result panel and back home, headless.
 #include <gtest/gtest.h>
 
+#include "tests/scenario/lobby_fixture.h"
+
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleResult.h"
 #include "game/battle/QuizPanel.h"
@@ -14,6 +16,7 @@ TEST(ResultFlow, WonBattleEndsInTheResultPanelAndGoesHome) {
     auto* battle = h.find("GameControl/BattleControl")->get<jq::BattleController>();
     auto* victory = h.find("BattleCanvas/Victory")->get<jq::BattleResult>();
     h.frames(2);
+    lobby::read_tutorial_dialogue(h);
     // The tutorial's battle step: stage 0 fields the grass slime at level 1; the
     // tutorial is switched off once the battle has begun.
     h.store().set_int("Teaching", 3);

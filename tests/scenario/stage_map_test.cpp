@@ -34,6 +34,7 @@ struct Map : lobby::Lobby {
 
 TEST(StageMap, NewGameShowsStageZeroMarkedNewUntilOpened) {
     Map m;  // a fresh install: the first-run step has just run
+    lobby::read_tutorial_dialogue(m.h);
     EXPECT_TRUE(m.shown(stage(0)));
     EXPECT_FALSE(m.shown(stage(1)));
     EXPECT_TRUE(m.shown(stage(0) + "/New")) << "the marker sits on stage 0";
@@ -164,9 +165,11 @@ TEST(StageMap, BattleButtonStartsTheStageWithItsMusic) {
 
 TEST(StageMap, TutorialKeepsThePanelAndOnlyTheFirstLetter) {
     Map m;  // "Teaching" 0
-    m.h.store().set_int("Teaching", 1);
+    lobby::read_tutorial_dialogue(m.h);
+    EXPECT_EQ(m.get("Teaching"), 1);
     m.open(0);
     EXPECT_TRUE(m.h.engine().log().contains("教學說明-第1步")) << "stage 0 at step 1 opens the explanation";
+    lobby::read_tutorial_dialogue(m.h);
     ASSERT_EQ(m.h.press(at("Dec/Card/Close")), "");
     EXPECT_TRUE(m.shown(at("Dec"))) << "the close button waits for the tutorial's end";
     m.h.store().set_int("Teaching", 2);
@@ -175,6 +178,8 @@ TEST(StageMap, TutorialKeepsThePanelAndOnlyTheFirstLetter) {
     ASSERT_EQ(m.h.press(at("Dec/Card/Voices/Letter0")), "");
     EXPECT_TRUE(m.h.sound_played("Voice/Vos/a"));
     EXPECT_TRUE(m.h.engine().log().contains("教學說明-第2步"));
+    lobby::read_tutorial_dialogue(m.h);
+    m.h.store().set_int("Teaching", 2);
     ASSERT_EQ(m.h.press(at("Dec/Card/Battle")), "");
     auto* battle = m.h.find("GameControl/BattleControl")->get<jq::BattleController>();
     EXPECT_FALSE(battle->in_battle()) << "at step 2 the battle waits";
