@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/overdraw.h"
+
 namespace eng {
 
 namespace {
@@ -197,18 +199,25 @@ SDL_Texture* SdlRasterizer::text(const std::string& str, int px, bool italic, in
 }
 
 void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    // The canvas area itself (letterbox bars stay black).
-    const Vec2 tl = vp.to_window({-vp.visible.x * 0.5f, vp.visible.y * 0.5f});
-    SDL_FRect canvas{tl.x, tl.y, vp.visible.x * vp.scale, vp.visible.y * vp.scale};
-    SDL_SetRenderDrawColor(r_, to8(list.clear.r), to8(list.clear.g), to8(list.clear.b), 255);
-    SDL_RenderFillRectF(r_, &canvas);
     const bool dense = vp.scale > 1.25f;
+    // What an opaque picture or rectangle drawn later paints over is not drawn (edges
+    // are rounded to pixels, so a cover must reach a pixel past them).
+    const PictureOpaque opaque = [&](int id) { return opaque_.count(image(id, dense)) != 0; };
+    covered_ = covered_draws(list, opaque, vp.visible, 1.0f / vp.scale);
+    if (window_cover(list, opaque, vp.visible) < 0) {
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+        // The canvas area itself (letterbox bars stay black).
+        const Vec2 tl = vp.to_window({-vp.visible.x * 0.5f, vp.visible.y * 0.5f});
+        SDL_FRect canvas{tl.x, tl.y, vp.visible.x * vp.scale, vp.visible.y * vp.scale};
+        SDL_SetRenderDrawColor(r_, to8(list.clear.r), to8(list.clear.g), to8(list.clear.b), 255);
+        SDL_RenderFillRectF(r_, &canvas);
+    }
 
     for (size_t index = 0; index < list.cmds.size(); ++index) {
         const DrawCmd& c = list.cmds[index];
         if (before_command_) before_command_(index);
+        if (covered_[index] || shows_nothing(c, vp.visible)) continue;
         const Vec2 center = vp.to_window(c.dst.center);
         // A negative size is a mirrored picture: drawn flipped over a positive rectangle,
         // which every renderer (the software one too) draws the same way.

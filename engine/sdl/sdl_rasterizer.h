@@ -98,6 +98,7 @@ private:
     std::vector<std::filesystem::path> recorded_;
     uint64_t draws_ = 0;
     std::function<void(size_t)> before_command_;
+    std::vector<bool> covered_;  // this draw's commands painted over by a later one
 };
 
 }  // namespace eng

@@ -329,6 +329,8 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
     build_battle(engine, *root.find("GameControl"), battle_ui, game,
                  *root.find("Canvas/PageGroup/Page_Character")->get<HeroRosterPage>());
     game.battle->lobby_backdrop = root.find("Scenery");
+    // The camp's forest shows only while the map has not yet slid over the whole window.
+    root.find("Scenery")->set_hidden_under(game.backdrop->map_node);
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
