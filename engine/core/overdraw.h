@@ -3,6 +3,7 @@
 // part in the window a later opaque command paints over. The rasteriser skips them;
 // the scenes are checked not to build covered ones at all.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -34,5 +35,17 @@ std::vector<bool> covered_draws(const DrawList& list, const PictureOpaque& pictu
 // The first opaque command that covers the whole window (-1: none): what is under it
 // (the clear colour too) need not be drawn.
 int window_cover(const DrawList& list, const PictureOpaque& picture_opaque, Vec2 visible);
+
+// Where a frame differs from the one before it, in canvas units: a few rectangles
+// (at most kMaxChangedAreas) covering the part in the window (`visible` canvas units)
+// of every command that changed, as it was and as it is. A command counts as changed
+// when an edge or corner moved by more than `tolerance` canvas units (half a pixel
+// lands every edge on the same pixels) or a colour by more than half a step of 255.
+// Commands that came or went count with all of their area. nullopt: too much changed
+// (another clear colour, many commands came or went), so all of it is to be drawn
+// again; no rectangles: they look the same.
+inline constexpr size_t kMaxChangedAreas = 4;
+std::optional<std::vector<Rect>> changed_areas(const DrawList& before, const DrawList& after, Vec2 visible,
+                                               float tolerance = 0.0f);
 
 }  // namespace eng

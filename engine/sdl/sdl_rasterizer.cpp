@@ -198,15 +198,21 @@ SDL_Texture* SdlRasterizer::text(const std::string& str, int px, bool italic, in
     return t;
 }
 
-void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
+void SdlRasterizer::draw(const DrawList& list, const Viewport& vp, const SDL_Rect* clip) {
     const bool dense = vp.scale > 1.25f;
+    clip_ = clip;
+    SDL_RenderSetClipRect(r_, clip);
     // What an opaque picture or rectangle drawn later paints over is not drawn (edges
     // are rounded to pixels, so a cover must reach a pixel past them).
     const PictureOpaque opaque = [&](int id) { return opaque_.count(image(id, dense)) != 0; };
     covered_ = covered_draws(list, opaque, vp.visible, 1.0f / vp.scale);
     if (window_cover(list, opaque, vp.visible) < 0) {
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-        SDL_RenderClear(r_);
+        if (clip) {
+            SDL_RenderFillRect(r_, clip);  // a clear ignores the clip
+        } else {
+            SDL_RenderClear(r_);
+        }
         // The canvas area itself (letterbox bars stay black).
         const Vec2 tl = vp.to_window({-vp.visible.x * 0.5f, vp.visible.y * 0.5f});
         SDL_FRect canvas{tl.x, tl.y, vp.visible.x * vp.scale, vp.visible.y * vp.scale};
@@ -298,6 +304,8 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }
+    if (clip) SDL_RenderSetClipRect(r_, nullptr);
+    clip_ = nullptr;
     ++draws_;
     recording_ = false;
     if (draws_ % 60 == 0) forget_unused_sizes();
@@ -326,6 +334,7 @@ SDL_Texture* SdlRasterizer::sized(SDL_Texture* tex, int w, int h, SDL_RendererFl
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // the picture's own alpha is kept
     SDL_RenderCopyEx(r_, tex, nullptr, nullptr, 0.0, nullptr, flip);
     SDL_SetRenderTarget(r_, before);
+    SDL_RenderSetClipRect(r_, clip_);  // a change of target forgets the clip
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     if (opaque_.count(tex)) opaque_.insert(copy);
     e.copy = copy;

@@ -3,11 +3,14 @@
 // that move on shared ticks instead of every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/animator.h"
+#include "engine/core/overdraw.h"
 #include "engine/core/widgets.h"
 #include "tests/support/harness.h"
 
@@ -133,6 +136,120 @@ TEST(FrameDrawing, SlowLoopingLooksMoveTogetherOnTicksOthersEveryFrame) {
     }
     // The slow ones change on the same frames, so the screen is drawn that often.
     EXPECT_EQ(changed[0], changed[1]);
+}
+
+}  // namespace
+
+namespace {
+
+eng::DrawCmd square(eng::Vec2 at, float side = 100.0f) {
+    eng::DrawCmd c;
+    c.kind = eng::DrawKind::kRect;
+    c.dst = {at, {side, side}};
+    return c;
+}
+
+bool inside(const eng::Rect& outer, const eng::Rect& inner) {
+    return outer.center.x - outer.size.x * 0.5f <= inner.center.x - inner.size.x * 0.5f &&
+           outer.center.x + outer.size.x * 0.5f >= inner.center.x + inner.size.x * 0.5f &&
+           outer.center.y - outer.size.y * 0.5f <= inner.center.y - inner.size.y * 0.5f &&
+           outer.center.y + outer.size.y * 0.5f >= inner.center.y + inner.size.y * 0.5f;
+}
+
+// What a window redraws of a frame: every changed command's old and new place is inside
+// one of the few rectangles, and nothing is redrawn for what did not change on screen.
+TEST(FrameDrawing, ChangedAreasHoldEveryChangeAndNoMore) {
+    const eng::Vec2 window{1920, 1080};
+    std::vector<eng::DrawCmd> base;
+    for (int i = 0; i < 6; ++i) {
+        base.push_back(square({-800.0f + 300.0f * static_cast<float>(i), 0}));
+        base.back().kind = eng::DrawKind::kImage;
+        base.back().image = i;  // six different pictures
+    }
+    struct Case {
+        const char* name;
+        std::function<void(eng::DrawList&)> change;
+        float tolerance;
+        int areas;                          // -1: all of it
+        std::vector<eng::Rect> must_cover;  // old and new places of what changed
+    };
+    const Case cases[] = {
+        {"nothing", [](eng::DrawList&) {}, 0.0f, 0, {}},
+        {"a third of a pixel, tolerated",
+         [](eng::DrawList& l) { l.cmds[1].dst.center.x += 0.3f; },
+         0.75f,
+         0,
+         {}},
+        {"a third of a pixel, exact",
+         [](eng::DrawList& l) { l.cmds[1].dst.center.x += 0.3f; },
+         0.0f,
+         1,
+         {{{-500, 0}, {100, 100}}}},
+        {"a turn that moves the corners past the tolerance",
+         [](eng::DrawList& l) { l.cmds[2].rotation = 1.0f; },
+         0.75f,
+         1,
+         {{{-200, 0}, {100, 100}}}},
+        {"two moves far apart",
+         [](eng::DrawList& l) {
+             l.cmds[0].dst.center.y += 50;
+             l.cmds[5].color.a = 0.5f;
+         },
+         0.0f,
+         2,
+         {{{-800, 0}, {100, 100}}, {{-800, 50}, {100, 100}}, {{700, 0}, {100, 100}}}},
+        {"a spark come between",
+         [](eng::DrawList& l) {
+             eng::DrawCmd spark = square({100, 300}, 12);
+             spark.kind = eng::DrawKind::kDot;
+             l.cmds.insert(l.cmds.begin() + 3, spark);
+         },
+         0.0f,
+         1,
+         {{{100, 300}, {12, 12}}}},
+        {"a picture gone",
+         [](eng::DrawList& l) { l.cmds.erase(l.cmds.begin() + 4); },
+         0.0f,
+         1,
+         {{{400, 0}, {100, 100}}}},
+        {"beyond the window",
+         [](eng::DrawList& l) {
+             l.cmds.push_back(square({2000, 0}));
+         },
+         0.0f,
+         0,
+         {}},
+        {"everything moved",
+         [](eng::DrawList& l) {
+             for (auto& c : l.cmds) c.dst.center.y += 200;
+         },
+         0.0f,
+         static_cast<int>(eng::kMaxChangedAreas),
+         {{{-800, 0}, {100, 100}}, {{700, 200}, {100, 100}}, {{100, 200}, {100, 100}}}},
+        {"another clear colour", [](eng::DrawList& l) { l.clear.r = 0.5f; }, 0.0f, -1, {}},
+    };
+    for (const Case& c : cases) {
+        eng::DrawList before;
+        before.cmds = base;
+        eng::DrawList after = before;
+        c.change(after);
+        const auto areas = eng::changed_areas(before, after, window, c.tolerance);
+        if (c.areas < 0) {
+            EXPECT_FALSE(areas.has_value()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(areas.has_value()) << c.name;
+        EXPECT_EQ(areas->size(), static_cast<size_t>(c.areas)) << c.name;
+        for (const eng::Rect& r : c.must_cover) {
+            EXPECT_TRUE(
+                std::any_of(areas->begin(), areas->end(), [&](const eng::Rect& a) { return inside(a, r); }))
+                << c.name << ": (" << r.center.x << ", " << r.center.y << ") is not redrawn";
+        }
+        // Unchanged squares far from every change are not redrawn.
+        if (std::string(c.name) == "a spark come between") {
+            for (const eng::Rect& a : *areas) EXPECT_LT(a.size.x, 40.0f) << c.name;
+        }
+    }
 }
 
 }  // namespace
