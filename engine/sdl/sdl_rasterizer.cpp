@@ -276,6 +276,17 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp, const SDL_Rec
             }
         }
         if (!tex) continue;
+        if (c.kind == DrawKind::kRect && c.rotation == 0.0f && c.flash <= 0.01f) {
+            // A plain rectangle (a shade, a bar) is a fill: no texture is stretched
+            // over it pixel by pixel.
+            const Color fill =
+                greyed ? desaturated(c.color, static_cast<float>(grey_level) / kSaturationLevels) : c.color;
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, to8(fill.r), to8(fill.g), to8(fill.b), to8(fill.a));
+            SDL_RenderFillRectF(r_, &dst);
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            continue;
+        }
         if (software_ && c.kind == DrawKind::kImage && !use_src && c.rotation == 0.0f) {
             const int w = static_cast<int>(std::lround(dst.w));
             const int h = static_cast<int>(std::lround(dst.h));
