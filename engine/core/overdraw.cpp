@@ -195,6 +195,7 @@ std::optional<std::vector<Rect>> changed_areas(const DrawList& before, const Dra
         joined = true;
     }
     std::vector<Rect> out;
+    out.reserve(boxes.size());
     for (const Box& b : boxes) {
         out.push_back(
             {{(b.left + b.right) * 0.5f, (b.bottom + b.top) * 0.5f}, {b.right - b.left, b.top - b.bottom}});

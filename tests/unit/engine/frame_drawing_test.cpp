@@ -115,6 +115,7 @@ TEST(FrameDrawing, SlowLoopingLooksMoveTogetherOnTicksOthersEveryFrame) {
     // A frame of each figure's changes, over one second at 60 frames a second.
     std::vector<std::set<int>> changed(nodes.size());
     std::vector<eng::Node::Visual> last;
+    last.reserve(nodes.size());
     for (eng::Node* n : nodes) last.push_back(n->visual());
     for (int frame = 0; frame < 60; ++frame) {
         fixture.frames(1);
