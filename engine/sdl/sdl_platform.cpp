@@ -166,6 +166,9 @@ bool SdlPlatform::poll(Input& input) {
 }
 
 SdlPlatform::Redraw SdlPlatform::redraw_into_canvas(const DrawList& list) {
+    // The first frame goes straight to the window: making the canvas waits a frame,
+    // away from the start-up.
+    if (presented_ == 0) return Redraw::kNoCanvas;
     const int w = static_cast<int>(vp_.window.x), h = static_cast<int>(vp_.window.y);
     if (!canvas_ || canvas_w_ != w || canvas_h_ != h) {
         if (canvas_) SDL_DestroyTexture(canvas_);
