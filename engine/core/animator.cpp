@@ -68,11 +68,6 @@ void Animator::update() {
         play(def.next);
         return;
     }
-    if (ambient(def)) {
-        const auto tick = static_cast<long long>(std::floor(engine().clock().unscaled_time() * kAmbientRate));
-        if (tick == ambient_tick_) return;
-        ambient_tick_ = tick;
-    }
     apply();
 }
 

@@ -65,14 +65,6 @@ protected:
     void on_disable() override;
 
 private:
-    // Slow looping looks (breathing, the resting sway) move a figure less than a pixel
-    // a frame. Their pose is taken kAmbientRate times a second of real time, on the
-    // same ticks for every animator, so a screen on which only they move is drawn that
-    // often instead of every frame. Every other look moves every frame.
-    static constexpr double kAmbientRate = 15.0;
-    static bool ambient(const StateDef& d) {
-        return d.loop && (d.look == Look::kIdle || d.look == Look::kRest);
-    }
     void apply();
     struct Transition {
         std::string param;
@@ -86,7 +78,6 @@ private:
     std::string current_;
     float time_ = 0.0f;
     float facing_ = 1.0f;
-    long long ambient_tick_ = -1;  // the tick of the ambient pose shown
 };
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/core/overdraw.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/widgets.h"
 
@@ -387,14 +386,6 @@ void Engine::gather_frame(bool draw) {
     // until the rest of that object is drawn.
     std::vector<std::pair<Node*, Ctx>> on_top;
     bool drawing_on_top = false;
-    // Subtrees left out while their cover paints the whole window, and the commands
-    // each node drew itself, as index ranges of this frame's list.
-    struct Range {
-        const Node* node;
-        size_t begin, end;
-    };
-    std::vector<std::pair<Range, const Node*>> hideable;  // (subtree, its cover)
-    std::vector<Range> own_cmds;
     std::function<void(Node&, const Ctx&, bool top_ui)> visit = [&](Node& n, const Ctx& up, bool top_ui) {
         if (!n.active_self()) return;
         if (n.draws_on_top() && !drawing_on_top) {
@@ -454,7 +445,6 @@ void Engine::gather_frame(bool draw) {
         const Vec2 extent = n.size() * me.at.scale;
         const Rect rect{me.at.center, {std::fabs(extent.x), std::fabs(extent.y)}};
         const bool touchable = !me.blocked && rect.size.x > 0.0f && rect.size.y > 0.0f;
-        const size_t first_cmd = draw_list_.cmds.size();
         for (const auto& c : n.components()) {
             if (!c->live_enabled_) continue;
             if (auto* gph = dynamic_cast<Graphic*>(c.get())) {
@@ -462,13 +452,8 @@ void Engine::gather_frame(bool draw) {
                 if (gph->raycast_target() && touchable) hits_.push_back({rect, &n, nullptr});
             }
         }
-        const size_t own_end = draw_list_.cmds.size();
-        if (draw && n.hidden_under() == nullptr && own_end > first_cmd)
-            own_cmds.push_back({&n, first_cmd, own_end});
         if (touchable && button) hits_.push_back({rect, &n, button});
         for (size_t i = 0; i < n.child_count(); ++i) visit(*n.child(i), me, false);
-        if (draw && n.hidden_under())
-            hideable.push_back({{&n, first_cmd, draw_list_.cmds.size()}, n.hidden_under()});
     };
 
     // Everything is drawn in tree order; a world-space subtree goes through the camera,
@@ -499,40 +484,8 @@ void Engine::gather_frame(bool draw) {
         }
     }
     if (!draw) return;
-    // A hideable subtree is dropped when a command its cover drew later paints the
-    // whole window at full opacity (the cover's picture is opaque by its contract).
-    const PictureOpaque declared = [](int) { return true; };
-    for (size_t k = hideable.size(); k-- > 0;) {
-        const Range range = hideable[k].first;
-        const Node* cover = hideable[k].second;
-        if (range.begin == range.end) continue;
-        const auto own = std::find_if(own_cmds.begin(), own_cmds.end(), [&](const Range& r) {
-            return r.node == cover && r.begin >= range.end;
-        });
-        if (own == own_cmds.end()) continue;
-        DrawList mine;
-        mine.cmds.assign(draw_list_.cmds.begin() + static_cast<ptrdiff_t>(own->begin),
-                         draw_list_.cmds.begin() + static_cast<ptrdiff_t>(own->end));
-        if (window_cover(mine, declared, viewport_.visible) < 0) continue;
-        const size_t gone = range.end - range.begin;
-        draw_list_.cmds.erase(draw_list_.cmds.begin() + static_cast<ptrdiff_t>(range.begin),
-                              draw_list_.cmds.begin() + static_cast<ptrdiff_t>(range.end));
-        auto shift = [&](Range& r) {
-            if (r.begin >= range.end) {
-                r.begin -= gone;
-                r.end -= gone;
-            } else if (r.begin >= range.begin) {
-                r.end = r.begin;  // went with the subtree
-            }
-        };
-        for (Range& r : own_cmds) shift(r);
-        for (size_t j = 0; j < k; ++j) shift(hideable[j].first);
-    }
-    // Only what can be seen counts: a figure shrunk to nothing or beyond the window's
-    // edge may move every frame without the frame having to be drawn again.
     uint64_t h = 1469598103934665603ull;
     for (const auto& c : draw_list_.cmds) {
-        if (shows_nothing(c, viewport_.visible)) continue;
         h = fnv(h, &c.kind, sizeof c.kind);
         h = fnv(h, &c.image, sizeof c.image);
         h = fnv(h, &c.dst, sizeof c.dst);

@@ -148,12 +148,6 @@ public:
     // (with its shade) covers the bars and buttons drawn after the page too.
     bool draws_on_top() const { return on_top_; }
     void set_draws_on_top(bool on) { on_top_ = on; }
-    // A node whose subtree is left out of the frame while `cover` (a node drawn after
-    // it, living as long as it, whose picture has no transparent pixel) paints over the
-    // whole window at full opacity: a fallback backdrop behind another one that usually
-    // hides it. nullptr: always drawn.
-    Node* hidden_under() const { return hidden_under_; }
-    void set_hidden_under(Node* cover) { hidden_under_ = cover; }
     void set_world_space(bool on) { world_space_ = on; }
 
     // Visual-only adjustments written by animators and buttons: they move and tint
@@ -221,7 +215,6 @@ private:
     float rotation_ = 0.0f;
     int layer_ = 0;
     bool on_top_ = false;
-    Node* hidden_under_ = nullptr;
     AnchorX anchor_x_ = AnchorX::kCenter;
     AnchorY anchor_y_ = AnchorY::kCenter;
     Visual visual_;

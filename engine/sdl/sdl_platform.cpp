@@ -2,14 +2,10 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
 #include <ctime>
-#include <optional>
 #include <stdexcept>
 
 #include "engine/core/input.h"
-#include "engine/core/overdraw.h"
 
 namespace eng {
 
@@ -86,7 +82,6 @@ std::vector<std::filesystem::path> SdlPlatform::recorded_pictures() const {
 
 SdlPlatform::~SdlPlatform() {
     audio_.reset();
-    if (canvas_) SDL_DestroyTexture(canvas_);
     raster_.reset();
     prefetches_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -165,72 +160,11 @@ bool SdlPlatform::poll(Input& input) {
     return keep_running;
 }
 
-SdlPlatform::Redraw SdlPlatform::redraw_into_canvas(const DrawList& list) {
-    // The first frame goes straight to the window: making the canvas waits a frame,
-    // away from the start-up.
-    if (presented_ == 0) return Redraw::kNoCanvas;
-    const int w = static_cast<int>(vp_.window.x), h = static_cast<int>(vp_.window.y);
-    if (!canvas_ || canvas_w_ != w || canvas_h_ != h) {
-        if (canvas_) SDL_DestroyTexture(canvas_);
-        canvas_ = nullptr;
-        canvas_fresh_ = false;
-        if (!SDL_RenderTargetSupported(renderer_)) return Redraw::kNoCanvas;
-        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!canvas_) return Redraw::kNoCanvas;
-        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-        canvas_w_ = w;
-        canvas_h_ = h;
-    }
-    // Commands drawn with filtering reach a little past their rectangles.
-    constexpr int kMargin = 3;
-    std::optional<std::vector<Rect>> areas;
-    if (canvas_fresh_ && !dirty_) {
-        // Nothing moved by half a pixel: the frame on show stays (and stays the one
-        // compared with, so slow motion adds up until it shows). Otherwise every
-        // change, however small, is drawn, so the canvas is exactly the list recorded.
-        const auto moved = changed_areas(last_drawn_, list, vp_.visible, 0.5f / vp_.scale);
-        if (moved && moved->empty()) return Redraw::kSame;
-        if (moved) areas = changed_areas(last_drawn_, list, vp_.visible);
-    }
-    SDL_SetRenderTarget(renderer_, canvas_);
-    if (!areas) {
-        raster_->draw(list, vp_);
-    } else {
-        // Each changed part is drawn again, clipped to its rectangle in window pixels.
-        for (const Rect& area : *areas) {
-            const Vec2 tl =
-                vp_.to_window({area.center.x - area.size.x * 0.5f, area.center.y + area.size.y * 0.5f});
-            const Vec2 br =
-                vp_.to_window({area.center.x + area.size.x * 0.5f, area.center.y - area.size.y * 0.5f});
-            const int x0 = std::max(0, static_cast<int>(std::floor(tl.x)) - kMargin);
-            const int y0 = std::max(0, static_cast<int>(std::floor(tl.y)) - kMargin);
-            const int x1 = std::min(w, static_cast<int>(std::ceil(br.x)) + kMargin);
-            const int y1 = std::min(h, static_cast<int>(std::ceil(br.y)) + kMargin);
-            if (x1 <= x0 || y1 <= y0) continue;
-            const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-            raster_->draw(list, vp_, &clip);
-        }
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
-    canvas_fresh_ = true;
-    last_drawn_ = list;
-    return Redraw::kDrawn;
-}
-
 void SdlPlatform::present(const DrawList& list) {
     if (!raster_) return;
     vp_.resize(window_size());
     if (!dirty_ && list.hash == last_hash_) return;  // nothing moved: keep the last frame
-    switch (redraw_into_canvas(list)) {
-        case Redraw::kSame:
-            return;  // compared again next frame with the frame on show
-        case Redraw::kNoCanvas:
-            raster_->draw(list, vp_);
-            break;
-        case Redraw::kDrawn:
-            break;
-    }
+    raster_->draw(list, vp_);
     SDL_RenderPresent(renderer_);
     last_hash_ = list.hash;
     dirty_ = false;
@@ -241,7 +175,6 @@ bool SdlPlatform::screenshot(const DrawList& list, const std::filesystem::path& 
     if (!raster_) return false;
     vp_.resize(window_size());
     raster_->draw(list, vp_);
-    canvas_fresh_ = false;  // drawn straight to the window, not into the canvas
     const Vec2 sz = window_size();
     const bool ok = save_renderer_png(renderer_, static_cast<int>(sz.x), static_cast<int>(sz.y), png);
     SDL_RenderPresent(renderer_);

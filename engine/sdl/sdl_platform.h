@@ -62,15 +62,6 @@ private:
     std::vector<std::unique_ptr<PicturePrefetch>> prefetches_;
     std::unique_ptr<SdlRasterizer> raster_;
     std::unique_ptr<SdlAudio> audio_;
-    // The frame is drawn into a texture the window shows, so that a frame in which little
-    // moved redraws only around what moved (idle figures breathing) and copies the
-    // rest; a frame in which nothing moved by half a pixel is not shown again.
-    enum class Redraw { kDrawn, kSame, kNoCanvas };
-    Redraw redraw_into_canvas(const DrawList& list);
-    SDL_Texture* canvas_ = nullptr;
-    int canvas_w_ = 0, canvas_h_ = 0;
-    bool canvas_fresh_ = false;  // it holds the last presented frame
-    DrawList last_drawn_;
     Viewport vp_;
     uint64_t last_hash_ = 0;
     uint64_t presented_ = 0;

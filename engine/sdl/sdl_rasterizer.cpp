@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/overdraw.h"
-
 namespace eng {
 
 namespace {
@@ -198,32 +196,19 @@ SDL_Texture* SdlRasterizer::text(const std::string& str, int px, bool italic, in
     return t;
 }
 
-void SdlRasterizer::draw(const DrawList& list, const Viewport& vp, const SDL_Rect* clip) {
+void SdlRasterizer::draw(const DrawList& list, const Viewport& vp) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    // The canvas area itself (letterbox bars stay black).
+    const Vec2 tl = vp.to_window({-vp.visible.x * 0.5f, vp.visible.y * 0.5f});
+    SDL_FRect canvas{tl.x, tl.y, vp.visible.x * vp.scale, vp.visible.y * vp.scale};
+    SDL_SetRenderDrawColor(r_, to8(list.clear.r), to8(list.clear.g), to8(list.clear.b), 255);
+    SDL_RenderFillRectF(r_, &canvas);
     const bool dense = vp.scale > 1.25f;
-    clip_ = clip;
-    SDL_RenderSetClipRect(r_, clip);
-    // What an opaque picture or rectangle drawn later paints over is not drawn (edges
-    // are rounded to pixels, so a cover must reach a pixel past them).
-    const PictureOpaque opaque = [&](int id) { return opaque_.count(image(id, dense)) != 0; };
-    covered_ = covered_draws(list, opaque, vp.visible, 1.0f / vp.scale);
-    if (window_cover(list, opaque, vp.visible) < 0) {
-        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-        if (clip) {
-            SDL_RenderFillRect(r_, clip);  // a clear ignores the clip
-        } else {
-            SDL_RenderClear(r_);
-        }
-        // The canvas area itself (letterbox bars stay black).
-        const Vec2 tl = vp.to_window({-vp.visible.x * 0.5f, vp.visible.y * 0.5f});
-        SDL_FRect canvas{tl.x, tl.y, vp.visible.x * vp.scale, vp.visible.y * vp.scale};
-        SDL_SetRenderDrawColor(r_, to8(list.clear.r), to8(list.clear.g), to8(list.clear.b), 255);
-        SDL_RenderFillRectF(r_, &canvas);
-    }
 
     for (size_t index = 0; index < list.cmds.size(); ++index) {
         const DrawCmd& c = list.cmds[index];
         if (before_command_) before_command_(index);
-        if (covered_[index] || shows_nothing(c, vp.visible)) continue;
         const Vec2 center = vp.to_window(c.dst.center);
         // A negative size is a mirrored picture: drawn flipped over a positive rectangle,
         // which every renderer (the software one too) draws the same way.
@@ -276,17 +261,6 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp, const SDL_Rec
             }
         }
         if (!tex) continue;
-        if (c.kind == DrawKind::kRect && c.rotation == 0.0f && c.flash <= 0.01f) {
-            // A plain rectangle (a shade, a bar) is a fill: no texture is stretched
-            // over it pixel by pixel.
-            const Color fill =
-                greyed ? desaturated(c.color, static_cast<float>(grey_level) / kSaturationLevels) : c.color;
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(r_, to8(fill.r), to8(fill.g), to8(fill.b), to8(fill.a));
-            SDL_RenderFillRectF(r_, &dst);
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-            continue;
-        }
         if (software_ && c.kind == DrawKind::kImage && !use_src && c.rotation == 0.0f) {
             const int w = static_cast<int>(std::lround(dst.w));
             const int h = static_cast<int>(std::lround(dst.h));
@@ -315,8 +289,6 @@ void SdlRasterizer::draw(const DrawList& list, const Viewport& vp, const SDL_Rec
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }
-    if (clip) SDL_RenderSetClipRect(r_, nullptr);
-    clip_ = nullptr;
     ++draws_;
     recording_ = false;
     if (draws_ % 60 == 0) forget_unused_sizes();
@@ -345,7 +317,6 @@ SDL_Texture* SdlRasterizer::sized(SDL_Texture* tex, int w, int h, SDL_RendererFl
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // the picture's own alpha is kept
     SDL_RenderCopyEx(r_, tex, nullptr, nullptr, 0.0, nullptr, flip);
     SDL_SetRenderTarget(r_, before);
-    SDL_RenderSetClipRect(r_, clip_);  // a change of target forgets the clip
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     if (opaque_.count(tex)) opaque_.insert(copy);
     e.copy = copy;

@@ -28,9 +28,7 @@ public:
     SdlRasterizer(const SdlRasterizer&) = delete;
     SdlRasterizer& operator=(const SdlRasterizer&) = delete;
 
-    // Draws the whole frame, or with `clip` (target pixels) only what falls inside it:
-    // the rest of the target keeps what it had.
-    void draw(const DrawList& list, const Viewport& vp, const SDL_Rect* clip = nullptr);
+    void draw(const DrawList& list, const Viewport& vp);
     // Called with a command's index just before it is drawn (tests read the pixels a
     // text is drawn over); none by default.
     void set_before_command(std::function<void(size_t)> fn) { before_command_ = std::move(fn); }
@@ -100,8 +98,6 @@ private:
     std::vector<std::filesystem::path> recorded_;
     uint64_t draws_ = 0;
     std::function<void(size_t)> before_command_;
-    std::vector<bool> covered_;       // this draw's commands painted over by a later one
-    const SDL_Rect* clip_ = nullptr;  // the draw in progress keeps to this
 };
 
 }  // namespace eng

@@ -745,8 +745,6 @@ void build_lobby_scene(eng::Engine& engine, Node& root, const GameOptions& optio
         game.battle->hero_party->return_to_camp();
     };
     build_hangul_chart(root, windows, game, control);
-    // The camp's forest shows only while the map has not yet slid over the whole window.
-    root.find("Scenery")->set_hidden_under(game.backdrop->map_node);
     control.detail_popup = battle_ui.find("ItemDec");
     Node& push = root.add_child("PushPool");
     push.set_layer(25);
