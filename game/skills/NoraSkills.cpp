@@ -27,7 +27,7 @@ void pay_extra_coins(BattleContext& battle, int gold) {
 
 eng::Task HeroSkills::nora_skill_1(float quiz_factor) {
     const int value = attack_value(quiz_factor, 1.5f);
-    const bool critical = draw_between(0, 100) < critical_rate;
+    const bool critical = roll_critical();
     const int g = critical ? 7 : draw_between(1, 8);
     const int gold = hero_skill::nora_gold(target()->level, critical, g);
     dim_for_skill();

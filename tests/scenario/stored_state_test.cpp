@@ -6,6 +6,9 @@
 
 #include <climits>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/audio_source.h"
 #include "engine/core/settings_store.h"
@@ -15,6 +18,18 @@ namespace {
 
 using lobby::Lobby;
 using lobby::Preset;
+
+// Writes `preset` to a committed store, then starts the main scene on it: the stored
+// entries as they were before the start.
+std::vector<std::pair<std::string, int32_t>> start_lobby_on(test::GameHarness& h, const Preset& preset) {
+    for (const auto& [k, v] : preset) h.store().set_int(k, v);
+    h.store().commit();
+    auto before = h.store().entries();
+    h.engine().set_date_override(lobby::kToday);
+    h.engine().load_scene("Lobby");
+    h.frames(3);
+    return before;
+}
 
 TEST(FirstRun, FreshInstallStartsWithTheStartingValuesAndTodaysMissions) {
     Lobby l;
@@ -106,12 +121,7 @@ TEST(FirstRun, AfterTheTutorialOnlyTheLanguageIsWritten) {
                                  {"missions1", 3},
                                  {"missions1_Scale", 1}});
     test::GameHarness h;
-    for (const auto& [k, v] : preset) h.store().set_int(k, v);
-    h.store().commit();
-    auto before = h.store().entries();
-    h.engine().set_date_override(lobby::kToday);
-    h.engine().load_scene("Lobby");
-    h.frames(3);
+    auto before = start_lobby_on(h, preset);
     auto after = h.store().entries();
     for (auto& [k, v] : before) {
         if (k == "Language") v = 0;
@@ -150,12 +160,7 @@ TEST(FirstRun, OnlyATutorialInProgressStartsOver) {
                                      {"missions0", 19}});
         preset.front() = {"Teaching", c.teaching};
         test::GameHarness h;
-        for (const auto& [k, v] : preset) h.store().set_int(k, v);
-        h.store().commit();
-        auto before = h.store().entries();
-        h.engine().set_date_override(lobby::kToday);
-        h.engine().load_scene("Lobby");
-        h.frames(3);
+        auto before = start_lobby_on(h, preset);
         EXPECT_EQ(h.find("Teaching")->active_self(), c.in_progress) << what;
         if (c.in_progress) {
             EXPECT_EQ(h.store().get_int("Teaching"), 0) << what;
