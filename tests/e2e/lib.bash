@@ -11,6 +11,10 @@ export SDL_AUDIODRIVER=dummy
 # modules they unload again, which leak checking cannot name; our own code is
 # leak-checked by the headless tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# No session bus under Xvfb: without an address, D-Bus would autolaunch one by forking
+# the game, and a forked sanitizer process can hang before it gets to exec. A bus
+# address that does not exist makes the connection fail at once instead.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/jamoquest-e2e-bus}"
 
 # run_windowed SIZE SCRIPT [more flags]: the game in a window of SIZE (WxH) under Xvfb.
 run_windowed() {
